@@ -1,0 +1,286 @@
+#include "fixture.h"
+
+#include "messages.h"
+#include "profile/gbktext.h"
+
+namespace qx7 {
+
+namespace {
+
+constexpr int NameBytes = 8;
+constexpr int LabelBytes = 6;
+
+QStringList numberedCaptions(const char *const *letters, int letterCount, int groups,
+                             const char *separator)
+{
+    QStringList captions;
+    for (int g = 1; g <= groups; ++g) {
+        for (int l = 0; l < letterCount; ++l)
+            captions << QLatin1StringView(letters[l]) + QLatin1StringView(separator)
+                            + QString::number(g);
+    }
+    return captions;
+}
+
+QStringList colourMixCaptions()
+{
+    static const char *const letters[] = {"R", "G", "B", "W", "A", "U"};
+    return numberedCaptions(letters, 6, 4, "---");
+}
+
+QStringList cmyCaptions()
+{
+    static const char *const letters[] = {"C", "M", "Y"};
+    return numberedCaptions(letters, 3, 4, "---");
+}
+
+QStringList singleCaptions(const char *word, int count)
+{
+    const char *const letters[] = {word};
+    return numberedCaptions(letters, 1, count, "");
+}
+
+int pagePendingOf(int attribute)
+{
+    if (isColourMixColour(attribute))
+        return ColourMixPage;
+    if (isCmyWheelKind(attribute))
+        return CmyWheelPage;
+    if (attribute == Attr::Gobo || attribute == Attr::Show)
+        return GoboShowPage;
+    return -1;
+}
+
+} // namespace
+
+QString data_num(int channel)
+{
+    return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
+}
+
+Fixture::Fixture()
+    : MyList(24, 24, colourMixCaptions())
+    , MyLists(5, 24, singleCaptions("Gobo", 5))
+    , MyListss(4, 12, singleCaptions("Show", 4))
+    , MyList1(12, 24, cmyCaptions())
+    , MyList2(4, 24, singleCaptions("C_W", 4))
+{
+}
+
+bool Fixture::applyCount(int count)
+{
+    if (count < 0 || count > MaxChannels)
+        return false;
+    for (int i = value; i < count; ++i) {
+        ChannelRow &row = rows[i];
+        row.attribute = Attr::None;
+        row.look = ValueLook::Editable;
+        row.defaultButton = false;
+    }
+    for (int i = value - 1; i >= count; --i) {
+        const int a = rows[i].attribute;
+        const int page = pagePendingOf(a);
+        if (page >= 0) {
+            color_gobo_show_falg_1[page] = 1;
+        } else if (a == Attr::ShutterStrobe) {
+            const int record = strobeRecordOf(i);
+            if (record < StrobeRecords) {
+                StrobeRecord &r = min_max[record];
+                r.minimum = 0;
+                r.maximum = 255;
+                r.default_value = 0;
+            }
+        }
+        // The page-pending mark now stands for the removed row.
+        color_gobo_show_falg[i] = NoPending;
+        rows[i] = ChannelRow{};
+    }
+    value = count;
+    return true;
+}
+
+bool Fixture::applyCountText(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && applyCount(n);
+}
+
+QString Fixture::chooseAttribute(int s, int a)
+{
+    if (s < 0 || s >= value || a < 0 || a >= AttributeCount)
+        return {};
+    rows[s].attribute = a;
+
+    QString refusal;
+    int colourCount = 0;
+    for (int k = 0; k < value && refusal.isEmpty(); ++k) {
+        const int ak = rows[k].attribute;
+        int d = 0;
+        if (ak != Attr::None) {
+            for (int j = 0; j < k; ++j)
+                d += rows[j].attribute == ak;
+        }
+        if (isColourFamily(ak) && ++colourCount > MaxColourRows) {
+            refusal = Msg::colourBeyond24();
+            break;
+        }
+        // Compare with what the shown rows carry now, never with a stale snapshot.
+        if (isRgb(ak) || isCmy(ak)) {
+            for (int n = 0; n < value; ++n) {
+                if (n == s)
+                    continue;
+                const int an = rows[n].attribute;
+                if ((isRgb(ak) && isCmy(an)) || (isCmy(ak) && isRgb(an))) {
+                    refusal = Msg::rgbWithCmy();
+                    break;
+                }
+            }
+            if (!refusal.isEmpty())
+                break;
+        }
+        const int limit = occurrenceLimit(ak);
+        if (ak != Attr::GenericShowingLabel && limit > 0 && d + 1 > limit) {
+            refusal = Msg::propertyExceeded();
+            break;
+        }
+        ChannelAttr[k] = ak;
+        ChannelOccurrence[k] = d + 1;
+        if (k != s)
+            continue;
+
+        ChannelRow &row = rows[s];
+        const AttributeInfo &info = attributeInfo(a);
+        switch (info.kind) {
+        case ValueBoxKind::Fixed:
+            row.value = QStringLiteral("0");
+            row.look = ValueLook::Fixed;
+            row.defaultButton = false;
+            writeLabel(s, QLatin1StringView(info.label));
+            color_gobo_show_falg[s] = static_cast<unsigned char>(info.pendingMark);
+            break;
+        case ValueBoxKind::Range:
+            row.defaultButton = true;
+            row.value = QStringLiteral("0");
+            writeLabel(s, QLatin1StringView(info.label));
+            break;
+        case ValueBoxKind::Editable:
+            color_gobo_show_falg[s] = NoPending;
+            row.look = ValueLook::Editable;
+            row.defaultButton = false;
+            writeLabel(s, QLatin1StringView(info.label));
+            row.value = QLatin1StringView(info.defaultValue);
+            break;
+        }
+    }
+    if (refusal.isEmpty())
+        return {};
+
+    ChannelRow &row = rows[s];
+    row.value.clear();
+    row.look = ValueLook::Editable;
+    row.attribute = Attr::None;
+    return refusal;
+}
+
+QString Fixture::setName(const QString &text)
+{
+    const QString why = Gbk::checkField(text, NameBytes, Msg::nameTooLong());
+    if (why.isEmpty())
+        name = text;
+    return why;
+}
+
+QString Fixture::setLabel(int row, const QString &text)
+{
+    if (row < 0 || row >= value)
+        return {};
+    const QString why = Gbk::checkField(text, LabelBytes, Msg::labelTooLong());
+    if (why.isEmpty())
+        writeLabel(row, text);
+    return why;
+}
+
+void Fixture::writeLabel(int row, const QString &text)
+{
+    ChannelRow &r = rows[row];
+    r.label = text;
+    // A Generic Channel's attribute box shows its label; it then reads as no entry (-1).
+    if (r.attribute == Attr::Generic || r.attribute == Attr::GenericShowingLabel)
+        r.attribute = Attr::GenericShowingLabel;
+}
+
+void Fixture::setValue(int row, const QString &text)
+{
+    if (row < 0 || row >= value)
+        return;
+    rows[row].value = LevelTable::clampLevel(LevelTable::levelInput(text));
+}
+
+int Fixture::strobeRecordOf(int row) const
+{
+    int record = 0;
+    for (int j = 0; j < row; ++j)
+        record += rows[j].attribute == Attr::ShutterStrobe;
+    return record;
+}
+
+StrobeDialogOpen Fixture::openStrobeRange(int row)
+{
+    StrobeDialogOpen result;
+    if (row < 0 || row >= value || rows[row].attribute != Attr::ShutterStrobe)
+        return result;
+    const int record = strobeRecordOf(row);
+    if (record >= StrobeRecords) {
+        result.message = Msg::noStrobeRecord(row + 1);
+        return result;
+    }
+    location = static_cast<unsigned char>(record);
+    StrobeRecord &r = min_max[record];
+    r.row = row;
+    result.opened = true;
+    result.texts = {QString::number(r.minimum), QString::number(r.default_value),
+                    QString::number(r.maximum)};
+    return result;
+}
+
+void Fixture::acceptStrobeRange(const StrobeRangeTexts &texts)
+{
+    StrobeRecord &r = min_max[location % StrobeRecords];
+    r.minimum = strobeBoxText(texts.minimum).toInt();
+    r.default_value = strobeBoxText(texts.defaultValue).toInt();
+    r.maximum = strobeBoxText(texts.maximum).toInt();
+    if (r.row >= 0 && r.row < value)
+        setValue(r.row, QString::number(r.default_value));
+}
+
+QString Fixture::strobeBoxText(const QString &typed)
+{
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    if (digits.isEmpty())
+        return QStringLiteral("0");
+    // These boxes have no length limit, so compare without the leading zeros.
+    QStringView significant(digits);
+    while (significant.size() > 1 && significant.front() == u'0')
+        significant = significant.mid(1);
+    return significant.size() > 3 || significant.toInt() > 255 ? QStringLiteral("255") : digits;
+}
+
+bool Fixture::hasPendingMarks() const
+{
+    for (int i = 0; i < value; ++i) {
+        if (color_gobo_show_falg[i] != NoPending)
+            return true;
+    }
+    for (unsigned char mark : color_gobo_show_falg_1) {
+        if (mark)
+            return true;
+    }
+    return false;
+}
+
+} // namespace qx7

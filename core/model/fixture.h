@@ -1,0 +1,161 @@
+#pragma once
+
+#include "catalogue.h"
+#include "leveltable.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace qx7 {
+
+constexpr int MaxChannels = 36;
+constexpr int StrobeRecords = 4;
+
+// Look of a row's default-value box.
+enum class ValueLook {
+    Editable, // white and enabled
+    Fixed,    // grey and disabled: the level comes from a derived page
+};
+
+struct ChannelRow
+{
+    int attribute = Attr::None; // catalogue index, or -1 for a Generic Channel showing its label
+    QString label;
+    QString value;
+    ValueLook look = ValueLook::Editable;
+    bool defaultButton = false; // the "Default" button is shown, enabled, over the value box
+
+    bool operator==(const ChannelRow &) const = default;
+};
+
+// Speed range of one Shutter/Strobe channel, bound by position: record n belongs to the
+// (n+1)-th Shutter/Strobe row counted from the top.
+struct StrobeRecord
+{
+    int minimum = 0;
+    int maximum = 255;
+    int default_value = 0;
+    int row = 0; // row that last opened the range dialog for this record
+
+    bool operator==(const StrobeRecord &) const = default;
+};
+
+// The three boxes of the value range dialog.
+struct StrobeRangeTexts
+{
+    QString minimum;
+    QString defaultValue;
+    QString maximum;
+
+    bool operator==(const StrobeRangeTexts &) const = default;
+};
+
+struct StrobeDialogOpen
+{
+    bool opened = false;
+    StrobeRangeTexts texts;
+    QString message; // why the dialog did not open
+};
+
+// Where "Save" writes without asking.
+struct ProfileFileState
+{
+    QString ProfilePath;
+    bool ProfilePathSet = false;
+    bool ProfileAppendExt = false; // "Save" appends ".LDF" to ProfilePath
+
+    bool operator==(const ProfileFileState &) const = default;
+};
+
+template<int Rows, int Columns>
+using Binding = std::array<std::array<int, Columns>, Rows>;
+
+// Everything the editor knows about the one fixture being edited. A plain value: the editor
+// displays it and forwards the user's actions to its operations, which return the message the
+// user must see (empty when there is none) and never show anything themselves.
+struct Fixture
+{
+    Fixture();
+
+    // --- what a profile stores ---
+    QString name;
+    // The applied channel count; rows 0 .. value-1 are shown. A count that was typed but not
+    // applied never reaches the model, so the shown rows and the count always agree.
+    int value = 0;
+    std::array<ChannelRow, MaxChannels> rows;
+    std::array<StrobeRecord, StrobeRecords> min_max;
+    unsigned char location = 0; // record the range dialog edits
+
+    // The five grids: colour-mix (group x 6 + colour), gobo, show, CMY (group x 3 + kind),
+    // colour wheel.
+    LevelTable MyList;
+    LevelTable MyLists;
+    LevelTable MyListss;
+    LevelTable MyList1;
+    LevelTable MyList2;
+
+    // --- bookkeeping of the channel table ---
+    std::array<int, MaxChannels> ChannelAttr{};
+    std::array<int, MaxChannels> ChannelOccurrence{};
+    std::array<unsigned char, MaxChannels> color_gobo_show_falg{}; // PendingMark per row
+    std::array<unsigned char, 3> color_gobo_show_falg_1{};         // PagePendingIndex
+
+    // --- bindings of the derived pages: channel numbers, 0 for a column not in use ---
+    Binding<6, 4> block_Color{};      // [colour R G B W A U][group]
+    Binding<6, 4> block_Color_list{}; // as of the last completed colour-mix entry
+    Binding<2, 5> block_Gobo_Show{};  // [0] gobo columns 1..5, [1] show columns 1..4
+    Binding<2, 5> block_Gobo_Show_list{};
+    Binding<4, 4> block_ColorW_CMY{}; // [kind C M Y wheel][group]
+    Binding<4, 4> block_ColorW_CMY_list{};
+
+    int R = 0, G = 0, B = 0, W = 0, A = 0, U = 0;
+    int Gobo = 0, Shows = 0;
+    int C = 0, M = 0, Y = 0, Color_W = 0;
+
+    ProfileFileState file;
+
+    bool operator==(const Fixture &) const = default;
+
+    // --- channel table operations ---
+
+    // Shows or hides rows from the bottom. Removing a row of a derived page's kind leaves that
+    // page pending; removing a Shutter/Strobe row gives its strobe record back its start values.
+    // A count outside 0..36 changes nothing and returns false.
+    bool applyCount(int count);
+    // Typed count text: applied only when it is a whole number from 0 to 36.
+    bool applyCountText(const QString &text);
+
+    // The attribute check over the shown rows, then the choice's effects on the row.
+    QString chooseAttribute(int row, int attribute);
+
+    // Typed into the name or a label box: refused, with the reason, when the controller could
+    // not give it back unchanged. A Generic Channel's attribute box mirrors its label.
+    QString setName(const QString &text);
+    QString setLabel(int row, const QString &text);
+    // Digits only, at most three, above 255 becomes "255".
+    void setValue(int row, const QString &text);
+
+    // The range dialog of a Shutter/Strobe row ("Default" button).
+    StrobeDialogOpen openStrobeRange(int row);
+    // "YES": stores minimum, default and maximum and puts the default into the row's value box.
+    void acceptStrobeRange(const StrobeRangeTexts &texts);
+    // Each box of the dialog: empty becomes "0", above 255 becomes "255".
+    static QString strobeBoxText(const QString &typed);
+
+    // Number of Shutter/Strobe rows above `row`: the record the row's range lives in.
+    int strobeRecordOf(int row) const;
+
+    // --- state queries ---
+    int attributeOf(int row) const { return effectiveAttribute(rows[row].attribute); }
+    bool hasPendingMarks() const;
+
+    // Label set on choice and on a program write: no byte check (the catalogue's own labels).
+    void writeLabel(int row, const QString &text);
+};
+
+// First header line of a derived page's column for channel n; "CHX" for 0.
+QString data_num(int channel);
+
+} // namespace qx7

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qx7 {
+
+// One grid of DMX levels of a derived page: the colour-mix, gobo, show, CMY or colour-wheel
+// table. Cells are held column by column as the user typed them ("007" stays "007"); a column
+// is either idle or in use by one channel of the fixture.
+class LevelTable
+{
+public:
+    LevelTable() = default;
+    LevelTable(int columns, int rows, QStringList captions);
+
+    int columnCount() const { return m_columns; }
+    int rowCount() const { return m_rows; }
+
+    const QString &cell(int column, int row) const { return m_cells[index(column, row)]; }
+    bool hasValue(int column, int row) const { return !cell(column, row).isEmpty(); }
+    // The cell's level modulo 1000 as the controller reads it; 0 for an empty cell.
+    int number(int column, int row) const;
+
+    // A user's edit, through the cell rule: a level above 255 becomes "255"; emptying a cell
+    // that has a filled cell below it in its column leaves "0", because the controller reads a
+    // column as a run of steps from the top. Text that is not up to three digits is refused.
+    // Returns whether the stored text changed.
+    bool setCell(int column, int row, const QString &text);
+    // A rebuild's or a loader's write: no rule applies.
+    void setCellRaw(int column, int row, const QString &text);
+
+    bool columnInUse(int column) const { return m_columnChannel[column] > 0; }
+    // Channel number bound to the column while it is in use, else 0.
+    int columnChannel(int column) const { return m_columnChannel[column]; }
+    void bindColumn(int column, int channel);
+    void idleColumn(int column);
+    void idleAll();
+
+    // First header line: "CHX" while idle, "CH7" while in use by channel 7.
+    QString headerText(int column) const;
+    // Second header line, the fixed column caption such as "R---1" or "Gobo1".
+    const QString &caption(int column) const { return m_captions[column]; }
+
+    // Keeps digits only, at most three, as a value box or cell would let them in.
+    static QString levelInput(const QString &typed);
+    // The rule shared by value boxes and cells: above 255 becomes "255".
+    static QString clampLevel(const QString &digits);
+
+    bool operator==(const LevelTable &other) const = default;
+
+private:
+    std::size_t index(int column, int row) const
+    {
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(m_rows)
+               + static_cast<std::size_t>(row);
+    }
+
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<QString> m_cells;
+    std::vector<int> m_columnChannel;
+    QStringList m_captions;
+};
+
+} // namespace qx7

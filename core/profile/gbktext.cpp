@@ -1,0 +1,72 @@
+#include "gbktext.h"
+
+#include "model/messages.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <stdexcept>
+
+namespace qx7::Gbk {
+
+namespace {
+
+QStringEncoder makeEncoder()
+{
+    QStringEncoder encoder("GBK");
+    if (!encoder.isValid())
+        throw std::runtime_error("Qt was built without a GBK codec (ICU); profiles cannot be written");
+    return encoder;
+}
+
+QStringDecoder makeDecoder()
+{
+    QStringDecoder decoder("GBK");
+    if (!decoder.isValid())
+        throw std::runtime_error("Qt was built without a GBK codec (ICU); profiles cannot be read");
+    return decoder;
+}
+
+} // namespace
+
+QByteArray encode(const QString &text)
+{
+    QStringEncoder encoder = makeEncoder();
+    return encoder.encode(text);
+}
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder = makeDecoder();
+    return decoder.decode(bytes);
+}
+
+bool isStorable(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    QStringEncoder encoder = makeEncoder();
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return false;
+    // GBK has a few one-way mappings; only text that comes back unchanged is storable.
+    return decode(bytes) == text;
+}
+
+qsizetype byteLength(const QString &text)
+{
+    return encode(text).size();
+}
+
+QString checkField(const QString &text, qsizetype maxBytes, const QString &tooLongMessage)
+{
+    if (!isStorable(text))
+        return Msg::textNotEncodable(text);
+    if (byteLength(text) > maxBytes)
+        return tooLongMessage;
+    return {};
+}
+
+} // namespace qx7::Gbk
