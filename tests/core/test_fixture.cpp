@@ -1,0 +1,398 @@
+#include "model/fixture.h"
+#include "model/messages.h"
+
+#include <QTest>
+
+using namespace qx7;
+
+namespace {
+
+// A fixture with `count` shown rows carrying the given attributes, chosen one by one as a user
+// would; every choice must be accepted.
+Fixture fixtureWith(const QList<int> &attributes, int count = -1)
+{
+    Fixture f;
+    f.applyCount(count < 0 ? int(attributes.size()) : count);
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QString message = f.chooseAttribute(i, attributes[i]);
+        if (!message.isEmpty())
+            qFatal("setting up row %d was refused: %s", i, qPrintable(message));
+    }
+    return f;
+}
+
+} // namespace
+
+class TestFixture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startValues();
+    void countGrowsAndShrinks();
+    void typedCountAppliesOnlyWhenValid_data();
+    void typedCountAppliesOnlyWhenValid();
+    void attributeCheck_data();
+    void attributeCheck();
+    void refusalBelowTheChangedRowKeepsItsLabel();
+    void removedRowNoLongerCounts();
+    void choiceEffects();
+    void genericChannelMirrorsItsLabel();
+    void shrinkingMarksPagesAndResetsStrobeRecord();
+    void valueBox_data();
+    void valueBox();
+    void strobeRange();
+    void strobeRangeBeyondFourRecords();
+    void strobeBox_data();
+    void strobeBox();
+    void textMustComeBackFromTheFile_data();
+    void textMustComeBackFromTheFile();
+};
+
+void TestFixture::startValues()
+{
+    const Fixture f;
+    QCOMPARE(f.value, 0);
+    QVERIFY(!f.hasPendingMarks());
+    for (const StrobeRecord &r : f.min_max)
+        QCOMPARE(r, (StrobeRecord{0, 255, 0, 0}));
+    QCOMPARE(data_num(0), QStringLiteral("CHX"));
+    QCOMPARE(data_num(12), QStringLiteral("CH12"));
+    QCOMPARE(f.MyList.caption(0), QStringLiteral("R---1"));
+    QCOMPARE(f.MyList.caption(23), QStringLiteral("U---4"));
+    QCOMPARE(f.MyList1.caption(4), QStringLiteral("M---2"));
+    QCOMPARE(f.MyList2.caption(3), QStringLiteral("C_W4"));
+    QCOMPARE(f.MyLists.caption(4), QStringLiteral("Gobo5"));
+    QCOMPARE(f.MyListss.rowCount(), 12);
+    QCOMPARE(f.MyList.headerText(5), QStringLiteral("CHX"));
+}
+
+void TestFixture::countGrowsAndShrinks()
+{
+    Fixture f;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f.applyCount(f.value + 1));
+    QCOMPARE(f.value, 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(f.rows[i].attribute, int(Attr::None));
+        QVERIFY(f.rows[i].label.isEmpty());
+        QVERIFY(f.rows[i].value.isEmpty());
+        QCOMPARE(f.rows[i].look, ValueLook::Editable);
+        QVERIFY(!f.rows[i].defaultButton);
+    }
+
+    QCOMPARE(f.chooseAttribute(2, Attr::ShutterStrobe), QString());
+    QVERIFY(f.applyCount(2));
+    QVERIFY(f.applyCount(3));
+    // A row shown again starts empty, whatever it held before.
+    QCOMPARE(f.rows[2], ChannelRow{});
+    QVERIFY(!f.applyCount(37));
+    QVERIFY(!f.applyCount(-1));
+    QCOMPARE(f.value, 3);
+}
+
+void TestFixture::typedCountAppliesOnlyWhenValid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("valid") << "5" << 5;
+    QTest::newRow("upper bound") << "36" << 36;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("above 36") << "40" << 2;
+    QTest::newRow("negative") << "-1" << 2;
+    QTest::newRow("letters") << "1a" << 2;
+    QTest::newRow("empty") << "" << 2;
+}
+
+void TestFixture::typedCountAppliesOnlyWhenValid()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+    Fixture f = fixtureWith({Attr::Pan, Attr::Tilt});
+    f.applyCountText(typed);
+    QCOMPARE(f.value, count);
+}
+
+void TestFixture::attributeCheck_data()
+{
+    QTest::addColumn<QList<int>>("before"); // accepted rows, chosen in order
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("message"); // empty: accepted
+
+    const int P = Attr::Pan;
+    const int Gb = Attr::Gobo;
+    const int Gn = Attr::Generic;
+    QTest::newRow("fourth pan") << QList<int>{P, P, P} << 3 << P << QString();
+    QTest::newRow("fifth pan") << QList<int>{P, P, P, P} << 4 << P << Msg::propertyExceeded();
+    QTest::newRow("fifth strobe")
+        << QList<int>(4, Attr::ShutterStrobe) << 4 << int(Attr::ShutterStrobe)
+        << Msg::propertyExceeded();
+    QTest::newRow("fifth gobo") << QList<int>{Gb, Gb, Gb, Gb} << 4 << Gb << QString();
+    QTest::newRow("sixth gobo") << QList<int>{Gb, Gb, Gb, Gb, Gb} << 5 << Gb
+                                << Msg::propertyExceeded();
+    QTest::newRow("many generic") << QList<int>(10, Gn) << 10 << Gn << QString();
+    QTest::newRow("red then cyan")
+        << QList<int>{Attr::Red} << 1 << int(Attr::Cyan) << Msg::rgbWithCmy();
+    QTest::newRow("magenta then blue")
+        << QList<int>{Attr::Pan, Attr::Magenta} << 0 << int(Attr::Blue) << Msg::rgbWithCmy();
+    QTest::newRow("amber beside cyan")
+        << QList<int>{Attr::Cyan} << 1 << int(Attr::Amber) << QString();
+    QTest::newRow("red fine beside cyan")
+        << QList<int>{Attr::Cyan} << 1 << int(Attr::RedFine) << QString();
+
+    // 4 each of red, green, blue, white, amber and UV fill the 24 colour rows.
+    QList<int> full;
+    for (int c : ColourMixAttributes)
+        full << c << c << c << c;
+    QTest::newRow("24 colours") << full << 24 << int(Attr::Pan) << QString();
+    QTest::newRow("25th colour") << full << 24 << int(Attr::Color) << Msg::colourBeyond24();
+}
+
+void TestFixture::attributeCheck()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, row);
+    QFETCH(int, attribute);
+    QFETCH(QString, message);
+
+    Fixture f = fixtureWith(before, int(before.size()) + 1);
+    const QString got = f.chooseAttribute(row, attribute);
+    QCOMPARE(got, message);
+    if (message.isEmpty()) {
+        QCOMPARE(f.attributeOf(row), attribute);
+    } else {
+        // The refused row returns to "----------" with an empty, white, enabled value box.
+        QCOMPARE(f.rows[row].attribute, int(Attr::None));
+        QVERIFY(f.rows[row].value.isEmpty());
+        QCOMPARE(f.rows[row].look, ValueLook::Editable);
+    }
+}
+
+void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
+{
+    // Rows 2-5 Pan, then Pan in row 1: the fifth Pan is found at row 5, after the choice had
+    // already given row 1 its label.
+    Fixture f = fixtureWith({Attr::None, Attr::Pan, Attr::Pan, Attr::Pan, Attr::Pan});
+    QCOMPARE(f.chooseAttribute(0, Attr::Pan), Msg::propertyExceeded());
+    QCOMPARE(f.rows[0].attribute, int(Attr::None));
+    QVERIFY(f.rows[0].value.isEmpty());
+    QCOMPARE(f.rows[0].label, QStringLiteral("Pan   "));
+
+    // The 25th colour is refused at the row that is changed, even above the 25th colour row.
+    QList<int> colours;
+    for (int c : ColourMixAttributes)
+        colours << c << c << c << c;
+    Fixture g = fixtureWith(QList<int>{Attr::Pan} + colours);
+    QCOMPARE(g.chooseAttribute(0, Attr::Color), Msg::colourBeyond24());
+    QCOMPARE(g.rows[0].attribute, int(Attr::None));
+    QCOMPARE(g.attributeOf(24), int(Attr::UV));
+}
+
+void TestFixture::removedRowNoLongerCounts()
+{
+    // A cyan row removed by lowering the count must not keep refusing red afterwards.
+    Fixture f = fixtureWith({Attr::Pan, Attr::Tilt, Attr::Cyan});
+    QVERIFY(f.applyCount(2));
+    QVERIFY(f.applyCount(3));
+    QCOMPARE(f.chooseAttribute(0, Attr::Red), QString());
+    QCOMPARE(f.attributeOf(0), int(Attr::Red));
+}
+
+void TestFixture::choiceEffects()
+{
+    Fixture f = fixtureWith({}, 4);
+    QCOMPARE(f.chooseAttribute(0, Attr::Dimmer), QString());
+    QCOMPARE(f.rows[0].label, QStringLiteral("Dimmer"));
+    QCOMPARE(f.rows[0].value, QStringLiteral("255"));
+    QCOMPARE(f.rows[0].look, ValueLook::Editable);
+
+    QCOMPARE(f.chooseAttribute(1, Attr::Magenta), QString());
+    QCOMPARE(f.rows[1].label, QStringLiteral("Magnta"));
+    QCOMPARE(f.rows[1].value, QStringLiteral("0"));
+    QCOMPARE(f.rows[1].look, ValueLook::Fixed);
+    QCOMPARE(f.color_gobo_show_falg[1], CmyWheelPending);
+
+    // Shutter/Strobe shows the "Default" button and leaves the row's pending mark alone.
+    QCOMPARE(f.chooseAttribute(1, Attr::ShutterStrobe), QString());
+    QVERIFY(f.rows[1].defaultButton);
+    QCOMPARE(f.rows[1].label, QStringLiteral("Shuttr"));
+    QCOMPARE(f.rows[1].value, QStringLiteral("0"));
+    QCOMPARE(f.color_gobo_show_falg[1], CmyWheelPending);
+
+    // Pan afterwards hides the button and shows "128" in a white box.
+    QCOMPARE(f.chooseAttribute(1, Attr::Pan), QString());
+    QVERIFY(!f.rows[1].defaultButton);
+    QCOMPARE(f.rows[1].value, QStringLiteral("128"));
+    QCOMPARE(f.rows[1].look, ValueLook::Editable);
+    QCOMPARE(f.color_gobo_show_falg[1], NoPending);
+
+    QCOMPARE(f.chooseAttribute(2, Attr::Gobo), QString());
+    QCOMPARE(f.color_gobo_show_falg[2], GoboShowPending);
+    QCOMPARE(f.chooseAttribute(3, Attr::UV), QString());
+    QCOMPARE(f.color_gobo_show_falg[3], ColourMixPending);
+    QVERIFY(f.hasPendingMarks());
+}
+
+void TestFixture::genericChannelMirrorsItsLabel()
+{
+    Fixture f = fixtureWith({Attr::Generic, Attr::Pan});
+    // The attribute box shows "Genric" at once and reads as no entry.
+    QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
+    QCOMPARE(f.rows[0].label, QStringLiteral("Genric"));
+    QCOMPARE(f.attributeOf(0), int(Attr::Generic));
+
+    QCOMPARE(f.setLabel(0, QStringLiteral("Haze")), QString());
+    QCOMPARE(f.rows[0].label, QStringLiteral("Haze"));
+    QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
+
+    // Other rows' labels change nothing else.
+    QCOMPARE(f.setLabel(1, QStringLiteral("Move")), QString());
+    QCOMPARE(f.rows[1].attribute, int(Attr::Pan));
+}
+
+void TestFixture::shrinkingMarksPagesAndResetsStrobeRecord()
+{
+    Fixture f = fixtureWith({Attr::ShutterStrobe, Attr::Red, Attr::ShutterStrobe, Attr::Show,
+                             Attr::ShutterStrobe, Attr::Color});
+    f.min_max[0] = {1, 2, 3, 0};
+    f.min_max[1] = {4, 5, 6, 2};
+    f.min_max[2] = {7, 8, 9, 4};
+
+    QVERIFY(f.applyCount(5)); // removes the colour wheel
+    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 1, 0}));
+    QVERIFY(f.applyCount(4)); // removes the third strobe row
+    QCOMPARE(f.min_max[2], (StrobeRecord{0, 255, 0, 4}));
+    QCOMPARE(f.min_max[1], (StrobeRecord{4, 5, 6, 2}));
+    QVERIFY(f.applyCount(1)); // show, strobe and red
+    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{1, 1, 1}));
+    QCOMPARE(f.min_max[1], (StrobeRecord{0, 255, 0, 2}));
+    QCOMPARE(f.min_max[0], (StrobeRecord{1, 2, 3, 0}));
+}
+
+void TestFixture::valueBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("plain") << "100" << "100";
+    QTest::newRow("above 255") << "999" << "255";
+    QTest::newRow("just above") << "256" << "255";
+    QTest::newRow("leading zeros stay") << "007" << "007";
+    QTest::newRow("pasted letters") << "12a" << "12";
+    QTest::newRow("four digits keep three") << "1234" << "123";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestFixture::valueBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Fixture f = fixtureWith({Attr::Dimmer});
+    f.setValue(0, typed);
+    QCOMPARE(f.rows[0].value, stored);
+}
+
+void TestFixture::strobeRange()
+{
+    Fixture f = fixtureWith({Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe});
+    StrobeDialogOpen open = f.openStrobeRange(2);
+    QVERIFY(open.opened);
+    QCOMPARE(open.texts, (StrobeRangeTexts{"0", "0", "255"}));
+    QCOMPARE(int(f.location), 1);
+
+    f.acceptStrobeRange({"10", "100", "200"});
+    QCOMPARE(f.min_max[1], (StrobeRecord{10, 200, 100, 2}));
+    QCOMPARE(f.rows[2].value, QStringLiteral("100"));
+    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(f.min_max[0], StrobeRecord{});
+
+    // "NO" is simply not accepting: reopening shows what is stored.
+    f.openStrobeRange(2);
+    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"10", "100", "200"}));
+
+    // Ranges stay with record numbers, not rows: a new strobe row on top takes record 0, and
+    // the range stored by row 3 is now the one of row 2.
+    QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe), QString());
+    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"0", "0", "255"}));
+    QCOMPARE(int(f.location), 2);
+    QCOMPARE(f.openStrobeRange(1).texts, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(int(f.location), 1);
+}
+
+void TestFixture::strobeRangeBeyondFourRecords()
+{
+    // Only a file can bring a fifth strobe row; it must never reach past the four records.
+    Fixture f;
+    f.applyCount(6);
+    for (int i = 0; i < 5; ++i) {
+        f.rows[i].attribute = Attr::ShutterStrobe;
+        f.rows[i].defaultButton = true;
+    }
+    const std::array<StrobeRecord, 4> before = {
+        StrobeRecord{1, 2, 3, 0}, StrobeRecord{4, 5, 6, 1}, StrobeRecord{7, 8, 9, 2},
+        StrobeRecord{10, 11, 12, 3}};
+    f.min_max = before;
+
+    const StrobeDialogOpen open = f.openStrobeRange(4);
+    QVERIFY(!open.opened);
+    QCOMPARE(open.message, Msg::noStrobeRecord(5));
+    QVERIFY(f.applyCount(4)); // removes the fifth strobe row and the empty sixth
+    QCOMPARE(f.min_max, before);
+}
+
+void TestFixture::strobeBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("emptied") << "" << "0";
+    QTest::newRow("above 255") << "300" << "255";
+    QTest::newRow("long number") << "123456" << "255";
+    QTest::newRow("leading zeros") << "0010" << "0010";
+    QTest::newRow("letters dropped") << "2x5" << "25";
+    QTest::newRow("edge") << "255" << "255";
+}
+
+void TestFixture::strobeBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(Fixture::strobeBoxText(typed), shown);
+}
+
+void TestFixture::textMustComeBackFromTheFile_data()
+{
+    QTest::addColumn<bool>("isName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("name of 8") << true << "SPOT-250" << true;
+    QTest::newRow("name of 9") << true << "SPOT-2500" << false;
+    QTest::newRow("name of four hanzi") << true << "摇头灯具" << true;
+    QTest::newRow("name of five hanzi") << true << "摇头灯具灯" << false;
+    QTest::newRow("name with tab") << true << "A\tB" << false;
+    QTest::newRow("label of 6") << false << "Strobe" << true;
+    QTest::newRow("label of three hanzi") << false << "频闪灯" << true;
+    QTest::newRow("label of 7 bytes") << false << "频闪灯x" << false;
+    QTest::newRow("label with line break") << false << "a\r\nb" << false;
+    QTest::newRow("label outside GBK") << false << "\U0001F600" << false;
+}
+
+void TestFixture::textMustComeBackFromTheFile()
+{
+    QFETCH(bool, isName);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+
+    Fixture f = fixtureWith({Attr::Pan});
+    f.name = QStringLiteral("OLD");
+    const QString message = isName ? f.setName(text) : f.setLabel(0, text);
+    QCOMPARE(message.isEmpty(), accepted);
+    const QString stored = isName ? f.name : f.rows[0].label;
+    QCOMPARE(stored, accepted ? text : (isName ? QStringLiteral("OLD") : QStringLiteral("Pan   ")));
+}
+
+QTEST_APPLESS_MAIN(TestFixture)
+#include "test_fixture.moc"
