@@ -24,6 +24,10 @@ bool LevelTable::setCell(int column, int row, const QString &text)
 {
     if (text.size() > 3 || levelInput(text) != text)
         return false;
+    // Only a change of the text runs the rule: committing an empty cell unchanged must not
+    // turn it into "0" because a later row holds a level.
+    if (text == cell(column, row))
+        return false;
     QString stored = clampLevel(text);
     if (stored.isEmpty()) {
         for (int below = row + 1; below < m_rows; ++below) {

@@ -26,8 +26,8 @@ public:
 
     // A user's edit, through the cell rule: a level above 255 becomes "255"; emptying a cell
     // that has a filled cell below it in its column leaves "0", because the controller reads a
-    // column as a run of steps from the top. Text that is not up to three digits is refused.
-    // Returns whether the stored text changed.
+    // column as a run of steps from the top. Text that is not up to three digits is refused;
+    // the text the cell already holds changes nothing. Returns whether the stored text changed.
     bool setCell(int column, int row, const QString &text);
     // A rebuild's or a loader's write: no rule applies.
     void setCellRaw(int column, int row, const QString &text);
