@@ -46,7 +46,7 @@ struct Editor
     Editor()
     {
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ok = QTest::qWaitForWindowActive(&window);
     }
 
