@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/fixture.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qx7 {
+
+class AttributeBox;
+class CountBox;
+class RangeDialog;
+class UserDialogs;
+
+// The main page: the fixture's name, its channel count and the 36 channel rows in three
+// columns of 12. The widgets show the fixture and hand every edit to it; a message the
+// fixture returns goes to the user, and the rows it changed are shown again.
+class ChannelPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    // Shows the whole fixture again, after it was replaced from outside the page.
+    void refresh();
+    // Name, count, then every row's attribute, label, value and "Default" in channel order.
+    QList<QWidget *> tabChain() const;
+
+    RangeDialog *rangeDialog() const { return m_rangeDialog; }
+
+private:
+    struct RowWidgets
+    {
+        QLabel *number = nullptr;
+        AttributeBox *attribute = nullptr;
+        QLineEdit *label = nullptr;
+        QLineEdit *value = nullptr;
+        QPushButton *defaultButton = nullptr;
+    };
+
+    QWidget *buildHeader();
+    QWidget *buildTable();
+    void buildRow(QWidget *table, QGridLayout *grid, int row);
+
+    // Runs an operation on the fixture, then shows the rows it changed.
+    void change(const std::function<void()> &operation);
+    void showRow(int row);
+    void showCount();
+
+    void countApplied(int count);
+    void nameEdited(const QString &text);
+    void attributeChosen(int row, int index);
+    void labelEdited(int row, const QString &text);
+    void valueEdited(int row, const QString &text);
+    void defaultClicked(int row);
+    void rangeAccepted();
+
+    Fixture &m_fixture;
+    UserDialogs &m_dialogs;
+    QLineEdit *m_nameBox = nullptr;
+    CountBox *m_countBox = nullptr;
+    std::array<RowWidgets, MaxChannels> m_rows;
+    RangeDialog *m_rangeDialog = nullptr;
+};
+
+} // namespace qx7

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// The editor's own captions, spelt exactly as the controller's tools show them (trailing
+// blanks and full-width colons included).
+namespace qx7::Text {
+
+inline QString windowCaption() { return QStringLiteral("Orvia QX7 Profile Creator"); }
+inline QString applicationTitle() { return QStringLiteral("Quor-QX7 Sumbrack"); }
+// Wayland's app id and the installed desktop entry.
+inline QString desktopFileName() { return QStringLiteral("qx7-profile-creator"); }
+
+// Page bar
+inline QString fixturePropertiesButton() { return QStringLiteral("Fixture Properties "); }
+inline QString colourMixButton() { return QStringLiteral("RGBWAU"); }
+inline QString cmyWheelButton() { return QStringLiteral("CMY-Color_W"); }
+inline QString goboShowButton() { return QStringLiteral("Gobo--Show"); }
+inline QString openButton() { return QStringLiteral("Open . . ."); }
+inline QString saveButton() { return QStringLiteral("Save"); }
+inline QString saveAsButton() { return QStringLiteral("Save Fixture As "); }
+
+// Channel table
+inline QString fixtureName() { return QStringLiteral("Fixture name："); }
+inline QString channelCount() { return QStringLiteral("Number of Channels："); }
+inline QString headingChannel() { return QStringLiteral("CH"); }
+inline QString headingAttribute() { return QStringLiteral("Trait "); }
+inline QString headingLabel() { return QStringLiteral("Label "); }
+inline QString headingValue() { return QStringLiteral("Default"); }
+inline QString defaultButton() { return QStringLiteral("Default"); }
+inline QString channelNumber(int channel)
+{
+    return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+}
+
+// Value range dialog
+inline QString minimum() { return QStringLiteral("Minimum："); }
+inline QString defaultLevel() { return QStringLiteral("Default："); }
+inline QString maximum() { return QStringLiteral("Maximum："); }
+inline QString yes() { return QStringLiteral("YES"); }
+inline QString no() { return QStringLiteral("NO"); }
+
+// Message and file dialogs
+inline QString errorTitle() { return QStringLiteral("Error"); }
+inline QString profileFilter() { return QStringLiteral("*.LDF"); }
+
+} // namespace qx7::Text

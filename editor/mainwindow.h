@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/fixture.h"
+#include "page.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace qx7 {
+
+class ChannelPage;
+class DerivedPage;
+class PageBar;
+class UserDialogs;
+
+// The editor's one window: the page bar over the four pages, of which one is visible. It owns
+// the fixture that all pages show and edit.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    Fixture &fixture() { return m_fixture; }
+    Page currentPage() const { return m_current; }
+
+private:
+    // A page button: leave the current derived page, enter the target, switch if it allows.
+    void pageRequested(Page target);
+    void showPage(Page page);
+    QWidget *pageWidget(Page page) const;
+
+    Fixture m_fixture;
+    UserDialogs &m_dialogs;
+    PageBar *m_pageBar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    ChannelPage *m_channelPage = nullptr;
+    DerivedPage *m_colourMixPage = nullptr;
+    DerivedPage *m_cmyWheelPage = nullptr;
+    DerivedPage *m_goboShowPage = nullptr;
+    Page m_current = Page::Main;
+};
+
+} // namespace qx7

@@ -1,0 +1,74 @@
+#include "pagebar.h"
+
+#include "editortexts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace qx7 {
+
+PageBar::PageBar(QWidget *parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("pageBar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(18);
+
+    // Widths of the controller's tool; wider only when the font needs it.
+    const struct
+    {
+        Page page;
+        QString caption;
+        const char *name;
+        int width;
+    } pages[] = {
+        {Page::Main, Text::fixturePropertiesButton(), "fixturePropertiesButton", 137},
+        {Page::ColourMix, Text::colourMixButton(), "colourMixButton", 105},
+        {Page::CmyWheel, Text::cmyWheelButton(), "cmyWheelButton", 105},
+        {Page::GoboShow, Text::goboShowButton(), "goboShowButton", 105},
+    };
+    for (const auto &p : pages) {
+        QPushButton *button = addButton(p.caption, QLatin1StringView(p.name), p.width);
+        m_pageButtons[static_cast<int>(p.page)] = button;
+        const Page page = p.page;
+        connect(button, &QPushButton::clicked, this, [this, page] { emit pageRequested(page); });
+    }
+    connect(addButton(Text::openButton(), QStringLiteral("openButton"), 105),
+            &QPushButton::clicked, this, &PageBar::openRequested);
+    connect(addButton(Text::saveButton(), QStringLiteral("saveButton"), 105),
+            &QPushButton::clicked, this, &PageBar::saveRequested);
+    connect(addButton(Text::saveAsButton(), QStringLiteral("saveAsButton"), 153),
+            &QPushButton::clicked, this, &PageBar::saveAsRequested);
+    layout->addStretch();
+
+    setCurrentPage(Page::Main);
+}
+
+QPushButton *PageBar::addButton(const QString &caption, const QString &objectName, int width)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    button->setMinimumSize(width, 33);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->addWidget(button);
+    m_buttons.append(button);
+    return button;
+}
+
+void PageBar::setCurrentPage(Page page)
+{
+    for (int i = 0; i < 4; ++i)
+        m_pageButtons[i]->setEnabled(i != static_cast<int>(page));
+}
+
+QList<QWidget *> PageBar::buttons() const
+{
+    return m_buttons;
+}
+
+} // namespace qx7

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "profile/userdialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace qx7 {
+
+// The program's real answers to the core's questions: message boxes of the error kind with OK
+// and Cancel, and the platform's file dialogs for profiles.
+class QtUserDialogs : public UserDialogs
+{
+public:
+    explicit QtUserDialogs(QWidget *parent = nullptr);
+
+    // The window the dialogs are modal to; set once the main window exists.
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+
+    void showError(const QString &message) override;
+    bool askOkCancel(const QString &question) override;
+    std::optional<QString> askSaveFileName() override;
+    std::optional<QString> askOpenFileName() override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace qx7

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/fixture.h"
+
+#include <QDialog>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace qx7 {
+
+// The speed range of a Shutter/Strobe channel: minimum, default and maximum. A small frameless
+// window over the main page that blocks it until "YES" (accepted) or "NO" (rejected). The boxes
+// hold digits only, and every change is clamped as the controller reads it: empty is 0, above
+// 255 is 255. The dialog only edits the texts; the page stores them.
+class RangeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RangeDialog(QWidget *parent = nullptr);
+
+    // Fills the boxes and shows the dialog, window-modal, centred over `over`.
+    void openWith(const StrobeRangeTexts &texts, QWidget *over);
+    StrobeRangeTexts texts() const;
+
+private:
+    QLineEdit *addBox(QGridLayout *boxes, const QString &caption, const QString &objectName);
+
+    QLineEdit *m_minimum = nullptr;
+    QLineEdit *m_default = nullptr;
+    QLineEdit *m_maximum = nullptr;
+    QPushButton *m_yes = nullptr;
+    QPushButton *m_no = nullptr;
+};
+
+} // namespace qx7

@@ -1,0 +1,161 @@
+#include "editorharness.h"
+
+#include "model/catalogue.h"
+#include "model/messages.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace qx7;
+
+namespace {
+
+const char *const BarButtons[] = {"fixturePropertiesButton", "colourMixButton", "cmyWheelButton",
+                                  "goboShowButton",          "openButton",      "saveButton",
+                                  "saveAsButton"};
+
+QPushButton *barButton(const Editor &editor, const char *name)
+{
+    return editor.find<QPushButton>(QLatin1StringView(name));
+}
+
+QString visiblePage(const Editor &editor)
+{
+    return editor.find<QStackedWidget>({})->currentWidget()->objectName();
+}
+
+// The bar's disabled buttons: the page's own, and no other.
+QStringList disabledButtons(const Editor &editor)
+{
+    QStringList disabled;
+    for (const char *name : BarButtons) {
+        if (!barButton(editor, name)->isEnabled())
+            disabled << QLatin1StringView(name);
+    }
+    return disabled;
+}
+
+// More channels of one kind than the attribute check lets a user choose: only a profile from a
+// file can bring them, so they are set in the fixture directly.
+void forceRows(Fixture &fixture, int attribute, int count)
+{
+    fixture.applyCount(count);
+    for (int row = 0; row < count; ++row)
+        fixture.rows[row].attribute = attribute;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionsAreExact();
+    void pageButtons_data();
+    void pageButtons();
+    void leavingIdlesTheDerivedPage();
+};
+
+void TestMainWindow::captionsAreExact()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("Orvia QX7 Profile Creator"));
+    QCOMPARE(editor.window.windowHandle()->title(), QStringLiteral("Orvia QX7 Profile Creator"));
+
+    const QStringList captions = {QStringLiteral("Fixture Properties "), QStringLiteral("RGBWAU"),
+                                  QStringLiteral("CMY-Color_W"),         QStringLiteral("Gobo--Show"),
+                                  QStringLiteral("Open . . ."),          QStringLiteral("Save"),
+                                  QStringLiteral("Save Fixture As ")};
+    QStringList shown;
+    for (const char *name : BarButtons)
+        shown << barButton(editor, name)->text();
+    QCOMPARE(shown, captions);
+    QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
+    QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
+}
+
+void TestMainWindow::pageButtons_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString main = QStringLiteral("channelPage");
+    QTest::newRow("RGBWAU") << int(Attr::Red) << 2 << QStringLiteral("colourMixButton")
+                            << QStringLiteral("colourMixPage") << QStringList();
+    QTest::newRow("CMY-Color_W") << int(Attr::Cyan) << 2 << QStringLiteral("cmyWheelButton")
+                                 << QStringLiteral("cmyWheelPage") << QStringList();
+    QTest::newRow("Gobo--Show") << int(Attr::Gobo) << 2 << QStringLiteral("goboShowButton")
+                                << QStringLiteral("goboShowPage") << QStringList();
+    QTest::newRow("five reds refused") << int(Attr::Red) << 5
+                                       << QStringLiteral("colourMixButton") << main
+                                       << QStringList{Msg::colourLimit(0)};
+    QTest::newRow("six gobos refused") << int(Attr::Gobo) << 6
+                                       << QStringLiteral("goboShowButton") << main
+                                       << QStringList{Msg::goboLimit()};
+    // The CMY page opens all the same; the message tells why its grid stays idle.
+    QTest::newRow("five cyans told, page opens")
+        << int(Attr::Cyan) << 5 << QStringLiteral("cmyWheelButton")
+        << QStringLiteral("cmyWheelPage") << QStringList{Msg::cmyWheelLimit(0)};
+}
+
+void TestMainWindow::pageButtons()
+{
+    QFETCH(int, attribute);
+    QFETCH(int, channels);
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QFETCH(QStringList, messages);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    forceRows(editor.window.fixture(), attribute, channels);
+
+    QTest::mouseClick(editor.find<QPushButton>(button), Qt::LeftButton);
+    QCOMPARE(editor.dialogs.errors, messages);
+    QCOMPARE(visiblePage(editor), page);
+    const bool switched = page != QStringLiteral("channelPage");
+    QCOMPARE(disabledButtons(editor),
+             QStringList{switched ? button : QStringLiteral("fixturePropertiesButton")});
+
+    QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
+    QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
+    QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
+    QCOMPARE(editor.dialogs.errors, messages);
+    QVERIFY(editor.dialogs.questions.isEmpty());
+}
+
+void TestMainWindow::leavingIdlesTheDerivedPage()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.setCount(2);
+    editor.choose(1, Attr::Red);
+    editor.choose(2, Attr::Gobo);
+    const Fixture &fixture = editor.window.fixture();
+
+    QTest::mouseClick(barButton(editor, "colourMixButton"), Qt::LeftButton);
+    QCOMPARE(visiblePage(editor), QStringLiteral("colourMixPage"));
+    QCOMPARE(fixture.MyList.columnChannel(0), 1);
+    QVERIFY(!fixture.MyList.cell(0, 0).isEmpty());
+
+    // From one derived page to the next: the colour mix idles first, its levels stay.
+    const QString level = fixture.MyList.cell(0, 0);
+    QTest::mouseClick(barButton(editor, "goboShowButton"), Qt::LeftButton);
+    QCOMPARE(visiblePage(editor), QStringLiteral("goboShowPage"));
+    QVERIFY(!fixture.MyList.columnInUse(0));
+    QCOMPARE(fixture.MyList.cell(0, 0), level);
+    QCOMPARE(fixture.MyLists.columnChannel(0), 2);
+
+    QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
+    QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
+    QVERIFY(!fixture.MyLists.columnInUse(0));
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
