@@ -69,4 +69,36 @@ QString checkField(const QString &text, qsizetype maxBytes, const QString &tooLo
     return {};
 }
 
+QString fitField(const QString &text, qsizetype maxBytes)
+{
+    QStringEncoder encoder = makeEncoder();
+    QStringDecoder decoder = makeDecoder();
+    const QString simple = text.simplified();
+    QString fitted;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < simple.size(); ++i) {
+        // One character: a surrogate pair stays together.
+        const qsizetype length =
+            simple.at(i).isHighSurrogate() && i + 1 < simple.size() ? 2 : 1;
+        const QString character = simple.mid(i, length);
+        i += length - 1;
+        if (character.front().unicode() < 0x20 || character.front().unicode() == 0x7f)
+            continue;
+        const QByteArray encoded = encoder.encode(character);
+        if (encoder.hasError()) {
+            // resetState() does not clear the error of Qt's ICU converters: start afresh.
+            encoder = makeEncoder();
+            continue;
+        }
+        if (QString(decoder.decode(encoded)) != character)
+            continue;
+        if (bytes + encoded.size() > maxBytes)
+            break;
+        bytes += encoded.size();
+        fitted += character;
+    }
+    // A cut after a blank would leave it dangling at the end.
+    return fitted.trimmed();
+}
+
 } // namespace qx7::Gbk

@@ -21,4 +21,9 @@ qsizetype byteLength(const QString &text);
 // Why `text` cannot go into a field of at most `maxBytes` bytes, or an empty string.
 QString checkField(const QString &text, qsizetype maxBytes, const QString &tooLongMessage);
 
+// `text` made to fit a field of at most `maxBytes`: characters the profile cannot carry are
+// dropped, blanks are simplified, and the text ends after the last whole character that fits
+// (a Chinese character is never cut in half). The result always passes checkField.
+QString fitField(const QString &text, qsizetype maxBytes);
+
 } // namespace qx7::Gbk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/fixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Starting a fixture from a QLC+ fixture definition (.qxf). Reading gives a plain description
+// of the file; importing turns one of its modes into a fixture as a user would type it in the
+// channel table. The editor's "Open . . ." and `ldf import` both go through these functions.
+
+namespace qx7 {
+
+// One range of DMX values of a QLC+ channel and what the fixture does there.
+struct QlcCapability
+{
+    int min = -1; // -1 when the file gives no readable number
+    int max = -1;
+    QString preset; // e.g. "StrobeSlowToFast"; empty when the file names none
+    QString colour; // "#rrggbb" when the range shows a colour
+    QString text;   // the description, blanks simplified
+
+    bool operator==(const QlcCapability &) const = default;
+};
+
+struct QlcChannel
+{
+    QString name;
+    QString preset; // channel preset, e.g. "PositionPan"; such channels carry no group
+    QString group;  // "Intensity", "Colour", "Gobo", "Shutter", "Effect" ...
+    int byte = 0;   // of the group: 0 coarse, 1 fine
+    QString colour; // <Colour> of an intensity channel: "Red", "White" ...
+    std::optional<int> defaultValue; // the Default attribute, clamped to 0..255
+    QList<QlcCapability> capabilities;
+
+    bool operator==(const QlcChannel &) const = default;
+};
+
+struct QlcMode
+{
+    QString name;
+    QStringList channels; // channel names in DMX order
+
+    bool operator==(const QlcMode &) const = default;
+};
+
+// What a .qxf file describes, before any mapping to the controller's attributes.
+struct QlcDefinition
+{
+    QString fileName; // as named in every message about the file
+    QString manufacturer;
+    QString model;
+    QList<QlcChannel> channels; // in file order
+    QList<QlcMode> modes;       // in file order; never empty
+
+    bool operator==(const QlcDefinition &) const = default;
+};
+
+struct QlcReadResult
+{
+    QlcDefinition definition;
+    QString error; // what is wrong with the file, naming it; empty when read
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// A file that cannot be opened, is not well-formed XML, is not a fixture definition or
+// describes no mode is refused with a message that names it.
+QlcReadResult readQlcDefinition(const QString &path);
+// The same from bytes already read; `fileName` is what the messages call the file.
+QlcReadResult readQlcDefinition(const QByteArray &bytes, const QString &fileName);
+
+QStringList modeNames(const QlcDefinition &definition);
+// Position of the mode called `modeName`, or -1.
+int modeIndex(const QlcDefinition &definition, const QString &modeName);
+
+struct ImportResult
+{
+    // A fresh fixture: no remembered profile path, derived tables empty, and the pending marks
+    // the choices left, so the derived pages must be entered before it can be saved.
+    Fixture fixture;
+    // What the user must be told even though the import succeeded: channels that became
+    // Generic Channel and why, strobe channels without a range.
+    QStringList notes;
+    QString error; // why the mode cannot become a fixture; the fixture is then meaningless
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Turns one mode into a fixture: the model name fitted to 8 bytes as its name, then per
+// channel in order the mapped attribute (chosen through the channel table's own check; a
+// choice the check refuses becomes Generic Channel, with a note), the channel's name fitted to
+// 6 bytes as its label, its default as its value, and for Shutter/Strobe its strobe range.
+// More than 36 channels, no channel, or no such mode: refused with a message.
+ImportResult importMode(const QlcDefinition &definition, int modeIndex);
+ImportResult importMode(const QlcDefinition &definition, const QString &modeName);
+
+// The attribute a channel stands for, before the limits of one fixture: the import table
+// (preset first, then group with byte, colour and words of the name, then words alone);
+// Generic Channel when nothing fits.
+int qlcAttributeOf(const QlcChannel &channel);
+
+} // namespace qx7

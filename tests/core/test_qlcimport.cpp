@@ -1,0 +1,683 @@
+#include "profile/qlcimport.h"
+
+#include "model/messages.h"
+#include "profile/gbktext.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace qx7;
+
+namespace {
+
+const QString SnippetFile = QStringLiteral("snippet.qxf");
+
+// A definition holding `channels` (<Channel> elements) and one mode per entry of `modes`, each
+// listing channel names; without modes, one mode "Std" lists every channel in order.
+QByteArray definitionXml(const QString &channels, QList<QStringList> modes = {},
+                         const QString &model = QStringLiteral("Test Spot"))
+{
+    if (modes.isEmpty()) {
+        static const QRegularExpression name(QStringLiteral("<Channel Name=\"([^\"]*)\""));
+        QStringList all;
+        for (const auto &match : name.globalMatch(channels))
+            all << match.captured(1);
+        modes << all;
+    }
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE FixtureDefinition>\n"
+                                 "<FixtureDefinition "
+                                 "xmlns=\"http://www.qlcplus.org/FixtureDefinition\">\n"
+                                 " <Manufacturer>Test</Manufacturer>\n"
+                                 " <Model>%1</Model>\n"
+                                 " <Type>Moving Head</Type>\n")
+                      .arg(model);
+    xml += channels;
+    for (int m = 0; m < modes.size(); ++m) {
+        const QString mode = m == 0 ? QStringLiteral("Std") : QStringLiteral("Mode %1").arg(m + 1);
+        xml += QStringLiteral(" <Mode Name=\"%1\">\n").arg(mode);
+        for (int c = 0; c < modes[m].size(); ++c) {
+            xml += QStringLiteral("  <Channel Number=\"%1\">%2</Channel>\n")
+                       .arg(QString::number(c), modes[m][c]);
+        }
+        xml += QStringLiteral(" </Mode>\n");
+    }
+    xml += QStringLiteral("</FixtureDefinition>\n");
+    return xml.toUtf8();
+}
+
+QString channel(const QString &name, const QString &preset)
+{
+    return QStringLiteral(" <Channel Name=\"%1\" Preset=\"%2\"/>\n").arg(name, preset);
+}
+
+QString groupChannel(const QString &name, const QString &group, int byte = 0,
+                     const QString &inside = {})
+{
+    return QStringLiteral(" <Channel Name=\"%1\">\n"
+                          "  <Group Byte=\"%2\">%3</Group>\n"
+                          "%4 </Channel>\n")
+        .arg(name, QString::number(byte), group, inside);
+}
+
+QString capability(int min, int max, const QString &preset, const QString &text)
+{
+    const QString presetAttribute =
+        preset.isEmpty() ? QString() : QStringLiteral(" Preset=\"%1\"").arg(preset);
+    return QStringLiteral("  <Capability Min=\"%1\" Max=\"%2\"%3>%4</Capability>\n")
+        .arg(QString::number(min), QString::number(max), presetAttribute, text);
+}
+
+QlcDefinition readSnippet(const QByteArray &xml)
+{
+    const QlcReadResult read = readQlcDefinition(xml, SnippetFile);
+    if (!read.ok())
+        qFatal("snippet not read: %s", qPrintable(read.error));
+    return read.definition;
+}
+
+// Reads a definition and imports one of its modes into a fixture. The place where a later
+// check (saving after entering the derived pages) can join the import.
+ImportResult importSnippet(const QByteArray &xml, int mode = 0)
+{
+    return importMode(readSnippet(xml), mode);
+}
+
+QString repeated(const QString &name, const QString &preset, int count, int from = 1)
+{
+    QString channels;
+    for (int i = from; i < from + count; ++i)
+        channels += channel(QStringLiteral("%1 %2").arg(name).arg(i), preset);
+    return channels;
+}
+
+QList<int> attributesOf(const Fixture &fixture)
+{
+    QList<int> attributes;
+    for (int i = 0; i < fixture.value; ++i)
+        attributes << fixture.attributeOf(i);
+    return attributes;
+}
+
+} // namespace
+
+class TestQlcImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void channelMapping_data();
+    void channelMapping();
+    void surplusBecomesGeneric_data();
+    void surplusBecomesGeneric();
+    void strobeRecordsFollowTheStrobeChannels();
+    void choicesLeavePendingMarks();
+    void modesAndChannelOrder();
+    void undescribedChannelKeepsItsPlace();
+    void channelCountLimits_data();
+    void channelCountLimits();
+    void nameAndLabelsFitTheProfile_data();
+    void nameAndLabelsFitTheProfile();
+    void fitField_data();
+    void fitField();
+    void brokenFilesAreRefused_data();
+    void brokenFilesAreRefused();
+    void unreadablePathIsRefused();
+    void damagedCopiesNeverCrash();
+    void sharedDefinitions_data();
+    void sharedDefinitions();
+};
+
+void TestQlcImport::channelMapping_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QList<int>>("strobe"); // minimum, maximum of the record; empty: none
+    QTest::addColumn<QStringList>("notes");
+
+    const QString colourCaps =
+        QStringLiteral("  <Capability Min=\"0\" Max=\"9\" Res1=\"#ffffff\">White</Capability>\n")
+        + capability(10, 19, "ColorMacro", "Lavender") + capability(20, 29, {}, "Deep blue");
+    const QStringList none;
+
+    QTest::newRow("pan by preset") << channel("Pan", "PositionPan") << int(Attr::Pan) << "Pan"
+                                   << "128" << QList<int>{} << none;
+    QTest::newRow("fine tilt by group byte")
+        << groupChannel("Tilt fine", "Tilt", 1) << int(Attr::TiltFine) << "Tiltfi" << "128"
+        << QList<int>{} << none;
+    QTest::newRow("red by intensity colour")
+        << groupChannel("Red 1", "Intensity", 0, "  <Colour>Red</Colour>\n") << int(Attr::Red)
+        << "Red 1" << "0" << QList<int>{} << none;
+    QTest::newRow("fine white by intensity colour")
+        << groupChannel("White fine", "Intensity", 1, "  <Colour>White</Colour>\n")
+        << int(Attr::WhiteFine) << "Whitef" << "0" << QList<int>{} << none;
+    QTest::newRow("CMY fixture's cyan") << channel("Cyan", "IntensityCyan") << int(Attr::Cyan)
+                                        << "Cyan" << "0" << QList<int>{} << none;
+    QTest::newRow("master dimmer with its default")
+        << QStringLiteral(" <Channel Name=\"Master dimmer\" Default=\"0\" "
+                          "Preset=\"IntensityMasterDimmer\"/>\n")
+        << int(Attr::Dimmer) << "Master" << "0" << QList<int>{} << none;
+    QTest::newRow("dimmer keeps the catalogue default")
+        << groupChannel("Dimmer", "Intensity") << int(Attr::Dimmer) << "Dimmer" << "255"
+        << QList<int>{} << none;
+    QTest::newRow("pan/tilt speed by preset")
+        << channel("P/T speed", "SpeedPanTiltFastSlow") << int(Attr::PanTiltSpeed) << "P/Tspe"
+        << "0" << QList<int>{} << none;
+    QTest::newRow("colour wheel by its colours")
+        << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Colour"
+        << "0" << QList<int>{} << none;
+    QTest::newRow("colour wheel by name")
+        << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "ColorW" << "0"
+        << QList<int>{} << none;
+    QTest::newRow("colour macros despite colours")
+        << groupChannel("Colour Macros", "Colour", 0, colourCaps) << int(Attr::ColorMacro)
+        << "Colour" << "0" << QList<int>{} << none;
+    QTest::newRow("gobo wheel") << groupChannel("Gobo Wheel", "Gobo") << int(Attr::Gobo)
+                                << "GoboWh" << "0" << QList<int>{} << none;
+    QTest::newRow("gobo wheel with rotation and default")
+        << QStringLiteral(" <Channel Name=\"Gobo rotation\" Default=\"128\">\n"
+                          "  <Group Byte=\"0\">Gobo</Group>\n </Channel>\n")
+        << int(Attr::GoboRotate) << "Goboro" << "128" << QList<int>{} << none;
+    QTest::newRow("rotating gobo wheel selects gobos")
+        << groupChannel("Rotating Gobo Wheel", "Gobo") << int(Attr::Gobo) << "Rotati" << "0"
+        << QList<int>{} << none;
+    QTest::newRow("gobo index preset") << channel("Gobo Indexing", "GoboIndex")
+                                       << int(Attr::GoboRotate) << "GoboIn" << "0"
+                                       << QList<int>{} << none;
+    QTest::newRow("strobe with its range")
+        << groupChannel("Strobe", "Shutter", 0,
+                        capability(0, 9, "ShutterOpen", "Open")
+                            + capability(10, 99, "StrobeRandom", "Random")
+                            + capability(100, 249, "StrobeSlowToFast", "Strobe")
+                            + capability(250, 255, "ShutterOpen", "Open"))
+        << int(Attr::ShutterStrobe) << "Strobe" << "0" << QList<int>{100, 249} << none;
+    QTest::newRow("strobe range from the text, with default")
+        << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
+                          "  <Group Byte=\"0\">Shutter</Group>\n")
+               + capability(0, 7, {}, "Strobe open")
+               + capability(8, 200, {}, "Strobing slow to fast")
+               + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
+        << int(Attr::ShutterStrobe) << "Shutte" << "5" << QList<int>{8, 200} << none;
+    QTest::newRow("strobe preset on the channel")
+        << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Strobe"
+        << "0" << QList<int>{0, 255} << none;
+    QTest::newRow("shutter without a strobe range")
+        << groupChannel("Shutter", "Shutter", 0,
+                        capability(0, 127, {}, "Closed") + capability(128, 255, {}, "Open"))
+        << int(Attr::ShutterStrobe) << "Shutte" << "0" << QList<int>{0, 255}
+        << QStringList{Msg::qlcNoStrobeRange(1, "Shutter")};
+    QTest::newRow("iris preset") << channel("Iris", "ShutterIrisMaxToMin") << int(Attr::Iris)
+                                 << "Iris" << "0" << QList<int>{} << none;
+    QTest::newRow("framing blade in the shutter group")
+        << groupChannel("Framing Blade 1", "Shutter") << int(Attr::Blade) << "Framin" << "0"
+        << QList<int>{} << none;
+    QTest::newRow("focus preset") << channel("Focus", "BeamFocusNearFar") << int(Attr::Focus)
+                                  << "Focus" << "0" << QList<int>{} << none;
+    QTest::newRow("frost by name") << groupChannel("Frost", "Beam") << int(Attr::Frost)
+                                   << "Frost" << "0" << QList<int>{} << none;
+    QTest::newRow("prism") << groupChannel("Prism", "Prism") << int(Attr::Prism) << "Prism"
+                           << "0" << QList<int>{} << none;
+    QTest::newRow("prism rotation") << groupChannel("Prism rotation", "Prism")
+                                    << int(Attr::PrismMacro) << "Prismr" << "0" << QList<int>{}
+                                    << none;
+    QTest::newRow("effect macro") << groupChannel("Macros #1", "Effect") << int(Attr::EffectMacro)
+                                  << "Macros" << "0" << QList<int>{} << none;
+    QTest::newRow("effect rotation") << groupChannel("X rotation", "Effect")
+                                     << int(Attr::EffectRotate) << "Xrotat" << "0"
+                                     << QList<int>{} << none;
+    QTest::newRow("programs in the effect group")
+        << groupChannel("Auto Programs", "Effect") << int(Attr::Program) << "AutoPr" << "0"
+        << QList<int>{} << none;
+    QTest::newRow("program speed is not a program")
+        << groupChannel("Program speed", "Speed") << int(Attr::Generic) << "Progra" << "0"
+        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Program speed")};
+    QTest::newRow("shows") << groupChannel("Shows", "Effect") << int(Attr::Show) << "Shows"
+                           << "0" << QList<int>{} << none;
+    QTest::newRow("other effects") << groupChannel("Sound", "Effect") << int(Attr::Effect)
+                                   << "Sound" << "0" << QList<int>{} << none;
+    QTest::newRow("laser by name") << groupChannel("Red Laser", "Nothing") << int(Attr::Laser)
+                                   << "RedLas" << "0" << QList<int>{} << none;
+    QTest::newRow("zoom has no counterpart")
+        << channel("Zoom", "BeamZoomSmallBig") << int(Attr::Generic) << "Zoom" << "0"
+        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Zoom")};
+    QTest::newRow("focus fine stays generic")
+        << channel("Focus fine", "BeamFocusFine") << int(Attr::Generic) << "Focusf" << "0"
+        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Focus fine")};
+    QTest::newRow("fine gobo has no fine attribute")
+        << groupChannel("Gobo fine", "Gobo", 1) << int(Attr::Generic) << "Gobofi" << "0"
+        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Gobo fine")};
+    QTest::newRow("lime has no counterpart")
+        << groupChannel("Lime", "Intensity", 0, "  <Colour>Lime</Colour>\n") << int(Attr::Generic)
+        << "Lime" << "0" << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Lime")};
+    QTest::newRow("maintenance keeps its default, clamped")
+        << QStringLiteral(" <Channel Name=\"Reset\" Default=\"300\">\n"
+                          "  <Group Byte=\"0\">Maintenance</Group>\n </Channel>\n")
+        << int(Attr::Generic) << "Reset" << "255" << QList<int>{}
+        << QStringList{Msg::qlcNoCounterpart(1, "Reset")};
+}
+
+void TestQlcImport::channelMapping()
+{
+    QFETCH(QString, xml);
+    QFETCH(int, attribute);
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(QList<int>, strobe);
+    QFETCH(QStringList, notes);
+
+    const ImportResult result = importSnippet(definitionXml(xml));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Fixture &f = result.fixture;
+    QCOMPARE(f.value, 1);
+    QCOMPARE(f.attributeOf(0), attribute);
+    QCOMPARE(f.rows[0].label, label);
+    QCOMPARE(f.rows[0].value, value);
+    // A Generic Channel's attribute box shows its label, as after typing it.
+    if (attribute == Attr::Generic)
+        QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
+    QCOMPARE(f.rows[0].defaultButton, attribute == Attr::ShutterStrobe);
+    if (!strobe.isEmpty()) {
+        QCOMPARE(f.min_max[0].minimum, strobe[0]);
+        QCOMPARE(f.min_max[0].maximum, strobe[1]);
+        QCOMPARE(f.min_max[0].default_value, value.toInt());
+        QCOMPARE(f.min_max[0].row, 0);
+    }
+    QCOMPARE(result.notes, notes);
+}
+
+void TestQlcImport::surplusBecomesGeneric_data()
+{
+    QTest::addColumn<QString>("channels");
+    QTest::addColumn<QList<int>>("attributes");
+    QTest::addColumn<QStringList>("notes");
+
+    {
+        QList<int> expected(5, Attr::Gobo);
+        expected << Attr::Generic;
+        QTest::newRow("sixth gobo")
+            << repeated("Gobo", "GoboWheel", 6) << expected
+            << QStringList{Msg::qlcSurplus(6, "Gobo 6", "Gobo", Msg::qlcOccurrenceWhy("Gobo", 5))};
+    }
+    {
+        QList<int> expected(4, Attr::Pan);
+        expected << Attr::Generic << Attr::Tilt;
+        QTest::newRow("fifth pan, then a tilt")
+            << repeated("Pan", "PositionPan", 5) + channel("Tilt", "PositionTilt") << expected
+            << QStringList{Msg::qlcSurplus(5, "Pan 5", "Pan", Msg::qlcOccurrenceWhy("Pan", 4))};
+    }
+    QTest::newRow("CMY after RGB")
+        << channel("Red", "IntensityRed") + channel("Green", "IntensityGreen")
+               + channel("Blue", "IntensityBlue") + channel("Cyan", "IntensityCyan")
+               + channel("Yellow", "IntensityYellow")
+        << QList<int>{Attr::Red, Attr::Green, Attr::Blue, Attr::Generic, Attr::Generic}
+        << QStringList{Msg::qlcSurplus(4, "Cyan", "Cyan", Msg::qlcRgbCmyWhy()),
+                       Msg::qlcSurplus(5, "Yellow", "Yellow", Msg::qlcRgbCmyWhy())};
+    QTest::newRow("RGB after CMY")
+        << channel("Cyan", "IntensityCyan") + channel("Red", "IntensityRed")
+               + channel("Magenta", "IntensityMagenta")
+        << QList<int>{Attr::Cyan, Attr::Generic, Attr::Magenta}
+        << QStringList{Msg::qlcSurplus(2, "Red", "Red", Msg::qlcRgbCmyWhy())};
+    {
+        // 4 each of the six mixing colours fill the 24 colour rows; the wheel is the 25th.
+        QString channels;
+        QList<int> expected;
+        const QList<std::pair<const char *, int>> colours = {
+            {"IntensityRed", Attr::Red},     {"IntensityGreen", Attr::Green},
+            {"IntensityBlue", Attr::Blue},   {"IntensityWhite", Attr::White},
+            {"IntensityAmber", Attr::Amber}, {"IntensityUV", Attr::UV}};
+        for (const auto &[preset, attribute] : colours) {
+            const QString presetName = QString::fromLatin1(preset);
+            channels += repeated(presetName.mid(9), presetName, 4);
+            expected << attribute << attribute << attribute << attribute;
+        }
+        channels += channel("Colour Wheel", "ColorWheel");
+        expected << Attr::Generic;
+        QTest::newRow("25th colour channel")
+            << channels << expected
+            << QStringList{Msg::qlcSurplus(25, "Colour Wheel", "Color", Msg::qlcColourWhy())};
+    }
+}
+
+void TestQlcImport::surplusBecomesGeneric()
+{
+    QFETCH(QString, channels);
+    QFETCH(QList<int>, attributes);
+    QFETCH(QStringList, notes);
+
+    const ImportResult result = importSnippet(definitionXml(channels));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(attributesOf(result.fixture), attributes);
+    QCOMPARE(result.notes, notes);
+    // A surplus row keeps its own name as label, so the user can still tell it apart, and its
+    // attribute box shows that label.
+    const QlcDefinition definition = readSnippet(definitionXml(channels));
+    for (int i = 0; i < attributes.size(); ++i) {
+        if (attributes[i] != Attr::Generic)
+            continue;
+        const QString label = result.fixture.rows[i].label;
+        QVERIFY(!label.isEmpty());
+        QVERIFY2(QString(definition.modes[0].channels[i]).remove(u' ').startsWith(
+                     QString(label).remove(u' ')),
+                 qPrintable(label));
+        QCOMPARE(result.fixture.rows[i].attribute, int(Attr::GenericShowingLabel));
+    }
+}
+
+void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
+{
+    // Five strobe channels with distinct ranges between a pan and a dimmer: the four records
+    // take the first four ranges in order, the fifth channel becomes Generic.
+    QString channels = channel("Pan", "PositionPan");
+    for (int i = 1; i <= 5; ++i) {
+        channels += groupChannel(QStringLiteral("Strobe %1").arg(i), "Shutter", 0,
+                                 capability(i * 10, i * 10 + 5, "StrobeFreqRange", "Strobe"));
+    }
+    channels += channel("Dimmer", "IntensityDimmer");
+
+    const ImportResult result = importSnippet(definitionXml(channels));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Fixture &f = result.fixture;
+    QCOMPARE(attributesOf(f), (QList<int>{Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe,
+                                          Attr::ShutterStrobe, Attr::ShutterStrobe, Attr::Generic,
+                                          Attr::Dimmer}));
+    for (int r = 0; r < StrobeRecords; ++r) {
+        QCOMPARE(f.strobeRecordOf(r + 1), r);
+        QCOMPARE(f.min_max[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0, r + 1}));
+    }
+    QCOMPARE(result.notes,
+             QStringList{Msg::qlcSurplus(6, "Strobe 5", "Shutter/Strobe",
+                                         Msg::qlcOccurrenceWhy("Shutter/Strobe", 4))});
+}
+
+void TestQlcImport::choicesLeavePendingMarks()
+{
+    const ImportResult result = importSnippet(
+        definitionXml(channel("Pan", "PositionPan") + channel("Red", "IntensityRed")
+                      + groupChannel("Gobo", "Gobo") + channel("Wheel", "ColorWheel")
+                      + channel("Strobe", "ShutterStrobeSlowFast")));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Fixture &f = result.fixture;
+    QCOMPARE(int(f.color_gobo_show_falg[0]), int(NoPending));
+    QCOMPARE(int(f.color_gobo_show_falg[1]), int(ColourMixPending));
+    QCOMPARE(int(f.color_gobo_show_falg[2]), int(GoboShowPending));
+    QCOMPARE(int(f.color_gobo_show_falg[3]), int(CmyWheelPending));
+    QCOMPARE(int(f.color_gobo_show_falg[4]), int(NoPending));
+    QCOMPARE(f.rows[1].look, ValueLook::Fixed);
+    QCOMPARE(f.ChannelAttr[3], int(Attr::Color));
+    QCOMPARE(f.ChannelOccurrence[1], 1);
+    // A fresh fixture: "Save" must ask for a file name.
+    QCOMPARE(f.file, ProfileFileState{});
+    QCOMPARE(f.name, QStringLiteral("TestSpot"));
+}
+
+void TestQlcImport::modesAndChannelOrder()
+{
+    // Numbers, not file order, give the DMX order; modes are listed in file order.
+    const QByteArray xml = QByteArrayLiteral(
+        "<FixtureDefinition><Model>M</Model>"
+        "<Channel Name=\"Pan\" Preset=\"PositionPan\"/>"
+        "<Channel Name=\"Tilt\" Preset=\"PositionTilt\"/>"
+        "<Channel Name=\"Dimmer\" Preset=\"IntensityDimmer\"/>"
+        "<Mode Name=\"Basic\"><Channel Number=\"0\">Dimmer</Channel></Mode>"
+        "<Mode Name=\"Extended\"><Channel Number=\"2\">Dimmer</Channel>"
+        "<Channel Number=\"0\">Pan</Channel><Channel Number=\"1\">Tilt</Channel>"
+        "<Physical/></Mode></FixtureDefinition>");
+    const QlcDefinition definition = readSnippet(xml);
+    QCOMPARE(modeNames(definition), (QStringList{"Basic", "Extended"}));
+    QCOMPARE(modeIndex(definition, "Extended"), 1);
+    QCOMPARE(modeIndex(definition, "extended"), 1);
+    QCOMPARE(modeIndex(definition, "Full"), -1);
+
+    const ImportResult extended = importMode(definition, "Extended");
+    QVERIFY2(extended.ok(), qPrintable(extended.error));
+    QCOMPARE(attributesOf(extended.fixture),
+             (QList<int>{Attr::Pan, Attr::Tilt, Attr::Dimmer}));
+    QCOMPARE(attributesOf(importMode(definition, 0).fixture), QList<int>{Attr::Dimmer});
+
+    QCOMPARE(importMode(definition, "Full").error, Msg::qlcNoSuchMode(SnippetFile, "Full"));
+    QCOMPARE(importMode(definition, 2).error, Msg::qlcNoModeNumber(SnippetFile, 3, 2));
+}
+
+void TestQlcImport::undescribedChannelKeepsItsPlace()
+{
+    const ImportResult result = importSnippet(definitionXml(
+        channel("Pan", "PositionPan") + channel("Tilt", "PositionTilt"),
+        {{"Pan", "Mystery", "Tilt"}}));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(attributesOf(result.fixture), (QList<int>{Attr::Pan, Attr::Generic, Attr::Tilt}));
+    QCOMPARE(result.fixture.rows[1].label, QStringLiteral("Myster"));
+    QCOMPARE(result.notes, QStringList{Msg::qlcUndescribed(2, "Mystery")});
+}
+
+void TestQlcImport::channelCountLimits_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("one") << 1 << QString();
+    QTest::newRow("36") << 36 << QString();
+    QTest::newRow("37") << 37 << Msg::qlcTooManyChannels(SnippetFile, "Std", 37);
+    QTest::newRow("none") << 0 << Msg::qlcModeEmpty(SnippetFile, "Std");
+}
+
+void TestQlcImport::channelCountLimits()
+{
+    QFETCH(int, channels);
+    QFETCH(QString, error);
+
+    QStringList mode;
+    for (int i = 0; i < channels; ++i)
+        mode << QStringLiteral("Ch %1").arg(i + 1);
+    QString described;
+    for (const QString &name : mode)
+        described += channel(name, "NoFunction");
+    const ImportResult result = importSnippet(definitionXml(described, {mode}));
+    QCOMPARE(result.error, error);
+    if (error.isEmpty())
+        QCOMPARE(result.fixture.value, channels);
+}
+
+void TestQlcImport::nameAndLabelsFitTheProfile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("channelName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("fits whole") << "MAC 600" << "Red 10" << "MAC 600" << "Red 10";
+    QTest::newRow("blanks go first") << "Robin 100 LEDBeam" << "Blue 10" << "Robin100"
+                                     << "Blue10";
+    QTest::newRow("hanzi are not cut") << "摇头灯具灯" << "频闪灯光" << "摇头灯具" << "频闪灯";
+    QTest::newRow("half a hanzi left over") << "Spot灯具灯" << "Dim灯光" << "Spot灯具" << "Dim灯";
+    QTest::newRow("characters outside GBK dropped") << "\U0001F600Beam" << "\U0001F600Dim"
+                                                    << "Beam" << "Dim";
+}
+
+void TestQlcImport::nameAndLabelsFitTheProfile()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, channelName);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+
+    const ImportResult result = importSnippet(definitionXml(
+        groupChannel(channelName, "Intensity", 0, "  <Colour>Red</Colour>\n"), {}, model));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.fixture.name, name);
+    QCOMPARE(result.fixture.rows[0].label, label);
+    QVERIFY(result.notes.isEmpty());
+}
+
+void TestQlcImport::fitField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("fitted");
+
+    QTest::newRow("fits") << "Strobe" << 6 << "Strobe";
+    QTest::newRow("cut") << "Pan fine" << 6 << "Pan fi";
+    QTest::newRow("no blank left at the cut") << "Amber Section" << 6 << "Amber";
+    QTest::newRow("hanzi kept whole") << "ab频闪" << 5 << "ab频";
+    QTest::newRow("tabs and runs of blanks") << "\ta\t b  c\n" << 6 << "a b c";
+    QTest::newRow("control character dropped") << "x\x01y" << 6 << "xy";
+    QTest::newRow("outside GBK dropped") << "\U0001F600ok" << 6 << "ok";
+    QTest::newRow("nothing storable") << "\U0001F600" << 6 << "";
+}
+
+void TestQlcImport::fitField()
+{
+    QFETCH(QString, text);
+    QFETCH(int, bytes);
+    QFETCH(QString, fitted);
+
+    const QString result = Gbk::fitField(text, bytes);
+    QCOMPARE(result, fitted);
+    QVERIFY(Gbk::checkField(result, bytes, QStringLiteral("too long")).isEmpty());
+}
+
+void TestQlcImport::brokenFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // exact, or the start of a parser message
+
+    const QString notXml =
+        SnippetFile + QStringLiteral(" is not a readable QLC+ fixture definition: ");
+    const QByteArray good = definitionXml(channel("Pan", "PositionPan"));
+
+    QTest::newRow("empty") << QByteArray() << notXml;
+    QTest::newRow("plain text") << QByteArray("Pan, Tilt, Dimmer") << notXml;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << notXml;
+    QTest::newRow("mismatched tag")
+        << QByteArray("<FixtureDefinition><Model>M</Mode></FixtureDefinition>") << notXml;
+    QTest::newRow("garbage after the definition") << good + "<More/>" << notXml;
+    QTest::newRow("another document")
+        << QByteArray("<?xml version=\"1.0\"?><Workspace><Mode Name=\"x\"/></Workspace>")
+        << Msg::qlcNotDefinition(SnippetFile);
+    QTest::newRow("no mode")
+        << QByteArray("<FixtureDefinition><Model>M</Model>"
+                      "<Channel Name=\"Pan\" Preset=\"PositionPan\"/></FixtureDefinition>")
+        << Msg::qlcNoMode(SnippetFile);
+}
+
+void TestQlcImport::brokenFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+
+    const QlcReadResult read = readQlcDefinition(bytes, SnippetFile);
+    QVERIFY(!read.ok());
+    if (error.endsWith(u' ')) {
+        QVERIFY2(read.error.startsWith(error), qPrintable(read.error));
+        QVERIFY2(read.error.contains(QStringLiteral("(line ")), qPrintable(read.error));
+    } else {
+        QCOMPARE(read.error, error);
+    }
+    QVERIFY(read.definition.modes.isEmpty());
+}
+
+void TestQlcImport::unreadablePathIsRefused()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("qx7-no-such-file.qxf"));
+    const QlcReadResult read = readQlcDefinition(path);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.error));
+}
+
+void TestQlcImport::damagedCopiesNeverCrash()
+{
+    // A real definition cut short or with a byte broken at many places: each copy is refused
+    // with a message naming it, or imports within the fixture's limits.
+    QFile file(QStringLiteral(QX7_SHARED_DIR "/qxf/Martin__Martin-MAC600-NT.qxf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    QVERIFY(!original.isEmpty());
+
+    int refused = 0;
+    int read = 0;
+    for (qsizetype at = 0; at < original.size(); at += 37) {
+        for (const QByteArray &copy : {original.left(at), QByteArray(original).replace(at, 1, "<"),
+                                       QByteArray(original).replace(at, 1, "\xff")}) {
+            const QlcReadResult result = readQlcDefinition(copy, SnippetFile);
+            if (!result.ok()) {
+                ++refused;
+                QVERIFY(result.error.startsWith(SnippetFile));
+                continue;
+            }
+            ++read;
+            for (int m = 0; m < result.definition.modes.size(); ++m) {
+                const ImportResult imported = importMode(result.definition, m);
+                QVERIFY(imported.ok() || imported.error.contains(SnippetFile));
+                QVERIFY(imported.fixture.value <= MaxChannels);
+            }
+        }
+    }
+    QVERIFY(refused > 0);
+    QVERIFY(read > 0);
+}
+
+void TestQlcImport::sharedDefinitions_data()
+{
+    QTest::addColumn<QString>("path");
+
+    const QDir dir(QStringLiteral(QX7_SHARED_DIR "/qxf"));
+    const QStringList files = dir.entryList({QStringLiteral("*.qxf")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 83);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << dir.filePath(file);
+}
+
+void TestQlcImport::sharedDefinitions()
+{
+    QFETCH(QString, path);
+
+    const QlcReadResult read = readQlcDefinition(path);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    const QlcDefinition &definition = read.definition;
+    QVERIFY(!definition.modes.isEmpty());
+    for (int m = 0; m < definition.modes.size(); ++m) {
+        const QlcMode &mode = definition.modes[m];
+        const ImportResult result = importMode(definition, m);
+        const QString where = path + QStringLiteral(" [") + mode.name + u']';
+        if (!result.ok()) {
+            // Refused only for its size, with a message naming the file and the mode.
+            QVERIFY2(mode.channels.size() > MaxChannels, qPrintable(where + result.error));
+            QCOMPARE(result.error,
+                     Msg::qlcTooManyChannels(path, mode.name, mode.channels.size()));
+            continue;
+        }
+        const Fixture &f = result.fixture;
+        QVERIFY2(!f.name.isEmpty(), qPrintable(where));
+        QVERIFY2(Gbk::checkField(f.name, 8, QStringLiteral("long")).isEmpty(), qPrintable(where));
+        QCOMPARE(f.value, int(mode.channels.size()));
+        QVERIFY(f.value >= 1 && f.value <= MaxChannels);
+        int strobeRows = 0;
+        for (int i = 0; i < f.value; ++i) {
+            const ChannelRow &row = f.rows[i];
+            const QString at = where + QStringLiteral(" channel %1").arg(i + 1);
+            QVERIFY2(f.attributeOf(i) > Attr::None, qPrintable(at));
+            QVERIFY2(!row.label.isEmpty(), qPrintable(at));
+            QVERIFY2(Gbk::checkField(row.label, 6, QStringLiteral("long")).isEmpty(),
+                     qPrintable(at));
+            bool number = false;
+            const int value = row.value.toInt(&number);
+            QVERIFY2(number && value >= 0 && value <= 255, qPrintable(at + row.value));
+            if (f.attributeOf(i) == Attr::ShutterStrobe) {
+                QVERIFY2(strobeRows < StrobeRecords, qPrintable(at));
+                const StrobeRecord &record = f.min_max[strobeRows++];
+                QCOMPARE(record.row, i);
+                QVERIFY(record.minimum >= 0 && record.minimum <= record.maximum
+                        && record.maximum <= 255);
+                QCOMPARE(record.default_value, value);
+            }
+        }
+        // What the user is told names the channel it concerns.
+        for (const QString &note : result.notes)
+            QVERIFY2(note.startsWith(QStringLiteral("Channel ")), qPrintable(where + note));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestQlcImport)
+#include "test_qlcimport.moc"
