@@ -39,5 +39,9 @@ test-sanitize: deps
 install: build
 	cmake --install $(BUILD)
 
+# A Debian package of the editor and ldf, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
