@@ -141,7 +141,7 @@ inline QString profileBadTable(const char *table, const QString &what)
 }
 inline QString profileEndsAtNul(const QString &what, qsizetype offset)
 {
-    return QStringLiteral("%1 (the text ends at a NUL byte at offset %2)").arg(what).arg(offset);
+    return QStringLiteral("%1; the text ends at a NUL byte at offset %2").arg(what).arg(offset);
 }
 
 // Opening: what the user must know about a profile that did load

@@ -72,11 +72,11 @@ struct TableKind
     int maxRows;
 };
 
-constexpr TableKind ColourKind {"COLOUR", "COLOUR ", ";COLOUR ", "CEND",
+constexpr TableKind ColourKind{"COLOUR", "COLOUR ", ";COLOUR ", "CEND",
     ProfileLimits::ColourChannels, ProfileLimits::ColourRows};
-constexpr TableKind GoboKind {
+constexpr TableKind GoboKind{
     "GOBO", "GOBO ", ";GOBO ", "GEND", ProfileLimits::GoboChannels, ProfileLimits::GoboRows};
-constexpr TableKind ShowKind {
+constexpr TableKind ShowKind{
     "SHOW", "SHOW ", ";SHOW ", "SHEND", ProfileLimits::ShowChannels, ProfileLimits::ShowRows};
 
 class Parser

@@ -113,7 +113,7 @@ QString limitMessage(const Fixture &f)
 {
     QString message;
     int colourRows = 0;
-    std::array<int, AttributeCount> seen {};
+    std::array<int, AttributeCount> seen{};
     for (int i = 0; i < f.value; ++i) {
         const int a = f.attributeOf(i);
         if (a < 0 || a >= AttributeCount)
@@ -157,7 +157,7 @@ ProfileTable colourTable(const Fixture &f)
     for (int i = 0; i < f.value; ++i) {
         if (isColourFamily(f.ChannelAttr[i])) {
             table.channels << i + 1;
-            sources << Source {f.ChannelAttr[i], f.ChannelOccurrence[i]};
+            sources << Source{f.ChannelAttr[i], f.ChannelOccurrence[i]};
         }
     }
     // Every row up to the last one holding a level of any channel the table lists, so that

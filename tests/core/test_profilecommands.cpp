@@ -69,8 +69,8 @@ void TestProfileCommands::saveAsTarget()
     QCOMPARE(dialogs.questions, QStringList());
     QCOMPARE(readFile(dir.filePath(written)), spotBytes());
     QCOMPARE(filesIn(QFileInfo(dir.filePath(written)).path()),
-        QStringList {QFileInfo(written).fileName()});
-    QCOMPARE(f.file, ProfileFileState {}); // "Save Fixture As " never changes where "Save" writes
+        QStringList{QFileInfo(written).fileName()});
+    QCOMPARE(f.file, ProfileFileState{}); // "Save Fixture As " never changes where "Save" writes
 }
 
 void TestProfileCommands::saveRemembersTheFirstName()
@@ -83,7 +83,7 @@ void TestProfileCommands::saveRemembersTheFirstName()
 
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
-    QCOMPARE(f.file, (ProfileFileState {abc, true, true}));
+    QCOMPARE(f.file, (ProfileFileState{abc, true, true}));
     QCOMPARE(readFile(abc + u".LDF"_s), spotBytes());
 
     f.setName(u"SECOND"_s);
@@ -128,10 +128,10 @@ void TestProfileCommands::replaceQuestion()
     dialogs.saveNames = {typedPath, typedPath};
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.questions,
-        QStringList {typedPath + u" already exists. Do you want to replace it?"_s});
+        QStringList{typedPath + u" already exists. Do you want to replace it?"_s});
     QCOMPARE(readFile(dir.filePath(existing)), QByteArray("old"));
-    QCOMPARE(filesIn(dir.path()), QStringList {existing});
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(filesIn(dir.path()), QStringList{existing});
+    QCOMPARE(f.file, ProfileFileState{});
 
     dialogs.answerOk = true;
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
@@ -147,7 +147,7 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
     ScriptedDialogs dialogs;
     dialogs.saveNames = {dir.filePath(u"abc"_s)};
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
-    QCOMPARE(dialogs.errors, QStringList {Msg::nameEmpty()});
+    QCOMPARE(dialogs.errors, QStringList{Msg::nameEmpty()});
     QCOMPARE(dialogs.saveDialogs, 0);
 
     f.setName(u"SPOT"_s);
@@ -155,7 +155,7 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QCOMPARE(filesIn(dir.path()), QStringList());
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(f.file, ProfileFileState{});
 
     // A remembered file gets the same checks.
     f.file = {dir.filePath(u"kept.LDF"_s), true, false};
@@ -182,7 +182,7 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
         qPrintable(dialogs.errors[0]));
     QVERIFY(dialogs.errors[0].size() > Msg::saveFailed(path, {}).size()); // names the reason
     QCOMPARE(readFile(path), QByteArray("old profile"));
-    QCOMPARE(filesIn(dir.path()), QStringList {QFileInfo(path).fileName()});
+    QCOMPARE(filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
     QCOMPARE(f.file, file);
 }
 
@@ -197,7 +197,7 @@ void TestProfileCommands::failedSaveRemembersNothing()
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors[0].startsWith(typed + u".LDF could not be saved: "_s));
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(f.file, ProfileFileState{});
 }
 
 void TestProfileCommands::openThenSaveWritesBack()
@@ -208,17 +208,17 @@ void TestProfileCommands::openThenSaveWritesBack()
     Fixture f;
     ScriptedDialogs dialogs;
     QVERIFY(!ProfileCommands::openProfile(f, dialogs)); // cancelled
-    QCOMPARE(f, Fixture {});
+    QCOMPARE(f, Fixture{});
 
     dialogs.openNames = {path};
     QVERIFY(ProfileCommands::openProfile(f, dialogs));
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(f.file, (ProfileFileState {path, true, false}));
+    QCOMPARE(f.file, (ProfileFileState{path, true, false}));
     QVERIFY(writeFile(path, "to be replaced"));
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 0);
     QCOMPARE(readFile(path), spotBytes());
-    QCOMPARE(filesIn(dir.path()), QStringList {u"Spot.Ldf"_s});
+    QCOMPARE(filesIn(dir.path()), QStringList{u"Spot.Ldf"_s});
 }
 
 void TestProfileCommands::openRefusalsAreShown()

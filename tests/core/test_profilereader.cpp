@@ -171,10 +171,10 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(p.channels[3].minimum, 10);
     QCOMPARE(p.channels[3].maximum, 250);
     QCOMPARE(p.channels[4].label, u"Red"_s);
-    QCOMPARE(p.colour->channels, (QList<int> {5, 6, 7}));
-    QCOMPARE(p.colour->rows, (QList<QList<int>> {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
-    QCOMPARE(p.gobo->rows, (QList<QList<int>> {{10}, {20}, {30}}));
-    QCOMPARE(p.show->channels, QList<int> {9});
+    QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
+    QCOMPARE(p.colour->rows, (QList<QList<int>>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
+    QCOMPARE(p.gobo->rows, (QList<QList<int>>{{10}, {20}, {30}}));
+    QCOMPARE(p.show->channels, QList<int>{9});
 
     QStringList messages;
     Fixture f = loaded(spotBytes(), &messages);
@@ -341,8 +341,8 @@ void TestProfileReader::strobeBeyondFourRecords()
     QStringList messages;
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages,
-        (QStringList {Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
-    QCOMPARE(f.min_max[3], (StrobeRecord {0, 255, 3, 3}));
+        (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
+    QCOMPARE(f.min_max[3], (StrobeRecord{0, 255, 3, 3}));
     QCOMPARE(f.rows[5].value, u"5"_s);
     QCOMPARE(f.rows[5].defaultButton, true);
     QCOMPARE(ProfileWriter::validate(f), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
@@ -354,18 +354,18 @@ void TestProfileReader::loadMessages_data()
     QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("unknown attribute code") << replaceBytes("2    L    128", "2    V    128")
-                                            << QStringList {Msg::unknownAttributeCode(2, u"V"_s)};
+                                            << QStringList{Msg::unknownAttributeCode(2, u"V"_s)};
     QTest::newRow("colour table names a channel without a colour column") << editLines(
         [](QByteArrayList &lines) {
             const qsizetype header = indexOfLine(lines, "COLOUR");
             lines[header] = padded("COLOUR  4    1    5    6    7", 133);
             for (int r = 1; r <= 3; ++r)
                 lines[header + r] = padded("             9" + lines[header + r].mid(9, 15), 133);
-        }) << QStringList {Msg::tableChannelUnused("COLOUR", 1)};
+        }) << QStringList{Msg::tableChannelUnused("COLOUR", 1)};
     QTest::newRow("five Red channels") << editLines([](QByteArrayList &lines) {
         for (const char *start : {"1    K", "2    L", "3    S", "6    B"})
             lines[indexOfLine(lines, start)].replace(5, 1, "A");
-    }) << QStringList {Msg::colourLimit(0), Msg::tableChannelUnused("COLOUR", 6)};
+    }) << QStringList{Msg::colourLimit(0), Msg::tableChannelUnused("COLOUR", 6)};
 }
 
 void TestProfileReader::loadMessages()
@@ -401,10 +401,10 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     QCOMPARE(f.block_Color[0][0], 0);
     QCOMPARE(f.block_Gobo_Show[0][0], 0);
     QCOMPARE(f.value, 6);
-    QCOMPARE(f.rows[6], ChannelRow {});
+    QCOMPARE(f.rows[6], ChannelRow{});
     QCOMPARE(ProfileWriter::validate(f), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);
-    QCOMPARE(f.file, (ProfileFileState {path, true, false}));
+    QCOMPARE(f.file, (ProfileFileState{path, true, false}));
 }
 
 void TestProfileReader::refusedFilesChangeNothing_data()
@@ -509,7 +509,7 @@ void TestProfileReader::refusedFilesChangeNothing()
     const ProfileOpen result = openProfileFile(f, path);
     QVERIFY(!result.opened);
     QCOMPARE(
-        result.messages, QStringList {Msg::profileRefused(QDir::toNativeSeparators(path), why)});
+        result.messages, QStringList{Msg::profileRefused(QDir::toNativeSeparators(path), why)});
     QVERIFY(f == before);
 }
 
@@ -530,14 +530,14 @@ void TestProfileReader::fileChecks()
     QCOMPARE(f.name, u"SPOT"_s);
 
     const Fixture before = f;
-    for (const auto &[name, message] : {std::pair {u"text.txt"_s, &Msg::notLdfFile},
-             std::pair {u"noextension"_s, &Msg::notLdfFile},
-             std::pair {u"folder.LDF"_s, &Msg::isFolder},
-             std::pair {u"missing.LDF"_s, &Msg::fileMissing}}) {
+    for (const auto &[name, message] :
+        {std::pair{u"text.txt"_s, &Msg::notLdfFile}, std::pair{u"noextension"_s, &Msg::notLdfFile},
+            std::pair{u"folder.LDF"_s, &Msg::isFolder},
+            std::pair{u"missing.LDF"_s, &Msg::fileMissing}}) {
         const QString path = dir.filePath(name);
         const ProfileOpen result = openProfileFile(f, path);
         QVERIFY(!result.opened);
-        QCOMPARE(result.messages, QStringList {message(QDir::toNativeSeparators(path))});
+        QCOMPARE(result.messages, QStringList{message(QDir::toNativeSeparators(path))});
         QVERIFY(f == before);
     }
 }

@@ -242,11 +242,11 @@ void TestProfileWriter::goboRowsOnlyThoseHoldingLevels()
 
     const QByteArray written = ProfileWriter::buildProfile(f);
     QCOMPARE(linesStartingAt(written, "GOBO", 4),
-        (QByteArrayList {padded("GOBO  2    3   12", 36), padded("           5  255", 36),
+        (QByteArrayList{padded("GOBO  2    3   12", 36), padded("           5  255", 36),
             padded("           6    0", 36), "GEND"}));
     // A show channel whose column holds no level: the header alone.
-    QCOMPARE(linesStartingAt(written, "SHOW", 2),
-        (QByteArrayList {padded("SHOW  1    9", 31), "SHEND"}));
+    QCOMPARE(
+        linesStartingAt(written, "SHOW", 2), (QByteArrayList{padded("SHOW  1    9", 31), "SHEND"}));
 }
 
 void TestProfileWriter::validationOrder_data()
@@ -358,7 +358,7 @@ void TestProfileWriter::validationOrder_data()
         forceAttributes(f,
             repeated(Attr::Red, 4) + repeated(Attr::Green, 4) + repeated(Attr::Blue, 4)
                 + repeated(Attr::White, 4) + repeated(Attr::Amber, 4) + repeated(Attr::UV, 4)
-                + QList<int> {Attr::Color});
+                + QList<int>{Attr::Color});
         for (int row = 0; row < f.value; ++row) {
             f.rows[row].label = u"C"_s;
             f.rows[row].value = u"0"_s;
