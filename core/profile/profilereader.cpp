@@ -147,8 +147,8 @@ private:
         while (!digits.isEmpty() && digits.back() == ' ')
             digits.chop(1);
         int count = 0;
-        for (char c : digits)
-            count = isDigit(c) ? count * 10 + (c - '0') : -1000;
+        for (char c : digits.first(qMin<qsizetype>(digits.size(), 3)))
+            count = isDigit(c) && count >= 0 ? count * 10 + (c - '0') : -1;
         if (digits.isEmpty() || digits.size() > 2 || count < 1 || count > MaxChannels)
             return fail(Msg::profileBadCount(shown(digits)));
         profile.channels.resize(count);

@@ -13,6 +13,7 @@ namespace {
 // The template as the controller's tools ship it. The comments explain the columns to whoever
 // edits a profile by hand; the controller reads none of them. Tabs and trailing blanks are part
 // of the template and must stay byte for byte.
+// clang-format off
 constexpr const char *Lines[LineCount] = {
     "DMX CONTROLLER PROFILE   ;********", // 0
     "VERSIONS  VER1.0         ;********", // 1
@@ -23,8 +24,7 @@ constexpr const char *Lines[LineCount] = {
     ";|     |               |", // 6
     "DEVICE  YYYYYYY", // 7
     "; |---------------------------设备通道数量标签，不能改", // 8
-    "; |     "
-    "|---------------------通道数量，最大不能超过36通道，与标签部分要有两个空格位置隔开", // 9
+    "; |     |---------------------通道数量，最大不能超过36通道，与标签部分要有两个空格位置隔开", // 9
     "; |     |", // 10
     "CHANNEL  34", // 11
     "", // 12
@@ -121,6 +121,7 @@ constexpr const char *Lines[LineCount] = {
     ";文件结束", // 103
     "", // 104
 };
+// clang-format on
 
 std::array<QByteArray, LineCount> encodeAll()
 {

@@ -434,6 +434,8 @@ void TestProfileReader::refusedFilesChangeNothing_data()
                               << Msg::profileBadCount(u"37"_s);
     QTest::newRow("count 100") << replaceLine("CHANNEL", "CHANNEL  100")
                                << Msg::profileBadCount(u"100"_s);
+    QTest::newRow("count of 30 digits") << replaceLine("CHANNEL", "CHANNEL  " + QByteArray(30, '8'))
+                                        << Msg::profileBadCount(QString(16, u'8'));
     QTest::newRow("count not a number")
         << replaceLine("CHANNEL", "CHANNEL  9a") << Msg::profileBadCount(u"9a"_s);
     QTest::newRow("channel table tag missing")
