@@ -129,7 +129,7 @@ private:
         const QByteArrayView bytes = fitBytes(between(tag + 8, cr), ProfileLimits::NameBytes);
         profile.name = Gbk::decode(bytes.toByteArray());
         if (!Gbk::isStorable(profile.name))
-            return fail(Msg::profileBadText(QStringLiteral("The fixture name")));
+            return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
         return true;
     }
 
@@ -240,7 +240,7 @@ private:
         c.label = Gbk::decode(labelBytes.toByteArray());
         if (!Gbk::isStorable(c.label))
             return fail(
-                Msg::profileBadText(QStringLiteral("The label of channel %1").arg(channel)));
+                Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel)));
 
         const QByteArrayView block = row.sliced(tail);
         if (c.code == attributeCode(Attr::ShutterStrobe)) {
@@ -325,7 +325,7 @@ private:
             if (ended) {
                 if (line.isEmpty() || line.back() != '\r')
                     return fail(Msg::profileLineEndMissing(
-                        QStringLiteral("a row of the %1 table").arg(QLatin1StringView(kind.tag))));
+                        QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
                 line.chop(1);
             }
             QList<int> levels;
@@ -335,7 +335,7 @@ private:
                 continue;
             if (!ended)
                 return fail(Msg::profileLineEndMissing(
-                    QStringLiteral("a row of the %1 table").arg(QLatin1StringView(kind.tag))));
+                    QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
             if (levels.size() != count)
                 return bad(QStringLiteral("a row gives %1 levels for %2 channels")
                                .arg(levels.size())

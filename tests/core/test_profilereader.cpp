@@ -426,7 +426,7 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     QTest::newRow("name without CR") << replaceBytes("DEVICE  SPOT\r\n", "DEVICE  SPOT\n")
                                      << Msg::profileLineEndMissing(u"the fixture name"_s);
     QTest::newRow("name with a tab") << replaceBytes("DEVICE  SPOT", "DEVICE  SP\tOT")
-                                     << Msg::profileBadText(u"The fixture name"_s);
+                                     << Msg::profileBadText(u"the fixture name"_s);
     QTest::newRow("CHANNEL missing") << removeLine("CHANNEL") << Msg::profileTagMissing("CHANNEL");
     QTest::newRow("count 0") << replaceLine("CHANNEL", "CHANNEL  0")
                              << Msg::profileBadCount(u"0"_s);
@@ -458,7 +458,7 @@ void TestProfileReader::refusedFilesChangeNothing_data()
         return joinLines(lines);
     }) << Msg::profileBadRow(1, u"attribute index"_s);
     QTest::newRow("label with a tab") << replaceBytes("Dimmer        11", "Dim\ter        11")
-                                      << Msg::profileBadText(u"The label of channel 3"_s);
+                                      << Msg::profileBadText(u"the label of channel 3"_s);
     QTest::newRow("DMXEND missing") << removeLine("DMXEND") << Msg::profileEndMissing("DMXEND");
     QTest::newRow("CEND missing") << removeLine("CEND") << Msg::profileEndMissing("CEND");
     QTest::newRow("GEND missing") << removeLine("GEND") << Msg::profileEndMissing("GEND");
@@ -488,9 +488,8 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     QTest::newRow("header names a channel the fixture lacks")
         << replaceLine("SHOW  1", padded("SHOW  1   19", 31))
         << Msg::profileBadTable("SHOW", u"it names channel 19, which the fixture does not have"_s);
-    QTest::newRow("table row without CR")
-        << replaceBytes(padded("          30", 36) + "\r\n", padded("          30", 36) + "\n")
-        << Msg::profileLineEndMissing(u"a row of the GOBO table"_s);
+    QTest::newRow("table row without CR") << replaceBytes(padded("          30", 36) + "\r\n",
+        padded("          30", 36) + "\n") << Msg::profileLineEndMissing(u"a GOBO table row"_s);
 }
 
 void TestProfileReader::refusedFilesChangeNothing()
