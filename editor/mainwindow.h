@@ -22,6 +22,7 @@ class MainWindow : public QWidget
 
 public:
     explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
@@ -31,6 +32,10 @@ private:
     void pageRequested(Page target);
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
+    QList<DerivedPage *> derivedPages() const;
+    // A level still being typed belongs to the fixture before any command looks at it.
+    void commitEdits();
+    void refreshDerivedPages();
 
     Fixture m_fixture;
     UserDialogs &m_dialogs;
