@@ -46,6 +46,127 @@ inline QString replaceQuestion(const QString &path)
 {
     return path + QStringLiteral(" already exists. Do you want to replace it?");
 }
+inline QString saveFailed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
+        .arg(path, reason);
+}
+// A fixture opened from a file can break limits that editing keeps.
+inline QString tooManyChannels(const QString &attribute, int limit)
+{
+    return QStringLiteral("A profile can carry at most %1 %2 channels.").arg(limit).arg(attribute);
+}
+
+// Opening: the file itself
+inline QString fileMissing(const QString &path)
+{
+    return QStringLiteral("%1 does not exist.").arg(path);
+}
+inline QString isFolder(const QString &path)
+{
+    return QStringLiteral("%1 is a folder, not a profile.").arg(path);
+}
+inline QString notLdfFile(const QString &path)
+{
+    return QStringLiteral("%1 is not a profile: only files with the extension .LDF are opened.")
+        .arg(path);
+}
+inline QString fileUnreadable(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be read: %2.").arg(path, reason);
+}
+// `what` is one of the profile* reasons below.
+inline QString profileRefused(const QString &path, const QString &what)
+{
+    return QStringLiteral("%1 cannot be opened: %2. Nothing was loaded.").arg(path, what);
+}
+
+// Opening: why a file is not a complete profile
+inline QString profileEmpty()
+{
+    return QStringLiteral("the file is empty");
+}
+inline QString profileTooLarge(qint64 limit)
+{
+    return QStringLiteral("the file is larger than %1 bytes, far more than any profile").arg(limit);
+}
+inline QString notAProfile()
+{
+    return QStringLiteral("it is not a fixture profile (it has no DEVICE line)");
+}
+inline QString profileTagMissing(const char *tag)
+{
+    return QStringLiteral("the %1 line is missing").arg(QLatin1StringView(tag));
+}
+inline QString profileEndMissing(const char *marker)
+{
+    return QStringLiteral("the end marker %1 is missing").arg(QLatin1StringView(marker));
+}
+inline QString profileLineEndMissing(const QString &line)
+{
+    return QStringLiteral("the line of %1 does not end with CR LF").arg(line);
+}
+inline QString profileBadCount(const QString &text)
+{
+    return QStringLiteral("the channel count \"%1\" is not a number from 1 to 36").arg(text);
+}
+inline QString profileRowMissing(int channel)
+{
+    return QStringLiteral("the row of channel %1 is missing").arg(channel);
+}
+inline QString profileExtraRow(int channel, int count)
+{
+    return QStringLiteral("there is a row for channel %1, but the fixture has %2 channels")
+        .arg(channel)
+        .arg(count);
+}
+inline QString profileBadRow(int channel, const QString &field)
+{
+    return QStringLiteral("the row of channel %1 has no readable %2").arg(channel).arg(field);
+}
+inline QString profileBadText(const QString &field)
+{
+    return QStringLiteral("%1 holds characters the controller cannot store").arg(field);
+}
+inline QString profileTableTooLarge(const char *table, int limit, const char *what)
+{
+    return QStringLiteral("the %1 table has more than %2 %3")
+        .arg(QLatin1StringView(table))
+        .arg(limit)
+        .arg(QLatin1StringView(what));
+}
+inline QString profileBadTable(const char *table, const QString &what)
+{
+    return QStringLiteral("the %1 table is not readable: %2").arg(QLatin1StringView(table), what);
+}
+inline QString profileEndsAtNul(const QString &what, qsizetype offset)
+{
+    return QStringLiteral("%1; the text ends at a NUL byte at offset %2").arg(what).arg(offset);
+}
+
+// Opening: what the user must know about a profile that did load
+inline QString unknownAttributeCode(int channel, const QString &code)
+{
+    return QStringLiteral("Channel %1: the attribute code \"%2\" is unknown; the channel was "
+                          "loaded without attribute.")
+        .arg(channel)
+        .arg(code);
+}
+inline QString strobeRangeNotKept(int channel, int minimum, int maximum)
+{
+    return QStringLiteral("Channel %1: only the first 4 Shutter/Strobe channels can carry a speed "
+                          "range; its range %2 to %3 was not kept.")
+        .arg(channel)
+        .arg(minimum)
+        .arg(maximum);
+}
+inline QString tableChannelUnused(const char *table, int channel)
+{
+    return QStringLiteral("The %1 table lists channel %2, which has no column of that table; its "
+                          "levels were not loaded.")
+        .arg(QLatin1StringView(table))
+        .arg(channel);
+}
 
 // Text fields that the profile must carry unchanged
 inline QString nameTooLong()

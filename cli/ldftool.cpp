@@ -1,0 +1,306 @@
+#include "ldftool.h"
+
+#include "model/catalogue.h"
+#include "model/fixture.h"
+#include "profile/profilecommands.h"
+#include "profile/profilefile.h"
+#include "profile/profilewriter.h"
+#include "profile/userdialogs.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <exception>
+
+namespace qx7::cli {
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// Saving from the command line asks nothing: the file is always named, and every message goes to
+// the error stream.
+class ConsoleDialogs : public UserDialogs
+{
+public:
+    bool failed = false;
+
+    void showError(const QString &message) override
+    {
+        failed = true;
+        err() << "ldf: " << message << Qt::endl;
+    }
+    bool askOkCancel(const QString &) override { return true; }
+    std::optional<QString> askSaveFileName() override { return std::nullopt; }
+    std::optional<QString> askOpenFileName() override { return std::nullopt; }
+};
+
+int usageError(const QString &why)
+{
+    err() << "ldf: " << why << Qt::endl << "Try 'ldf --help'." << Qt::endl;
+    return Usage;
+}
+
+void warn(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        err() << "ldf: " << message << Qt::endl;
+}
+
+// Loads each file as "Open . . ." does into a fresh fixture, then checks it as "Save" does.
+int check(const QStringList &files)
+{
+    bool allGood = true;
+    for (const QString &file : files) {
+        Fixture fixture;
+        ProfileOpen opened = openProfileFile(fixture, file);
+        QStringList messages = opened.messages;
+        if (opened.opened) {
+            if (const QString refusal = ProfileWriter::validate(fixture); !refusal.isEmpty())
+                messages << refusal;
+        }
+        if (messages.isEmpty())
+            out() << file << ": OK" << Qt::endl;
+        for (const QString &message : messages)
+            out() << file << ": " << message << Qt::endl;
+        allGood = allGood && messages.isEmpty();
+    }
+    return allGood ? Success : Failure;
+}
+
+struct StrobeRange
+{
+    int minimum;
+    int maximum;
+};
+
+std::optional<StrobeRange> strobeRange(const Fixture &f, int row)
+{
+    if (f.rows[row].attribute != Attr::ShutterStrobe)
+        return std::nullopt;
+    const int record = f.strobeRecordOf(row);
+    if (record >= StrobeRecords)
+        return std::nullopt;
+    return StrobeRange{f.min_max[record].minimum, f.min_max[record].maximum};
+}
+
+QString codeText(int attribute)
+{
+    const char code = attributeCode(attribute);
+    return code ? QString(QChar::fromLatin1(code)) : QString();
+}
+
+QJsonValue tableJson(const std::optional<ProfileTable> &table)
+{
+    if (!table)
+        return QJsonValue::Null;
+    QJsonArray channels;
+    for (int channel : table->channels)
+        channels << channel;
+    QJsonArray rows;
+    for (const QList<int> &levels : table->rows) {
+        QJsonArray row;
+        for (int level : levels)
+            row << level;
+        rows << row;
+    }
+    return QJsonObject{{QStringLiteral("channels"), channels}, {QStringLiteral("rows"), rows}};
+}
+
+void showJson(const QString &file, Fixture &f, const Profile &p, const QStringList &messages)
+{
+    QJsonArray channels;
+    for (int i = 0; i < f.value; ++i) {
+        const int attribute = f.attributeOf(i);
+        QJsonObject channel{
+            {QStringLiteral("number"), i + 1},
+            {QStringLiteral("attribute"), QString(attributeText(attribute))},
+            {QStringLiteral("index"), attribute},
+            {QStringLiteral("code"), codeText(attribute)},
+            {QStringLiteral("label"), f.rows[i].label},
+            {QStringLiteral("value"), p.channels[i].value},
+        };
+        if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
+            channel.insert(QStringLiteral("strobe"),
+                QJsonObject{{QStringLiteral("minimum"), range->minimum},
+                    {QStringLiteral("maximum"), range->maximum}});
+        }
+        channels << channel;
+    }
+    const QJsonObject document{
+        {QStringLiteral("file"), file},
+        {QStringLiteral("name"), f.name},
+        {QStringLiteral("channels"), channels},
+        {QStringLiteral("colour"), tableJson(p.colour)},
+        {QStringLiteral("gobo"), tableJson(p.gobo)},
+        {QStringLiteral("show"), tableJson(p.show)},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+    };
+    out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    out().flush();
+}
+
+void showTable(const char *title, const std::optional<ProfileTable> &table)
+{
+    out() << title << " table: ";
+    if (!table) {
+        out() << "none" << Qt::endl;
+        return;
+    }
+    QStringList channels;
+    for (int channel : table->channels)
+        channels << QString::number(channel);
+    out() << "channels " << channels.join(u' ') << ", " << table->rows.size() << " rows"
+          << Qt::endl;
+    for (qsizetype r = 0; r < table->rows.size(); ++r) {
+        out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
+        for (int level : table->rows[r])
+            out() << qSetFieldWidth(5) << level << qSetFieldWidth(0);
+        out() << Qt::endl;
+    }
+}
+
+void showText(Fixture &f, const Profile &p)
+{
+    out() << "Name: " << f.name << Qt::endl;
+    out() << "Channels: " << f.value << Qt::endl;
+    for (int i = 0; i < f.value; ++i) {
+        const int attribute = f.attributeOf(i);
+        out() << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(16)
+              << Qt::left << QString(attributeText(attribute)) << qSetFieldWidth(0) << "  "
+              << qSetFieldWidth(1) << codeText(attribute) << qSetFieldWidth(0) << "  "
+              << qSetFieldWidth(8) << u'"' + f.rows[i].label + u'"' << qSetFieldWidth(0) << "  "
+              << Qt::right << qSetFieldWidth(3) << p.channels[i].value << qSetFieldWidth(0);
+        if (const std::optional<StrobeRange> range = strobeRange(f, i))
+            out() << "  range " << range->minimum << " to " << range->maximum;
+        out() << Qt::endl;
+    }
+    showTable("Colour", p.colour);
+    showTable("Gobo", p.gobo);
+    showTable("Show", p.show);
+}
+
+int show(const QString &file, bool json)
+{
+    Fixture fixture;
+    const ProfileOpen opened = openProfileFile(fixture, file);
+    if (!opened.opened) {
+        warn(opened.messages);
+        return Failure;
+    }
+    // The tables as a save would write them.
+    const Profile profile = ProfileWriter::profileOf(fixture);
+    if (json) {
+        showJson(file, fixture, profile, opened.messages);
+    } else {
+        warn(opened.messages);
+        showText(fixture, profile);
+    }
+    return Success;
+}
+
+// Loads as "Open . . ." does and saves as "Save" does: back to the file, or to `output`.
+int resave(const QString &file, const QString &output)
+{
+    Fixture fixture;
+    const ProfileOpen opened = openProfileFile(fixture, file);
+    warn(opened.messages);
+    if (!opened.opened)
+        return Failure;
+    if (!output.isEmpty())
+        fixture.file = {output, true, false};
+    ConsoleDialogs dialogs;
+    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
+    return saved && !dialogs.failed ? Success : Failure;
+}
+
+} // namespace
+
+int run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks, shows and re-saves fixture profiles (.LDF) of the Orvia QX7 controller.\n"
+        "\n"
+        "Commands:\n"
+        "  check FILE...       Opens each file as the editor does and checks it as \"Save\"\n"
+        "                      does; prints \"FILE: OK\" or one line per message.\n"
+        "  show FILE [--json]  Prints the fixture: name, channels and the colour, gobo and\n"
+        "                      show tables.\n"
+        "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("resave: write to <file> instead of back to the input."),
+        QStringLiteral("file"));
+    parser.addOption(jsonOption);
+    parser.addOption(outputOption);
+    parser.addPositionalArgument(
+        QStringLiteral("command"), QStringLiteral("check, show or resave."));
+    parser.addPositionalArgument(
+        QStringLiteral("files"), QStringLiteral("Profile files."), QStringLiteral("FILE..."));
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(Success);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return usageError(QStringLiteral("no command given."));
+    const QString command = files.takeFirst();
+    const bool json = parser.isSet(jsonOption);
+    const bool hasOutput = parser.isSet(outputOption);
+    try {
+        if (command == QLatin1StringView("check")) {
+            if (files.isEmpty())
+                return usageError(QStringLiteral("check needs at least one file."));
+            if (json || hasOutput)
+                return usageError(QStringLiteral("check takes no --json or --output."));
+            return check(files);
+        }
+        if (command == QLatin1StringView("show")) {
+            if (files.size() != 1)
+                return usageError(QStringLiteral("show needs exactly one file."));
+            if (hasOutput)
+                return usageError(QStringLiteral("show takes no --output."));
+            return show(files.first(), json);
+        }
+        if (command == QLatin1StringView("resave")) {
+            if (files.size() != 1)
+                return usageError(QStringLiteral("resave needs exactly one file."));
+            if (json)
+                return usageError(QStringLiteral("resave takes no --json."));
+            const QString output = parser.value(outputOption);
+            if (hasOutput && output.isEmpty())
+                return usageError(QStringLiteral("--output needs a file name."));
+            return resave(files.first(), output);
+        }
+    } catch (const std::exception &e) {
+        // Only a Qt without its GBK codec gets here: no profile can be read or written.
+        err() << "ldf: " << e.what() << Qt::endl;
+        return Failure;
+    }
+    return usageError(QStringLiteral("unknown command \"%1\".").arg(command));
+}
+
+} // namespace qx7::cli

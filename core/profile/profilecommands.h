@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace qx7 {
+
+struct Fixture;
+class UserDialogs;
+
+// The file commands of the button bar, on any page. Every question and message goes through
+// `dialogs`; each returns whether it wrote or opened a file.
+namespace ProfileCommands {
+
+// "Save Fixture As " (fromSave false): asks for a name each time and never changes where "Save"
+// writes. Called by "Save" while no file is remembered (fromSave true), a successful save
+// remembers the file. A name whose extension is not exactly ".LDF" gets ".LDF" appended.
+bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave);
+
+// "Save": writes to the remembered file without asking, or asks once when there is none.
+bool saveProfile(Fixture &fixture, UserDialogs &dialogs);
+
+// "Open . . .".
+bool openProfile(Fixture &fixture, UserDialogs &dialogs);
+
+// The file a name typed into the save dialog gives: the name itself when its extension is
+// exactly ".LDF", else the name with ".LDF" appended.
+QString saveTarget(const QString &chosen);
+
+} // namespace ProfileCommands
+
+} // namespace qx7

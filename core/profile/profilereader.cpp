@@ -1,0 +1,512 @@
+#include "profilereader.h"
+
+#include "gbktext.h"
+
+#include "model/catalogue.h"
+#include "model/fixture.h"
+#include "model/messages.h"
+#include "tables/pageentry.h"
+
+#include <QByteArrayView>
+
+namespace qx7::ProfileReader {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A few bytes of the file as the user may see them in a message.
+QString shown(QByteArrayView bytes)
+{
+    QString text;
+    for (char c : bytes.first(qMin<qsizetype>(bytes.size(), 16)))
+        text += (c >= 0x20 && c < 0x7f) ? QChar::fromLatin1(c) : QChar(u'?');
+    return text;
+}
+
+// The longest start of `bytes` that ends on a character boundary of GBK and takes at most
+// `limit` bytes, so that a field cut to its width never splits a Chinese character.
+QByteArrayView fitBytes(QByteArrayView bytes, qsizetype limit)
+{
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const qsizetype width = (lead >= 0x81 && lead <= 0xfe && i + 1 < bytes.size()) ? 2 : 1;
+        if (i + width > limit)
+            break;
+        i += width;
+    }
+    return bytes.first(i);
+}
+
+// A three-character number field read right-aligned, as the strobe range is written.
+std::optional<int> rightAligned(QByteArrayView field)
+{
+    qsizetype first = 0;
+    while (first < 2 && field[first] == ' ')
+        ++first;
+    int n = 0;
+    for (qsizetype i = first; i < 3; ++i) {
+        if (!isDigit(field[i]))
+            return std::nullopt;
+        n = n * 10 + (field[i] - '0');
+    }
+    return n;
+}
+
+struct TableKind
+{
+    const char *tag; // also the table's name in messages
+    const char *tagSpace; // the tag as searched: with its space
+    const char *marker; // the comment that stands for an absent table
+    const char *endMarker;
+    int maxChannels;
+    int maxRows;
+};
+
+constexpr TableKind ColourKind{"COLOUR", "COLOUR ", ";COLOUR ", "CEND",
+    ProfileLimits::ColourChannels, ProfileLimits::ColourRows};
+constexpr TableKind GoboKind{
+    "GOBO", "GOBO ", ";GOBO ", "GEND", ProfileLimits::GoboChannels, ProfileLimits::GoboRows};
+constexpr TableKind ShowKind{
+    "SHOW", "SHOW ", ";SHOW ", "SHEND", ProfileLimits::ShowChannels, ProfileLimits::ShowRows};
+
+class Parser
+{
+public:
+    explicit Parser(QByteArrayView text) : m_text(text) { }
+
+    bool run(Profile &profile)
+    {
+        return readDevice(profile) && readCount(profile) && readChannelTable(profile)
+            && readTable(ColourKind, profile.colour, profile)
+            && readTable(GoboKind, profile.gobo, profile)
+            && readTable(ShowKind, profile.show, profile);
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+
+    // The line that continues at `at`: its content runs up to `cr`, the next line starts at
+    // `next`. False when the line does not end with CR LF.
+    bool lineFrom(qsizetype at, qsizetype &cr, qsizetype &next) const
+    {
+        const qsizetype lf = m_text.indexOf('\n', at);
+        if (lf <= at || m_text[lf - 1] != '\r')
+            return false;
+        cr = lf - 1;
+        next = lf + 1;
+        return true;
+    }
+
+    QByteArrayView between(qsizetype from, qsizetype to) const
+    {
+        return from < to ? m_text.sliced(from, to - from) : QByteArrayView();
+    }
+
+    bool readDevice(Profile &profile)
+    {
+        const qsizetype tag = m_text.indexOf("DEVICE");
+        if (tag < 0)
+            return fail(Msg::notAProfile());
+        qsizetype cr = 0;
+        if (!lineFrom(tag, cr, m_pos))
+            return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
+        const QByteArrayView bytes = fitBytes(between(tag + 8, cr), ProfileLimits::NameBytes);
+        profile.name = Gbk::decode(bytes.toByteArray());
+        if (!Gbk::isStorable(profile.name))
+            return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
+        return true;
+    }
+
+    bool readCount(Profile &profile)
+    {
+        const qsizetype tag = m_text.indexOf("CHANNEL", m_pos);
+        if (tag < 0)
+            return fail(Msg::profileTagMissing("CHANNEL"));
+        qsizetype cr = 0;
+        if (!lineFrom(tag, cr, m_pos))
+            return fail(Msg::profileLineEndMissing(QStringLiteral("the channel count")));
+        QByteArrayView digits = between(tag + 7, cr);
+        while (!digits.isEmpty() && digits.front() == ' ')
+            digits = digits.sliced(1);
+        while (!digits.isEmpty() && digits.back() == ' ')
+            digits.chop(1);
+        int count = 0;
+        for (char c : digits.first(qMin<qsizetype>(digits.size(), 3)))
+            count = isDigit(c) && count >= 0 ? count * 10 + (c - '0') : -1;
+        if (digits.isEmpty() || digits.size() > 2 || count < 1 || count > MaxChannels)
+            return fail(Msg::profileBadCount(shown(digits)));
+        profile.channels.resize(count);
+        return true;
+    }
+
+    bool readChannelTable(Profile &profile)
+    {
+        const qsizetype tag = m_text.indexOf("DMX ", m_pos);
+        if (tag < 0)
+            return fail(Msg::profileTagMissing("DMX"));
+        const qsizetype tagEnd = m_text.indexOf('\n', tag);
+        if (tagEnd < 0)
+            return fail(Msg::profileLineEndMissing(QStringLiteral("the channel table tag")));
+        const int count = static_cast<int>(profile.channels.size());
+        int expected = 1;
+        // Channel rows are the lines that begin with a channel number 1 to 36; any other line
+        // is skipped, up to the line that begins with "DMXEND".
+        for (qsizetype at = tagEnd + 1;;) {
+            if (at >= m_text.size()) {
+                return fail(expected <= count ? Msg::profileRowMissing(expected)
+                                              : Msg::profileEndMissing("DMXEND"));
+            }
+            const qsizetype lf = m_text.indexOf('\n', at);
+            const qsizetype lineEnd = lf < 0 ? m_text.size() : lf;
+            const QByteArrayView line = between(at, lineEnd);
+            if (line.startsWith("DMXEND")) {
+                if (expected <= count)
+                    return fail(Msg::profileRowMissing(expected));
+                m_pos = lineEnd;
+                return true;
+            }
+            qsizetype digits = 0;
+            int channel = 0;
+            while (digits < line.size() && isDigit(line[digits]) && digits < 3)
+                channel = channel * 10 + (line[digits++] - '0');
+            if (channel >= 1 && channel <= MaxChannels) {
+                if (expected > count)
+                    return fail(Msg::profileExtraRow(channel, count));
+                if (channel != expected || digits >= line.size() || line[digits] != ' ')
+                    return fail(Msg::profileRowMissing(expected));
+                if (lf < 0 || line.back() != '\r')
+                    return fail(
+                        Msg::profileLineEndMissing(QStringLiteral("channel %1").arg(channel)));
+                if (!readRow(line.chopped(1), digits, channel, profile.channels[channel - 1]))
+                    return false;
+                ++expected;
+            }
+            at = lineEnd + 1;
+        }
+    }
+
+    // One channel row: code, default value and occurrence as space-separated tokens, then the
+    // label up to the tail block, the last ten characters.
+    bool readRow(QByteArrayView row, qsizetype i, int channel, ProfileChannel &c)
+    {
+        const auto skipSpaces = [&] {
+            while (i < row.size() && row[i] == ' ')
+                ++i;
+        };
+        const auto bad = [&](const char *field) {
+            return fail(Msg::profileBadRow(channel, QLatin1StringView(field)));
+        };
+        skipSpaces();
+        if (i + 1 >= row.size() || row[i + 1] != ' ')
+            return bad("attribute code");
+        c.code = row[i++];
+        skipSpaces();
+        const qsizetype valueStart = i;
+        c.value = 0;
+        while (i < row.size() && isDigit(row[i]) && i - valueStart < 4)
+            c.value = c.value * 10 + (row[i++] - '0');
+        if (i == valueStart || i - valueStart > 3 || i >= row.size() || row[i] != ' ')
+            return bad("default value");
+        skipSpaces();
+        if (i >= row.size())
+            return bad("occurrence");
+        ++i; // the occurrence is the controller's business
+        const qsizetype tail = row.size() - 10;
+        if (tail < i)
+            return bad("tail block");
+
+        // The writer puts four spaces before the label; blanks beyond them are the label's own,
+        // and so are blanks at its end: the label comes back exactly as it was typed.
+        for (int gap = 0; gap < 4 && i < tail && row[i] == ' '; ++gap)
+            ++i;
+        const QByteArrayView labelBytes
+            = fitBytes(row.sliced(i, tail - i), ProfileLimits::LabelBytes);
+        c.label = Gbk::decode(labelBytes.toByteArray());
+        if (!Gbk::isStorable(c.label))
+            return fail(
+                Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel)));
+
+        const QByteArrayView block = row.sliced(tail);
+        if (c.code == attributeCode(Attr::ShutterStrobe)) {
+            c.attribute = Attr::ShutterStrobe;
+            const std::optional<int> minimum = rightAligned(block.sliced(2, 3));
+            const std::optional<int> maximum = rightAligned(block.sliced(7, 3));
+            if (!minimum || !maximum)
+                return bad("strobe range");
+            c.minimum = *minimum;
+            c.maximum = *maximum;
+        } else if (c.code == '0') {
+            // The code "0" is shared; the index in the tail block tells the attribute, and a
+            // blank or unknown index reads as Generic Channel.
+            const char tens = block[8];
+            const char units = block[9];
+            if (tens == ' ' && units == ' ') {
+                c.attribute = Attr::Generic;
+            } else if (tens == ' ' && isDigit(units)) {
+                c.attribute = units - '0';
+            } else if (isDigit(tens) && isDigit(units)) {
+                c.attribute = qMin((tens - '0') * 10 + (units - '0'), int(Attr::Generic));
+            } else {
+                return bad("attribute index");
+            }
+        } else {
+            c.attribute = attributeIndexOfCode(c.code);
+        }
+        return true;
+    }
+
+    // The COLOUR, GOBO or SHOW table, or its marker, between here and its end marker.
+    bool readTable(const TableKind &kind, std::optional<ProfileTable> &out, const Profile &profile)
+    {
+        const qsizetype end = m_text.indexOf(kind.endMarker, m_pos);
+        if (end < 0)
+            return fail(Msg::profileEndMissing(kind.endMarker));
+        const qsizetype sectionStart = m_pos;
+        m_pos = end + qstrlen(kind.endMarker);
+        const qsizetype marker = m_text.indexOf(kind.marker, sectionStart);
+        if (marker >= 0 && marker < end)
+            return true;
+
+        const qsizetype tag = m_text.indexOf(kind.tagSpace, sectionStart);
+        if (tag < 0 || tag >= end)
+            return fail(Msg::profileTagMissing(kind.tag));
+        qsizetype cr = 0;
+        qsizetype next = 0;
+        if (!lineFrom(tag, cr, next) || next > end) {
+            return fail(Msg::profileLineEndMissing(
+                QStringLiteral("the %1 header").arg(QLatin1StringView(kind.tag))));
+        }
+        const auto bad
+            = [&](const QString &what) { return fail(Msg::profileBadTable(kind.tag, what)); };
+
+        QList<int> header;
+        if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header) || header.isEmpty())
+            return bad(QStringLiteral("its header is not a count and channel numbers"));
+        ProfileTable table;
+        const int count = header.takeFirst();
+        if (count > kind.maxChannels)
+            return fail(Msg::profileTableTooLarge(kind.tag, kind.maxChannels, "channels"));
+        if (header.size() != count)
+            return bad(QStringLiteral("its header names %1 channels for a count of %2")
+                           .arg(header.size())
+                           .arg(count));
+        for (int channel : header) {
+            if (channel < 1 || channel > profile.channels.size())
+                return bad(QStringLiteral("it names channel %1, which the fixture does not have")
+                               .arg(channel));
+            if (table.channels.contains(channel))
+                return bad(QStringLiteral("it names channel %1 twice").arg(channel));
+            table.channels << channel;
+        }
+
+        // Rows: lines of levels; lines without digits add no row.
+        for (qsizetype at = next; at < end;) {
+            const qsizetype lf = m_text.indexOf('\n', at);
+            const bool ended = lf >= 0 && lf < end;
+            const qsizetype lineEnd = ended ? lf : end;
+            QByteArrayView line = between(at, lineEnd);
+            at = lineEnd + 1;
+            if (ended) {
+                if (line.isEmpty() || line.back() != '\r')
+                    return fail(Msg::profileLineEndMissing(
+                        QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
+                line.chop(1);
+            }
+            QList<int> levels;
+            if (!numbers(line, 3, levels))
+                return bad(QStringLiteral("a row holds something other than levels"));
+            if (levels.isEmpty())
+                continue;
+            if (!ended)
+                return fail(Msg::profileLineEndMissing(
+                    QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
+            if (levels.size() != count)
+                return bad(QStringLiteral("a row gives %1 levels for %2 channels")
+                               .arg(levels.size())
+                               .arg(count));
+            if (table.rows.size() == kind.maxRows)
+                return fail(Msg::profileTableTooLarge(kind.tag, kind.maxRows, "rows"));
+            table.rows << levels;
+        }
+        out = table;
+        return true;
+    }
+
+    // Blank-separated numbers of at most `maxDigits` digits; false on anything else.
+    static bool numbers(QByteArrayView text, int maxDigits, QList<int> &out)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            if (isBlank(text[i])) {
+                ++i;
+                continue;
+            }
+            int n = 0;
+            int digits = 0;
+            while (i < text.size() && isDigit(text[i])) {
+                n = n * 10 + (text[i++] - '0');
+                if (++digits > maxDigits)
+                    return false;
+            }
+            if (digits == 0)
+                return false;
+            out << n;
+        }
+        return true;
+    }
+
+    QByteArrayView m_text;
+    qsizetype m_pos = 0;
+    QString m_error;
+};
+
+// --- applying ---
+
+void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int working)
+{
+    // From the last row up, so that the cell rule sees the rows below already as read.
+    for (int r = grid.rowCount() - 1; r >= 0; --r) {
+        const QString text
+            = r < table.rows.size() ? QString::number(table.rows[r][working]) : QString();
+        grid.setCell(column, r, text);
+    }
+}
+
+// Fills `column` from every working column of `table` whose channel is `channel`.
+void fillBound(
+    LevelTable &grid, int column, int channel, const ProfileTable &table, QList<int> &placed)
+{
+    if (channel == 0)
+        return;
+    for (int w = 0; w < table.channels.size(); ++w) {
+        if (table.channels[w] == channel) {
+            fillColumn(grid, column, table, w);
+            placed << channel;
+        }
+    }
+}
+
+void reportUnplaced(
+    const char *tag, const ProfileTable &table, const QList<int> &placed, QStringList &messages)
+{
+    for (int channel : table.channels) {
+        if (!placed.contains(channel))
+            messages << Msg::tableChannelUnused(tag, channel);
+    }
+}
+
+void keep(QStringList &messages, const PageEntry &entry)
+{
+    if (!entry.message.isEmpty())
+        messages << entry.message;
+}
+
+} // namespace
+
+ParseResult parse(const QByteArray &bytes)
+{
+    ParseResult result;
+    if (bytes.isEmpty()) {
+        result.error = Msg::profileEmpty();
+        return result;
+    }
+    const qsizetype nul = bytes.indexOf('\0');
+    Parser parser(QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul));
+    Profile profile;
+    if (parser.run(profile))
+        result.profile = std::move(profile);
+    else
+        result.error = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul);
+    return result;
+}
+
+QStringList applyProfile(Fixture &fixture, const Profile &profile)
+{
+    QStringList messages;
+    // Nothing of the fixture edited before survives except the remembered file: bindings or
+    // levels of channels the profile does not have would otherwise reach the next save.
+    Fixture f;
+    f.file = fixture.file;
+    f.name = profile.name;
+    f.applyCount(static_cast<int>(profile.channels.size()));
+
+    int strobe = 0;
+    for (int i = 0; i < f.value; ++i) {
+        const ProfileChannel &c = profile.channels[i];
+        ChannelRow &row = f.rows[i];
+        if (c.attribute)
+            row.attribute = *c.attribute;
+        else
+            messages << Msg::unknownAttributeCode(i + 1, QString(QChar::fromLatin1(c.code)));
+        row.defaultButton = row.attribute == Attr::ShutterStrobe;
+        f.setValue(i, QString::number(c.value));
+        if (row.attribute == Attr::ShutterStrobe) {
+            if (strobe < StrobeRecords) {
+                f.min_max[strobe] = {c.minimum, c.maximum, row.value.toInt(), i};
+            } else {
+                messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
+            }
+            ++strobe;
+        }
+        f.writeLabel(i, c.label);
+        if (attributeInfo(row.attribute).kind == ValueBoxKind::Fixed) {
+            row.value = QStringLiteral("0");
+            row.look = ValueLook::Fixed;
+        } else if (row.attribute != Attr::ShutterStrobe) {
+            row.look = ValueLook::Editable;
+        }
+    }
+
+    if (profile.colour) {
+        keep(messages, enterColourMix(f, Origin::Loader));
+        keep(messages, enterCmyWheel(f, Origin::Loader));
+        const ProfileTable &table = *profile.colour;
+        QList<int> placed;
+        for (int c = 0; c < 6; ++c) {
+            for (int g = 0; g < 4; ++g)
+                fillBound(f.MyList, g * 6 + c, f.block_Color[c][g], table, placed);
+        }
+        for (int k = 0; k < 3; ++k) {
+            for (int g = 0; g < 4; ++g)
+                fillBound(f.MyList1, g * 3 + k, f.block_ColorW_CMY[k][g], table, placed);
+        }
+        for (int g = 0; g < 4; ++g)
+            fillBound(f.MyList2, g, f.block_ColorW_CMY[3][g], table, placed);
+        reportUnplaced(ColourKind.tag, table, placed, messages);
+    }
+    // One entry of the gobo and show page binds both tables; entering it again for the show
+    // table would change nothing but repeat its message.
+    if (profile.gobo || profile.show)
+        keep(messages, enterGoboShow(f, Origin::Loader));
+    if (profile.gobo) {
+        QList<int> placed;
+        for (int j = 0; j < 5; ++j)
+            fillBound(f.MyLists, j, f.block_Gobo_Show[0][j], *profile.gobo, placed);
+        reportUnplaced(GoboKind.tag, *profile.gobo, placed, messages);
+    }
+    if (profile.show) {
+        QList<int> placed;
+        for (int j = 0; j < 4; ++j)
+            fillBound(f.MyListss, j, f.block_Gobo_Show[1][j], *profile.show, placed);
+        reportUnplaced(ShowKind.tag, *profile.show, placed, messages);
+    }
+    fixture = std::move(f);
+    return messages;
+}
+
+} // namespace qx7::ProfileReader

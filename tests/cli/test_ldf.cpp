@@ -1,0 +1,318 @@
+#include "model/fixture.h"
+#include "model/messages.h"
+#include "profile/profilefile.h"
+#include "profile/profilewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qx7;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    bool crashed = true;
+};
+
+Run ldf(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray spotBytes()
+{
+    return readFile(QStringLiteral(QX7_TEST_DATA "/spot.LDF"));
+}
+
+// Six Shutter/Strobe channels: it opens with messages and cannot be saved.
+QByteArray sixStrobes()
+{
+    Fixture f;
+    f.setName(u"STROBES"_s);
+    f.applyCount(6);
+    for (int i = 0; i < 6; ++i) {
+        f.rows[i].attribute = Attr::ShutterStrobe;
+        f.rows[i].label = u"S"_s;
+        f.rows[i].value = u"0"_s;
+    }
+    return ProfileWriter::buildProfile(f);
+}
+
+// What the editor would have shown for `path`: the messages of opening, then the refusal of
+// "Save".
+QStringList editorMessages(const QString &path)
+{
+    Fixture f;
+    const ProfileOpen opened = openProfileFile(f, path);
+    QStringList messages = opened.messages;
+    if (opened.opened && !ProfileWriter::validate(f).isEmpty())
+        messages << ProfileWriter::validate(f);
+    return messages;
+}
+
+} // namespace
+
+class TestLdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionAndHelp();
+    void badUsage_data();
+    void badUsage();
+    void checkReportsWhatTheEditorShows();
+    void checkSurvivesAnyBytes();
+    void showText();
+    void showJson();
+    void showRefusedFile();
+    void resaveReproducesTheExample();
+    void resaveRefusalsWriteNothing();
+};
+
+void TestLdf::versionAndHelp()
+{
+    const Run version = ldf({u"--version"_s});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out.trimmed(), u"ldf " QX7_VERSION ""_s);
+
+    const Run help = ldf({u"--help"_s});
+    QCOMPARE(help.exitCode, 0);
+    for (const char *word : {"check FILE...", "show FILE [--json]", "resave IN [-o OUT]"})
+        QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
+}
+
+void TestLdf::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{u"frob"_s, u"a.LDF"_s};
+    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
+    QTest::newRow("check without files") << QStringList{u"check"_s};
+    QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
+    QTest::newRow("show two files") << QStringList{u"show"_s, u"a.LDF"_s, u"b.LDF"_s};
+    QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
+    QTest::newRow("resave without file") << QStringList{u"resave"_s};
+    QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
+    QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
+}
+
+void TestLdf::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = ldf(arguments);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.startsWith(u"ldf: "_s));
+}
+
+void TestLdf::checkReportsWhatTheEditorShows()
+{
+    QTemporaryDir dir;
+    const QString spot = dir.filePath(u"spot.LDF"_s);
+    const QString lower = dir.filePath(u"lower.ldf"_s);
+    const QString strobes = dir.filePath(u"strobes.LDF"_s);
+    const QString broken = dir.filePath(u"broken.LDF"_s);
+    const QString text = dir.filePath(u"spot.txt"_s);
+    const QString folder = dir.filePath(u"folder.LDF"_s);
+    const QString missing = dir.filePath(u"missing.LDF"_s);
+    QVERIFY(writeFile(spot, spotBytes()));
+    QVERIFY(writeFile(lower, spotBytes()));
+    QVERIFY(writeFile(strobes, sixStrobes()));
+    QVERIFY(writeFile(broken, QByteArray(spotBytes()).replace("CHANNEL  9", "CHANNEL  40")));
+    QVERIFY(writeFile(text, spotBytes()));
+    QVERIFY(QDir().mkpath(folder));
+
+    const Run good = ldf({u"check"_s, spot, lower});
+    QCOMPARE(good.exitCode, 0);
+    QCOMPARE(good.out, spot + u": OK\n"_s + lower + u": OK\n"_s);
+
+    const QStringList files{spot, strobes, broken, text, folder, missing};
+    QString expected;
+    for (const QString &file : files) {
+        const QStringList messages = editorMessages(file);
+        if (messages.isEmpty())
+            expected += file + u": OK\n"_s;
+        for (const QString &message : messages)
+            expected += file + u": "_s + message + u'\n';
+    }
+    QCOMPARE(editorMessages(strobes),
+        (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
+            Msg::tooManyChannels(u"Shutter/Strobe"_s, 4)}));
+    QCOMPARE(editorMessages(text), QStringList{Msg::notLdfFile(text)});
+    const Run run = ldf(QStringList{u"check"_s} + files);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.out.count(u'\n'), 1 + 3 + 4);
+}
+
+void TestLdf::checkSurvivesAnyBytes()
+{
+    QTemporaryDir dir;
+    QRandomGenerator random(99);
+    QStringList files;
+    const QByteArray spot = spotBytes();
+    for (int i = 0; i < 60; ++i) {
+        QByteArray bytes;
+        if (i % 3 == 0) {
+            bytes.resize(random.bounded(0, 20000));
+            for (char &c : bytes)
+                c = char(random.bounded(256));
+        } else {
+            bytes = spot;
+            for (int e = random.bounded(1, 8); e > 0; --e) {
+                const qsizetype at = random.bounded(bytes.size());
+                if (random.bounded(2))
+                    bytes[at] = char(random.bounded(256));
+                else
+                    bytes.truncate(qMax<qsizetype>(at, bytes.size() - 40));
+            }
+        }
+        files << dir.filePath(QStringLiteral("f%1.LDF").arg(i));
+        QVERIFY(writeFile(files.last(), bytes));
+    }
+    const Run run = ldf(QStringList{u"check"_s} + files);
+    QVERIFY(!run.crashed);
+    QVERIFY(run.exitCode == 0 || run.exitCode == 1);
+    for (const QString &file : files)
+        QVERIFY2(run.out.contains(file + u": "_s), qPrintable(file));
+    QCOMPARE(run.err, QString());
+}
+
+void TestLdf::showText()
+{
+    const Run run = ldf({u"show"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n');
+    QCOMPARE(lines.value(0), u"Name: SPOT"_s);
+    QCOMPARE(lines.value(1), u"Channels: 9"_s);
+    QCOMPARE(lines.value(5), u"   4  Shutter/Strobe    T  \"Shuttr\"    0  range 10 to 250"_s);
+    QCOMPARE(lines.value(6), u"   5  Red               A  \"Red\"       0"_s);
+    QVERIFY(run.out.contains(u"Colour table: channels 5 6 7, 3 rows\n   1:  255    0    0\n"_s));
+    QVERIFY(run.out.contains(u"Show table: channels 9, 2 rows\n"_s));
+}
+
+void TestLdf::showJson()
+{
+    const Run run = ldf({u"show"_s, u"--json"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(doc[u"name"_s].toString(), u"SPOT"_s);
+    const QJsonArray channels = doc[u"channels"_s].toArray();
+    QCOMPARE(channels.size(), 9);
+    const QJsonObject strobe = channels[3].toObject();
+    QCOMPARE(strobe[u"number"_s].toInt(), 4);
+    QCOMPARE(strobe[u"attribute"_s].toString(), u"Shutter/Strobe"_s);
+    QCOMPARE(strobe[u"code"_s].toString(), u"T"_s);
+    QCOMPARE(strobe[u"label"_s].toString(), u"Shuttr"_s);
+    QCOMPARE(
+        strobe[u"strobe"_s].toObject(), (QJsonObject{{u"minimum"_s, 10}, {u"maximum"_s, 250}}));
+    QCOMPARE(channels[0].toObject()[u"value"_s].toInt(), 128);
+    QVERIFY(!channels[0].toObject().contains(u"strobe"_s));
+    QCOMPARE(doc[u"colour"_s].toObject()[u"rows"_s].toArray(),
+        (QJsonArray{QJsonArray{255, 0, 0}, QJsonArray{0, 255, 0}, QJsonArray{0, 0, 255}}));
+    QCOMPARE(doc[u"gobo"_s].toObject()[u"channels"_s].toArray(), QJsonArray{8});
+    QCOMPARE(
+        doc[u"show"_s].toObject()[u"rows"_s].toArray(), (QJsonArray{QJsonArray{1}, QJsonArray{2}}));
+    QCOMPARE(doc[u"messages"_s].toArray(), QJsonArray());
+}
+
+void TestLdf::showRefusedFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cut.LDF"_s);
+    QVERIFY(writeFile(path, spotBytes().first(3000)));
+    const Run run = ldf({u"show"_s, path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.err.startsWith(u"ldf: "_s + path + u" cannot be opened: "_s));
+}
+
+void TestLdf::resaveReproducesTheExample()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(u"spot.LDF"_s);
+    const QString out = dir.filePath(u"copy.LDF"_s);
+    QVERIFY(writeFile(in, spotBytes()));
+
+    Run run = ldf({u"resave"_s, in, u"-o"_s, out});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(out), spotBytes());
+
+    // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
+    QVERIFY(
+        writeFile(in, QByteArray(spotBytes()).replace("DEVICE  SPOT", "DEVICE  SPOT\r\n;note")));
+    run = ldf({u"resave"_s, in});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(in), spotBytes());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"copy.LDF"_s, u"spot.LDF"_s}));
+}
+
+void TestLdf::resaveRefusalsWriteNothing()
+{
+    QTemporaryDir dir;
+    const QString strobes = dir.filePath(u"strobes.LDF"_s);
+    const QString cut = dir.filePath(u"cut.LDF"_s);
+    const QString spot = dir.filePath(u"spot.LDF"_s);
+    const QString out = dir.filePath(u"out.LDF"_s);
+    QVERIFY(writeFile(strobes, sixStrobes()));
+    QVERIFY(writeFile(cut, spotBytes().first(3000)));
+    QVERIFY(writeFile(spot, spotBytes()));
+
+    // Opens with messages, then "Save" refuses.
+    Run run = ldf({u"resave"_s, strobes, u"-o"_s, out});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.endsWith(u"ldf: "_s + Msg::tooManyChannels(u"Shutter/Strobe"_s, 4) + u'\n'));
+    QCOMPARE(readFile(strobes), sixStrobes());
+
+    run = ldf({u"resave"_s, cut});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(cut), spotBytes().first(3000));
+
+    const QString nowhere = dir.filePath(u"missing/out.LDF"_s);
+    run = ldf({u"resave"_s, spot, u"-o"_s, nowhere});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.startsWith(u"ldf: "_s + nowhere + u" could not be saved: "_s));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+        (QStringList{u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestLdf)
+#include "test_ldf.moc"

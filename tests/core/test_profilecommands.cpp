@@ -1,0 +1,246 @@
+#include "model/messages.h"
+#include "profile/profilecommands.h"
+#include "profile/profilewriter.h"
+#include "profilefixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qx7;
+using namespace qx7::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestProfileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveAsTarget_data();
+    void saveAsTarget();
+    void saveRemembersTheFirstName();
+    void replaceQuestion_data();
+    void replaceQuestion();
+    void refusedOrCancelledSaveWritesNothing();
+    void failedWriteKeepsTheOldFile();
+    void failedSaveRemembersNothing();
+    void openThenSaveWritesBack();
+    void openRefusalsAreShown();
+};
+
+void TestProfileCommands::saveAsTarget_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("no extension") << u"abc"_s << u"abc.LDF"_s;
+    QTest::newRow(".LDF") << u"abc.LDF"_s << u"abc.LDF"_s;
+    QTest::newRow(".ldf is another extension") << u"abc.ldf"_s << u"abc.ldf.LDF"_s;
+    QTest::newRow("dot in the folder only") << u"dir.x/abc"_s << u"dir.x/abc.LDF"_s;
+}
+
+void TestProfileCommands::saveAsTarget()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(u"dir.x"_s));
+    Fixture f = spotFixture();
+    ScriptedDialogs dialogs;
+    dialogs.saveNames = {dir.filePath(typed)};
+
+    QVERIFY(ProfileCommands::saveProfileAs(f, dialogs, false));
+    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(dialogs.questions, QStringList());
+    QCOMPARE(readFile(dir.filePath(written)), spotBytes());
+    QCOMPARE(filesIn(QFileInfo(dir.filePath(written)).path()),
+        QStringList{QFileInfo(written).fileName()});
+    QCOMPARE(f.file, ProfileFileState{}); // "Save Fixture As " never changes where "Save" writes
+}
+
+void TestProfileCommands::saveRemembersTheFirstName()
+{
+    QTemporaryDir dir;
+    const QString abc = dir.filePath(u"abc"_s);
+    Fixture f = spotFixture();
+    ScriptedDialogs dialogs;
+    dialogs.saveNames = {abc, dir.filePath(u"other"_s)};
+
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 1);
+    QCOMPARE(f.file, (ProfileFileState{abc, true, true}));
+    QCOMPARE(readFile(abc + u".LDF"_s), spotBytes());
+
+    f.setName(u"SECOND"_s);
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 1);
+    QVERIFY(readFile(abc + u".LDF"_s).contains("DEVICE  SECOND\r\n"));
+
+    // "Save Fixture As " writes elsewhere; "Save" keeps writing to the first file.
+    QVERIFY(ProfileCommands::saveProfileAs(f, dialogs, false));
+    QVERIFY(readFile(dir.filePath(u"other.LDF"_s)).contains("DEVICE  SECOND\r\n"));
+    f.setName(u"THIRD"_s);
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 2);
+    QVERIFY(readFile(abc + u".LDF"_s).contains("DEVICE  THIRD\r\n"));
+    QVERIFY(readFile(dir.filePath(u"other.LDF"_s)).contains("DEVICE  SECOND\r\n"));
+    QCOMPARE(dialogs.questions, QStringList());
+}
+
+void TestProfileCommands::replaceQuestion_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("abc.LDF exists, abc typed") << u"abc.LDF"_s << u"abc"_s << u"abc.LDF"_s;
+    QTest::newRow("abc.LDF typed") << u"abc.LDF"_s << u"abc.LDF"_s << u"abc.LDF"_s;
+    QTest::newRow("abc exists, abc typed") << u"abc"_s << u"abc"_s << u"abc.LDF"_s;
+}
+
+void TestProfileCommands::replaceQuestion()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(existing), "old"));
+    const QString typedPath = dir.filePath(typed);
+
+    Fixture f = spotFixture();
+    ScriptedDialogs dialogs;
+    dialogs.answerOk = false;
+    dialogs.saveNames = {typedPath, typedPath};
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.questions,
+        QStringList{typedPath + u" already exists. Do you want to replace it?"_s});
+    QCOMPARE(readFile(dir.filePath(existing)), QByteArray("old"));
+    QCOMPARE(filesIn(dir.path()), QStringList{existing});
+    QCOMPARE(f.file, ProfileFileState{});
+
+    dialogs.answerOk = true;
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(readFile(dir.filePath(target)), spotBytes());
+    QCOMPARE(f.file.ProfilePath, typedPath);
+}
+
+void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
+{
+    QTemporaryDir dir;
+    Fixture f = spotFixture();
+    f.name.clear();
+    ScriptedDialogs dialogs;
+    dialogs.saveNames = {dir.filePath(u"abc"_s)};
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.errors, QStringList{Msg::nameEmpty()});
+    QCOMPARE(dialogs.saveDialogs, 0);
+
+    f.setName(u"SPOT"_s);
+    dialogs.saveNames = {std::nullopt};
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 1);
+    QCOMPARE(filesIn(dir.path()), QStringList());
+    QCOMPARE(f.file, ProfileFileState{});
+
+    // A remembered file gets the same checks.
+    f.file = {dir.filePath(u"kept.LDF"_s), true, false};
+    f.color_gobo_show_falg[4] = ColourMixPending;
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.errors.last(), Msg::enterColourMix());
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void TestProfileCommands::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    // The name leaves no room for a temporary file beside it, so replacing the old file fails.
+    const QString path = dir.filePath(QString(247, u'x') + u".LDF"_s);
+    QVERIFY(writeFile(path, "old profile"));
+    Fixture f = spotFixture();
+    f.file = {path, true, false};
+    const ProfileFileState file = f.file;
+    ScriptedDialogs dialogs;
+
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY2(dialogs.errors[0].startsWith(path + u" could not be saved: "_s),
+        qPrintable(dialogs.errors[0]));
+    QVERIFY(dialogs.errors[0].size() > Msg::saveFailed(path, {}).size()); // names the reason
+    QCOMPARE(readFile(path), QByteArray("old profile"));
+    QCOMPARE(filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(f.file, file);
+}
+
+void TestProfileCommands::failedSaveRemembersNothing()
+{
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(u"missing/abc"_s);
+    Fixture f = spotFixture();
+    ScriptedDialogs dialogs;
+    dialogs.saveNames = {typed};
+
+    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(dialogs.errors[0].startsWith(typed + u".LDF could not be saved: "_s));
+    QCOMPARE(f.file, ProfileFileState{});
+}
+
+void TestProfileCommands::openThenSaveWritesBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Spot.Ldf"_s);
+    QVERIFY(writeFile(path, spotBytes()));
+    Fixture f;
+    ScriptedDialogs dialogs;
+    QVERIFY(!ProfileCommands::openProfile(f, dialogs)); // cancelled
+    QCOMPARE(f, Fixture{});
+
+    dialogs.openNames = {path};
+    QVERIFY(ProfileCommands::openProfile(f, dialogs));
+    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(f.file, (ProfileFileState{path, true, false}));
+    QVERIFY(writeFile(path, "to be replaced"));
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 0);
+    QCOMPARE(readFile(path), spotBytes());
+    QCOMPARE(filesIn(dir.path()), QStringList{u"Spot.Ldf"_s});
+}
+
+void TestProfileCommands::openRefusalsAreShown()
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(u"spot.txt"_s);
+    const QString broken = dir.filePath(u"broken.LDF"_s);
+    QVERIFY(writeFile(text, spotBytes()));
+    QVERIFY(writeFile(broken, spotBytes().first(2000)));
+    Fixture f = spotFixture();
+    f.file = {u"kept"_s, true, true};
+    const Fixture before = f;
+    ScriptedDialogs dialogs;
+    dialogs.openNames = {text, broken};
+
+    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
+    QCOMPARE(dialogs.errors.size(), 2);
+    QCOMPARE(dialogs.errors[0], Msg::notLdfFile(text));
+    QVERIFY(dialogs.errors[1].startsWith(broken + u" cannot be opened: "_s));
+    QVERIFY(f == before);
+}
+
+QTEST_GUILESS_MAIN(TestProfileCommands)
+#include "test_profilecommands.moc"
