@@ -5,6 +5,7 @@
 #include "editortexts.h"
 #include "leveltableview.h"
 #include "pagebar.h"
+#include "profile/profilecommands.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -46,8 +47,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     }
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
-    // "Open . . .", "Save" and "Save Fixture As " act on the whole fixture from any page; they
-    // are wired with the profile commands.
+    connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
+    connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
+    connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
     QList<QWidget *> chain = m_channelPage->tabChain();
     chain << m_pageBar->buttons();
@@ -108,6 +110,27 @@ void MainWindow::pageRequested(Page target)
         m_dialogs.showError(entry.message);
     if (entry.show)
         showPage(target);
+}
+
+void MainWindow::openProfile()
+{
+    commitEdits();
+    ProfileCommands::openProfile(m_fixture, m_dialogs);
+    // Opening rebuilds the derived pages without switching; whatever it did is shown.
+    m_channelPage->refresh();
+    refreshDerivedPages();
+}
+
+void MainWindow::saveProfile()
+{
+    commitEdits();
+    ProfileCommands::saveProfile(m_fixture, m_dialogs);
+}
+
+void MainWindow::saveProfileAs()
+{
+    commitEdits();
+    ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
 }
 
 void MainWindow::commitEdits()

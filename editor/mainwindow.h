@@ -30,6 +30,12 @@ public:
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
+    // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
+    // and the page stays.
+    void openProfile();
+    void saveProfile();
+    void saveProfileAs();
+
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;

@@ -19,6 +19,8 @@
 namespace qx7 {
 
 // Answers the editor's questions the way a test needs: every message is recorded, never shown.
+// The file dialogs take the names queued for them in turn, and are cancelled once none is left;
+// the replace question is answered with `replace`.
 class RecordingDialogs : public UserDialogs
 {
 public:
@@ -26,21 +28,32 @@ public:
     bool askOkCancel(const QString &question) override
     {
         questions << question;
-        return false;
+        return replace;
     }
     std::optional<QString> askSaveFileName() override
     {
         questions << QStringLiteral("save dialog");
-        return std::nullopt;
+        return answer(saveNames);
     }
     std::optional<QString> askOpenFileName() override
     {
         questions << QStringLiteral("open dialog");
-        return std::nullopt;
+        return answer(openNames);
     }
 
     QStringList errors;
     QStringList questions;
+    QStringList saveNames;
+    QStringList openNames;
+    bool replace = false;
+
+private:
+    static std::optional<QString> answer(QStringList &names)
+    {
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
 };
 
 // The whole editor window, shown on the offscreen platform and driven like a user would.
