@@ -58,17 +58,20 @@ void LevelTableView::fitTo(const GridGeometry &geometry)
     constexpr int Margins = 12; // cell padding and grid line on both sides
 
     // Three digits must never be clipped, in a cell or in its editor.
-    int pitch = std::max(geometry.columnPitch, fontMetrics().horizontalAdvance(QStringLiteral("888")) + Margins);
+    const int levelWidth = fontMetrics().horizontalAdvance(QStringLiteral("888"));
+    int pitch = std::max(geometry.columnPitch, levelWidth + Margins);
     int headerHeight = geometry.headerHeight;
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const QString text = m_model->headerData(column, Qt::Horizontal).toString();
-        const QSize size = metrics.size(0, text);
+        // Room for the widest channel a column can name, over its caption.
+        const QString caption =
+            m_model->headerData(column, Qt::Horizontal).toString().section(u'\n', 1);
+        const QSize size = metrics.size(0, QStringLiteral("CH36\n") + caption);
         pitch = std::max(pitch, size.width() + Margins);
         headerHeight = std::max(headerHeight, size.height() + Margins / 2);
     }
     const int rowPitch = std::max(geometry.rowPitch, fontMetrics().height() + 6);
-    int labelWidth = std::max(geometry.rowLabelWidth,
-                              verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("24")) + Margins);
+    const int rowLabel = verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("24"));
+    int labelWidth = std::max(geometry.rowLabelWidth, rowLabel + Margins);
     if (m_title)
         labelWidth = std::max(labelWidth, m_title->sizeHint().width() + Margins);
 

@@ -164,6 +164,18 @@ void TestDerivedPages::keyboardEditing_data()
         << QStringLiteral("1:1");
 
     keys.clear();
+    for (const char *level : {"10", "20", "30"}) {
+        keys.addKeyClicks(QLatin1StringView(level));
+        keys.addKeyClick(Qt::Key_Return);
+    }
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    keys.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("Delete on a block empties it from the bottom up")
+        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:3");
+
+    keys.clear();
     for (const char *level : {"10", "20"}) {
         keys.addKeyClicks(QLatin1StringView(level));
         keys.addKeyClick(Qt::Key_Return);
