@@ -2,6 +2,7 @@
 // (digits only, at most three; above 255 becomes "255"; emptying a cell above a filled one
 // leaves "0"), and a column filled from its last row up, as opening a profile fills it, ends up
 // holding exactly the levels written into it.
+#include "fileproperties.h"
 #include "fuzzcheck.h"
 
 #include "model/leveltable.h"
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(table.cell(column, row) == expected, "the cell rule gave another text",
                 before + u'+' + typed + u'=' + table.cell(column, row));
         require(changed == (expected != before), "setCell misreports a change");
-        requireLevels(table, "a cell holds no level");
+        requireNoProblem(test::levelsProblem(table, "grid"));
     }
     return 0;
 }
