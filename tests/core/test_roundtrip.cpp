@@ -198,7 +198,9 @@ private:
     }
 
     // Steps typed from the top into the bound columns; gobo and show steps fill every bound
-    // column of their row, colour-wheel columns are filled each on its own.
+    // column of their row, colour-wheel columns are filled each on its own. (The GOBO and SHOW
+    // tables list only the steps that hold levels, so an empty gobo or show step above a filled
+    // one would come back closed up: a profile cannot carry it.)
     void fillSteps(LevelTable &grid, const std::array<int, 5> &binding, int columns, int rows,
                    bool wholeRows)
     {
