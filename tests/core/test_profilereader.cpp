@@ -3,6 +3,7 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profilefixtures.h"
+#include "throughprofile.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -68,41 +69,6 @@ Patch replaceBytes(const QByteArray &before, const QByteArray &after)
 QByteArray padded(const QByteArray &line, int width)
 {
     return line + QByteArray(width - line.size(), ' ');
-}
-
-// What a fixture becomes through a profile: values and levels as their numbers, each strobe
-// record tied to its channel, and empty levels in the written colour rows as "0".
-Fixture throughProfile(Fixture f)
-{
-    Fixture copy = f;
-    ProfileWriter::profileOf(copy);
-    f.ChannelAttr = copy.ChannelAttr;
-    f.ChannelOccurrence = copy.ChannelOccurrence;
-    int strobe = 0;
-    for (int i = 0; i < f.value; ++i) {
-        ChannelRow &row = f.rows[i];
-        row.value = QString::number(row.value.toInt() % 1000);
-        if (row.attribute == Attr::ShutterStrobe && strobe < StrobeRecords) {
-            f.min_max[strobe].row = i;
-            f.min_max[strobe].default_value = row.value.toInt();
-            ++strobe;
-        }
-    }
-    f.location = 0;
-    const Profile p = ProfileWriter::profileOf(copy);
-    const int colourRows = p.colour ? int(p.colour->rows.size()) : 0;
-    for (LevelTable *grid : {&f.MyList, &f.MyList1, &f.MyList2}) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                const QString &text = grid->cell(column, r);
-                if (grid->columnInUse(column) && r < colourRows && text.isEmpty())
-                    grid->setCellRaw(column, r, u"0"_s);
-                else if (!text.isEmpty())
-                    grid->setCellRaw(column, r, QString::number(qMin(text.toInt(), 255)));
-            }
-        }
-    }
-    return f;
 }
 
 Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "model/catalogue.h"
+#include "model/fixture.h"
+#include "profile/gbktext.h"
+#include "profile/profile.h"
+#include "profile/profilereader.h"
+#include "profile/profilewriter.h"
+#include "profile/qlcimport.h"
+#include "tables/pageentry.h"
+#include "throughprofile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What must hold for any bytes opened as a profile or imported as a QLC+ definition. The fuzz
+// targets run these on whatever the fuzzer makes up; the regression test runs them on the inputs
+// that once broke one. Each returns what broke, or an empty string.
+namespace qx7::test {
+
+// A level as a value box or cell holds it: empty, or up to three digits worth at most 255.
+inline bool isLevelText(const QString &text)
+{
+    if (text.size() > 3)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return text.isEmpty() || text.toInt() <= 255;
+}
+
+inline bool fitsField(const QString &text, qsizetype bytes)
+{
+    return Gbk::isStorable(text) && Gbk::byteLength(text) <= bytes;
+}
+
+inline QString levelsProblem(const LevelTable &table, const char *grid)
+{
+    for (int c = 0; c < table.columnCount(); ++c) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (!isLevelText(table.cell(c, r)))
+                return QStringLiteral("a %1 cell holds \"%2\"")
+                    .arg(QLatin1StringView(grid), table.cell(c, r));
+        }
+    }
+    return {};
+}
+
+// What every fixture must hold, however it was made: a count the channel table can show, texts
+// the profile can carry, levels a box or cell can hold, and nothing in hidden rows.
+inline QString soundFixtureProblem(const Fixture &f)
+{
+    if (f.value < 0 || f.value > MaxChannels)
+        return QStringLiteral("channel count %1").arg(f.value);
+    if (!fitsField(f.name, ProfileLimits::NameBytes))
+        return QStringLiteral("the name \"%1\" does not fit").arg(f.name);
+    for (int i = 0; i < MaxChannels; ++i) {
+        const ChannelRow &row = f.rows[i];
+        if (row.attribute < Attr::GenericShowingLabel || row.attribute >= AttributeCount)
+            return QStringLiteral("channel %1 has attribute %2").arg(i + 1).arg(row.attribute);
+        if (i >= f.value) {
+            if (!(row == ChannelRow{}))
+                return QStringLiteral("hidden row %1 keeps content").arg(i + 1);
+            continue;
+        }
+        if (!fitsField(row.label, ProfileLimits::LabelBytes))
+            return QStringLiteral("the label \"%1\" does not fit").arg(row.label);
+        if (!isLevelText(row.value))
+            return QStringLiteral("the value box of channel %1 holds \"%2\"")
+                .arg(i + 1)
+                .arg(row.value);
+    }
+    for (const QString &problem :
+         {levelsProblem(f.MyList, "colour-mix"), levelsProblem(f.MyLists, "gobo"),
+          levelsProblem(f.MyListss, "show"), levelsProblem(f.MyList1, "CMY"),
+          levelsProblem(f.MyList2, "colour-wheel")}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+// The limits the channel table keeps while a user edits it.
+inline QString channelLimitsProblem(const Fixture &f)
+{
+    std::array<int, AttributeCount> seen{};
+    int colours = 0;
+    bool rgb = false;
+    bool cmy = false;
+    for (int i = 0; i < f.value; ++i) {
+        const int a = f.attributeOf(i);
+        const int limit = occurrenceLimit(a);
+        if (limit > 0 && ++seen[static_cast<std::size_t>(a)] > limit)
+            return QStringLiteral("more than %1 channels of attribute %2").arg(limit).arg(a);
+        colours += isColourFamily(a);
+        rgb = rgb || isRgb(a);
+        cmy = cmy || isCmy(a);
+    }
+    if (colours > MaxColourRows)
+        return QStringLiteral("%1 colour channels").arg(colours);
+    if (rgb && cmy)
+        return QStringLiteral("RGB together with CMY");
+    return {};
+}
+
+// The profile of a fixture that passes the save checks opens without a word to the same fixture
+// (up to what a profile cannot carry) and saves to the same bytes.
+inline QString resaveProblem(Fixture &saved)
+{
+    const QByteArray written = ProfileWriter::buildProfile(saved);
+    const ProfileReader::ParseResult parsed = ProfileReader::parse(written);
+    if (!parsed.profile)
+        return QStringLiteral("the saved profile is refused: ") + parsed.error;
+    Fixture reopened;
+    const QStringList messages = ProfileReader::applyProfile(reopened, *parsed.profile);
+    if (!messages.isEmpty())
+        return QStringLiteral("the saved profile opens with: ") + messages.join(u" | ");
+    if (const QString why = ProfileWriter::validate(reopened); !why.isEmpty())
+        return QStringLiteral("the saved profile fails the save checks: ") + why;
+    if (ProfileWriter::buildProfile(reopened) != written)
+        return QStringLiteral("the saved profile saves to other bytes");
+    if (const QString lost = difference(throughProfile(saved), reopened); !lost.isEmpty())
+        return QStringLiteral("the saved profile opens to another fixture: ") + lost;
+    return {};
+}
+
+// Any bytes opened as a profile: refused with a reason, or a sound fixture with nothing left to
+// enter; and once it passes the save checks, its profile comes back whole.
+inline QString profileProblem(const QByteArray &bytes)
+{
+    const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
+    if (!parsed.profile)
+        return parsed.error.isEmpty() ? QStringLiteral("refused without a reason") : QString();
+    Fixture opened;
+    ProfileReader::applyProfile(opened, *parsed.profile);
+    if (const QString problem = soundFixtureProblem(opened); !problem.isEmpty())
+        return problem;
+    if (opened.value != parsed.profile->channels.size())
+        return QStringLiteral("the count is not the file's");
+    if (opened.hasPendingMarks())
+        return QStringLiteral("opening left a page to enter");
+    if (!ProfileWriter::validate(opened).isEmpty())
+        return {};
+    return resaveProblem(opened);
+}
+
+// Any bytes imported as a QLC+ definition: refused with a message naming the file, or every mode
+// (up to 16: more tell nothing new) becomes a fixture within the channel table's limits that the
+// three derived pages accept, and whose profile, once it passes the save checks, comes back whole.
+inline QString qlcImportProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.qxf");
+    const QlcReadResult read = readQlcDefinition(bytes, fileName);
+    if (!read.ok()) {
+        return read.error.contains(fileName) ? QString()
+                                             : QStringLiteral("a refusal does not name the file");
+    }
+    const QlcDefinition &definition = read.definition;
+    if (definition.modes.isEmpty())
+        return QStringLiteral("a definition without modes is read");
+    for (int m = 0; m < definition.modes.size() && m < 16; ++m) {
+        const ImportResult imported = importMode(definition, int(m));
+        if (!imported.ok())
+            continue;
+        Fixture fixture = imported.fixture;
+        const QString mode = QStringLiteral("mode %1: ").arg(m + 1);
+        for (const QString &problem :
+             {soundFixtureProblem(fixture), channelLimitsProblem(fixture)}) {
+            if (!problem.isEmpty())
+                return mode + problem;
+        }
+        if (fixture.value < 1 || !(fixture.file == ProfileFileState{}))
+            return mode + QStringLiteral("no channels, or a remembered file");
+        for (const PageEntry &entry :
+             {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),
+              enterCmyWheel(fixture, Origin::PageButton)}) {
+            if (!entry.show || !entry.message.isEmpty())
+                return mode + QStringLiteral("a derived page refuses: ") + entry.message;
+        }
+        if (fixture.hasPendingMarks())
+            return mode + QStringLiteral("marks left after entering every page");
+        if (!ProfileWriter::validate(fixture).isEmpty())
+            continue;
+        if (const QString problem = resaveProblem(fixture); !problem.isEmpty())
+            return mode + problem;
+    }
+    return {};
+}
+
+} // namespace qx7::test

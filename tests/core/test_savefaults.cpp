@@ -1,0 +1,195 @@
+#include "model/messages.h"
+#include "profile/profilecommands.h"
+#include "profilefixtures.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace qx7;
+using namespace qx7::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Prepares the folder of one case and returns the name typed into the save dialog.
+using Arrange = std::function<QString(const QString &dir)>;
+
+enum class Command {
+    FirstSave,  // "Save" with no file remembered: asks for a name, would remember it
+    SaveAs,     // "Save Fixture As "
+    SaveAgain,  // "Save" to the remembered file, without asking
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry under `dir` with its size, so that a stray temporary file or a changed file shows.
+QStringList contents(const QString &dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QDir(dir).relativeFilePath(info.filePath()) + u' '
+                       + (info.isDir() ? u"folder"_s : QString::number(info.size()));
+    }
+    entries.sort();
+    return entries;
+}
+
+// Files may grow to `bytes` only, as on a full disk: writing beyond fails with "File too large"
+// instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Arrange)
+
+class TestSaveFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+};
+
+void TestSaveFaults::initTestCase()
+{
+    // The reasons come from the system in its own words; read them in English.
+    std::setlocale(LC_MESSAGES, "C");
+}
+
+void TestSaveFaults::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<Arrange>("arrange");
+    QTest::addColumn<QString>("target");   // the file the command tries to write, in the folder
+    QTest::addColumn<QString>("reason");   // what the message must give as the reason
+    QTest::addColumn<bool>("fullDisk");    // the disk fills up while the profile is written
+    QTest::addColumn<bool>("needsNonRoot");
+
+    QTest::newRow("the folder is missing") << Arrange([](const QString &dir) {
+        return dir + u"/missing/spot"_s;
+    }) << u"missing/spot.LDF"_s << u"No such file or directory"_s << false << false;
+
+    QTest::newRow("the target is a folder") << Arrange([](const QString &dir) {
+        QDir(dir).mkpath(u"spot.LDF/inside"_s);
+        writeFile(dir + u"/spot.LDF/inside/kept.LDF"_s, "kept");
+        return dir + u"/spot"_s;
+    }) << u"spot.LDF"_s << u"directory"_s << false << false;
+
+    QTest::newRow("a folder of the path is a file") << Arrange([](const QString &dir) {
+        writeFile(dir + u"/plain"_s, "not a folder");
+        return dir + u"/plain/spot.LDF"_s;
+    }) << u"plain/spot.LDF"_s << u"Not a directory"_s << false << false;
+
+    QTest::newRow("the disk fills up") << Arrange([](const QString &dir) {
+        writeFile(dir + u"/spot.LDF"_s, "the old profile");
+        return dir + u"/spot.LDF"_s;
+    }) << u"spot.LDF"_s << u"File too large"_s << true << false;
+
+    QTest::newRow("the folder is read-only") << Arrange([](const QString &dir) {
+        QDir(dir).mkpath(u"ro"_s);
+        writeFile(dir + u"/ro/spot.LDF"_s, "the old profile");
+        QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::ExeOwner);
+        return dir + u"/ro/spot"_s;
+    }) << u"ro/spot.LDF"_s << u"Permission denied"_s << false << true;
+}
+
+// A save that cannot write its file leaves every file as it was, tells the user which file and
+// why, and changes nothing about where "Save" writes, whichever command ran it.
+void TestSaveFaults::failedSaveChangesNothing()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, needsNonRoot);
+    if (needsNonRoot && geteuid() == 0)
+        QSKIP("root may write into a read-only folder; \"the disk fills up\" covers root");
+
+    for (const Command command : {Command::FirstSave, Command::SaveAs, Command::SaveAgain}) {
+        QTemporaryDir temporary;
+        const QString dir = temporary.path();
+        const QString typed = arrange(dir);
+        const QString path = dir + u'/' + target;
+        const QStringList before = contents(dir);
+        QByteArray old;
+        if (QFileInfo(path).isFile())
+            old = readFile(path);
+
+        Fixture f = spotFixture();
+        if (command == Command::SaveAgain)
+            f.file = {typed, true, ProfileCommands::saveTarget(typed) != typed};
+        const ProfileFileState file = f.file;
+        ScriptedDialogs dialogs;
+        dialogs.saveNames = {typed};
+        bool saved = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk)
+                limit.emplace(1024);
+            QVERIFY(!limit || limit->active());
+            saved = command == Command::SaveAs ? ProfileCommands::saveProfileAs(f, dialogs, false)
+                                               : ProfileCommands::saveProfile(f, dialogs);
+        }
+        // Give the read-only folder back its rights before anything can fail, so it is removed.
+        if (needsNonRoot)
+            QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::WriteOwner
+                                                      | QFile::ExeOwner);
+
+        QVERIFY(!saved);
+        QCOMPARE(dialogs.errors.size(), 1);
+        static const QRegularExpression message(
+            u"^(.*) could not be saved: (.+)\\. The file on disk was not changed\\.$"_s);
+        const QRegularExpressionMatch match = message.match(dialogs.errors[0]);
+        QVERIFY2(match.hasMatch(), qPrintable(dialogs.errors[0]));
+        QCOMPARE(match.captured(1), QDir::toNativeSeparators(path));
+        QVERIFY2(match.captured(2).contains(reason, Qt::CaseInsensitive),
+                 qPrintable(dialogs.errors[0]));
+        QCOMPARE(contents(dir), before);
+        if (!old.isNull())
+            QCOMPARE(readFile(path), old);
+        QCOMPARE(f.file, file);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSaveFaults)
+#include "test_savefaults.moc"
