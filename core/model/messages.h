@@ -37,6 +37,18 @@ inline QString labelEmpty() { return QStringLiteral("There name is empty"); }
 inline QString colourInputError() { return QStringLiteral("Color input error"); }
 inline QString goboInputError() { return QStringLiteral("GoBo input error"); }
 inline QString showInputError() { return QStringLiteral("Show input error"); }
+inline QString goboStepEmpty(int step)
+{
+    return QStringLiteral("Gobo step %1 is empty while a later step holds levels; the controller "
+                          "would move the later steps up. Fill it or clear the later steps.")
+        .arg(step);
+}
+inline QString showStepEmpty(int step)
+{
+    return QStringLiteral("Show %1 is empty while a later show holds levels; the controller "
+                          "would move the later shows up. Fill it or clear the later shows.")
+        .arg(step);
+}
 inline QString enterColourMix() { return QStringLiteral("Please enter RGBWAU value of"); }
 inline QString enterGoboShow() { return QStringLiteral("Please enter GoBo_Show value of"); }
 inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W value of"); }

@@ -74,6 +74,18 @@ QList<int> usedRows(const LevelTable &table, int columns, bool *complete = nullp
     return used;
 }
 
+// The gobo and show tables list only their filled steps, so the controller reads them from
+// step 1 on: a filled step below an empty one would come back moved up. Returns the first such
+// empty step (1-based), or 0.
+int firstEmptyStep(const QList<int> &usedRows)
+{
+    for (int i = 0; i < usedRows.size(); ++i) {
+        if (usedRows[i] != i)
+            return i + 1;
+    }
+    return 0;
+}
+
 // Within one colour group a colour step gives all its bound colours a level or none.
 bool colourStepsComplete(const Fixture &f)
 {
@@ -300,10 +312,14 @@ QString validate(const Fixture &f)
     if (!colourStepsComplete(f))
         message = Msg::colourInputError();
     bool complete = true;
-    usedRows(f.MyLists, boundColumns(f.block_Gobo_Show[0], 5), &complete);
+    const QList<int> goboRows = usedRows(f.MyLists, boundColumns(f.block_Gobo_Show[0], 5), &complete);
+    if (const int gap = firstEmptyStep(goboRows))
+        message = Msg::goboStepEmpty(gap);
     if (!complete)
         message = Msg::goboInputError();
-    usedRows(f.MyListss, boundColumns(f.block_Gobo_Show[1], 4), &complete);
+    const QList<int> showRows = usedRows(f.MyListss, boundColumns(f.block_Gobo_Show[1], 4), &complete);
+    if (const int gap = firstEmptyStep(showRows))
+        message = Msg::showStepEmpty(gap);
     if (!complete)
         message = Msg::showInputError();
     for (int i = 0; i < f.value; ++i) {

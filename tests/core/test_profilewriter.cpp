@@ -306,6 +306,14 @@ void TestProfileWriter::validationOrder_data()
     QTest::newRow("gobo after colour")
         << all({partialColour, partialGobo}) << Msg::goboInputError();
     QTest::newRow("show after gobo") << all({partialGobo, partialShow}) << Msg::showInputError();
+    // Only filled steps are written, so a step below an empty one would reopen moved up.
+    // The example's gobo steps 1 to 3 and shows 1 and 2, with the first of each emptied.
+    const Setup goboGap = [](Fixture &f) { f.MyLists.setCellRaw(0, 0, {}); };
+    const Setup showGap = [](Fixture &f) { f.MyListss.setCellRaw(0, 0, {}); };
+    QTest::newRow("gobo step empty above a filled one") << goboGap << Msg::goboStepEmpty(1);
+    QTest::newRow("show empty above a filled one") << showGap << Msg::showStepEmpty(1);
+    QTest::newRow("partial gobo row beats its gap")
+        << all({goboGap, partialGobo}) << Msg::goboInputError();
     QTest::newRow("one bound colour is never partial") << Setup([](Fixture &f) {
         f.chooseAttribute(5, Attr::Pan);
         f.chooseAttribute(6, Attr::Pan);
