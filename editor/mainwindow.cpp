@@ -4,6 +4,7 @@
 #include "derivedpage.h"
 #include "editortexts.h"
 #include "pagebar.h"
+#include "profile/profilecommands.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -55,6 +56,13 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     chain.front()->setFocus();
 
     showPage(Page::Main);
+}
+
+bool MainWindow::openProfile(const QString &path)
+{
+    const bool opened = ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    m_channelPage->refresh();
+    return opened;
 }
 
 void MainWindow::pageRequested(Page target)

@@ -26,6 +26,10 @@ public:
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
 
+    // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
+    // file that cannot be opened is reported and changes nothing.
+    bool openProfile(const QString &path);
+
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);

@@ -83,7 +83,12 @@ bool openProfile(Fixture &fixture, UserDialogs &dialogs)
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
-    const ProfileOpen result = openProfileFile(fixture, *chosen);
+    return openChosenProfile(fixture, dialogs, *chosen);
+}
+
+bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+{
+    const ProfileOpen result = openProfileFile(fixture, path);
     for (const QString &message : result.messages)
         dialogs.showError(message);
     return result.opened;

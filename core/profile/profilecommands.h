@@ -21,6 +21,9 @@ bool saveProfile(Fixture &fixture, UserDialogs &dialogs);
 
 // "Open . . .".
 bool openProfile(Fixture &fixture, UserDialogs &dialogs);
+// "Open . . ." once the file is chosen; also the profile named when the editor starts. Every
+// message goes to the user; a file that cannot be opened changes nothing.
+bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &path);
 
 // The file a name typed into the save dialog gives: the name itself when its extension is
 // exactly ".LDF", else the name with ".LDF" appended.
