@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     window.show();
     // Once the window is on screen, so that a message about the file has it as its parent.
     if (profile)
-        QMetaObject::invokeMethod(&window, [&window, &profile] { window.openProfile(*profile); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&window, &profile] { window.openNamedProfile(*profile); },
+            Qt::QueuedConnection);
     return app.exec();
 }

@@ -22,19 +22,32 @@ class MainWindow : public QWidget
 
 public:
     explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
-    // file that cannot be opened is reported and changes nothing.
-    bool openProfile(const QString &path);
+    // file that cannot be opened is reported and changes nothing. The profile named on the
+    // command line comes this way.
+    bool openNamedProfile(const QString &path);
 
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
+    // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
+    // and the page stays.
+    void openProfile();
+    void saveProfile();
+    void saveProfileAs();
+    void showOpenedFixture();
+
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
+    QList<DerivedPage *> derivedPages() const;
+    // A level still being typed belongs to the fixture before any command looks at it.
+    void commitEdits();
+    void refreshDerivedPages();
 
     Fixture m_fixture;
     UserDialogs &m_dialogs;

@@ -62,7 +62,7 @@ void TestStartup::namedProfileOpensAsOpenDoes()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(editor.window.openProfile(Spot));
+    QVERIFY(editor.window.openNamedProfile(Spot));
 
     Fixture opened;
     QVERIFY(openProfileFile(opened, Spot).opened);
@@ -106,7 +106,7 @@ void TestStartup::brokenProfileLeavesTheEmptyFixture()
 
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(!editor.window.openProfile(path));
+    QVERIFY(!editor.window.openNamedProfile(path));
     Fixture untouched;
     const ProfileOpen refused = openProfileFile(untouched, path);
     QVERIFY(!refused.messages.isEmpty());
