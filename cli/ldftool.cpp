@@ -48,6 +48,14 @@ public:
     bool askOkCancel(const QString &) override { return true; }
     std::optional<QString> askSaveFileName() override { return std::nullopt; }
     std::optional<QString> askOpenFileName() override { return std::nullopt; }
+    std::optional<int> askChoice(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    void showInformation(const QString &message) override
+    {
+        err() << "ldf: " << message << Qt::endl;
+    }
 };
 
 int usageError(const QString &why)
