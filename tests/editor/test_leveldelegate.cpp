@@ -1,0 +1,65 @@
+#include "leveldelegate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <memory>
+
+using namespace qx7;
+
+class TestLevelDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editorKeepsALevel_data();
+    void editorKeepsALevel();
+};
+
+void TestLevelDelegate::editorKeepsALevel_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("digits picked out of a paste")
+        << QString() << QStringLiteral(" 1a2\t") << QString() << QStringLiteral("12");
+    QTest::newRow("pasted above 255") << QString() << QStringLiteral("300") << QString()
+                                      << QStringLiteral("255");
+    QTest::newRow("four pasted digits refused")
+        << QStringLiteral("5") << QStringLiteral("1234") << QString() << QStringLiteral("5");
+    QTest::newRow("pasted after a digit") << QStringLiteral("2") << QStringLiteral("x6")
+                                          << QString() << QStringLiteral("26");
+    QTest::newRow("leading zeros stay") << QString() << QString() << QStringLiteral("007")
+                                        << QStringLiteral("007");
+}
+
+void TestLevelDelegate::editorKeepsALevel()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    LevelDelegate delegate;
+    QWidget parent;
+    std::unique_ptr<QWidget> widget(delegate.createEditor(&parent, {}, {}));
+    auto *editor = qobject_cast<QLineEdit *>(widget.get());
+    QVERIFY(editor);
+    editor->setText(held);
+    editor->end(false);
+
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        editor->paste();
+    }
+    QTest::keyClicks(editor, typed);
+    QCOMPARE(editor->text(), shown);
+}
+
+QTEST_MAIN(TestLevelDelegate)
+#include "test_leveldelegate.moc"
