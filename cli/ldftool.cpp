@@ -298,7 +298,8 @@ int run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Checks, shows and re-saves fixture profiles (.LDF) of the Orvia QX7 controller.\n"
+        "Checks, shows, re-saves and imports fixture profiles (.LDF) of the Orvia QX7\n"
+        "controller.\n"
         "\n"
         "Commands:\n"
         "  check FILE...       Opens each file as the editor does and checks it as \"Save\"\n"
@@ -333,7 +334,9 @@ int run(const QStringList &arguments)
     parser.addPositionalArgument(
         QStringLiteral("command"), QStringLiteral("check, show, resave or import."));
     parser.addPositionalArgument(
-        QStringLiteral("files"), QStringLiteral("Profile files."), QStringLiteral("FILE..."));
+        QStringLiteral("files"),
+        QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
+        QStringLiteral("FILE..."));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
