@@ -5,7 +5,9 @@
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcimport.h"
 #include "profile/userdialogs.h"
+#include "tables/pageentry.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -46,6 +48,14 @@ public:
     bool askOkCancel(const QString &) override { return true; }
     std::optional<QString> askSaveFileName() override { return std::nullopt; }
     std::optional<QString> askOpenFileName() override { return std::nullopt; }
+    std::optional<int> askChoice(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    void showInformation(const QString &message) override
+    {
+        err() << "ldf: " << message << Qt::endl;
+    }
 };
 
 int usageError(const QString &why)
@@ -173,7 +183,7 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
     }
 }
 
-void showText(Fixture &f, const Profile &p)
+void showChannels(const Fixture &f, const Profile &p)
 {
     out() << "Name: " << f.name << Qt::endl;
     out() << "Channels: " << f.value << Qt::endl;
@@ -188,6 +198,11 @@ void showText(Fixture &f, const Profile &p)
             out() << "  range " << range->minimum << " to " << range->maximum;
         out() << Qt::endl;
     }
+}
+
+void showText(const Fixture &f, const Profile &p)
+{
+    showChannels(f, p);
     showTable("Colour", p.colour);
     showTable("Gobo", p.gobo);
     showTable("Show", p.show);
@@ -227,13 +242,64 @@ int resave(const QString &file, const QString &output)
     return saved && !dialogs.failed ? Success : Failure;
 }
 
+int listModes(const QString &file)
+{
+    const QlcReadResult read = readQlcDefinition(file);
+    if (!read.ok()) {
+        warn({read.error});
+        return Failure;
+    }
+    for (const QString &mode : modeNames(read.definition))
+        out() << mode << Qt::endl;
+    return Success;
+}
+
+// Imports one mode of a QLC+ fixture definition (the first when none is named). Without
+// `output` it prints the channel table the import makes; with it the fixture is saved as "Save"
+// does. Either way the import is checked as "Save" checks it.
+int import(const QString &file, const std::optional<QString> &mode, const QString &output)
+{
+    const QlcReadResult read = readQlcDefinition(file);
+    if (!read.ok()) {
+        warn({read.error});
+        return Failure;
+    }
+    ImportResult imported =
+        mode ? importMode(read.definition, *mode) : importMode(read.definition, 0);
+    if (!imported.ok()) {
+        warn({imported.error});
+        return Failure;
+    }
+    warn(imported.notes);
+    Fixture &fixture = imported.fixture;
+    // A .qxf holds no colour, gobo or show levels: the profile gets those that entering each
+    // derived page gives.
+    if (const QStringList refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
+        warn(refusals);
+        return Failure;
+    }
+    if (output.isEmpty()) {
+        showChannels(fixture, ProfileWriter::profileOf(fixture));
+        if (const QString refusal = ProfileWriter::validate(fixture); !refusal.isEmpty()) {
+            warn({refusal});
+            return Failure;
+        }
+        return Success;
+    }
+    fixture.file = {output, true, false};
+    ConsoleDialogs dialogs;
+    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
+    return saved && !dialogs.failed ? Success : Failure;
+}
+
 } // namespace
 
 int run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Checks, shows and re-saves fixture profiles (.LDF) of the Orvia QX7 controller.\n"
+        "Checks, shows, re-saves and imports fixture profiles (.LDF) of the Orvia QX7\n"
+        "controller.\n"
         "\n"
         "Commands:\n"
         "  check FILE...       Opens each file as the editor does and checks it as \"Save\"\n"
@@ -241,6 +307,14 @@ int run(const QStringList &arguments)
         "  show FILE [--json]  Prints the fixture: name, channels and the colour, gobo and\n"
         "                      show tables.\n"
         "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"
+        "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
+        "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
+        "                      first mode without --mode). Prints its channel table, or saves\n"
+        "                      it to OUT as \"Save\" does, with the colour, gobo and show\n"
+        "                      levels that entering each page gives. What became Generic\n"
+        "                      Channel, and why, goes to the error stream.\n"
+        "  import --list FILE.qxf\n"
+        "                      Prints the names of the file's modes, one a line.\n"
         "\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
     parser.addHelpOption();
@@ -248,14 +322,21 @@ int run(const QStringList &arguments)
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("resave: write to <file> instead of back to the input."),
-        QStringLiteral("file"));
+        QStringLiteral("resave, import: write the profile to <file>."), QStringLiteral("file"));
+    const QCommandLineOption modeOption(QStringLiteral("mode"),
+        QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
+    const QCommandLineOption listOption(
+        QStringLiteral("list"), QStringLiteral("import: print the names of the modes."));
     parser.addOption(jsonOption);
     parser.addOption(outputOption);
+    parser.addOption(modeOption);
+    parser.addOption(listOption);
     parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show or resave."));
+        QStringLiteral("command"), QStringLiteral("check, show, resave or import."));
     parser.addPositionalArgument(
-        QStringLiteral("files"), QStringLiteral("Profile files."), QStringLiteral("FILE..."));
+        QStringLiteral("files"),
+        QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
+        QStringLiteral("FILE..."));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -270,6 +351,10 @@ int run(const QStringList &arguments)
     const QString command = files.takeFirst();
     const bool json = parser.isSet(jsonOption);
     const bool hasOutput = parser.isSet(outputOption);
+    const bool hasMode = parser.isSet(modeOption);
+    const bool list = parser.isSet(listOption);
+    if ((hasMode || list) && command != QLatin1StringView("import"))
+        return usageError(QStringLiteral("--mode and --list belong to import."));
     try {
         if (command == QLatin1StringView("check")) {
             if (files.isEmpty())
@@ -294,6 +379,23 @@ int run(const QStringList &arguments)
             if (hasOutput && output.isEmpty())
                 return usageError(QStringLiteral("--output needs a file name."));
             return resave(files.first(), output);
+        }
+        if (command == QLatin1StringView("import")) {
+            if (files.size() != 1)
+                return usageError(QStringLiteral("import needs exactly one file."));
+            if (json)
+                return usageError(QStringLiteral("import takes no --json."));
+            if (list) {
+                if (hasMode || hasOutput)
+                    return usageError(QStringLiteral("import --list takes no --mode or --output."));
+                return listModes(files.first());
+            }
+            const QString output = parser.value(outputOption);
+            if (hasOutput && output.isEmpty())
+                return usageError(QStringLiteral("--output needs a file name."));
+            const std::optional<QString> mode =
+                hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
+            return import(files.first(), mode, output);
         }
     } catch (const std::exception &e) {
         // Only a Qt without its GBK codec gets here: no profile can be read or written.

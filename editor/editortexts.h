@@ -49,5 +49,12 @@ inline QString no() { return QStringLiteral("NO"); }
 // Message and file dialogs
 inline QString errorTitle() { return QStringLiteral("Error"); }
 inline QString profileFilter() { return QStringLiteral("*.LDF"); }
+// "Open . . ." also imports QLC+ fixture definitions.
+inline QString openFilters()
+{
+    return profileFilter() + QStringLiteral(";;QLC+ fixture definitions (*.qxf)");
+}
+inline QString informationTitle() { return QStringLiteral("Information"); }
+inline QString choiceTitle() { return QStringLiteral("Import a QLC+ fixture"); }
 
 } // namespace qx7::Text

@@ -70,6 +70,14 @@ MainWindow::~MainWindow()
     delete m_pages;
 }
 
+bool MainWindow::openNamedProfile(const QString &path)
+{
+    commitEdits();
+    const bool opened = ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    showOpenedFixture();
+    return opened;
+}
+
 void MainWindow::pageRequested(Page target)
 {
     if (target == m_current)
@@ -116,6 +124,11 @@ void MainWindow::openProfile()
 {
     commitEdits();
     ProfileCommands::openProfile(m_fixture, m_dialogs);
+    showOpenedFixture();
+}
+
+void MainWindow::showOpenedFixture()
+{
     // Opening rebuilds the derived pages without switching; whatever it did is shown.
     m_channelPage->refresh();
     refreshDerivedPages();

@@ -27,6 +27,11 @@ public:
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
 
+    // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
+    // file that cannot be opened is reported and changes nothing. The profile named on the
+    // command line comes this way.
+    bool openNamedProfile(const QString &path);
+
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
@@ -35,6 +40,7 @@ private:
     void openProfile();
     void saveProfile();
     void saveProfileAs();
+    void showOpenedFixture();
 
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;

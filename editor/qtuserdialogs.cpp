@@ -2,8 +2,13 @@
 
 #include "editortexts.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace qx7 {
 
@@ -50,7 +55,40 @@ std::optional<QString> QtUserDialogs::askSaveFileName()
 
 std::optional<QString> QtUserDialogs::askOpenFileName()
 {
-    return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::profileFilter()));
+    return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters()));
+}
+
+std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStringList &items)
+{
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("choiceDialog"));
+    dialog.setWindowTitle(Text::choiceTitle());
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(question, &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    // A list rather than a combo box: every mode and its channel count at a glance.
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("choiceList"));
+    list->addItems(items);
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
+}
+
+void QtUserDialogs::showInformation(const QString &message)
+{
+    QMessageBox box(QMessageBox::Information, Text::informationTitle(), message, QMessageBox::Ok,
+                    m_parent);
+    box.exec();
 }
 
 } // namespace qx7

@@ -8,7 +8,8 @@
 namespace qx7 {
 
 // The program's real answers to the core's questions: message boxes of the error kind with OK
-// and Cancel, and the platform's file dialogs for profiles.
+// and Cancel, the platform's file dialogs for profiles, a list to choose a QLC+ mode from and
+// an information box.
 class QtUserDialogs : public UserDialogs
 {
 public:
@@ -21,6 +22,8 @@ public:
     bool askOkCancel(const QString &question) override;
     std::optional<QString> askSaveFileName() override;
     std::optional<QString> askOpenFileName() override;
+    std::optional<int> askChoice(const QString &question, const QStringList &items) override;
+    void showInformation(const QString &message) override;
 
 private:
     QPointer<QWidget> m_parent;

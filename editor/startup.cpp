@@ -2,6 +2,8 @@
 
 #include "editortexts.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace qx7 {
@@ -13,6 +15,25 @@ void setApplicationTitle()
     // X11 window class, which task bars match with the installed desktop entry of this name.
     QGuiApplication::setApplicationName(Text::applicationTitle());
     QGuiApplication::setDesktopFileName(Text::desktopFileName());
+}
+
+std::optional<QString> profileToOpen(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Editor of fixture profiles for the Orvia QX7 DMX controller."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A fixture profile (.LDF) to open at start."),
+                                 QStringLiteral("[FILE.LDF]"));
+    parser.process(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return std::nullopt;
+    // The open dialog hands over absolute paths too; "Save" then writes there whatever the
+    // working folder.
+    return QFileInfo(files.first()).absoluteFilePath();
 }
 
 } // namespace qx7

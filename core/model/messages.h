@@ -283,6 +283,15 @@ inline QString qlcRgbCmyWhy()
     return QStringLiteral("a fixture cannot have red, green or blue together with cyan, magenta "
                           "or yellow");
 }
+inline QString qlcChooseMode(const QString &fixture)
+{
+    return QStringLiteral("Which mode of %1 do you want to import?").arg(fixture);
+}
+inline QString qlcModeChoice(const QString &mode, qsizetype channels)
+{
+    return channels == 1 ? QStringLiteral("%1 (1 channel)").arg(mode)
+                         : QStringLiteral("%1 (%2 channels)").arg(mode, QString::number(channels));
+}
 inline QString qlcNoStrobeRange(int channel, const QString &name)
 {
     return QStringLiteral("Channel %1 \"%2\": the file gives no strobe range, so the range "

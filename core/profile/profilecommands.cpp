@@ -2,6 +2,7 @@
 
 #include "profilefile.h"
 #include "profilewriter.h"
+#include "qlcimport.h"
 #include "savefile.h"
 #include "userdialogs.h"
 
@@ -29,6 +30,36 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
 }
 
 } // namespace
+
+bool importQlcFixture(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+{
+    const QlcReadResult read = readQlcDefinition(path);
+    if (!read.ok()) {
+        dialogs.showError(read.error);
+        return false;
+    }
+    const QlcDefinition &definition = read.definition;
+    QStringList modes;
+    for (const QlcMode &mode : definition.modes)
+        modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
+    QString fixtureName = (definition.manufacturer + u' ' + definition.model).trimmed();
+    if (fixtureName.isEmpty())
+        fixtureName = QFileInfo(path).fileName();
+    const std::optional<int> mode = dialogs.askChoice(Msg::qlcChooseMode(fixtureName), modes);
+    if (!mode)
+        return false;
+    ImportResult imported = importMode(definition, *mode);
+    if (!imported.ok()) {
+        dialogs.showError(imported.error);
+        return false;
+    }
+    // The fixture is the import's as a whole: nothing of the one edited before, not even the
+    // file it came from, which "Save" would otherwise overwrite with another fixture.
+    fixture = std::move(imported.fixture);
+    if (!imported.notes.isEmpty())
+        dialogs.showInformation(imported.notes.join(u'\n'));
+    return true;
+}
 
 QString saveTarget(const QString &chosen)
 {
@@ -83,7 +114,14 @@ bool openProfile(Fixture &fixture, UserDialogs &dialogs)
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
-    const ProfileOpen result = openProfileFile(fixture, *chosen);
+    if (QFileInfo(*chosen).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0)
+        return importQlcFixture(fixture, dialogs, *chosen);
+    return openChosenProfile(fixture, dialogs, *chosen);
+}
+
+bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+{
+    const ProfileOpen result = openProfileFile(fixture, path);
     for (const QString &message : result.messages)
         dialogs.showError(message);
     return result.opened;

@@ -268,6 +268,16 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
     return entered(origin);
 }
 
+QStringList enterDerivedPages(Fixture &fixture)
+{
+    QStringList refusals;
+    for (PageEntry (*enter)(Fixture &, Origin) : {enterColourMix, enterCmyWheel, enterGoboShow}) {
+        if (const PageEntry entry = enter(fixture, Origin::Loader); !entry.message.isEmpty())
+            refusals << entry.message;
+    }
+    return refusals;
+}
+
 void leaveColourMix(Fixture &fixture)
 {
     fixture.MyList.idleAll();

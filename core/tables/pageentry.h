@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qx7 {
 
@@ -22,6 +23,11 @@ struct PageEntry
 PageEntry enterColourMix(Fixture &fixture, Origin origin);
 PageEntry enterGoboShow(Fixture &fixture, Origin origin);
 PageEntry enterCmyWheel(Fixture &fixture, Origin origin);
+
+// All three, in the order of the page bar, without showing any: what a fixture saved without
+// the user visiting its pages (an import saved from the command line) needs, so that it gets the
+// bindings and default levels the pages give. Returns the refusals, in that order.
+QStringList enterDerivedPages(Fixture &fixture);
 
 // Leaving a derived page through a page button idles its grid; the levels stay.
 void leaveColourMix(Fixture &fixture);

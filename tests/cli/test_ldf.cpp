@@ -2,6 +2,8 @@
 #include "model/messages.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcimport.h"
+#include "tables/pageentry.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +28,10 @@ struct Run
     bool crashed = true;
 };
 
-Run ldf(const QStringList &arguments)
+Run ldf(const QStringList &arguments, const QString &workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(QX7_LDF_PATH), arguments);
     Run run;
     if (!process.waitForFinished(60000))
@@ -83,6 +86,26 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
+const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
+
+// The note an import of the first mode of minispot.qxf gives.
+QString zoomNote()
+{
+    return u"ldf: "_s + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
+}
+
+// A definition of `channels` dimmers, as one mode "Std".
+QByteArray dimmersQxf(int channels, const QString &model = u"Dimmer Pack"_s)
+{
+    QString xml = u"<FixtureDefinition><Model>%1</Model>"_s.arg(model);
+    QString mode = u"<Mode Name=\"Std\">"_s;
+    for (int i = 0; i < channels; ++i) {
+        xml += u"<Channel Name=\"Dim %1\" Preset=\"IntensityDimmer\"/>"_s.arg(i + 1);
+        mode += u"<Channel Number=\"%1\">Dim %2</Channel>"_s.arg(i).arg(i + 1);
+    }
+    return (xml + mode + u"</Mode></FixtureDefinition>"_s).toUtf8();
+}
+
 } // namespace
 
 class TestLdf : public QObject
@@ -100,6 +123,12 @@ private slots:
     void showRefusedFile();
     void resaveReproducesTheExample();
     void resaveRefusalsWriteNothing();
+    void importListsModes();
+    void importPrintsTheChannelTable_data();
+    void importPrintsTheChannelTable();
+    void importSavesWhatTheEditorWould();
+    void importRefusalsWriteNothing_data();
+    void importRefusalsWriteNothing();
 };
 
 void TestLdf::versionAndHelp()
@@ -110,7 +139,8 @@ void TestLdf::versionAndHelp()
 
     const Run help = ldf({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *word : {"check FILE...", "show FILE [--json]", "resave IN [-o OUT]"})
+    for (const char *word : {"check FILE...", "show FILE [--json]", "resave IN [-o OUT]",
+             "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf"})
         QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
 }
 
@@ -128,6 +158,16 @@ void TestLdf::badUsage_data()
     QTest::newRow("resave without file") << QStringList{u"resave"_s};
     QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
     QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
+    QTest::newRow("import without file") << QStringList{u"import"_s};
+    QTest::newRow("import two files") << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s};
+    QTest::newRow("import with --json") << QStringList{u"import"_s, u"--json"_s, u"a.qxf"_s};
+    QTest::newRow("--mode without its name") << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s};
+    QTest::newRow("--list with --mode")
+        << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s};
+    QTest::newRow("--list with -o")
+        << QStringList{u"import"_s, u"--list"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s};
+    QTest::newRow("--mode for show") << QStringList{u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s};
+    QTest::newRow("--list for check") << QStringList{u"check"_s, u"--list"_s, u"a.LDF"_s};
 }
 
 void TestLdf::badUsage()
@@ -312,6 +352,144 @@ void TestLdf::resaveRefusalsWriteNothing()
     QVERIFY(run.err.startsWith(u"ldf: "_s + nowhere + u" could not be saved: "_s));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
         (QStringList{u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s}));
+}
+
+void TestLdf::importListsModes()
+{
+    const Run run = ldf({u"import"_s, u"--list"_s, MiniSpot});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, u"Extended\nBasic\n"_s);
+    QCOMPARE(run.err, QString());
+}
+
+void TestLdf::importPrintsTheChannelTable_data()
+{
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("notes");
+
+    QTest::newRow("first mode") << QStringList{}
+                                << u"Name: MiniSpot\n"
+                                   "Channels: 9\n"
+                                   "   1  Pan               K  \"Pan\"     100\n"
+                                   "   2  Tilt              L  \"Tilt\"    128\n"
+                                   "   3  Dimmer            S  \"Dimmer\"  255\n"
+                                   "   4  Shutter/Strobe    T  \"Shutte\"    0  range 16 to 131\n"
+                                   "   5  Red               A  \"Red\"       0\n"
+                                   "   6  Green             B  \"Green\"     0\n"
+                                   "   7  Blue              C  \"Blue\"      0\n"
+                                   "   8  Gobo              O  \"GoboWh\"    0\n"
+                                   "   9  Generic Channel   0  \"Zoom\"     30\n"_s
+                                << zoomNote();
+    QTest::newRow("mode by name, in any letter case")
+        << QStringList{u"--mode"_s, u"basic"_s}
+        << u"Name: MiniSpot\n"
+           "Channels: 4\n"
+           "   1  Dimmer            S  \"Dimmer\"  255\n"
+           "   2  Red               A  \"Red\"       0\n"
+           "   3  Green             B  \"Green\"     0\n"
+           "   4  Blue              C  \"Blue\"      0\n"_s
+        << QString();
+}
+
+void TestLdf::importPrintsTheChannelTable()
+{
+    QFETCH(QStringList, mode);
+    QFETCH(QString, table);
+    QFETCH(QString, notes);
+
+    QTemporaryDir dir;
+    const Run run = ldf(QStringList{u"import"_s, MiniSpot} + mode, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, table);
+    QCOMPARE(run.err, notes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestLdf::importSavesWhatTheEditorWould()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"mini.LDF"_s);
+    const Run run = ldf({u"import"_s, MiniSpot, u"-o"_s, out});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, zoomNote());
+
+    // What a user gets who imports in the editor, visits each derived page and saves.
+    const QlcReadResult read = readQlcDefinition(MiniSpot);
+    QVERIFY(read.ok());
+    Fixture visited = importMode(read.definition, 0).fixture;
+    enterColourMix(visited, Origin::PageButton);
+    leaveColourMix(visited);
+    enterCmyWheel(visited, Origin::PageButton);
+    leaveCmyWheel(visited);
+    enterGoboShow(visited, Origin::PageButton);
+    QCOMPARE(ProfileWriter::validate(visited), QString());
+    QCOMPARE(readFile(out), ProfileWriter::buildProfile(visited));
+
+    // The levels are the colour-mix page's defaults for a red, green and blue group.
+    const ProfileFileRead saved = readProfileFile(out);
+    QVERIFY2(saved.profile, qPrintable(saved.error));
+    const Profile &p = *saved.profile;
+    QCOMPARE(p.name, u"MiniSpot"_s);
+    QCOMPARE(p.channels.size(), 9);
+    QCOMPARE(p.channels[3].minimum, 16);
+    QCOMPARE(p.channels[3].maximum, 131);
+    QVERIFY(p.colour);
+    QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
+    QCOMPARE(p.colour->rows.size(), 24);
+    QCOMPARE(p.colour->rows.first(), (QList<int>{255, 0, 0}));
+    QVERIFY(p.gobo);
+    QCOMPARE(p.gobo->channels, QList<int>{8});
+    QVERIFY(!p.show);
+    QCOMPARE(ldf({u"check"_s, out}).out, out + u": OK\n"_s);
+}
+
+void TestLdf::importRefusalsWriteNothing_data()
+{
+    QTest::addColumn<QByteArray>("qxf");
+    QTest::addColumn<QStringList>("mode");
+    QTest::addColumn<QString>("lastError"); // %1: the .qxf; empty: names the .qxf
+
+    QTest::newRow("missing file") << QByteArray() << QStringList{} << QString();
+    QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList{} << QString();
+    QTest::newRow("no such mode") << dimmersQxf(3) << QStringList{u"--mode"_s, u"Full"_s}
+                                  << Msg::qlcNoSuchMode(u"%1"_s, u"Full"_s);
+    QTest::newRow("37 channels") << dimmersQxf(37) << QStringList{}
+                                 << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
+    // Imported, but "Save" refuses it: the model's name has nothing the profile can store.
+    QTest::newRow("no storable name")
+        << dimmersQxf(2, u"\U0001F600"_s) << QStringList{} << Msg::nameEmpty();
+}
+
+void TestLdf::importRefusalsWriteNothing()
+{
+    QFETCH(QByteArray, qxf);
+    QFETCH(QStringList, mode);
+    QFETCH(QString, lastError);
+
+    QTemporaryDir dir;
+    const QString in = dir.filePath(u"in.qxf"_s);
+    const QString out = dir.filePath(u"out.LDF"_s);
+    if (!qxf.isNull())
+        QVERIFY(writeFile(in, qxf));
+    QVERIFY(writeFile(out, spotBytes()));
+
+    const Run run = ldf(QStringList{u"import"_s, in, u"-o"_s, out} + mode);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    const QStringList errors = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!errors.isEmpty());
+    if (lastError.isEmpty())
+        QVERIFY2(errors.last().contains(in), qPrintable(run.err));
+    else
+        QCOMPARE(errors.last(), u"ldf: "_s + QString(lastError).replace(u"%1"_s, in));
+    QCOMPARE(readFile(out), spotBytes());
+    QStringList files{u"out.LDF"_s};
+    if (!qxf.isNull())
+        files.prepend(u"in.qxf"_s);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

@@ -85,6 +85,10 @@ public:
     bool answerOk = true;
     QList<std::optional<QString>> saveNames; // answered in order; cancelled once used up
     QList<std::optional<QString>> openNames;
+    QList<std::optional<int>> choices; // answered in order; cancelled once used up
+    QStringList choiceQuestions;
+    QList<QStringList> choiceItems;
+    QStringList information;
     int saveDialogs = 0;
 
     void showError(const QString &message) override { errors << message; }
@@ -102,6 +106,13 @@ public:
     {
         return openNames.isEmpty() ? std::nullopt : openNames.takeFirst();
     }
+    std::optional<int> askChoice(const QString &question, const QStringList &items) override
+    {
+        choiceQuestions << question;
+        choiceItems << items;
+        return choices.isEmpty() ? std::nullopt : choices.takeFirst();
+    }
+    void showInformation(const QString &message) override { information << message; }
 };
 
 } // namespace qx7::test

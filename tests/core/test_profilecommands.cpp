@@ -1,7 +1,9 @@
 #include "model/messages.h"
 #include "profile/profilecommands.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcimport.h"
 #include "profilefixtures.h"
+#include "tables/pageentry.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,6 +26,21 @@ QStringList filesIn(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
+
+// A definition whose one mode "Std" has `channels` dimmers.
+QByteArray dimmersQxf(int channels)
+{
+    QByteArray xml = "<FixtureDefinition><Model>Pack</Model>";
+    QByteArray mode = "<Mode Name=\"Std\">";
+    for (int i = 1; i <= channels; ++i) {
+        const QByteArray name = "Dim " + QByteArray::number(i);
+        xml += "<Channel Name=\"" + name + "\" Preset=\"IntensityDimmer\"/>";
+        mode += "<Channel Number=\"" + QByteArray::number(i - 1) + "\">" + name + "</Channel>";
+    }
+    return xml + mode + "</Mode></FixtureDefinition>";
+}
+
 } // namespace
 
 class TestProfileCommands : public QObject
@@ -41,6 +58,10 @@ private slots:
     void failedSaveRemembersNothing();
     void openThenSaveWritesBack();
     void openRefusalsAreShown();
+    void openImportsAQlcMode_data();
+    void openImportsAQlcMode();
+    void failedImportChangesNothing_data();
+    void failedImportChangesNothing();
 };
 
 void TestProfileCommands::saveAsTarget_data()
@@ -239,6 +260,101 @@ void TestProfileCommands::openRefusalsAreShown()
     QCOMPARE(dialogs.errors.size(), 2);
     QCOMPARE(dialogs.errors[0], Msg::notLdfFile(text));
     QVERIFY(dialogs.errors[1].startsWith(broken + u" cannot be opened: "_s));
+    QVERIFY(f == before);
+}
+
+void TestProfileCommands::openImportsAQlcMode_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QStringList>("information");
+    QTest::addColumn<QString>("refusal"); // of "Save" before the pages are visited
+
+    QTest::newRow("first mode, with its note")
+        << u"minispot.qxf"_s << 0 << 9 << QStringList{Msg::qlcNoCounterpart(9, u"Zoom"_s)}
+        << Msg::enterGoboShow();
+    QTest::newRow("second mode, extension in capitals")
+        << u"MINISPOT.QXF"_s << 1 << 4 << QStringList{} << Msg::enterColourMix();
+}
+
+void TestProfileCommands::openImportsAQlcMode()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, mode);
+    QFETCH(int, channels);
+    QFETCH(QStringList, information);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(QFile::copy(MiniSpot, path));
+    const QString opened = dir.filePath(u"spot.LDF"_s);
+    QVERIFY(writeFile(opened, spotBytes()));
+    Fixture f;
+    ScriptedDialogs dialogs;
+    dialogs.openNames = {opened, path};
+    dialogs.choices = {mode};
+    QVERIFY(ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(ProfileCommands::openProfile(f, dialogs));
+
+    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(dialogs.choiceQuestions, QStringList{Msg::qlcChooseMode(u"Test Mini Spot 7"_s)});
+    const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
+    QCOMPARE(dialogs.choiceItems, QList<QStringList>{modes});
+    QCOMPARE(dialogs.information, information);
+    const QlcReadResult read = readQlcDefinition(path);
+    QVERIFY(read.ok());
+    QCOMPARE(f, importMode(read.definition, mode).fixture);
+    QCOMPARE(f.value, channels);
+
+    // The choices left their marks; once the pages are entered, "Save" asks for a name
+    // rather than writing over the profile opened before.
+    QCOMPARE(ProfileWriter::validate(f), refusal);
+    QCOMPARE(f.file, ProfileFileState{});
+    QCOMPARE(enterDerivedPages(f), QStringList());
+    const QString saved = dir.filePath(u"mini"_s);
+    dialogs.saveNames = {saved};
+    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QCOMPARE(dialogs.saveDialogs, 1);
+    QCOMPARE(readFile(opened), spotBytes());
+    QCOMPARE(readFile(saved + u".LDF"_s), ProfileWriter::buildProfile(f));
+}
+
+void TestProfileCommands::failedImportChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("qxf");
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("error"); // %1: the file; empty: no message
+
+    QTest::newRow("mode choice cancelled") << dimmersQxf(2) << false << QString();
+    QTest::newRow("37 channels") << dimmersQxf(37) << true
+                                 << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
+    QTest::newRow("not a definition") << QByteArray("<Workspace/>") << true
+                                      << Msg::qlcNotDefinition(u"%1"_s);
+}
+
+void TestProfileCommands::failedImportChangesNothing()
+{
+    QFETCH(QByteArray, qxf);
+    QFETCH(bool, choose);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"pack.qxf"_s);
+    QVERIFY(writeFile(path, qxf));
+    Fixture f = spotFixture();
+    f.file = {u"kept"_s, true, true};
+    const Fixture before = f;
+    ScriptedDialogs dialogs;
+    dialogs.openNames = {path};
+    if (choose)
+        dialogs.choices = {0};
+
+    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
+    const QStringList errors{QString(error).replace(u"%1"_s, path)};
+    QCOMPARE(dialogs.errors, error.isEmpty() ? QStringList() : errors);
+    QCOMPARE(dialogs.information, QStringList());
     QVERIFY(f == before);
 }
 

@@ -2,6 +2,9 @@
 
 #include "model/messages.h"
 #include "profile/gbktext.h"
+#include "profile/profilereader.h"
+#include "profile/profilewriter.h"
+#include "tables/pageentry.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -77,11 +80,35 @@ QlcDefinition readSnippet(const QByteArray &xml)
     return read.definition;
 }
 
-// Reads a definition and imports one of its modes into a fixture. The place where a later
-// check (saving after entering the derived pages) can join the import.
+// Reads a definition and imports one of its modes into a fixture.
 ImportResult importSnippet(const QByteArray &xml, int mode = 0)
 {
     return importMode(readSnippet(xml), mode);
+}
+
+// An import saved as `ldf import -o` saves it: the derived pages entered, then "Save"'s checks.
+// Returns the first refusal, or nothing when it can be saved; `saved` is the fixture then.
+QString saveRefusal(const Fixture &imported, Fixture &saved)
+{
+    saved = imported;
+    const QStringList refusals = enterDerivedPages(saved);
+    return refusals.isEmpty() ? ProfileWriter::validate(saved) : refusals.first();
+}
+
+QString saveRefusal(const Fixture &imported)
+{
+    Fixture saved;
+    return saveRefusal(imported, saved);
+}
+
+// The profile as a reader sees it, labels without the padding the file gives them.
+Profile comparable(Profile profile)
+{
+    for (ProfileChannel &channel : profile.channels) {
+        channel.label = channel.label.trimmed();
+        channel.occurrence = 0;
+    }
+    return profile;
 }
 
 QString repeated(const QString &name, const QString &preset, int count, int from = 1)
@@ -286,6 +313,7 @@ void TestQlcImport::channelMapping()
         QCOMPARE(f.min_max[0].row, 0);
     }
     QCOMPARE(result.notes, notes);
+    QCOMPARE(saveRefusal(f), QString());
 }
 
 void TestQlcImport::surplusBecomesGeneric_data()
@@ -676,6 +704,17 @@ void TestQlcImport::sharedDefinitions()
         // What the user is told names the channel it concerns.
         for (const QString &note : result.notes)
             QVERIFY2(note.startsWith(QStringLiteral("Channel ")), qPrintable(where + note));
+
+        // Saved with the levels that entering the derived pages gives, it passes "Save"'s
+        // checks, and the file opens again to the same fixture.
+        Fixture saved;
+        const QString refusal = saveRefusal(f, saved);
+        QVERIFY2(refusal.isEmpty(), qPrintable(where + u' ' + refusal));
+        const Profile written = ProfileWriter::profileOf(saved);
+        const ProfileReader::ParseResult reread =
+            ProfileReader::parse(ProfileWriter::format(written));
+        QVERIFY2(reread.profile, qPrintable(where + u' ' + reread.error));
+        QCOMPARE(comparable(*reread.profile), comparable(written));
     }
 }
 

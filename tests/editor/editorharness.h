@@ -20,7 +20,8 @@ namespace qx7 {
 
 // Answers the editor's questions the way a test needs: every message is recorded, never shown.
 // The file dialogs take the names queued for them in turn, and are cancelled once none is left;
-// the replace question is answered with `replace`.
+// the replace question is answered with `replace`, a choice with the positions queued in
+// `choices`.
 class RecordingDialogs : public UserDialogs
 {
 public:
@@ -40,11 +41,23 @@ public:
         questions << QStringLiteral("open dialog");
         return answer(openNames);
     }
+    std::optional<int> askChoice(const QString &question, const QStringList &items) override
+    {
+        questions << question;
+        choiceItems << items;
+        if (choices.isEmpty())
+            return std::nullopt;
+        return choices.takeFirst();
+    }
+    void showInformation(const QString &message) override { information << message; }
 
     QStringList errors;
     QStringList questions;
     QStringList saveNames;
     QStringList openNames;
+    QList<int> choices;
+    QList<QStringList> choiceItems;
+    QStringList information;
     bool replace = false;
 
 private:

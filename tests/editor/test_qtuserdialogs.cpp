@@ -1,7 +1,10 @@
 #include "qtuserdialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +50,9 @@ private slots:
     void errorBox();
     void fileDialogs_data();
     void fileDialogs();
+    void choiceDialog_data();
+    void choiceDialog();
+    void informationBox();
 };
 
 void TestQtUserDialogs::errorBox_data()
@@ -97,13 +103,17 @@ void TestQtUserDialogs::errorBox()
 void TestQtUserDialogs::fileDialogs_data()
 {
     QTest::addColumn<bool>("save");
-    QTest::newRow("save") << true;
-    QTest::newRow("open") << false;
+    QTest::addColumn<QStringList>("expectedFilters");
+    QTest::newRow("save") << true << QStringList{QStringLiteral("*.LDF")};
+    QTest::newRow("open, or import")
+        << false
+        << QStringList{QStringLiteral("*.LDF"), QStringLiteral("QLC+ fixture definitions (*.qxf)")};
 }
 
 void TestQtUserDialogs::fileDialogs()
 {
     QFETCH(bool, save);
+    QFETCH(QStringList, expectedFilters);
 
     QtUserDialogs dialogs;
     QStringList filters;
@@ -118,10 +128,90 @@ void TestQtUserDialogs::fileDialogs()
     const std::optional<QString> chosen =
         save ? dialogs.askSaveFileName() : dialogs.askOpenFileName();
     QVERIFY(!chosen);
-    QCOMPARE(filters, QStringList{QStringLiteral("*.LDF")});
+    QCOMPARE(filters, expectedFilters);
     // Replacing a file is the writer's own question; the dialog must not ask it first.
     if (save)
         QVERIFY(!confirmsOverwrite);
+}
+
+void TestQtUserDialogs::choiceDialog_data()
+{
+    QTest::addColumn<int>("row");      // taken in the list; -1 none
+    QTest::addColumn<QString>("how");  // "ok", "double click" or "cancel"
+    QTest::addColumn<int>("answer");   // -1: cancelled
+
+    QTest::newRow("first, as offered") << -1 << "ok" << 0;
+    QTest::newRow("third, OK") << 2 << "ok" << 2;
+    QTest::newRow("second, double click") << 1 << "double click" << 1;
+    QTest::newRow("cancelled") << 2 << "cancel" << -1;
+}
+
+void TestQtUserDialogs::choiceDialog()
+{
+    QFETCH(int, row);
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    const QString question = QStringLiteral("Which mode of Test Spot do you want to import?");
+    // Two entries alike: the answer is a position, not a text.
+    const QStringList modes{QStringLiteral("Basic (4 channels)"),
+                            QStringLiteral("Std (9 channels)"), QStringLiteral("Std (9 channels)")};
+    QStringList shown;
+    bool asked = false;
+    Answerer answerer([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("choiceList"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!list || !buttons) {
+            dialog->close();
+            return;
+        }
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            asked = asked || label->text() == question;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (row >= 0)
+            list->setCurrentRow(row);
+        if (how == QLatin1StringView("double click")) {
+            const QRect rect = list->visualItemRect(list->item(row));
+            // As a person does it: the first click, then the second one within the interval.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            // A double click that does not answer must fail the test, not hang it.
+            QTimer::singleShot(1000, dialog, &QWidget::close);
+        } else {
+            buttons->button(how == QLatin1StringView("ok") ? QDialogButtonBox::Ok
+                                                           : QDialogButtonBox::Cancel)
+                ->click();
+        }
+    });
+    const std::optional<int> chosen = dialogs.askChoice(question, modes);
+    QVERIFY(asked);
+    QCOMPARE(shown, modes);
+    QCOMPARE(chosen.value_or(-1), answer);
+}
+
+void TestQtUserDialogs::informationBox()
+{
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Answerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+        }
+        dialog->close();
+    });
+    const QString notes = QStringLiteral("Channel 9 \"Zoom\" ...\nChannel 10 \"Fan\" ...");
+    dialogs.showInformation(notes);
+    QCOMPARE(text, notes);
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::Ok);
 }
 
 QTEST_MAIN(TestQtUserDialogs)

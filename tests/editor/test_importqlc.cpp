@@ -1,0 +1,113 @@
+#include "editorharness.h"
+
+#include "model/catalogue.h"
+#include "model/messages.h"
+#include "profile/profilewriter.h"
+#include "profile/qlcimport.h"
+#include "tables/pageentry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace qx7;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// "Open . . ." on a QLC+ fixture definition, in the window.
+class TestImportQlc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importFillsTheChannelTable();
+    void cancelledChoiceKeepsTheFixture();
+};
+
+void TestImportQlc::importFillsTheChannelTable()
+{
+    QTemporaryDir dir;
+    const QString typical = dir.filePath(u"typical.LDF"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QX7_TEST_DATA "/typical.LDF"), typical));
+    Editor editor;
+    QVERIFY(editor.ok);
+    // A profile opened and its gobo page shown: the import replaces all of it, the page stays.
+    editor.dialogs.openNames << typical << MiniSpot;
+    editor.dialogs.choices << 0;
+    editor.click("openButton");
+    editor.click("goboShowButton");
+    QCOMPARE(Editor::filledCells(editor.grid("goboGrid")).size(), 3);
+    editor.click("openButton");
+
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QCOMPARE(editor.dialogs.questions,
+             (QStringList{u"open dialog"_s, u"open dialog"_s,
+                          Msg::qlcChooseMode(u"Test Mini Spot 7"_s)}));
+    const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
+    QCOMPARE(editor.dialogs.choiceItems, QList<QStringList>{modes});
+    QCOMPARE(editor.dialogs.information, QStringList{Msg::qlcNoCounterpart(9, u"Zoom"_s)});
+    QCOMPARE(editor.visiblePage(), u"goboShowPage"_s);
+    QCOMPARE(Editor::filledCells(editor.grid("goboGrid")), QStringList());
+
+    editor.click("fixturePropertiesButton");
+    QCOMPARE(editor.find<QLineEdit>(u"nameBox"_s)->text(), u"MiniSpot"_s);
+    QCOMPARE(editor.countBox()->value(), 9);
+    QCOMPARE(editor.row<QComboBox>("attributeBox", 4)->currentText(), u"Shutter/Strobe"_s);
+    // A Generic Channel's box shows its label.
+    QCOMPARE(editor.row<QComboBox>("attributeBox", 9)->placeholderText(), u"Zoom"_s);
+    QCOMPARE(editor.row<QLineEdit>("valueBox", 1)->text(), u"100"_s);
+    QVERIFY(!editor.row<QLineEdit>("valueBox", 5)->isEnabled());
+
+    // The colour and gobo channels wait for their pages, as if chosen by hand.
+    editor.dialogs.questions.clear();
+    editor.click("saveButton");
+    QCOMPARE(editor.dialogs.errors, QStringList{Msg::enterGoboShow()});
+    QCOMPARE(editor.dialogs.questions, QStringList());
+
+    // Visited, they take their defaults; "Save" asks for a name and leaves the profile opened
+    // before as it was.
+    editor.dialogs.errors.clear();
+    editor.click("colourMixButton");
+    editor.click("cmyWheelButton");
+    editor.click("goboShowButton");
+    const QString saved = dir.filePath(u"mini.LDF"_s);
+    editor.dialogs.saveNames << saved;
+    editor.click("saveButton");
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QCOMPARE(editor.dialogs.questions, QStringList{u"save dialog"_s});
+    QCOMPARE(readFile(typical), readFile(QStringLiteral(QX7_TEST_DATA "/typical.LDF")));
+
+    const QlcReadResult read = readQlcDefinition(MiniSpot);
+    QVERIFY(read.ok());
+    Fixture expected = importMode(read.definition, 0).fixture;
+    QCOMPARE(enterDerivedPages(expected), QStringList());
+    QCOMPARE(readFile(saved), ProfileWriter::buildProfile(expected));
+}
+
+void TestImportQlc::cancelledChoiceKeepsTheFixture()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.dialogs.openNames << QStringLiteral(QX7_TEST_DATA "/typical.LDF") << MiniSpot;
+    editor.click("openButton");
+    const Fixture opened = editor.window.fixture();
+    editor.click("openButton");
+    QCOMPARE(editor.dialogs.choiceItems.size(), 1);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QCOMPARE(editor.dialogs.information, QStringList());
+    QVERIFY(editor.window.fixture() == opened);
+    QCOMPARE(editor.find<QLineEdit>(u"nameBox"_s)->text(), u"SPOT"_s);
+}
+
+QTEST_MAIN(TestImportQlc)
+#include "test_importqlc.moc"
