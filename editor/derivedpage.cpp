@@ -1,24 +1,113 @@
 #include "derivedpage.h"
 
+#include "editortexts.h"
+#include "leveltablemodel.h"
+#include "leveltableview.h"
+#include "model/fixture.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 namespace qx7 {
 
-DerivedPage::DerivedPage(Page page, QWidget *parent)
-    : QWidget(parent)
-    , m_page(page)
+namespace {
+
+// One grid of a page and its place as on the controller's tool: `left` is where its row
+// labels begin, measured from the page's left edge.
+struct GridPlan
+{
+    LevelTable Fixture::*table;
+    const char *name;
+    QString title;
+    int left;
+    GridGeometry geometry;
+};
+
+QList<GridPlan> gridPlans(Page page)
 {
     switch (page) {
     case Page::ColourMix:
-        setObjectName(QStringLiteral("colourMixPage"));
-        break;
-    case Page::CmyWheel:
-        setObjectName(QStringLiteral("cmyWheelPage"));
-        break;
+        return {{&Fixture::MyList, "colourMixGrid", {}, 0, {32, 40, 24, 33}}};
     case Page::GoboShow:
-        setObjectName(QStringLiteral("goboShowPage"));
-        break;
+        return {{&Fixture::MyLists, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}},
+                {&Fixture::MyListss, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}}};
+    case Page::CmyWheel:
+        return {{&Fixture::MyList1, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}},
+                {&Fixture::MyList2, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}}};
     case Page::Main:
         break;
     }
+    return {};
+}
+
+const char *pageName(Page page)
+{
+    switch (page) {
+    case Page::ColourMix:
+        return "colourMixPage";
+    case Page::CmyWheel:
+        return "cmyWheelPage";
+    case Page::GoboShow:
+        return "goboShowPage";
+    case Page::Main:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
+    : QWidget(parent)
+    , m_page(page)
+{
+    setObjectName(QLatin1StringView(pageName(page)));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    layout->addLayout(row);
+    layout->addStretch();
+
+    // The planned gaps between the grids stay as they are; a grid that the font widens pushes
+    // its neighbour to the right.
+    int plannedEnd = 0;
+    for (const GridPlan &plan : gridPlans(page)) {
+        auto *model = new LevelTableModel(fixture.*plan.table, this);
+        auto *grid = new LevelTableView(model, plan.title, plan.geometry, this);
+        grid->setObjectName(QLatin1StringView(plan.name));
+        row->addSpacing(plan.left - plannedEnd);
+        row->addWidget(grid, 0, Qt::AlignTop);
+        plannedEnd = plan.left + plan.geometry.rowLabelWidth
+                     + plan.geometry.columnPitch * model->columnCount();
+        m_grids << grid;
+    }
+    row->addStretch();
+}
+
+void DerivedPage::refresh()
+{
+    for (LevelTableView *grid : std::as_const(m_grids))
+        grid->levelModel()->tableChanged();
+}
+
+void DerivedPage::commitEdits()
+{
+    for (LevelTableView *grid : std::as_const(m_grids))
+        grid->commitEdit();
+}
+
+void DerivedPage::focusFirstCell()
+{
+    for (LevelTableView *grid : std::as_const(m_grids)) {
+        if (grid->focusFirstCell()) {
+            grid->setFocus();
+            return;
+        }
+    }
+    if (!m_grids.isEmpty())
+        m_grids.front()->setFocus();
 }
 
 } // namespace qx7

@@ -2,23 +2,38 @@
 
 #include "page.h"
 
+#include <QList>
 #include <QWidget>
 
 namespace qx7 {
 
-// A page derived from the channel table (colour mix, CMY and colour wheel, gobo and show).
-// Its grid of levels is not shown yet; the page exists so the page bar can enter and leave it.
+struct Fixture;
+class LevelTableView;
+
+// A page derived from the channel table: the colour mix ("RGBWAU": one grid of 24 colour
+// steps), the gobo and show page (the gobo grid beside the show grid) or the CMY and colour
+// wheel page (the CMY grid beside the colour-wheel grid). The grids show the fixture's level
+// tables; entering and leaving the page are the window's business.
 class DerivedPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DerivedPage(Page page, QWidget *parent = nullptr);
+    DerivedPage(Page page, Fixture &fixture, QWidget *parent = nullptr);
 
     Page page() const { return m_page; }
+    const QList<LevelTableView *> &grids() const { return m_grids; }
+
+    // Shows the level tables again after the fixture changed them.
+    void refresh();
+    // Commits a level that is still being typed.
+    void commitEdits();
+    // Puts the keyboard on the first cell in use, or on the first grid when none is.
+    void focusFirstCell();
 
 private:
     Page m_page;
+    QList<LevelTableView *> m_grids;
 };
 
 } // namespace qx7

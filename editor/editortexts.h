@@ -33,6 +33,12 @@ inline QString channelNumber(int channel)
     return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
 }
 
+// Titles of the derived pages' grids
+inline QString goboTitle() { return QStringLiteral("Gobo"); }
+inline QString showTitle() { return QStringLiteral("Show"); }
+inline QString cmyTitle() { return QStringLiteral("CMY"); }
+inline QString wheelTitle() { return QStringLiteral("C_W"); }
+
 // Value range dialog
 inline QString minimum() { return QStringLiteral("Minimum："); }
 inline QString defaultLevel() { return QStringLiteral("Default："); }

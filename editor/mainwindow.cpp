@@ -3,7 +3,9 @@
 #include "channelpage.h"
 #include "derivedpage.h"
 #include "editortexts.h"
+#include "leveltableview.h"
 #include "pagebar.h"
+#include "profile/profilecommands.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -34,9 +36,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_pages);
 
     m_channelPage = new ChannelPage(m_fixture, m_dialogs, m_pages);
-    m_colourMixPage = new DerivedPage(Page::ColourMix, m_pages);
-    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_pages);
-    m_goboShowPage = new DerivedPage(Page::GoboShow, m_pages);
+    m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
+    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_fixture, m_pages);
+    m_goboShowPage = new DerivedPage(Page::GoboShow, m_fixture, m_pages);
     for (QWidget *page : {static_cast<QWidget *>(m_channelPage),
                           static_cast<QWidget *>(m_colourMixPage),
                           static_cast<QWidget *>(m_cmyWheelPage),
@@ -45,11 +47,16 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     }
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
-    // "Open . . .", "Save" and "Save Fixture As " act on the whole fixture from any page; they
-    // are wired with the profile commands.
+    connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
+    connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
+    connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
     QList<QWidget *> chain = m_channelPage->tabChain();
     chain << m_pageBar->buttons();
+    for (DerivedPage *page : derivedPages()) {
+        for (LevelTableView *grid : page->grids())
+            chain << grid;
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
@@ -57,10 +64,17 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     showPage(Page::Main);
 }
 
+MainWindow::~MainWindow()
+{
+    // The pages show the fixture to the end: they go before it does.
+    delete m_pages;
+}
+
 void MainWindow::pageRequested(Page target)
 {
     if (target == m_current)
         return;
+    commitEdits();
     // A derived page idles its grid before any other page is entered, even one that then
     // refuses to open; the user gets the grid back by entering the page again.
     switch (m_current) {
@@ -91,17 +105,67 @@ void MainWindow::pageRequested(Page target)
     case Page::Main:
         break;
     }
+    refreshDerivedPages();
     if (!entry.message.isEmpty())
         m_dialogs.showError(entry.message);
     if (entry.show)
         showPage(target);
 }
 
+void MainWindow::openProfile()
+{
+    commitEdits();
+    ProfileCommands::openProfile(m_fixture, m_dialogs);
+    // Opening rebuilds the derived pages without switching; whatever it did is shown.
+    m_channelPage->refresh();
+    refreshDerivedPages();
+}
+
+void MainWindow::saveProfile()
+{
+    commitEdits();
+    ProfileCommands::saveProfile(m_fixture, m_dialogs);
+}
+
+void MainWindow::saveProfileAs()
+{
+    commitEdits();
+    ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
+}
+
+void MainWindow::commitEdits()
+{
+    for (DerivedPage *page : derivedPages())
+        page->commitEdits();
+}
+
+void MainWindow::refreshDerivedPages()
+{
+    for (DerivedPage *page : derivedPages())
+        page->refresh();
+}
+
+QList<DerivedPage *> MainWindow::derivedPages() const
+{
+    return {m_colourMixPage, m_cmyWheelPage, m_goboShowPage};
+}
+
 void MainWindow::showPage(Page page)
 {
     m_current = page;
+    // Each page has the height its content needs, as the controller's tool has a window of its
+    // own for each; the width is the same for all.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *widget = m_pages->widget(i);
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setVerticalPolicy(widget == pageWidget(page) ? QSizePolicy::Preferred
+                                                             : QSizePolicy::Ignored);
+        widget->setSizePolicy(policy);
+    }
     m_pages->setCurrentWidget(pageWidget(page));
     m_pageBar->setCurrentPage(page);
+    if (page != Page::Main)
+        static_cast<DerivedPage *>(pageWidget(page))->focusFirstCell();
 }
 
 QWidget *MainWindow::pageWidget(Page page) const

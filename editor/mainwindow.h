@@ -22,6 +22,7 @@ class MainWindow : public QWidget
 
 public:
     explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
@@ -29,8 +30,18 @@ public:
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
+    // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
+    // and the page stays.
+    void openProfile();
+    void saveProfile();
+    void saveProfileAs();
+
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
+    QList<DerivedPage *> derivedPages() const;
+    // A level still being typed belongs to the fixture before any command looks at it.
+    void commitEdits();
+    void refreshDerivedPages();
 
     Fixture m_fixture;
     UserDialogs &m_dialogs;

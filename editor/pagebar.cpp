@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace qx7 {
 
@@ -41,6 +42,22 @@ PageBar::PageBar(QWidget *parent)
     connect(addButton(Text::saveAsButton(), QStringLiteral("saveAsButton"), 153),
             &QPushButton::clicked, this, &PageBar::saveAsRequested);
     layout->addStretch();
+
+    // The file commands from the keyboard, on every page.
+    const struct
+    {
+        QKeySequence keys;
+        void (PageBar::*signal)();
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested},
+    };
+    for (const auto &s : shortcuts) {
+        auto *shortcut = new QShortcut(s.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, s.signal);
+    }
 
     setCurrentPage(Page::Main);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leveltableview.h"
 #include "mainwindow.h"
 #include "profile/userdialogs.h"
 
@@ -8,7 +9,9 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -16,6 +19,8 @@
 namespace qx7 {
 
 // Answers the editor's questions the way a test needs: every message is recorded, never shown.
+// The file dialogs take the names queued for them in turn, and are cancelled once none is left;
+// the replace question is answered with `replace`.
 class RecordingDialogs : public UserDialogs
 {
 public:
@@ -23,21 +28,32 @@ public:
     bool askOkCancel(const QString &question) override
     {
         questions << question;
-        return false;
+        return replace;
     }
     std::optional<QString> askSaveFileName() override
     {
         questions << QStringLiteral("save dialog");
-        return std::nullopt;
+        return answer(saveNames);
     }
     std::optional<QString> askOpenFileName() override
     {
         questions << QStringLiteral("open dialog");
-        return std::nullopt;
+        return answer(openNames);
     }
 
     QStringList errors;
     QStringList questions;
+    QStringList saveNames;
+    QStringList openNames;
+    bool replace = false;
+
+private:
+    static std::optional<QString> answer(QStringList &names)
+    {
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
 };
 
 // The whole editor window, shown on the offscreen platform and driven like a user would.
@@ -115,6 +131,44 @@ struct Editor
                 QApplication::sendEvent(box, &commit);
             }
         }
+    }
+
+    // A closed attribute list can still take the keyboard with it: on the offscreen platform
+    // its window's activation arrives after it was hidden. Keys sent to whatever has the
+    // keyboard need the window itself active again first (a popup of it counts as active).
+    [[nodiscard]] bool regainKeyboard()
+    {
+        QCoreApplication::processEvents();
+        window.activateWindow();
+        return QTest::qWaitFor(
+            [this] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+    }
+
+    void click(const char *button) const
+    {
+        QTest::mouseClick(find<QPushButton>(QLatin1StringView(button)), Qt::LeftButton);
+    }
+    QString visiblePage() const
+    {
+        return find<QStackedWidget>({})->currentWidget()->objectName();
+    }
+    LevelTableView *grid(const char *name) const
+    {
+        return find<LevelTableView>(QLatin1StringView(name));
+    }
+    // The filled cells of a grid as the user sees them, "column:row=level", both from 1.
+    static QStringList filledCells(const LevelTableView *grid)
+    {
+        const QAbstractItemModel *model = grid->model();
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                if (!text.isEmpty())
+                    cells << QStringLiteral("%1:%2=%3").arg(column + 1).arg(row + 1).arg(text);
+            }
+        }
+        return cells;
     }
 
     RecordingDialogs dialogs;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+namespace qx7 {
+
+// What a grid cell lets in while it is being edited: digits only, however they arrive (typed
+// or pasted, other characters are dropped), at most three, and a number above 255 turns into
+// "255" the moment it is typed. More than three digits are refused as a full cell refuses a
+// key.
+class LevelValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override;
+};
+
+// The editor of a grid cell: a frameless line edit under the level validator. The model's
+// cell rule then takes what it commits. Enter commits at once and tells the view, which moves
+// down a row as a spreadsheet does.
+class LevelDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+
+signals:
+    void committedByEnter();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
+
+} // namespace qx7

@@ -1,0 +1,208 @@
+#include "leveltablemodel.h"
+
+#include "model/leveltable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace qx7 {
+
+namespace {
+
+// Rows of spreadsheet text, each split into its cells. A last line end adds no row.
+QList<QStringList> spreadsheetRows(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QList<QStringList> rows;
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        rows << line.split(u'\t');
+    }
+    return rows;
+}
+
+} // namespace
+
+LevelTableModel::LevelTableModel(LevelTable &table, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_table(table)
+{
+}
+
+int LevelTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.rowCount();
+}
+
+int LevelTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.columnCount();
+}
+
+QVariant LevelTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!isCell(index))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_table.cell(index.column(), index.row());
+    case Qt::BackgroundRole:
+        return inUse(index) ? GridLook::inUseCell() : GridLook::idleCell();
+    case Qt::ForegroundRole:
+        return GridLook::text();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+        return {};
+    }
+}
+
+bool LevelTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole
+        || !isCell(index) || !inUse(index)) {
+        return false;
+    }
+    const QString text = value.toString();
+    if (LevelTable::levelInput(text) != text)
+        return false;
+    if (m_table.setCell(index.column(), index.row(), text))
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags LevelTableModel::flags(const QModelIndex &index) const
+{
+    if (!isCell(index))
+        return Qt::NoItemFlags;
+    // An idle cell keeps its level on screen but cannot be reached or changed.
+    if (!inUse(index))
+        return Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+           | Qt::ItemNeverHasChildren;
+}
+
+QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (section < 0 || section >= m_table.rowCount())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::number(section + 1);
+        case Qt::BackgroundRole:
+            return GridLook::caption();
+        case Qt::ForegroundRole:
+            return GridLook::text();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        default:
+            return {};
+        }
+    }
+    if (section < 0 || section >= m_table.columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_table.headerText(section) + u'\n' + m_table.caption(section);
+    case Qt::BackgroundRole:
+        return m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption();
+    case Qt::ForegroundRole:
+        return GridLook::text();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+        return {};
+    }
+}
+
+void LevelTableModel::tableChanged()
+{
+    if (m_table.rowCount() == 0 || m_table.columnCount() == 0)
+        return;
+    emit dataChanged(index(0, 0), index(m_table.rowCount() - 1, m_table.columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, m_table.columnCount() - 1);
+}
+
+void LevelTableModel::clearCells(const QModelIndexList &indexes)
+{
+    // Rows of each column, bottom first.
+    std::map<int, std::vector<int>> columns;
+    for (const QModelIndex &index : indexes) {
+        if (index.model() == this && inUse(index))
+            columns[index.column()].push_back(index.row());
+    }
+    for (auto &[column, rows] : columns) {
+        std::sort(rows.begin(), rows.end(), std::greater<>());
+        for (int row : rows)
+            setData(index(row, column), QString());
+    }
+}
+
+QString LevelTableModel::copyText(const QModelIndexList &indexes) const
+{
+    if (indexes.isEmpty())
+        return {};
+    int top = m_table.rowCount(), left = m_table.columnCount(), bottom = -1, right = -1;
+    for (const QModelIndex &index : indexes) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    std::vector<QStringList> block(static_cast<std::size_t>(bottom - top + 1),
+                                   QStringList(right - left + 1, QString()));
+    for (const QModelIndex &index : indexes) {
+        block[static_cast<std::size_t>(index.row() - top)][index.column() - left] =
+            m_table.cell(index.column(), index.row());
+    }
+    QString text;
+    for (const QStringList &row : block)
+        text += row.join(u'\t') + u'\n';
+    return text;
+}
+
+QItemSelection LevelTableModel::paste(const QModelIndex &topLeft, const QString &text)
+{
+    if (!isCell(topLeft))
+        return {};
+    const QList<QStringList> rows = spreadsheetRows(text);
+    if (rows.isEmpty())
+        return {};
+    qsizetype width = 0;
+    for (const QStringList &row : rows)
+        width = std::max(width, row.size());
+    const int bottom = std::min(m_table.rowCount(), topLeft.row() + int(rows.size())) - 1;
+    const int right = std::min(m_table.columnCount(), topLeft.column() + int(width)) - 1;
+
+    for (int column = topLeft.column(); column <= right; ++column) {
+        for (int row = bottom; row >= topLeft.row(); --row) {
+            const QStringList &cells = rows[row - topLeft.row()];
+            const qsizetype at = column - topLeft.column();
+            // A short line leaves the rest of its row as it was.
+            if (at < cells.size())
+                setData(index(row, column), LevelTable::levelInput(cells[at]));
+        }
+    }
+    return QItemSelection(topLeft, index(bottom, right));
+}
+
+bool LevelTableModel::isCell(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < m_table.rowCount()
+           && index.column() < m_table.columnCount();
+}
+
+bool LevelTableModel::inUse(const QModelIndex &index) const
+{
+    return m_table.columnInUse(index.column());
+}
+
+} // namespace qx7

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QItemSelection>
+#include <QModelIndexList>
+
+namespace qx7 {
+
+class LevelTable;
+
+// Colours of a derived page's grid. A column in use is white under a lime header naming its
+// channel; an idle one is grey under a header in the caption colour that reads "CHX", so the
+// text tells the two apart as well as the colour.
+namespace GridLook {
+inline QColor inUseCell() { return QColor(255, 255, 255); }
+inline QColor idleCell() { return QColor(212, 212, 212); }
+inline QColor inUseHeader() { return QColor(0, 255, 0); }
+inline QColor caption() { return QColor(185, 209, 234); }
+inline QColor text() { return QColor(0, 0, 0); }
+} // namespace GridLook
+
+// One grid of a derived page (colour mix, gobo, show, CMY or colour wheel) over the fixture's
+// level table. Only the cells of columns in use can be edited, and every edit goes through the
+// table's cell rule.
+class LevelTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit LevelTableModel(LevelTable &table, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Refuses an idle cell and anything but up to three digits; a level above 255 is stored as
+    // "255", and emptying a cell above a filled one leaves "0".
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Two lines over each column, "CH7" (or "CHX") over the caption; "1".."24" beside the rows.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The table was rebuilt behind the model's back (a page entered or left, a profile opened).
+    void tableChanged();
+
+    // Empties the cells, each column from its last row up, so that a cleared block leaves no
+    // "0" behind; a single cell above a filled one still becomes "0". Idle cells stay.
+    void clearCells(const QModelIndexList &indexes);
+    // The cells as spreadsheet text: the rows of their bounding block, cells separated by tabs;
+    // cells of the block that are not listed are empty.
+    QString copyText(const QModelIndexList &indexes) const;
+    // Spreadsheet text from `topLeft` on, each cell as if typed (digits only, at most three):
+    // every column from its last row up, so that the block arrives as given and an empty cell
+    // in it becomes "0" only above a filled one. What falls on idle cells or beyond the grid is
+    // dropped. Returns the block of cells the text covered within the grid.
+    QItemSelection paste(const QModelIndex &topLeft, const QString &text);
+
+private:
+    bool isCell(const QModelIndex &index) const;
+    bool inUse(const QModelIndex &index) const;
+
+    LevelTable &m_table;
+};
+
+} // namespace qx7

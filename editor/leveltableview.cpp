@@ -1,0 +1,206 @@
+#include "leveltableview.h"
+
+#include "leveldelegate.h"
+#include "leveltablemodel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace qx7 {
+
+LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
+                               const GridGeometry &geometry, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
+    , m_delegate(new LevelDelegate(this))
+{
+    setModel(model);
+    setItemDelegate(m_delegate);
+    connect(m_delegate, &LevelDelegate::committedByEnter, this, &LevelTableView::moveDown);
+
+    // A digit starts editing (the other keys are sorted out in keyPressEvent), as do F2 and a
+    // double click. Tab leaves the grid for the next control; the arrows move inside it.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectItems);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+
+    if (!title.isEmpty()) {
+        m_title = new QLabel(title, this);
+        m_title->setObjectName(QStringLiteral("gridTitle"));
+        m_title->setAlignment(Qt::AlignCenter);
+        QFont font = m_title->font();
+        font.setPixelSize(19);
+        m_title->setFont(font);
+        m_title->setAutoFillBackground(true);
+        QPalette palette = m_title->palette();
+        palette.setColor(QPalette::Window, GridLook::caption());
+        palette.setColor(QPalette::WindowText, GridLook::text());
+        m_title->setPalette(palette);
+    }
+    fitTo(geometry);
+}
+
+void LevelTableView::fitTo(const GridGeometry &geometry)
+{
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    constexpr int Margins = 12; // cell padding and grid line on both sides
+
+    // Three digits must never be clipped, in a cell or in its editor.
+    const int levelWidth = fontMetrics().horizontalAdvance(QStringLiteral("888"));
+    int pitch = std::max(geometry.columnPitch, levelWidth + Margins);
+    int headerHeight = geometry.headerHeight;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        // Room for the widest channel a column can name, over its caption.
+        const QString caption =
+            m_model->headerData(column, Qt::Horizontal).toString().section(u'\n', 1);
+        const QSize size = metrics.size(0, QStringLiteral("CH36\n") + caption);
+        pitch = std::max(pitch, size.width() + Margins);
+        headerHeight = std::max(headerHeight, size.height() + Margins / 2);
+    }
+    const int rowPitch = std::max(geometry.rowPitch, fontMetrics().height() + 6);
+    const int rowLabel = verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("24"));
+    int labelWidth = std::max(geometry.rowLabelWidth, rowLabel + Margins);
+    if (m_title)
+        labelWidth = std::max(labelWidth, m_title->sizeHint().width() + Margins);
+
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+    }
+    horizontalHeader()->setDefaultSectionSize(pitch);
+    horizontalHeader()->setFixedHeight(headerHeight);
+    verticalHeader()->setDefaultSectionSize(rowPitch);
+    verticalHeader()->setFixedWidth(labelWidth);
+
+    const int frame = 2 * frameWidth();
+    setFixedSize(frame + labelWidth + pitch * m_model->columnCount(),
+                 frame + headerHeight + rowPitch * m_model->rowCount());
+}
+
+void LevelTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_title) {
+        // The title sits in the corner above the row labels.
+        m_title->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
+                             horizontalHeader()->height());
+        m_title->raise();
+    }
+}
+
+void LevelTableView::commitEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool LevelTableView::focusFirstCell()
+{
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QModelIndex first = m_model->index(0, column);
+        if (first.flags() & Qt::ItemIsEnabled) {
+            setCurrentIndex(first);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        copyCells();
+        event->accept();
+        return;
+    }
+    if (event == QKeySequence::Paste) {
+        pasteCells();
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The editor's own Enter comes back here unhandled; the delegate has dealt with it.
+        if (state() == EditingState) {
+            event->ignore();
+            return;
+        }
+        if (modifiers == Qt::NoModifier)
+            moveDown();
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (modifiers == Qt::NoModifier) {
+            m_model->clearCells(chosenCells());
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.front().isPrint()
+                       && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && !(text.size() == 1 && text.front() >= u'0' && text.front() <= u'9')) {
+        // Only a digit means something in a grid of levels.
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndexList LevelTableView::chosenCells() const
+{
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid()
+        && (currentIndex().flags() & Qt::ItemIsEnabled)) {
+        cells << currentIndex();
+    }
+    return cells;
+}
+
+void LevelTableView::copyCells()
+{
+    const QString text = m_model->copyText(chosenCells());
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void LevelTableView::pasteCells()
+{
+    const QModelIndex from = currentIndex();
+    if (!from.isValid() || !(from.flags() & Qt::ItemIsEnabled))
+        return;
+    const QItemSelection block = m_model->paste(from, QGuiApplication::clipboard()->text());
+    if (!block.isEmpty())
+        selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+}
+
+void LevelTableView::moveDown()
+{
+    const QModelIndex below = currentIndex().siblingAtRow(currentIndex().row() + 1);
+    if (below.isValid())
+        setCurrentIndex(below);
+}
+
+} // namespace qx7

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTableView>
+
+class QLabel;
+
+namespace qx7 {
+
+class LevelDelegate;
+class LevelTableModel;
+
+// Where a grid sits on its page and how large its parts are, as on the controller's tool; the
+// view grows where the font needs more room.
+struct GridGeometry
+{
+    int rowLabelWidth = 25; // the row labels, or the title above them when wider
+    int columnPitch = 40;
+    int rowPitch = 24;
+    int headerHeight = 33;
+};
+
+// A grid of a derived page that works like a spreadsheet from the keyboard: the arrows move,
+// a digit starts editing the cell, Enter commits and moves down, Delete or Backspace empties
+// the selected cells, Ctrl+C copies them and Ctrl+V pastes spreadsheet text from the current
+// cell on. Everything it changes goes through the model's cell rule.
+class LevelTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    LevelTableView(LevelTableModel *model, const QString &title, const GridGeometry &geometry,
+                   QWidget *parent = nullptr);
+
+    LevelTableModel *levelModel() const { return m_model; }
+    // Commits the level being typed, so that a command run from elsewhere sees it.
+    void commitEdit();
+    // Makes the first cell in use the current one; false when no column is in use.
+    bool focusFirstCell();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void updateGeometries() override;
+
+private:
+    void fitTo(const GridGeometry &geometry);
+    QModelIndexList chosenCells() const;
+    void copyCells();
+    void pasteCells();
+    void moveDown();
+
+    LevelTableModel *m_model;
+    LevelDelegate *m_delegate;
+    QLabel *m_title = nullptr;
+};
+
+} // namespace qx7

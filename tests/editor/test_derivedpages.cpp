@@ -1,0 +1,319 @@
+#include "editorharness.h"
+
+#include "leveltablemodel.h"
+#include "model/catalogue.h"
+#include "model/messages.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTestEventList>
+
+using namespace qx7;
+
+namespace {
+
+// Channels chosen on the main page as a user does, then the page entered by its button.
+// Returns whether the window has the keyboard again once the attribute lists have closed.
+[[nodiscard]] bool enter(Editor &editor, std::initializer_list<int> attributes,
+                         const char *button)
+{
+    editor.setCount(int(attributes.size()));
+    int channel = 1;
+    for (int attribute : attributes)
+        editor.choose(channel++, attribute);
+    if (!editor.regainKeyboard())
+        return false;
+    editor.click(button);
+    return true;
+}
+
+QString currentCell(const LevelTableView *grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    return QStringLiteral("%1:%2").arg(current.column() + 1).arg(current.row() + 1);
+}
+
+bool isIdle(const LevelTableView *grid, int column)
+{
+    const QModelIndex cell = grid->model()->index(0, column);
+    return !(cell.flags() & Qt::ItemIsEnabled)
+           && grid->model()->headerData(column, Qt::Horizontal).toString().startsWith(u"CHX\n");
+}
+
+} // namespace
+
+class TestDerivedPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesShowTheirGrids_data();
+    void pagesShowTheirGrids();
+    void keyboardEditing_data();
+    void keyboardEditing();
+    void pasteAndCopy();
+    void enteringAndLeavingKeepsTypedCells();
+    void refusedEntryKeepsThePage();
+};
+
+void TestDerivedPages::pagesShowTheirGrids_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("grids");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("RGBWAU") << Attr::Red << QStringLiteral("colourMixButton")
+                            << QStringList{QStringLiteral("colourMixGrid")}
+                            << QStringLiteral("CH1\nR---1") << QString();
+    QTest::newRow("Gobo--Show") << Attr::Show << QStringLiteral("goboShowButton")
+                                << QStringList{QStringLiteral("goboGrid"),
+                                               QStringLiteral("showGrid")}
+                                << QStringLiteral("CH1\nShow1") << QStringLiteral("Show");
+    QTest::newRow("CMY-Color_W") << Attr::Color << QStringLiteral("cmyWheelButton")
+                                 << QStringList{QStringLiteral("cmyGrid"),
+                                                QStringLiteral("wheelGrid")}
+                                 << QStringLiteral("CH1\nC_W1") << QStringLiteral("C_W");
+}
+
+void TestDerivedPages::pagesShowTheirGrids()
+{
+    QFETCH(int, attribute);
+    QFETCH(QString, button);
+    QFETCH(QStringList, grids);
+    QFETCH(QString, header);
+    QFETCH(QString, title);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, {attribute}, qPrintable(button)));
+    QVERIFY(editor.dialogs.errors.isEmpty());
+
+    // The channel's column is the first of the page's last grid, ready for typing.
+    auto *grid = editor.find<LevelTableView>(grids.last());
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), header);
+    QVERIFY(!isIdle(grid, 0));
+    QVERIFY(isIdle(grid, 1));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(currentCell(grid), QStringLiteral("1:1"));
+    if (!title.isEmpty())
+        QCOMPARE(grid->findChild<QLabel *>(QStringLiteral("gridTitle"))->text(), title);
+
+    // Side by side, top aligned, never clipping three digits.
+    for (int i = 0; i < grids.size(); ++i) {
+        auto *shown = editor.find<LevelTableView>(grids[i]);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->y(), grid->y());
+        if (i > 0)
+            QVERIFY(shown->x() > editor.find<LevelTableView>(grids[i - 1])->geometry().right());
+        QVERIFY(shown->columnWidth(0) > shown->fontMetrics().horizontalAdvance(u"888"_qs));
+        QCOMPARE(shown->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(shown->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+void TestDerivedPages::keyboardEditing_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QStringList>("filled");
+    QTest::addColumn<QString>("current");
+
+    QTestEventList keys;
+    keys.addKeyClicks(QStringLiteral("300"));
+    keys.addKeyClick(Qt::Key_Return);
+    QTest::newRow("above 255, Enter moves down")
+        << keys << QStringList{QStringLiteral("1:1=255")} << QStringLiteral("1:2");
+
+    keys.clear();
+    keys.addKeyClicks(QStringLiteral("1a2-34"));
+    keys.addKeyClick(Qt::Key_Enter);
+    QTest::newRow("no letters, no fourth digit")
+        << keys << QStringList{QStringLiteral("1:1=123")} << QStringLiteral("1:2");
+
+    keys.clear();
+    keys.addKeyClicks(QStringLiteral("x "));
+    QTest::newRow("a letter starts no editing") << keys << QStringList() << QStringLiteral("1:1");
+
+    keys.clear();
+    for (const char *level : {"10", "20", "30"}) {
+        keys.addKeyClicks(QLatin1StringView(level));
+        keys.addKeyClick(Qt::Key_Return);
+    }
+    keys.addKeyClick(Qt::Key_Right);
+    keys.addKeyClicks(QStringLiteral("7"));
+    keys.addKeyClick(Qt::Key_Down);
+    QTest::newRow("a column, then the next")
+        << keys
+        << QStringList{QStringLiteral("1:1=10"), QStringLiteral("1:2=20"),
+                       QStringLiteral("1:3=30"), QStringLiteral("2:4=7")}
+        << QStringLiteral("2:5");
+
+    keys.clear();
+    for (const char *level : {"10", "20"}) {
+        keys.addKeyClicks(QLatin1StringView(level));
+        keys.addKeyClick(Qt::Key_Return);
+    }
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("Delete above a level leaves 0")
+        << keys << QStringList{QStringLiteral("1:1=0"), QStringLiteral("1:2=20")}
+        << QStringLiteral("1:1");
+
+    keys.clear();
+    for (const char *level : {"10", "20", "30"}) {
+        keys.addKeyClicks(QLatin1StringView(level));
+        keys.addKeyClick(Qt::Key_Return);
+    }
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    keys.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("Delete on a block empties it from the bottom up")
+        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:3");
+
+    keys.clear();
+    for (const char *level : {"10", "20"}) {
+        keys.addKeyClicks(QLatin1StringView(level));
+        keys.addKeyClick(Qt::Key_Return);
+    }
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Backspace on the lowest level empties it")
+        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:2");
+
+    keys.clear();
+    keys.addKeyClicks(QStringLiteral("10"));
+    keys.addKeyClick(Qt::Key_Return);
+    keys.addKeyClick(Qt::Key_Up);
+    keys.addKeyClicks(QStringLiteral("99"));
+    keys.addKeyClick(Qt::Key_Escape);
+    QTest::newRow("Escape keeps the level")
+        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:1");
+
+    keys.clear();
+    keys.addKeyClick(Qt::Key_Right);
+    keys.addKeyClick(Qt::Key_Right);
+    keys.addKeyClicks(QStringLiteral("5"));
+    keys.addKeyClick(Qt::Key_Return);
+    QTest::newRow("idle columns cannot be reached")
+        << keys << QStringList{QStringLiteral("2:1=5")} << QStringLiteral("2:2");
+}
+
+void TestDerivedPages::keyboardEditing()
+{
+    QFETCH(QTestEventList, keys);
+    QFETCH(QStringList, filled);
+    QFETCH(QString, current);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, {Attr::Gobo, Attr::Gobo}, "goboShowButton"));
+    LevelTableView *grid = editor.grid("goboGrid");
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    // To whichever widget has the keyboard: the grid, or the cell's editor while one is open.
+    keys.simulate(nullptr);
+    // No editor is left open: the grid itself has the keyboard.
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(Editor::filledCells(grid), filled);
+    QCOMPARE(currentCell(grid), current);
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+void TestDerivedPages::pasteAndCopy()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, {Attr::Gobo, Attr::Gobo}, "goboShowButton"));
+    LevelTableView *grid = editor.grid("goboGrid");
+    // Levels the block replaces, and one in an idle column that the block must not reach.
+    LevelTable &gobos = editor.window.fixture().MyLists;
+    gobos.setCellRaw(0, 1, QStringLiteral("6"));
+    gobos.setCellRaw(1, 2, QStringLiteral("8"));
+    gobos.setCellRaw(2, 0, QStringLiteral("44"));
+    grid->levelModel()->tableChanged();
+
+    // Three columns of a spreadsheet onto two in use: each cell as if typed, every column
+    // from the bottom up. So the 6 emptied above the pasted 1 becomes 0, and the 8 at the
+    // bottom of the block is emptied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("5\t300\t7\r\n\tx9\r\n1\t\r\n"));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Editor::filledCells(grid),
+             (QStringList{QStringLiteral("1:1=5"), QStringLiteral("1:2=0"),
+                          QStringLiteral("1:3=1"), QStringLiteral("2:1=255"),
+                          QStringLiteral("2:2=9"), QStringLiteral("3:1=44")}));
+
+    // The pasted block is selected; Ctrl+C gives it back as the grid now holds it.
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5\t255\n0\t9\n1\t\n"));
+
+    // Pasted below the last row, the rest of the block is dropped.
+    grid->setCurrentIndex(grid->model()->index(23, 1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("8\n9\n"));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid->model()->index(23, 1).data().toString(), QStringLiteral("8"));
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("9"));
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+void TestDerivedPages::enteringAndLeavingKeepsTypedCells()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, {Attr::Red, Attr::Gobo}, "colourMixButton"));
+    LevelTableView *colours = editor.grid("colourMixGrid");
+    LevelTableView *gobos = editor.grid("goboGrid");
+
+    // A level still being typed when a page button is pressed is kept.
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("77"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("levelEditor"));
+    editor.click("goboShowButton");
+    QCOMPARE(editor.visiblePage(), QStringLiteral("goboShowPage"));
+    QVERIFY(isIdle(colours, 0));
+    QCOMPARE(colours->model()->index(0, 0).data().toString(), QStringLiteral("77"));
+
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    editor.click("colourMixButton");
+    QVERIFY(isIdle(gobos, 0));
+    QVERIFY(!isIdle(colours, 0));
+    QCOMPARE(colours->model()->index(0, 0).data().toString(), QStringLiteral("77"));
+
+    editor.click("fixturePropertiesButton");
+    editor.click("goboShowButton");
+    QVERIFY(!isIdle(gobos, 0));
+    QCOMPARE(Editor::filledCells(gobos), QStringList{QStringLiteral("1:1=12")});
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+void TestDerivedPages::refusedEntryKeepsThePage()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, {Attr::Gobo}, "goboShowButton"));
+    LevelTableView *gobos = editor.grid("goboGrid");
+    QTest::keyClicks(gobos, QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    // Five red channels can only come from a profile; the colour mix refuses them.
+    Fixture &fixture = editor.window.fixture();
+    fixture.applyCount(6);
+    for (int row = 1; row < 6; ++row)
+        fixture.rows[row].attribute = Attr::Red;
+    editor.click("colourMixButton");
+
+    QCOMPARE(editor.dialogs.errors, QStringList{Msg::colourLimit(0)});
+    QCOMPARE(editor.visiblePage(), QStringLiteral("goboShowPage"));
+    QVERIFY(editor.find<QPushButton>(QStringLiteral("colourMixButton"))->isEnabled());
+    QVERIFY(!editor.find<QPushButton>(QStringLiteral("goboShowButton"))->isEnabled());
+    // The page was left before the colour mix refused: idle, with its levels.
+    QVERIFY(isIdle(gobos, 0));
+    QCOMPARE(Editor::filledCells(gobos), QStringList{QStringLiteral("1:1=9")});
+}
+
+QTEST_MAIN(TestDerivedPages)
+#include "test_derivedpages.moc"
