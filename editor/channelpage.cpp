@@ -95,6 +95,7 @@ QWidget *ChannelPage::buildTable()
 {
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("channelTable"));
+    m_attributeEntries = AttributeBox::attributeEntries(this);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(8, 8, 8, 12);
     grid->setHorizontalSpacing(7);
@@ -133,7 +134,7 @@ void ChannelPage::buildRow(QWidget *table, QGridLayout *grid, int row)
     w.number = new QLabel(Text::channelNumber(row + 1), table);
     w.number->setObjectName(QStringLiteral("channelNumber") + channel);
 
-    w.attribute = new AttributeBox(table);
+    w.attribute = new AttributeBox(m_attributeEntries, table);
     w.attribute->setObjectName(QStringLiteral("attributeBox") + channel);
     w.attribute->setMinimumWidth(105);
     w.attribute->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

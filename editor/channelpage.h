@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractItemModel;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,7 @@ private:
     QLineEdit *m_nameBox = nullptr;
     CountBox *m_countBox = nullptr;
     std::array<RowWidgets, MaxChannels> m_rows;
+    QAbstractItemModel *m_attributeEntries = nullptr; // shared by the 36 attribute boxes
     RangeDialog *m_rangeDialog = nullptr;
 };
 
