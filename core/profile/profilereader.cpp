@@ -389,9 +389,9 @@ private:
         const char *p = text.data();
         const char *const end = p + text.size();
         for (;;) {
-            // Rows are mostly blanks: eight at a time where there are eight.
-            while (end - p >= 8 && std::memcmp(p, "        ", 8) == 0)
-                p += 8;
+            // Rows are mostly blanks: four at a time where there are four.
+            while (end - p >= 4 && std::memcmp(p, "    ", 4) == 0)
+                p += 4;
             while (p != end && isBlank(*p))
                 ++p;
             if (p == end)
