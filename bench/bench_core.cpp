@@ -154,7 +154,8 @@ class MedianReporter : public benchmark::ConsoleReporter
 public:
     using ConsoleReporter::ConsoleReporter;
 
-    std::map<std::string, double> medians;
+    // Median real and CPU time of each benchmark, in microseconds.
+    std::map<std::string, std::pair<double, double>> medians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -162,13 +163,14 @@ public:
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
                 && !run.error_occurred) {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                       run.GetAdjustedCPUTime()};
             }
         }
     }
 };
 
-void printTargets(const std::map<std::string, double> &medians)
+void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
 {
     struct Target
     {
@@ -179,23 +181,25 @@ void printTargets(const std::map<std::string, double> &medians)
     // A page entry's limit holds for the whole switch with its grid on screen; the core's part
     // is printed against it here, the whole switch by the editor probe.
     const Target targets[] = {
-        { "build the profile bytes", "BuildProfile", 10.0 },
-        { "parse and apply the profile", "ParseAndApply", 20.0 },
-        { "enter RGBWAU (core part)", "EnterColourMix", 2000.0 },
-        { "enter CMY-Color_W (core part)", "EnterCmyWheel", 2000.0 },
-        { "enter Gobo--Show (core part)", "EnterGoboShow", 2000.0 },
+        {"build the profile bytes", "BuildProfile", 10.0},
+        {"parse and apply the profile", "ParseAndApply", 20.0},
+        {"enter RGBWAU (core part)", "EnterColourMix", 2000.0},
+        {"enter CMY-Color_W (core part)", "EnterCmyWheel", 2000.0},
+        {"enter Gobo--Show (core part)", "EnterGoboShow", 2000.0},
     };
-    std::printf(
-        "\nCore figures on the full fixture (median of %d repetitions, real time)\n", Repetitions);
-    std::printf("  %-32s %12s %10s  %s\n", "", "median", "target", "");
+    std::printf("\nCore figures on the full fixture (medians of %d repetitions; the target is "
+                "judged on real time)\n",
+                Repetitions);
+    std::printf("  %-32s %12s %12s %10s\n", "", "real", "CPU", "target");
     for (const Target &t : targets) {
         const auto found = medians.find(t.benchmark);
         if (found == medians.end()) {
-            std::printf("  %-32s %12s %7.0f us  not run\n", t.what, "-", t.limit);
+            std::printf("  %-32s %12s %12s %7.0f us  not run\n", t.what, "-", "-", t.limit);
             continue;
         }
-        std::printf("  %-32s %9.2f us %7.0f us  %s\n", t.what, found->second, t.limit,
-            found->second <= t.limit ? "met" : "MISSED");
+        const auto [real, cpu] = found->second;
+        std::printf("  %-32s %9.2f us %9.2f us %7.0f us  %s\n", t.what, real, cpu, t.limit,
+                    real <= t.limit ? "met" : "MISSED");
     }
     std::fflush(stdout);
 }
