@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QStringListModel>
+#include <QStyle>
 
 namespace qx7 {
 
@@ -17,17 +19,34 @@ bool isTypedCharacter(const QKeyEvent *event)
            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+// What a box of these entries measures in one font and style. Every box has the same entries,
+// and a Generic Channel's label (the placeholder) is never wider than the widest of them.
+struct Measured
+{
+    QString fontKey;
+    const QStyle *style = nullptr;
+    QSize hint;
+    QSize minimum;
+};
+
+Measured &measured(const QComboBox *box)
+{
+    static Measured sizes;
+    const QString key = box->font().key();
+    if (sizes.style != box->style() || sizes.fontKey != key)
+        sizes = {key, box->style(), QSize(), QSize()};
+    return sizes;
+}
+
 } // namespace
 
-AttributeBox::AttributeBox(QWidget *parent)
+AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(AttributeCount);
-    for (int i = 0; i < AttributeCount; ++i)
-        addItem(attributeText(i));
-    view()->installEventFilter(this);
+    setModel(entries);
     // A Generic Channel's label stands in the box as its attribute (the placeholder text); it
     // is the row's real content, not a hint, so it is drawn like any entry.
     QPalette labelLikeEntry = palette();
@@ -36,6 +55,41 @@ AttributeBox::AttributeBox(QWidget *parent)
                                 labelLikeEntry.color(group, QPalette::ButtonText));
     }
     setPalette(labelLikeEntry);
+}
+
+QAbstractItemModel *AttributeBox::attributeEntries(QObject *parent)
+{
+    QStringList texts;
+    texts.reserve(AttributeCount);
+    for (int i = 0; i < AttributeCount; ++i)
+        texts << attributeText(i);
+    return new QStringListModel(texts, parent);
+}
+
+QSize AttributeBox::sizeHint() const
+{
+    Measured &sizes = measured(this);
+    if (!sizes.hint.isValid())
+        sizes.hint = QComboBox::sizeHint();
+    return sizes.hint;
+}
+
+QSize AttributeBox::minimumSizeHint() const
+{
+    Measured &sizes = measured(this);
+    if (!sizes.minimum.isValid())
+        sizes.minimum = QComboBox::minimumSizeHint();
+    return sizes.minimum;
+}
+
+void AttributeBox::showPopup()
+{
+    // The list exists once it is first needed; most boxes never open theirs.
+    if (!m_list) {
+        m_list = view();
+        m_list->installEventFilter(this);
+    }
+    QComboBox::showPopup();
 }
 
 void AttributeBox::keyPressEvent(QKeyEvent *event)
@@ -56,7 +110,7 @@ void AttributeBox::wheelEvent(QWheelEvent *event)
 bool AttributeBox::eventFilter(QObject *watched, QEvent *event)
 {
     // In the open list too: a character would only jump to an entry by its first letter.
-    if (watched == view() && event->type() == QEvent::KeyPress
+    if (watched == m_list && event->type() == QEvent::KeyPress
         && isTypedCharacter(static_cast<QKeyEvent *>(event))) {
         return true;
     }

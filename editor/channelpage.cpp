@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidgetItem>
 
 namespace qx7 {
 
@@ -95,6 +96,7 @@ QWidget *ChannelPage::buildTable()
 {
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("channelTable"));
+    m_attributeEntries = AttributeBox::attributeEntries(this);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(8, 8, 8, 12);
     grid->setHorizontalSpacing(7);
@@ -112,8 +114,13 @@ QWidget *ChannelPage::buildTable()
             grid->setColumnMinimumWidth(first + 4, 24);
         }
     }
+    m_table = box;
+    m_grid = grid;
     for (int row = 0; row < MaxChannels; ++row)
-        buildRow(box, grid, row);
+        buildNumber(row);
+    // The first row is made at once: the rows that follow take its measure.
+    buildEntries(0);
+    reserveEntries();
 
     // Keep the controller's row pitch; only a larger font spreads the rows further.
     const int rowHeight = qMax(m_rows[0].attribute->sizeHint().height(),
@@ -123,17 +130,60 @@ QWidget *ChannelPage::buildTable()
     return box;
 }
 
-void ChannelPage::buildRow(QWidget *table, QGridLayout *grid, int row)
+void ChannelPage::buildNumber(int row)
 {
+    RowWidgets &w = m_rows[row];
+    w.number = new QLabel(Text::channelNumber(row + 1), m_table);
+    w.number->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
+    m_grid->addWidget(w.number, 1 + row % RowsPerColumn,
+                      row / RowsPerColumn * GridColumnsPerTableColumn);
+}
+
+void ChannelPage::reserveEntries()
+{
+    // The boxes of a row not made yet keep their place, so the window has its final size from
+    // the start. Every row's boxes are made alike, so they measure as the first row's do.
+    const RowWidgets &first = m_rows[0];
+    const auto measure = [](QWidget *widget) { return QWidgetItem(widget).sizeHint(); };
+    const QSize entries[] = {measure(first.attribute), measure(first.label),
+                             measure(first.value).expandedTo(measure(first.defaultButton))};
+    int height = 0;
+    for (const QSize &size : entries)
+        height = qMax(height, size.height());
+    for (int gridRow = 1; gridRow <= RowsPerColumn; ++gridRow)
+        m_grid->setRowMinimumHeight(gridRow, height);
+    for (int c = 1; c < TableColumns; ++c) {
+        for (int e = 0; e < 3; ++e)
+            m_grid->setColumnMinimumWidth(c * GridColumnsPerTableColumn + 1 + e, entries[e].width());
+    }
+}
+
+void ChannelPage::buildAllEntries()
+{
+    // Most fixtures have a few channels, and a new one has none: the boxes of a row are made
+    // once a row is first shown, for all rows at once, and join the tab order after the first.
+    QWidget *previous = m_rows[0].defaultButton;
+    for (int row = 1; row < MaxChannels; ++row) {
+        buildEntries(row);
+        for (QWidget *widget : rowChain(m_rows[row])) {
+            setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    for (int row = 1; row < MaxChannels; ++row)
+        showRow(row);
+}
+
+void ChannelPage::buildEntries(int row)
+{
+    QWidget *table = m_table;
+    QGridLayout *grid = m_grid;
     const int gridRow = 1 + row % RowsPerColumn;
     const int first = row / RowsPerColumn * GridColumnsPerTableColumn;
     const QString channel = QString::number(row + 1);
     RowWidgets &w = m_rows[row];
 
-    w.number = new QLabel(Text::channelNumber(row + 1), table);
-    w.number->setObjectName(QStringLiteral("channelNumber") + channel);
-
-    w.attribute = new AttributeBox(table);
+    w.attribute = new AttributeBox(m_attributeEntries, table);
     w.attribute->setObjectName(QStringLiteral("attributeBox") + channel);
     w.attribute->setMinimumWidth(105);
     w.attribute->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -174,7 +224,6 @@ void ChannelPage::buildRow(QWidget *table, QGridLayout *grid, int row)
                             static_cast<QWidget *>(w.defaultButton)}) {
         keepPlaceWhenHidden(widget);
     }
-    grid->addWidget(w.number, gridRow, first);
     grid->addWidget(w.attribute, gridRow, first + 1);
     grid->addWidget(w.label, gridRow, first + 2);
     grid->addWidget(w.value, gridRow, first + 3);
@@ -193,9 +242,16 @@ void ChannelPage::refresh()
 QList<QWidget *> ChannelPage::tabChain() const
 {
     QList<QWidget *> chain = {m_nameBox, m_countBox};
-    for (const RowWidgets &w : m_rows)
-        chain << w.attribute << w.label << w.value << w.defaultButton;
+    for (const RowWidgets &w : m_rows) {
+        if (w.attribute)
+            chain << rowChain(w);
+    }
     return chain;
+}
+
+QList<QWidget *> ChannelPage::rowChain(const RowWidgets &w)
+{
+    return {w.attribute, w.label, w.value, w.defaultButton};
 }
 
 void ChannelPage::change(const std::function<void()> &operation)
@@ -224,6 +280,12 @@ void ChannelPage::showRow(int row)
     const ChannelRow &r = m_fixture.rows[row];
     RowWidgets &w = m_rows[row];
     const bool shown = row < m_fixture.value;
+    if (!w.attribute) {
+        // A hidden row without boxes has nothing to show.
+        if (shown)
+            buildAllEntries();
+        return;
+    }
 
     // Only the user's picks run the attribute check (activated), so setting the box is quiet.
     if (r.attribute == Attr::GenericShowingLabel) {

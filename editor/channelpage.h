@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractItemModel;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -32,7 +33,8 @@ public:
 
     // Shows the whole fixture again, after it was replaced from outside the page.
     void refresh();
-    // Name, count, then every row's attribute, label, value and "Default" in channel order.
+    // Name, count, then every row's attribute, label, value and "Default" in channel order: the
+    // rows made so far. Rows made later join the chain after them.
     QList<QWidget *> tabChain() const;
 
     RangeDialog *rangeDialog() const { return m_rangeDialog; }
@@ -49,7 +51,11 @@ private:
 
     QWidget *buildHeader();
     QWidget *buildTable();
-    void buildRow(QWidget *table, QGridLayout *grid, int row);
+    void buildNumber(int row);
+    void buildEntries(int row);
+    void reserveEntries();
+    void buildAllEntries();
+    static QList<QWidget *> rowChain(const RowWidgets &w);
 
     // Runs an operation on the fixture, then shows the rows it changed.
     void change(const std::function<void()> &operation);
@@ -69,6 +75,9 @@ private:
     QLineEdit *m_nameBox = nullptr;
     CountBox *m_countBox = nullptr;
     std::array<RowWidgets, MaxChannels> m_rows;
+    QAbstractItemModel *m_attributeEntries = nullptr; // shared by the 36 attribute boxes
+    QWidget *m_table = nullptr;
+    QGridLayout *m_grid = nullptr;
     RangeDialog *m_rangeDialog = nullptr;
 };
 

@@ -88,6 +88,10 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
 
 void DerivedPage::refresh()
 {
+    // A hidden page is painted afresh from the tables when it is shown; telling its grids now
+    // would only make them measure their headers again for nothing.
+    if (!isVisible())
+        return;
     for (LevelTableView *grid : std::as_const(m_grids))
         grid->levelModel()->tableChanged();
 }

@@ -2,8 +2,11 @@
 
 #include "model/leveltable.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 
 namespace qx7 {
 
@@ -27,6 +30,61 @@ QValidator::State LevelValidator::validate(QString &input, int &pos) const
     input = level;
     pos = cursor;
     return Acceptable;
+}
+
+void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const
+{
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    else if (background.isValid())
+        painter->fillRect(option.rect, background.value<QColor>());
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected               ? option.palette.color(group, QPalette::HighlightedText)
+                        : foreground.isValid() ? foreground.value<QColor>()
+                                               : option.palette.color(group, QPalette::Text));
+        const QStaticText &level = levelText(text, option.font);
+        const QSizeF size = level.size();
+        painter->setFont(option.font);
+        painter->drawStaticText(QPointF(option.rect.x() + (option.rect.width() - size.width()) / 2,
+                                        option.rect.y() + (option.rect.height() - size.height()) / 2),
+                                level);
+    }
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor
+            = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+    }
+}
+
+const QStaticText &LevelDelegate::levelText(const QString &text, const QFont &font) const
+{
+    if (font != m_textFont) {
+        m_texts.clear();
+        m_textFont = font;
+    }
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        found = m_texts.insert(text, laidOut);
+    }
+    return *found;
 }
 
 QWidget *LevelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -22,12 +25,19 @@ public:
 // The editor of a grid cell: a frameless line edit under the level validator. The model's
 // cell rule then takes what it commits. Enter commits at once and tells the view, which moves
 // down a row as a spreadsheet does.
+//
+// A page shows up to 576 cells at once, so a cell is painted directly (its colour, its level
+// centred, the selection and the keyboard focus) rather than through the style's general item,
+// which lays its text out anew for every cell.
 class LevelDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -37,6 +47,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    // Levels laid out once per font: a grid holds at most 256 different ones.
+    const QStaticText &levelText(const QString &text, const QFont &font) const;
+
+    mutable QFont m_textFont;
+    mutable QHash<QString, QStaticText> m_texts;
 };
 
 } // namespace qx7

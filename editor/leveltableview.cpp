@@ -13,12 +13,38 @@
 
 namespace qx7 {
 
+namespace {
+
+// A grid's header has the fixed size the grid gives it. Its size hint says so, instead of
+// measuring the text of every section each time the view lays itself out or a header changes.
+class GridHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight())
+                                               : QSize(minimumWidth(), length());
+    }
+};
+
+} // namespace
+
 LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
                                const GridGeometry &geometry, QWidget *parent)
     : QTableView(parent)
     , m_model(model)
     , m_delegate(new LevelDelegate(this))
 {
+    for (const Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
+        auto *header = new GridHeader(side, this);
+        header->setSectionsClickable(true); // as a table view's own headers: a click selects
+        if (side == Qt::Horizontal)
+            setHorizontalHeader(header);
+        else
+            setVerticalHeader(header);
+    }
     setModel(model);
     setItemDelegate(m_delegate);
     connect(m_delegate, &LevelDelegate::committedByEnter, this, &LevelTableView::moveDown);

@@ -22,22 +22,43 @@ QStringList numberedCaptions(const char *const *letters, int letterCount, int gr
     return captions;
 }
 
+// Made once: every fixture, and every profile opened, shares them.
 QStringList colourMixCaptions()
 {
     static const char *const letters[] = {"R", "G", "B", "W", "A", "U"};
-    return numberedCaptions(letters, 6, 4, "---");
+    static const QStringList captions = numberedCaptions(letters, 6, 4, "---");
+    return captions;
 }
 
 QStringList cmyCaptions()
 {
     static const char *const letters[] = {"C", "M", "Y"};
-    return numberedCaptions(letters, 3, 4, "---");
+    static const QStringList captions = numberedCaptions(letters, 3, 4, "---");
+    return captions;
 }
 
 QStringList singleCaptions(const char *word, int count)
 {
     const char *const letters[] = {word};
     return numberedCaptions(letters, 1, count, "");
+}
+
+QStringList goboCaptions()
+{
+    static const QStringList captions = singleCaptions("Gobo", 5);
+    return captions;
+}
+
+QStringList showCaptions()
+{
+    static const QStringList captions = singleCaptions("Show", 4);
+    return captions;
+}
+
+QStringList wheelCaptions()
+{
+    static const QStringList captions = singleCaptions("C_W", 4);
+    return captions;
 }
 
 int pagePendingOf(int attribute)
@@ -60,10 +81,10 @@ QString data_num(int channel)
 
 Fixture::Fixture()
     : MyList(24, 24, colourMixCaptions())
-    , MyLists(5, 24, singleCaptions("Gobo", 5))
-    , MyListss(4, 12, singleCaptions("Show", 4))
+    , MyLists(5, 24, goboCaptions())
+    , MyListss(4, 12, showCaptions())
     , MyList1(12, 24, cmyCaptions())
-    , MyList2(4, 24, singleCaptions("C_W", 4))
+    , MyList2(4, 24, wheelCaptions())
 {
 }
 

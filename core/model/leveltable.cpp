@@ -11,9 +11,8 @@ LevelTable::LevelTable(int columns, int rows, QStringList captions)
 {
 }
 
-int LevelTable::number(int column, int row) const
+int LevelTable::numberOfAnyText(const QString &text)
 {
-    const QString &text = cell(column, row);
     int n = 0;
     for (QChar c : text)
         n = (n * 10 + c.digitValue()) % 1000;
@@ -42,11 +41,6 @@ bool LevelTable::setCell(int column, int row, const QString &text)
         return false;
     target = stored;
     return true;
-}
-
-void LevelTable::setCellRaw(int column, int row, const QString &text)
-{
-    m_cells[index(column, row)] = text;
 }
 
 void LevelTable::bindColumn(int column, int channel)

@@ -27,16 +27,52 @@ QStringDecoder makeDecoder()
     return decoder;
 }
 
+// Throws, like the converters above, when there is no GBK codec, checked once.
+void requireCodec()
+{
+    static const bool available = QStringEncoder("GBK").isValid();
+    if (!available)
+        makeEncoder();
+}
+
+// GBK keeps ASCII as it is, byte for byte; names and labels are nearly always ASCII, and an ICU
+// converter costs more to open than such a text costs to copy.
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray encode(const QString &text)
 {
+    if (isAscii(text)) {
+        requireCodec();
+        return text.toLatin1();
+    }
     QStringEncoder encoder = makeEncoder();
     return encoder.encode(text);
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
+    if (isAscii(bytes)) {
+        requireCodec();
+        return QString::fromLatin1(bytes);
+    }
     QStringDecoder decoder = makeDecoder();
     return decoder.decode(bytes);
 }
@@ -46,6 +82,10 @@ bool isStorable(const QString &text)
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
+    }
+    if (isAscii(text)) {
+        requireCodec();
+        return true;
     }
     QStringEncoder encoder = makeEncoder();
     const QByteArray bytes = encoder.encode(text);

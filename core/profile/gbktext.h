@@ -9,7 +9,7 @@ namespace qx7::Gbk {
 // backend; a build without it cannot write a correct profile, so this throws instead of
 // silently writing something else.
 QByteArray encode(const QString &text);
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 
 // Whether `text` survives a trip through a profile field: GBK can hold every character, and
 // none of them is a control character that would break the line structure.

@@ -8,6 +8,9 @@
 #include "tables/pageentry.h"
 
 #include <QByteArrayView>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 namespace qx7::ProfileReader {
 
@@ -21,6 +24,24 @@ bool isDigit(char c)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// The first `needle` in `text` at or after `from`, or -1. Looks for the needle's first byte with
+// memchr: the tags and end markers begin with letters that the long runs of levels and blanks
+// between them do not hold, so this reads a profile far faster than a general search.
+qsizetype findText(QByteArrayView text, qsizetype from, QByteArrayView needle)
+{
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const qsizetype rest = needle.size() - 1;
+    for (const char *p = begin + qMax<qsizetype>(from, 0); end - p > rest; ++p) {
+        p = static_cast<const char *>(std::memchr(p, needle.front(), std::size_t(end - p - rest)));
+        if (!p)
+            return -1;
+        if (std::memcmp(p + 1, needle.data() + 1, std::size_t(rest)) == 0)
+            return p - begin;
+    }
+    return -1;
 }
 
 // A few bytes of the file as the user may see them in a message.
@@ -118,16 +139,27 @@ private:
         return from < to ? m_text.sliced(from, to - from) : QByteArrayView();
     }
 
+    // The first `needle` that starts at or after `from` and before `end`, or -1. Only that part
+    // of the text is searched: a table's marker is absent from a file that has the table, and
+    // searching the rest of the file for it would cost more than reading the table.
+    qsizetype findBefore(const char *needle, qsizetype from, qsizetype end) const
+    {
+        const QByteArrayView n(needle);
+        const qsizetype to = qMin(m_text.size(), end + n.size() - 1);
+        const qsizetype at = findText(between(from, to), 0, n);
+        return at < 0 ? -1 : from + at;
+    }
+
     bool readDevice(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DEVICE");
+        const qsizetype tag = findText(m_text, 0, "DEVICE");
         if (tag < 0)
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
         if (!lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
         const QByteArrayView bytes = fitBytes(between(tag + 8, cr), ProfileLimits::NameBytes);
-        profile.name = Gbk::decode(bytes.toByteArray());
+        profile.name = Gbk::decode(bytes);
         if (!Gbk::isStorable(profile.name))
             return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
         return true;
@@ -135,7 +167,7 @@ private:
 
     bool readCount(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("CHANNEL", m_pos);
+        const qsizetype tag = findText(m_text, m_pos, "CHANNEL");
         if (tag < 0)
             return fail(Msg::profileTagMissing("CHANNEL"));
         qsizetype cr = 0;
@@ -157,7 +189,7 @@ private:
 
     bool readChannelTable(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DMX ", m_pos);
+        const qsizetype tag = findText(m_text, m_pos, "DMX ");
         if (tag < 0)
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
@@ -237,7 +269,7 @@ private:
             ++i;
         const QByteArrayView labelBytes
             = fitBytes(row.sliced(i, tail - i), ProfileLimits::LabelBytes);
-        c.label = Gbk::decode(labelBytes.toByteArray());
+        c.label = Gbk::decode(labelBytes);
         if (!Gbk::isStorable(c.label))
             return fail(
                 Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel)));
@@ -274,17 +306,17 @@ private:
     // The COLOUR, GOBO or SHOW table, or its marker, between here and its end marker.
     bool readTable(const TableKind &kind, std::optional<ProfileTable> &out, const Profile &profile)
     {
-        const qsizetype end = m_text.indexOf(kind.endMarker, m_pos);
+        const qsizetype end = findText(m_text, m_pos, kind.endMarker);
         if (end < 0)
             return fail(Msg::profileEndMissing(kind.endMarker));
         const qsizetype sectionStart = m_pos;
         m_pos = end + qstrlen(kind.endMarker);
-        const qsizetype marker = m_text.indexOf(kind.marker, sectionStart);
-        if (marker >= 0 && marker < end)
+        const qsizetype marker = findBefore(kind.marker, sectionStart, end);
+        if (marker >= 0)
             return true;
 
-        const qsizetype tag = m_text.indexOf(kind.tagSpace, sectionStart);
-        if (tag < 0 || tag >= end)
+        const qsizetype tag = findBefore(kind.tagSpace, sectionStart, end);
+        if (tag < 0)
             return fail(Msg::profileTagMissing(kind.tag));
         qsizetype cr = 0;
         qsizetype next = 0;
@@ -299,6 +331,7 @@ private:
         if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header) || header.isEmpty())
             return bad(QStringLiteral("its header is not a count and channel numbers"));
         ProfileTable table;
+        table.rows.reserve(kind.maxRows);
         const int count = header.takeFirst();
         if (count > kind.maxChannels)
             return fail(Msg::profileTableTooLarge(kind.tag, kind.maxChannels, "channels"));
@@ -342,31 +375,39 @@ private:
                                .arg(count));
             if (table.rows.size() == kind.maxRows)
                 return fail(Msg::profileTableTooLarge(kind.tag, kind.maxRows, "rows"));
-            table.rows << levels;
+            table.rows << std::move(levels);
         }
-        out = table;
+        out = std::move(table);
         return true;
     }
 
-    // Blank-separated numbers of at most `maxDigits` digits; false on anything else.
+    // Blank-separated numbers of at most `maxDigits` digits into `out`; false on anything else.
     static bool numbers(QByteArrayView text, int maxDigits, QList<int> &out)
     {
-        for (qsizetype i = 0; i < text.size();) {
-            if (isBlank(text[i])) {
-                ++i;
-                continue;
-            }
+        // Gathered first, so that a row of 24 levels takes one allocation, not a growing list.
+        QVarLengthArray<int, ProfileLimits::ColourChannels + 1> found;
+        const char *p = text.data();
+        const char *const end = p + text.size();
+        for (;;) {
+            // Rows are mostly blanks: four at a time where there are four.
+            while (end - p >= 4 && std::memcmp(p, "    ", 4) == 0)
+                p += 4;
+            while (p != end && isBlank(*p))
+                ++p;
+            if (p == end)
+                break;
+            const char *const first = p;
             int n = 0;
-            int digits = 0;
-            while (i < text.size() && isDigit(text[i])) {
-                n = n * 10 + (text[i++] - '0');
-                if (++digits > maxDigits)
+            while (p != end && isDigit(*p)) {
+                if (p - first == maxDigits)
                     return false;
+                n = n * 10 + (*p++ - '0');
             }
-            if (digits == 0)
+            if (p == first)
                 return false;
-            out << n;
+            found.append(n);
         }
+        out = QList<int>(found.cbegin(), found.cend());
         return true;
     }
 
@@ -377,38 +418,77 @@ private:
 
 // --- applying ---
 
-void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int working)
+// Whether every level of the table has up to three digits, as every level a file can hold has.
+bool plainLevels(const ProfileTable &table)
 {
+    for (const QList<int> &row : table.rows) {
+        for (int level : row) {
+            if (level < 0 || level > 999)
+                return false;
+        }
+    }
+    return true;
+}
+
+void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int working, bool plain)
+{
+    const int rows = grid.rowCount();
+    if (plain) {
+        // What the cell rule makes of levels of up to three digits filled from the last row up:
+        // the table's rows hold their levels (above 255 becomes "255") and the rows beyond it
+        // are empty, since nothing filled lies below them to leave a "0".
+        const int filled = static_cast<int>(qMin<qsizetype>(rows, table.rows.size()));
+        for (int r = 0; r < filled; ++r)
+            grid.setCellRaw(column, r, LevelTable::levelText(qMin(table.rows[r][working], 255)));
+        for (int r = filled; r < rows; ++r)
+            grid.setCellRaw(column, r, QString());
+        return;
+    }
     // From the last row up, so that the cell rule sees the rows below already as read.
-    for (int r = grid.rowCount() - 1; r >= 0; --r) {
+    for (int r = rows - 1; r >= 0; --r) {
         const QString text
             = r < table.rows.size() ? QString::number(table.rows[r][working]) : QString();
         grid.setCell(column, r, text);
     }
 }
 
-// Fills `column` from every working column of `table` whose channel is `channel`.
-void fillBound(
-    LevelTable &grid, int column, int channel, const ProfileTable &table, QList<int> &placed)
+// Puts a table's levels into the grid columns bound to its channels, and reports the channels
+// whose levels found no column.
+class TableFiller
 {
-    if (channel == 0)
-        return;
-    for (int w = 0; w < table.channels.size(); ++w) {
-        if (table.channels[w] == channel) {
-            fillColumn(grid, column, table, w);
-            placed << channel;
+public:
+    explicit TableFiller(const ProfileTable &table)
+        : m_table(table)
+        , m_plain(plainLevels(table))
+    {
+    }
+
+    // Fills `column` from every working column of the table whose channel is `channel`.
+    void fill(LevelTable &grid, int column, int channel)
+    {
+        if (channel == 0)
+            return;
+        for (int w = 0; w < m_table.channels.size(); ++w) {
+            if (m_table.channels[w] == channel) {
+                fillColumn(grid, column, m_table, w, m_plain);
+                m_placed << channel;
+            }
         }
     }
-}
 
-void reportUnplaced(
-    const char *tag, const ProfileTable &table, const QList<int> &placed, QStringList &messages)
-{
-    for (int channel : table.channels) {
-        if (!placed.contains(channel))
-            messages << Msg::tableChannelUnused(tag, channel);
+    void reportUnplaced(const char *tag, QStringList &messages) const
+    {
+        for (int channel : m_table.channels) {
+            if (!m_placed.contains(channel))
+                messages << Msg::tableChannelUnused(tag, channel);
+        }
     }
-}
+
+private:
+    const ProfileTable &m_table;
+    const bool m_plain;
+    QList<int> m_placed;
+};
 
 void keep(QStringList &messages, const PageEntry &entry)
 {
@@ -454,7 +534,12 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         else
             messages << Msg::unknownAttributeCode(i + 1, QString(QChar::fromLatin1(c.code)));
         row.defaultButton = row.attribute == Attr::ShutterStrobe;
-        f.setValue(i, QString::number(c.value));
+        // A default of up to three digits is what the value box makes of it; only another one
+        // needs the box's input rule.
+        if (c.value >= 0 && c.value <= 999)
+            row.value = LevelTable::levelText(qMin(c.value, 255));
+        else
+            f.setValue(i, QString::number(c.value));
         if (row.attribute == Attr::ShutterStrobe) {
             if (strobe < StrobeRecords) {
                 f.min_max[strobe] = {c.minimum, c.maximum, row.value.toInt(), i};
@@ -475,35 +560,34 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     if (profile.colour) {
         keep(messages, enterColourMix(f, Origin::Loader));
         keep(messages, enterCmyWheel(f, Origin::Loader));
-        const ProfileTable &table = *profile.colour;
-        QList<int> placed;
+        TableFiller colour(*profile.colour);
         for (int c = 0; c < 6; ++c) {
             for (int g = 0; g < 4; ++g)
-                fillBound(f.MyList, g * 6 + c, f.block_Color[c][g], table, placed);
+                colour.fill(f.MyList, g * 6 + c, f.block_Color[c][g]);
         }
         for (int k = 0; k < 3; ++k) {
             for (int g = 0; g < 4; ++g)
-                fillBound(f.MyList1, g * 3 + k, f.block_ColorW_CMY[k][g], table, placed);
+                colour.fill(f.MyList1, g * 3 + k, f.block_ColorW_CMY[k][g]);
         }
         for (int g = 0; g < 4; ++g)
-            fillBound(f.MyList2, g, f.block_ColorW_CMY[3][g], table, placed);
-        reportUnplaced(ColourKind.tag, table, placed, messages);
+            colour.fill(f.MyList2, g, f.block_ColorW_CMY[3][g]);
+        colour.reportUnplaced(ColourKind.tag, messages);
     }
     // One entry of the gobo and show page binds both tables; entering it again for the show
     // table would change nothing but repeat its message.
     if (profile.gobo || profile.show)
         keep(messages, enterGoboShow(f, Origin::Loader));
     if (profile.gobo) {
-        QList<int> placed;
+        TableFiller gobo(*profile.gobo);
         for (int j = 0; j < 5; ++j)
-            fillBound(f.MyLists, j, f.block_Gobo_Show[0][j], *profile.gobo, placed);
-        reportUnplaced(GoboKind.tag, *profile.gobo, placed, messages);
+            gobo.fill(f.MyLists, j, f.block_Gobo_Show[0][j]);
+        gobo.reportUnplaced(GoboKind.tag, messages);
     }
     if (profile.show) {
-        QList<int> placed;
+        TableFiller show(*profile.show);
         for (int j = 0; j < 4; ++j)
-            fillBound(f.MyListss, j, f.block_Gobo_Show[1][j], *profile.show, placed);
-        reportUnplaced(ShowKind.tag, *profile.show, placed, messages);
+            show.fill(f.MyListss, j, f.block_Gobo_Show[1][j]);
+        show.reportUnplaced(ShowKind.tag, messages);
     }
     fixture = std::move(f);
     return messages;

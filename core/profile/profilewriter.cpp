@@ -7,6 +7,11 @@
 #include "model/fixture.h"
 #include "model/messages.h"
 
+#include <charconv>
+#include <cstring>
+#include <span>
+#include <iterator>
+
 namespace qx7::ProfileWriter {
 
 namespace {
@@ -16,7 +21,7 @@ constexpr int GoboLineWidth = 36;
 constexpr int ShowLineWidth = 31;
 
 // The level a value box or cell stands for: its digits modulo 1000, 0 when empty.
-int levelNumber(const QString &text)
+int levelNumberOfAnyText(const QString &text)
 {
     int n = 0;
     for (QChar c : text) {
@@ -24,6 +29,38 @@ int levelNumber(const QString &text)
             n = (n * 10 + c.digitValue()) % 1000;
     }
     return n;
+}
+
+inline int levelNumber(const QString &text)
+{
+    // A cell or value box nearly always holds up to three ASCII digits: a profile reads some
+    // eight hundred of them.
+    const qsizetype size = text.size();
+    if (size <= 3) {
+        const QChar *c = text.constData();
+        int n = 0;
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            const unsigned digit = c[i].unicode() - unsigned(u'0');
+            if (digit > 9)
+                break;
+            n = n * 10 + static_cast<int>(digit);
+        }
+        if (i == size)
+            return n;
+    }
+    return levelNumberOfAnyText(text);
+}
+
+// One row of a table: `count` levels, the i-th given by `levelOf(i)`.
+template<typename LevelOf>
+QList<int> tableRow(qsizetype count, LevelOf levelOf)
+{
+    QList<int> levels(count);
+    int *out = levels.data();
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = levelOf(i);
+    return levels;
 }
 
 bool anyBound(const auto &binding, int first, int last)
@@ -62,6 +99,7 @@ QList<int> usedRows(const LevelTable &table, int columns, bool *complete = nullp
         *complete = true;
     if (columns <= 0)
         return used;
+    used.reserve(table.rowCount());
     for (int r = 0; r < table.rowCount(); ++r) {
         int filled = 0;
         for (int j = 0; j < columns && j < table.columnCount(); ++j)
@@ -140,55 +178,66 @@ QString limitMessage(const Fixture &f)
     return message;
 }
 
-// The cell that feeds the colour table for a colour channel, chosen by its attribute and its
-// occurrence number (its group or wheel column); nullptr when there is none.
-const QString *colourCell(const Fixture &f, int attribute, int occurrence, int row)
+// The grid column that feeds the colour table for a colour channel, chosen by its attribute and
+// its occurrence number (its group or wheel column); no grid when there is none.
+struct ColourSource
+{
+    const LevelTable *grid = nullptr;
+    int column = 0;
+};
+
+ColourSource colourSource(const Fixture &f, int attribute, int occurrence)
 {
     if (occurrence < 1 || occurrence > 4)
-        return nullptr;
+        return {};
     const int g = occurrence - 1;
     if (const int c = colourMixIndex(attribute); c >= 0)
-        return &f.MyList.cell(g * 6 + c, row);
+        return {&f.MyList, g * 6 + c};
     const int k = cmyWheelKind(attribute);
     if (k >= 0 && k < 3)
-        return &f.MyList1.cell(g * 3 + k, row);
+        return {&f.MyList1, g * 3 + k};
     if (k == 3)
-        return &f.MyList2.cell(g, row);
-    return nullptr;
+        return {&f.MyList2, g};
+    return {};
 }
 
 ProfileTable colourTable(const Fixture &f)
 {
-    struct Source
-    {
-        int attribute;
-        int occurrence;
-    };
-    QList<Source> sources;
     ProfileTable table;
+    table.channels.reserve(ProfileLimits::ColourChannels);
+    std::array<ColourSource, MaxChannels> sourceList;
+    int sourceCount = 0;
     for (int i = 0; i < f.value; ++i) {
         if (isColourFamily(f.ChannelAttr[i])) {
             table.channels << i + 1;
-            sources << Source{f.ChannelAttr[i], f.ChannelOccurrence[i]};
+            sourceList[static_cast<std::size_t>(sourceCount++)]
+                = colourSource(f, f.ChannelAttr[i], f.ChannelOccurrence[i]);
         }
     }
+    const std::span<const ColourSource> sources(sourceList.data(),
+                                                static_cast<std::size_t>(sourceCount));
     // Every row up to the last one holding a level of any channel the table lists, so that
     // no level of the colour-mix, CMY or colour-wheel columns is left behind.
+    std::array<std::array<int, MaxChannels>, ProfileLimits::ColourRows> levels;
     int rowCount = 0;
     for (int r = 0; r < ProfileLimits::ColourRows; ++r) {
-        for (const Source &s : sources) {
-            const QString *cell = colourCell(f, s.attribute, s.occurrence, r);
-            if (cell && !cell->isEmpty())
-                rowCount = r + 1;
+        int *rowLevels = levels[static_cast<std::size_t>(r)].data();
+        for (const ColourSource &s : sources) {
+            int level = 0;
+            if (s.grid) {
+                const QString &cell = s.grid->cell(s.column, r);
+                if (!cell.isEmpty()) {
+                    rowCount = r + 1;
+                    level = levelNumber(cell);
+                }
+            }
+            *rowLevels++ = level;
         }
     }
+    table.rows.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
-        QList<int> levels;
-        for (const Source &s : sources) {
-            const QString *cell = colourCell(f, s.attribute, s.occurrence, r);
-            levels << (cell ? levelNumber(*cell) : 0);
-        }
-        table.rows << levels;
+        const int *rowLevels = levels[static_cast<std::size_t>(r)].data();
+        table.rows << QList<int>(rowLevels, rowLevels + sourceCount);
     }
     return table;
 }
@@ -198,95 +247,223 @@ ProfileTable levelTable(const Fixture &f, int attribute, const LevelTable &grid,
     const std::array<int, 5> &binding, int columns)
 {
     ProfileTable table;
+    table.channels.reserve(columns);
     for (int i = 0; i < f.value; ++i) {
         if (f.ChannelAttr[i] == attribute)
             table.channels << i + 1;
     }
-    for (int r : usedRows(grid, boundColumns(binding, columns))) {
-        QList<int> levels;
-        for (int j = 0; j < table.channels.size(); ++j)
-            levels << (j < grid.columnCount() ? grid.number(j, r) : 0);
-        table.rows << levels;
+    const QList<int> rows = usedRows(grid, boundColumns(binding, columns));
+    table.rows.reserve(rows.size());
+    for (int r : rows) {
+        table.rows << tableRow(table.channels.size(), [&](qsizetype j) {
+            return j < grid.columnCount() ? grid.number(static_cast<int>(j), r) : 0;
+        });
     }
     return table;
 }
 
 // --- layouts ---
 
-void putLeft(QByteArray &line, int column, int number)
-{
-    const QByteArray digits = QByteArray::number(number);
-    if (line.size() < column + digits.size())
-        line.resize(column + digits.size(), ' ');
-    line.replace(column, digits.size(), digits);
-}
-
-// A number right-aligned so that its last digit lands in `lastColumn`.
-void putRight(QByteArray &line, int lastColumn, int number)
-{
-    const QByteArray digits = QByteArray::number(number);
-    putLeft(line, lastColumn + 1 - static_cast<int>(digits.size()), number);
-}
-
 int level(int n)
 {
     return qBound(0, n, 999);
 }
 
-QByteArray channelRow(int channel, const ProfileChannel &c)
+// Writes the profile's lines one after the other into one buffer, in place: a line starts as
+// blanks and its numbers and words are written over them. A profile holds some eight hundred
+// numbers; none of them needs a string of its own.
+class LineWriter
 {
-    QByteArray row(20, ' ');
-    putLeft(row, 0, channel);
-    // A row without attribute cannot pass the checks; it would still never carry a NUL.
-    row[5] = c.code == '\0' ? '0' : c.code;
-    putRight(row, 12, level(c.value));
-    row[15] = static_cast<char>('0' + qBound(0, c.occurrence, 78));
-    row += Gbk::encode(c.label);
-    QByteArray tail(10, ' ');
-    if (c.code == attributeCode(Attr::ShutterStrobe)) {
-        putRight(tail, 4, level(c.minimum));
-        putRight(tail, 9, level(c.maximum));
-    } else {
-        putRight(tail, 9, qBound(0, c.attribute.value_or(Attr::Generic), 99));
+public:
+    explicit LineWriter(qsizetype expectedSize)
+        : m_out(expectedSize, Qt::Uninitialized)
+        , m_data(m_out.data())
+    {
     }
-    return row + tail;
+
+    QByteArray take()
+    {
+        m_out.truncate(m_end);
+        return std::move(m_out);
+    }
+
+    // Starts a line of `width` blanks.
+    void begin(int width = 0)
+    {
+        m_start = m_end;
+        blanks(width);
+    }
+    void end()
+    {
+        static_assert(sizeof(ProfileTemplate::LineEnd) == 3);
+        room(2);
+        m_data[m_end++] = ProfileTemplate::LineEnd[0];
+        m_data[m_end++] = ProfileTemplate::LineEnd[1];
+    }
+
+    // Columns count from the start of the line; the line grows when a write reaches past it.
+    int length() const { return static_cast<int>(m_end - m_start); }
+    void widen(int width)
+    {
+        if (length() < width)
+            blanks(width - length());
+    }
+    void putText(int column, QByteArrayView text)
+    {
+        widen(column + static_cast<int>(text.size()));
+        std::memcpy(m_data + m_start + column, text.data(), static_cast<std::size_t>(text.size()));
+    }
+    void putChar(int column, char c)
+    {
+        widen(column + 1);
+        m_data[m_start + column] = c;
+    }
+    void putLeft(int column, int number) { putDigits(column, width(number), number); }
+    // A number right-aligned so that its last digit lands in `lastColumn`.
+    void putRight(int lastColumn, int number)
+    {
+        const int digits = width(number);
+        putDigits(lastColumn + 1 - digits, digits, number);
+    }
+    void append(QByteArrayView bytes)
+    {
+        room(bytes.size());
+        std::memcpy(m_data + m_end, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        m_end += bytes.size();
+    }
+    // Text of a profile field, in the controller's encoding.
+    void appendText(const QString &text)
+    {
+        // ASCII is the same in GBK and needs no converter; the template's lines have already
+        // made sure there is one for the other texts.
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                append(QByteArrayView(Gbk::encode(text)));
+                return;
+            }
+        }
+        room(text.size());
+        for (QChar c : text)
+            m_data[m_end++] = static_cast<char>(c.unicode());
+    }
+    // A whole line.
+    void line(QByteArrayView bytes)
+    {
+        begin();
+        append(bytes);
+        end();
+    }
+
+private:
+    // Characters of a number in decimal, its sign included.
+    static int width(int number)
+    {
+        if (number >= 0 && number < 1000)
+            return number < 10 ? 1 : number < 100 ? 2 : 3;
+        char buffer[16];
+        return static_cast<int>(std::to_chars(buffer, std::end(buffer), number).ptr - buffer);
+    }
+
+    void putDigits(int column, int digits, int number)
+    {
+        widen(column + digits);
+        char *first = m_data + m_start + column;
+        if (number >= 0 && number < 1000) {
+            const char *text = Decimals[static_cast<std::size_t>(number)].data() + 3 - digits;
+            for (int i = 0; i < digits; ++i)
+                first[i] = text[i];
+            return;
+        }
+        std::to_chars(first, first + digits, number);
+    }
+
+    // "000" to "999": levels and channel numbers are copied from here.
+    static constexpr std::array<std::array<char, 3>, 1000> Decimals = [] {
+        std::array<std::array<char, 3>, 1000> table{};
+        for (int n = 0; n < 1000; ++n) {
+            table[static_cast<std::size_t>(n)] = {static_cast<char>('0' + n / 100),
+                                                  static_cast<char>('0' + n / 10 % 10),
+                                                  static_cast<char>('0' + n % 10)};
+        }
+        return table;
+    }();
+
+    void room(qsizetype count)
+    {
+        if (m_end + count > m_out.size()) {
+            m_out.resize(qMax(2 * m_out.size(), m_end + count));
+            m_data = m_out.data();
+        }
+    }
+
+    void blanks(qsizetype count)
+    {
+        room(count);
+        std::memset(m_data + m_end, ' ', static_cast<std::size_t>(count));
+        m_end += count;
+    }
+
+    QByteArray m_out;
+    char *m_data;
+    qsizetype m_start = 0;
+    qsizetype m_end = 0;
+};
+
+void channelRow(LineWriter &w, int channel, const ProfileChannel &c)
+{
+    w.begin(20);
+    w.putLeft(0, channel);
+    // A row without attribute cannot pass the checks; it would still never carry a NUL.
+    w.putChar(5, c.code == '\0' ? '0' : c.code);
+    w.putRight(12, level(c.value));
+    w.putChar(15, static_cast<char>('0' + qBound(0, c.occurrence, 78)));
+    w.appendText(c.label);
+    const int tail = w.length();
+    w.widen(tail + 10);
+    if (c.code == attributeCode(Attr::ShutterStrobe)) {
+        w.putRight(tail + 4, level(c.minimum));
+        w.putRight(tail + 9, level(c.maximum));
+    } else {
+        w.putRight(tail + 9, qBound(0, c.attribute.value_or(Attr::Generic), 99));
+    }
+    w.end();
 }
 
-QByteArray colourHeader(const ProfileTable &t)
+void colourHeader(LineWriter &w, const ProfileTable &t)
 {
-    QByteArray line(ColourLineWidth, ' ');
-    line.replace(0, 6, "COLOUR");
-    putLeft(line, 8, static_cast<int>(t.channels.size()));
+    w.begin(ColourLineWidth);
+    w.putText(0, "COLOUR");
+    w.putLeft(8, static_cast<int>(t.channels.size()));
     for (int j = 0; j < t.channels.size(); ++j)
-        putLeft(line, 13 + 5 * j, t.channels[j]);
-    return line;
+        w.putLeft(13 + 5 * j, t.channels[j]);
+    w.end();
 }
 
-QByteArray colourRow(const QList<int> &levels)
+void colourRow(LineWriter &w, const QList<int> &levels)
 {
-    QByteArray line(ColourLineWidth, ' ');
+    w.begin(ColourLineWidth);
     for (int j = 0; j < levels.size(); ++j)
-        putRight(line, 13 + 5 * j, level(levels[j]));
-    return line;
+        w.putRight(13 + 5 * j, level(levels[j]));
+    w.end();
 }
 
 // GOBO and SHOW share one layout.
-QByteArray levelHeader(const char *tag, int width, const ProfileTable &t)
+void levelHeader(LineWriter &w, const char *tag, int width, const ProfileTable &t)
 {
-    QByteArray line(width, ' ');
-    line.replace(0, 4, tag);
-    putLeft(line, 6, static_cast<int>(t.channels.size()));
+    w.begin(width);
+    w.putText(0, tag);
+    w.putLeft(6, static_cast<int>(t.channels.size()));
     for (int j = 0; j < t.channels.size(); ++j)
-        putRight(line, 11 + 5 * j, t.channels[j]);
-    return line;
+        w.putRight(11 + 5 * j, t.channels[j]);
+    w.end();
 }
 
-QByteArray levelRow(int width, const QList<int> &levels)
+void levelRow(LineWriter &w, int width, const QList<int> &levels)
 {
-    QByteArray line(width, ' ');
+    w.begin(width);
     for (int j = 0; j < levels.size(); ++j)
-        putRight(line, 11 + 5 * j, level(levels[j]));
-    return line;
+        w.putRight(11 + 5 * j, level(levels[j]));
+    w.end();
 }
 
 } // namespace
@@ -350,6 +527,7 @@ Profile profileOf(Fixture &f)
 {
     Profile p;
     p.name = f.name;
+    p.channels.reserve(f.value);
     int strobe = 0;
     for (int i = 0; i < f.value; ++i) {
         const ChannelRow &row = f.rows[i];
@@ -390,58 +568,59 @@ Profile profileOf(Fixture &f)
 QByteArray format(const Profile &p)
 {
     namespace T = ProfileTemplate;
-    QByteArray out;
-    out.reserve(8192);
-    const auto put = [&out](const QByteArray &line) {
-        out += line;
-        out += T::LineEnd;
-    };
+    // The largest profile takes some 8.5 kB.
+    LineWriter w(12 * 1024);
     for (int n = 0; n < T::LineCount; ++n) {
         switch (n) {
         case T::DeviceLine:
-            put("DEVICE  " + Gbk::encode(p.name));
+            w.begin();
+            w.append("DEVICE  ");
+            w.appendText(p.name);
+            w.end();
             break;
         case T::ChannelLine:
-            put("CHANNEL  " + QByteArray::number(p.channels.size()));
+            w.begin();
+            w.append("CHANNEL  ");
+            w.putLeft(w.length(), static_cast<int>(p.channels.size()));
+            w.end();
             break;
         case T::ColourMarkerLine:
             if (!p.colour) {
-                put(T::line(n));
+                w.line(T::line(n));
                 break;
             }
-            put(colourHeader(*p.colour));
+            colourHeader(w, *p.colour);
             for (int r = 0; r < ProfileLimits::ColourRows; ++r)
-                put(r < p.colour->rows.size() ? colourRow(p.colour->rows[r])
-                                              : QByteArray(ColourLineWidth, ' '));
+                colourRow(w, r < p.colour->rows.size() ? p.colour->rows[r] : QList<int>());
             break;
         case T::GoboMarkerLine:
             if (!p.gobo) {
-                put(T::line(n));
+                w.line(T::line(n));
                 break;
             }
-            put(levelHeader("GOBO", GoboLineWidth, *p.gobo));
+            levelHeader(w, "GOBO", GoboLineWidth, *p.gobo);
             for (const QList<int> &levels : p.gobo->rows)
-                put(levelRow(GoboLineWidth, levels));
+                levelRow(w, GoboLineWidth, levels);
             break;
         case T::ShowMarkerLine:
             if (!p.show) {
-                put(T::line(n));
+                w.line(T::line(n));
                 break;
             }
-            put(levelHeader("SHOW", ShowLineWidth, *p.show));
+            levelHeader(w, "SHOW", ShowLineWidth, *p.show);
             for (const QList<int> &levels : p.show->rows)
-                put(levelRow(ShowLineWidth, levels));
+                levelRow(w, ShowLineWidth, levels);
             break;
         default:
-            put(T::line(n));
+            w.line(T::line(n));
             break;
         }
         if (n == T::ChannelTableTag) {
             for (int i = 0; i < p.channels.size(); ++i)
-                put(channelRow(i + 1, p.channels[i]));
+                channelRow(w, i + 1, p.channels[i]);
         }
     }
-    return out;
+    return w.take();
 }
 
 QByteArray buildProfile(Fixture &fixture)

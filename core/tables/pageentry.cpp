@@ -67,7 +67,7 @@ void forgetChangedGroups(const Binding<Kinds, Groups> &block, Binding<Kinds, Gro
 void fillColumn(LevelTable &table, int column, const Steps &steps)
 {
     for (int row = 0; row < table.rowCount(); ++row)
-        table.setCellRaw(column, row, QString::number(steps[static_cast<std::size_t>(row)]));
+        table.setCellRaw(column, row, LevelTable::levelText(steps[static_cast<std::size_t>(row)]));
 }
 
 // A column that lost its channel loses its levels. It is idled too: through the page buttons it

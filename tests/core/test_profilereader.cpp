@@ -116,6 +116,8 @@ private slots:
     void tailBlock_data();
     void tailBlock();
     void strobeBeyondFourRecords();
+    void levelsAsTheBoxesTakeThem_data();
+    void levelsAsTheBoxesTakeThem();
     void loadMessages_data();
     void loadMessages();
     void openingReplacesTheWholeFixture();
@@ -312,6 +314,54 @@ void TestProfileReader::strobeBeyondFourRecords()
     QCOMPARE(f.rows[5].value, u"5"_s);
     QCOMPARE(f.rows[5].defaultButton, true);
     QCOMPARE(ProfileWriter::validate(f), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
+}
+
+void TestProfileReader::levelsAsTheBoxesTakeThem_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<QString>("shownValue");
+    QTest::addColumn<QStringList>("cells");
+
+    const auto cells = [](QStringList top) {
+        top.resize(24);
+        return top;
+    };
+    QTest::newRow("above 255") << 300 << QList<int>{300, 0, 7, 999} << u"255"_s
+                               << cells({u"255"_s, u"0"_s, u"7"_s, u"255"_s});
+    QTest::newRow("no levels") << 0 << QList<int>{} << u"0"_s << cells({});
+    // Only a profile made in code can hold these; they pass through the boxes' own rules.
+    QTest::newRow("not three digits") << -12 << QList<int>{5, -1, 9, 1000} << u"12"_s
+                                      << cells({u"5"_s, QString(), u"9"_s});
+}
+
+void TestProfileReader::levelsAsTheBoxesTakeThem()
+{
+    QFETCH(int, value);
+    QFETCH(QList<int>, levels);
+    QFETCH(QString, shownValue);
+    QFETCH(QStringList, cells);
+
+    Profile p;
+    p.name = u"LEVELS"_s;
+    for (int attribute : {Attr::Gobo, Attr::Dimmer}) {
+        ProfileChannel c;
+        c.attribute = attribute;
+        c.code = attributeCode(attribute);
+        c.value = value;
+        c.label = u"L"_s;
+        p.channels << c;
+    }
+    ProfileTable gobo;
+    gobo.channels = {1};
+    for (int level : levels)
+        gobo.rows << QList<int>{level};
+    p.gobo = gobo;
+
+    Fixture f;
+    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(f.rows[1].value, shownValue);
+    QCOMPARE(columnTexts(f.MyLists, 0), cells);
 }
 
 void TestProfileReader::loadMessages_data()

@@ -23,6 +23,7 @@ private slots:
     void refusedTextIsUndone_data();
     void refusedTextIsUndone();
     void tabFollowsChannels();
+    void rowsKeepTheirPlace();
 };
 
 void TestChannelPage::arrowsShowAndHideRows()
@@ -236,6 +237,31 @@ void TestChannelPage::tabFollowsChannels()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void TestChannelPage::rowsKeepTheirPlace()
+{
+    // A new fixture shows no rows; showing them must not move or resize anything.
+    Editor editor;
+    QVERIFY(editor.ok);
+    const QSize window = editor.window.size();
+    const QPoint headings = editor.find<QLineEdit>(QStringLiteral("nameBox"))->pos();
+    editor.setCount(MaxChannels);
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.window.size(), window);
+    QCOMPARE(editor.find<QLineEdit>(QStringLiteral("nameBox"))->pos(), headings);
+    // Each column of the table lines up with the one the first row set.
+    for (const char *kind : {"attributeBox", "labelBox", "valueBox"}) {
+        for (int top : {1, 13, 25}) {
+            const QWidget *first = editor.row<QWidget>(kind, top);
+            for (int channel = top + 1; channel < top + 12; ++channel) {
+                const QWidget *box = editor.row<QWidget>(kind, channel);
+                QCOMPARE(box->x(), first->x());
+                QCOMPARE(box->size(), first->size());
+            }
+        }
+        QCOMPARE(editor.row<QWidget>(kind, 13)->size(), editor.row<QWidget>(kind, 1)->size());
+    }
 }
 
 QTEST_MAIN(TestChannelPage)

@@ -1,0 +1,232 @@
+// Times of the core's work on the largest fixture: saving (validate, build the bytes), opening
+// (parse, apply) and entering each derived page. Prints Google Benchmark's table, then the
+// medians against the editor's targets.
+
+#include "fullfixture.h"
+
+#include "profile/profilereader.h"
+#include "profile/profilewriter.h"
+#include "tables/pageentry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace qx7;
+
+constexpr int Repetitions = 15;
+
+const Fixture &full()
+{
+    static const Fixture fixture = bench::fullFixture();
+    return fixture;
+}
+
+const QByteArray &fullBytes()
+{
+    static const QByteArray bytes = [] {
+        Fixture f = full();
+        return ProfileWriter::buildProfile(f);
+    }();
+    return bytes;
+}
+
+const Profile &fullProfile()
+{
+    static const Profile profile = *ProfileReader::parse(fullBytes()).profile;
+    return profile;
+}
+
+void BuildProfile(benchmark::State &state)
+{
+    Fixture f = full();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileWriter::buildProfile(f));
+}
+
+void ProfileOf(benchmark::State &state)
+{
+    Fixture f = full();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileWriter::profileOf(f));
+}
+
+void FormatProfile(benchmark::State &state)
+{
+    Fixture f = full();
+    const Profile p = ProfileWriter::profileOf(f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileWriter::format(p));
+}
+
+void ParseProfile(benchmark::State &state)
+{
+    const QByteArray &bytes = fullBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileReader::parse(bytes));
+}
+
+void ApplyProfile(benchmark::State &state)
+{
+    const Profile &p = fullProfile();
+    Fixture f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, p));
+        benchmark::ClobberMemory();
+    }
+    if (f.value != MaxChannels)
+        state.SkipWithError("the profile did not apply");
+}
+
+void ParseAndApply(benchmark::State &state)
+{
+    const QByteArray &bytes = fullBytes();
+    Fixture f;
+    for (auto _ : state) {
+        const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
+        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, *parsed.profile));
+        benchmark::ClobberMemory();
+    }
+}
+
+void Validate(benchmark::State &state)
+{
+    const Fixture &f = full();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileWriter::validate(f));
+}
+
+// A page button's entry and the leave that follows it, with the groups as entered before.
+template <PageEntry (*Enter)(Fixture &, Origin), void (*Leave)(Fixture &)>
+void EnterPage(benchmark::State &state)
+{
+    Fixture f = full();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Enter(f, Origin::PageButton));
+        Leave(f);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The colour-mix entry that gives all four groups their default steps, as after a change of
+// the channel table.
+void EnterColourMixWithDefaults(benchmark::State &state)
+{
+    Fixture f = full();
+    for (auto _ : state) {
+        f.block_Color_list = {};
+        benchmark::DoNotOptimize(enterColourMix(f, Origin::PageButton));
+        leaveColourMix(f);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Repetitions come from the command line when it names them (a profiler wants one short run).
+void registerAll(bool ownRepetitions)
+{
+    const auto add = [ownRepetitions](const char *name, void (*fn)(benchmark::State &)) {
+        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn);
+        b->Unit(benchmark::kMicrosecond);
+        if (ownRepetitions)
+            b->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+    };
+    add("BuildProfile", BuildProfile);
+    add("BuildProfile.profileOf", ProfileOf);
+    add("BuildProfile.format", FormatProfile);
+    add("ParseProfile", ParseProfile);
+    add("ApplyProfile", ApplyProfile);
+    add("ParseAndApply", ParseAndApply);
+    add("Validate", Validate);
+    add("EnterColourMix", EnterPage<enterColourMix, leaveColourMix>);
+    add("EnterColourMix.defaults", EnterColourMixWithDefaults);
+    add("EnterGoboShow", EnterPage<enterGoboShow, leaveGoboShow>);
+    add("EnterCmyWheel", EnterPage<enterCmyWheel, leaveCmyWheel>);
+}
+
+// The console table as usual, keeping each benchmark's median real time in microseconds.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    // Median real and CPU time of each benchmark, in microseconds.
+    std::map<std::string, std::pair<double, double>> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
+                && !run.error_occurred) {
+                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                       run.GetAdjustedCPUTime()};
+            }
+        }
+    }
+};
+
+void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
+{
+    struct Target
+    {
+        const char *what;
+        const char *benchmark;
+        double limit;
+    };
+    // A page entry's limit holds for the whole switch with its grid on screen; the core's part
+    // is printed against it here, the whole switch by the editor probe.
+    const Target targets[] = {
+        {"build the profile bytes", "BuildProfile", 10.0},
+        {"parse and apply the profile", "ParseAndApply", 20.0},
+        {"enter RGBWAU (core part)", "EnterColourMix", 2000.0},
+        {"enter CMY-Color_W (core part)", "EnterCmyWheel", 2000.0},
+        {"enter Gobo--Show (core part)", "EnterGoboShow", 2000.0},
+    };
+    std::printf("\nCore figures on the full fixture (medians of %d repetitions; the target is "
+                "judged on real time)\n",
+                Repetitions);
+    std::printf("  %-32s %12s %12s %10s\n", "", "real", "CPU", "target");
+    for (const Target &t : targets) {
+        const auto found = medians.find(t.benchmark);
+        if (found == medians.end()) {
+            std::printf("  %-32s %12s %12s %7.0f us  not run\n", t.what, "-", "-", t.limit);
+            continue;
+        }
+        const auto [real, cpu] = found->second;
+        std::printf("  %-32s %9.2f us %9.2f us %7.0f us  %s\n", t.what, real, cpu, t.limit,
+                    real <= t.limit ? "met" : "MISSED");
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool ownRepetitions = true;
+    for (int i = 1; i < argc; ++i)
+        ownRepetitions
+            = ownRepetitions && !QByteArray(argv[i]).startsWith("--benchmark_repetitions");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        full();
+        fullProfile();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "cannot make the full fixture: %s\n", e.what());
+        return 1;
+    }
+    registerAll(ownRepetitions);
+    MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                  : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printTargets(reporter.medians);
+    return 0;
+}
