@@ -2,11 +2,12 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-sanitize fuzz install package clean
+.PHONY: all deps build run test test-sanitize fuzz bench install package clean
 
 all: build
 
@@ -42,6 +43,11 @@ test-sanitize: deps
 fuzz:
 	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz
 
+# Benchmarks in Release: the core on the largest fixture, and the editor's start-up, memory and
+# page switches next to an empty Qt window (offscreen, and under Xvfb where present).
+bench:
+	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
+
 install: build
 	cmake --install $(BUILD)
 
@@ -50,4 +56,4 @@ package: build
 	cd $(BUILD) && cpack
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
