@@ -2,13 +2,11 @@
 
 #include "messages.h"
 #include "profile/gbktext.h"
+#include "profile/profile.h"
 
 namespace qx7 {
 
 namespace {
-
-constexpr int NameBytes = 8;
-constexpr int LabelBytes = 6;
 
 QStringList numberedCaptions(const char *const *letters, int letterCount, int groups,
                              const char *separator)
@@ -206,7 +204,7 @@ QString Fixture::chooseAttribute(int s, int a)
 
 QString Fixture::setName(const QString &text)
 {
-    const QString why = Gbk::checkField(text, NameBytes, Msg::nameTooLong());
+    const QString why = Gbk::checkField(text, ProfileLimits::NameBytes, Msg::nameTooLong());
     if (why.isEmpty())
         name = text;
     return why;
@@ -216,7 +214,7 @@ QString Fixture::setLabel(int row, const QString &text)
 {
     if (row < 0 || row >= value)
         return {};
-    const QString why = Gbk::checkField(text, LabelBytes, Msg::labelTooLong());
+    const QString why = Gbk::checkField(text, ProfileLimits::LabelBytes, Msg::labelTooLong());
     if (why.isEmpty())
         writeLabel(row, text);
     return why;

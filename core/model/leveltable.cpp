@@ -11,11 +11,13 @@ LevelTable::LevelTable(int columns, int rows, QStringList captions)
 {
 }
 
-int LevelTable::numberOfAnyText(const QString &text)
+int LevelTable::levelOfAnyText(const QString &text)
 {
     int n = 0;
-    for (QChar c : text)
-        n = (n * 10 + c.digitValue()) % 1000;
+    for (QChar c : text) {
+        if (c.isDigit())
+            n = (n * 10 + c.digitValue()) % 1000;
+    }
     return n;
 }
 

@@ -52,21 +52,22 @@ public:
     const QString &cell(int column, int row) const { return m_cells[index(column, row)]; }
     bool hasValue(int column, int row) const { return !cell(column, row).isEmpty(); }
     // The cell's level modulo 1000 as the controller reads it; 0 for an empty cell.
-    int number(int column, int row) const
+    int number(int column, int row) const { return levelOf(cell(column, row)); }
+    // The level a cell or value box text stands for: its digits modulo 1000, 0 when empty.
+    static int levelOf(const QString &text)
     {
-        // Nearly always up to three ASCII digits; a profile reads a few hundred cells.
-        const QString &text = cell(column, row);
+        // Nearly always up to three ASCII digits; a profile reads some eight hundred of them.
         if (text.size() <= 3) {
             int n = 0;
             for (QChar c : text) {
                 const unsigned digit = c.unicode() - unsigned(u'0');
                 if (digit > 9)
-                    return numberOfAnyText(text);
+                    return levelOfAnyText(text);
                 n = n * 10 + static_cast<int>(digit);
             }
             return n;
         }
-        return numberOfAnyText(text);
+        return levelOfAnyText(text);
     }
 
     // A user's edit, through the cell rule: a level above 255 becomes "255"; emptying a cell
@@ -112,7 +113,7 @@ public:
     bool operator==(const LevelTable &other) const = default;
 
 private:
-    static int numberOfAnyText(const QString &text);
+    static int levelOfAnyText(const QString &text);
 
     std::size_t index(int column, int row) const
     {

@@ -20,38 +20,6 @@ constexpr int ColourLineWidth = 133;
 constexpr int GoboLineWidth = 36;
 constexpr int ShowLineWidth = 31;
 
-// The level a value box or cell stands for: its digits modulo 1000, 0 when empty.
-int levelNumberOfAnyText(const QString &text)
-{
-    int n = 0;
-    for (QChar c : text) {
-        if (c.isDigit())
-            n = (n * 10 + c.digitValue()) % 1000;
-    }
-    return n;
-}
-
-inline int levelNumber(const QString &text)
-{
-    // A cell or value box nearly always holds up to three ASCII digits: a profile reads some
-    // eight hundred of them.
-    const qsizetype size = text.size();
-    if (size <= 3) {
-        const QChar *c = text.constData();
-        int n = 0;
-        qsizetype i = 0;
-        for (; i < size; ++i) {
-            const unsigned digit = c[i].unicode() - unsigned(u'0');
-            if (digit > 9)
-                break;
-            n = n * 10 + static_cast<int>(digit);
-        }
-        if (i == size)
-            return n;
-    }
-    return levelNumberOfAnyText(text);
-}
-
 // One row of a table: `count` levels, the i-th given by `levelOf(i)`.
 template<typename LevelOf>
 QList<int> tableRow(qsizetype count, LevelOf levelOf)
@@ -228,7 +196,7 @@ ProfileTable colourTable(const Fixture &f)
                 const QString &cell = s.grid->cell(s.column, r);
                 if (!cell.isEmpty()) {
                     rowCount = r + 1;
-                    level = levelNumber(cell);
+                    level = LevelTable::levelOf(cell);
                 }
             }
             *rowLevels++ = level;
@@ -543,7 +511,7 @@ Profile profileOf(Fixture &f)
         ProfileChannel c;
         c.attribute = effectiveAttribute(a);
         c.code = attributeCode(a);
-        c.value = levelNumber(row.value);
+        c.value = LevelTable::levelOf(row.value);
         c.occurrence = occurrence;
         c.label = row.label;
         if (a == Attr::ShutterStrobe) {

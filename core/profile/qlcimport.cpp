@@ -1,6 +1,7 @@
 #include "qlcimport.h"
 
 #include "gbktext.h"
+#include "profile.h"
 #include "model/messages.h"
 
 #include <QFile>
@@ -17,8 +18,8 @@ namespace qx7 {
 
 namespace {
 
-constexpr int NameBytes = 8;
-constexpr int LabelBytes = 6;
+using ProfileLimits::NameBytes;
+using ProfileLimits::LabelBytes;
 
 // ------------------------------------------------------------------------------------------
 // Reading a .qxf file. Elements are matched by their local name, so files with and without
