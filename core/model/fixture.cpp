@@ -72,11 +72,6 @@ int pagePendingOf(int attribute)
 
 } // namespace
 
-QString data_num(int channel)
-{
-    return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
-}
-
 Fixture::Fixture()
     : MyList(24, 24, colourMixCaptions())
     , MyLists(5, 24, goboCaptions())

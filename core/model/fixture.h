@@ -155,7 +155,4 @@ struct Fixture
     void writeLabel(int row, const QString &text);
 };
 
-// First header line of a derived page's column for channel n; "CHX" for 0.
-QString data_num(int channel);
-
 } // namespace qx7

@@ -60,10 +60,14 @@ void LevelTable::idleAll()
     std::fill(m_columnChannel.begin(), m_columnChannel.end(), 0);
 }
 
+QString data_num(int channel)
+{
+    return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
+}
+
 QString LevelTable::headerText(int column) const
 {
-    const int channel = columnChannel(column);
-    return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
+    return data_num(columnChannel(column));
 }
 
 QString LevelTable::levelInput(const QString &typed)

@@ -128,4 +128,7 @@ private:
     QStringList m_captions;
 };
 
+// First header line of a derived page's column for channel n; "CHX" for 0.
+QString data_num(int channel);
+
 } // namespace qx7
