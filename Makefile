@@ -7,12 +7,15 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-sanitize fuzz bench install package clean
+.PHONY: all deps bench-deps build run test test-sanitize fuzz bench install package clean
 
 all: build
 
 deps:
 	@./scripts/install-deps build gui
+
+bench-deps:
+	@./scripts/install-deps build gui bench
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -27,7 +30,8 @@ run: build
 		echo "The editor is not built yet; the core and its tests are."; \
 	fi
 
-test: build
+# The test tree also builds the benchmarks, so that they keep compiling.
+test: bench-deps build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 

@@ -129,6 +129,11 @@ public:
     bool askOkCancel(const QString &) override { return false; }
     std::optional<QString> askSaveFileName() override { return std::nullopt; }
     std::optional<QString> askOpenFileName() override { return m_openPath; }
+    std::optional<int> askChoice(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    void showInformation(const QString &message) override { errors << message; }
 
     QStringList errors;
 
@@ -221,25 +226,31 @@ int editorChild(int argc, char **argv, const QString &openPath, int rounds)
                 return page && page->isVisible();
             };
         };
-        const qint64 open = pressAndPaint(&window, u"openButton"_s, paints,
-            [&] { return window.fixture().value == MaxChannels; });
-        put("open_us", open);
+        bool failed = false;
+        const auto report = [&failed](const char *key, qint64 us) {
+            failed = failed || us < 0;
+            put(key, us);
+        };
+        report("open_us", pressAndPaint(&window, u"openButton"_s, paints,
+            [&] { return window.fixture().value == MaxChannels; }));
         put("hwm_open_kb", peakResidentKb());
-        if (!dialogs.errors.isEmpty())
-            std::printf("open_messages=%d\n", int(dialogs.errors.size()));
+        for (const QString &message : std::as_const(dialogs.errors))
+            std::fprintf(stderr, "the open said: %s\n", qPrintable(message));
 
         for (int round = 0; round < rounds; ++round) {
-            put("switch_colourmix_us",
+            report("switch_colourmix_us",
                 pressAndPaint(&window, u"colourMixButton"_s, paints, pageShown("colourMixPage")));
-            put("switch_goboshow_us",
+            report("switch_goboshow_us",
                 pressAndPaint(&window, u"goboShowButton"_s, paints, pageShown("goboShowPage")));
-            put("switch_main_us",
+            report("switch_main_us",
                 pressAndPaint(
                     &window, u"fixturePropertiesButton"_s, paints, pageShown("channelPage")));
         }
         put("hwm_switched_kb", peakResidentKb());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        // A probe that could not open the fixture or reach a page measured nothing worth
+        // printing: say so through the exit code.
+        QCoreApplication::exit(failed || !dialogs.errors.isEmpty() ? 3 : 0);
     });
     window.show();
     steps.shown = monotonicNs();
