@@ -205,6 +205,7 @@ int emptyChild(int argc, char **argv, bool withText)
 
 int editorChild(int argc, char **argv, const QString &openPath, int rounds)
 {
+    useClassicStyle();
     QApplication app(argc, argv);
     steps.app = monotonicNs();
     setApplicationTitle();
@@ -348,6 +349,17 @@ void printTarget(const char *what, double value, double limit, const char *unit)
         value <= limit ? "met" : "MISSED");
 }
 
+bool writeFullProfile(const QString &path)
+{
+    Fixture f = bench::fullFixture();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ProfileWriter::buildProfile(f)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 int driver(const QString &platform, int runs, int rounds)
 {
     QTemporaryDir dir;
@@ -357,14 +369,8 @@ int driver(const QString &platform, int runs, int rounds)
         return 1;
     }
     const QString profilePath = dir.filePath(u"FULL36.LDF"_s);
-    {
-        Fixture f = bench::fullFixture();
-        QFile file(profilePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(ProfileWriter::buildProfile(f)) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(profilePath));
-            return 1;
-        }
-    }
+    if (!writeFullProfile(profilePath))
+        return 1;
     const QStringList emptyArgs = {u"--child"_s, u"empty"_s};
     const QStringList textArgs = {u"--child"_s, u"text"_s};
     const QStringList editorArgs = {u"--child"_s, u"editor"_s,  u"--open"_s,
@@ -499,8 +505,13 @@ int main(int argc, char **argv)
     const QCommandLineOption runsOption(u"runs"_s, u"Launches of each mode."_s, u"n"_s, u"15"_s);
     const QCommandLineOption roundsOption(
         u"rounds"_s, u"Page-switch rounds per launch."_s, u"n"_s, u"5"_s);
-    parser.addOptions({platformOption, runsOption, roundsOption});
+    // For a profiler, which runs one child by hand: "--child editor --open PATH".
+    const QCommandLineOption writeOption(
+        u"write-profile"_s, u"Only write the full fixture's profile to a file."_s, u"path"_s);
+    parser.addOptions({platformOption, runsOption, roundsOption, writeOption});
     parser.process(app);
+    if (parser.isSet(writeOption))
+        return writeFullProfile(parser.value(writeOption)) ? 0 : 1;
     return driver(parser.value(platformOption), qMax(1, parser.value(runsOption).toInt()),
         qMax(1, parser.value(roundsOption).toInt()));
 }

@@ -2,11 +2,17 @@
 
 #include "editortexts.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QStyleFactory>
 
 namespace qx7 {
+
+void useClassicStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+}
 
 void setApplicationTitle()
 {
