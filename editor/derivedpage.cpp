@@ -40,6 +40,12 @@ QList<GridPlan> gridPlans(Page page)
     return {};
 }
 
+// Where a grid planned as on the controller's tool would end, before the font widened it.
+int plannedEnd(const GridPlan &plan, const LevelTable &table)
+{
+    return plan.left + plan.geometry.rowLabelWidth + plan.geometry.columnPitch * table.columnCount();
+}
+
 const char *pageName(Page page)
 {
     switch (page) {
@@ -72,18 +78,30 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
 
     // The planned gaps between the grids stay as they are; a grid that the font widens pushes
     // its neighbour to the right.
-    int plannedEnd = 0;
+    int end = 0;
     for (const GridPlan &plan : gridPlans(page)) {
         auto *model = new LevelTableModel(fixture.*plan.table, this);
         auto *grid = new LevelTableView(model, plan.title, plan.geometry, this);
         grid->setObjectName(QLatin1StringView(plan.name));
-        row->addSpacing(plan.left - plannedEnd);
+        row->addSpacing(plan.left - end);
         row->addWidget(grid, 0, Qt::AlignTop);
-        plannedEnd = plan.left + plan.geometry.rowLabelWidth
-                     + plan.geometry.columnPitch * model->columnCount();
+        end = plannedEnd(plan, fixture.*plan.table);
         m_grids << grid;
     }
     row->addStretch();
+}
+
+int DerivedPage::widthIn(Page page, const Fixture &fixture, const QFont &font)
+{
+    int width = 0;
+    int end = 0;
+    for (const GridPlan &plan : gridPlans(page)) {
+        const LevelTable &table = fixture.*plan.table;
+        width += plan.left - end
+                 + LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size.width();
+        end = plannedEnd(plan, table);
+    }
+    return width;
 }
 
 void DerivedPage::refresh()

@@ -21,6 +21,9 @@ class DerivedPage : public QWidget
 public:
     DerivedPage(Page page, Fixture &fixture, QWidget *parent = nullptr);
 
+    // How wide the page is in `font`, worked out without making it.
+    static int widthIn(Page page, const Fixture &fixture, const QFont &font);
+
     Page page() const { return m_page; }
     const QList<LevelTableView *> &grids() const { return m_grids; }
 

@@ -30,6 +30,8 @@ class LevelTableModel : public QAbstractTableModel
 public:
     explicit LevelTableModel(LevelTable &table, QObject *parent = nullptr);
 
+    const LevelTable &table() const { return m_table; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

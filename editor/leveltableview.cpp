@@ -2,12 +2,15 @@
 
 #include "leveldelegate.h"
 #include "leveltablemodel.h"
+#include "model/leveltable.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -66,53 +69,63 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
         m_title = new QLabel(title, this);
         m_title->setObjectName(QStringLiteral("gridTitle"));
         m_title->setAlignment(Qt::AlignCenter);
-        QFont font = m_title->font();
-        font.setPixelSize(19);
-        m_title->setFont(font);
+        m_title->setFont(titleFont(m_title->font()));
         m_title->setAutoFillBackground(true);
         QPalette palette = m_title->palette();
         palette.setColor(QPalette::Window, GridLook::caption());
         palette.setColor(QPalette::WindowText, GridLook::text());
         m_title->setPalette(palette);
     }
-    fitTo(geometry);
+    fitTo(layoutFor(model->table(), title, geometry, font()));
 }
 
-void LevelTableView::fitTo(const GridGeometry &geometry)
+QFont LevelTableView::titleFont(QFont font)
 {
-    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    font.setPixelSize(19);
+    return font;
+}
+
+GridLayout LevelTableView::layoutFor(const LevelTable &table, const QString &title,
+                                     const GridGeometry &geometry, const QFont &font)
+{
+    const QFontMetrics metrics(font);
     constexpr int Margins = 12; // cell padding and grid line on both sides
 
+    GridLayout layout;
     // Three digits must never be clipped, in a cell or in its editor.
-    const int levelWidth = fontMetrics().horizontalAdvance(QStringLiteral("888"));
-    int pitch = std::max(geometry.columnPitch, levelWidth + Margins);
-    int headerHeight = geometry.headerHeight;
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        // Room for the widest channel a column can name, over its caption.
-        const QString caption =
-            m_model->headerData(column, Qt::Horizontal).toString().section(u'\n', 1);
-        const QSize size = metrics.size(0, QStringLiteral("CH36\n") + caption);
-        pitch = std::max(pitch, size.width() + Margins);
-        headerHeight = std::max(headerHeight, size.height() + Margins / 2);
+    layout.columnPitch = std::max(geometry.columnPitch,
+                                  metrics.horizontalAdvance(QStringLiteral("888")) + Margins);
+    // Room for the widest channel a column can name, over its caption.
+    int headerWidth = metrics.horizontalAdvance(QStringLiteral("CH36"));
+    for (int column = 0; column < table.columnCount(); ++column)
+        headerWidth = std::max(headerWidth, metrics.horizontalAdvance(table.caption(column)));
+    layout.columnPitch = std::max(layout.columnPitch, headerWidth + Margins);
+    layout.headerHeight = std::max(geometry.headerHeight, 2 * metrics.height() + Margins / 2);
+    layout.rowPitch = std::max(geometry.rowPitch, metrics.height() + 6);
+    layout.labelWidth = std::max(geometry.rowLabelWidth,
+                                 metrics.horizontalAdvance(QStringLiteral("24")) + Margins);
+    if (!title.isEmpty()) {
+        layout.labelWidth = std::max(
+            layout.labelWidth, QFontMetrics(titleFont(font)).horizontalAdvance(title) + Margins);
     }
-    const int rowPitch = std::max(geometry.rowPitch, fontMetrics().height() + 6);
-    const int rowLabel = verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("24"));
-    int labelWidth = std::max(geometry.rowLabelWidth, rowLabel + Margins);
-    if (m_title)
-        labelWidth = std::max(labelWidth, m_title->sizeHint().width() + Margins);
 
+    const int frame = 2 * QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    layout.size = QSize(frame + layout.labelWidth + layout.columnPitch * table.columnCount(),
+                        frame + layout.headerHeight + layout.rowPitch * table.rowCount());
+    return layout;
+}
+
+void LevelTableView::fitTo(const GridLayout &layout)
+{
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setMinimumSectionSize(1);
     }
-    horizontalHeader()->setDefaultSectionSize(pitch);
-    horizontalHeader()->setFixedHeight(headerHeight);
-    verticalHeader()->setDefaultSectionSize(rowPitch);
-    verticalHeader()->setFixedWidth(labelWidth);
-
-    const int frame = 2 * frameWidth();
-    setFixedSize(frame + labelWidth + pitch * m_model->columnCount(),
-                 frame + headerHeight + rowPitch * m_model->rowCount());
+    horizontalHeader()->setDefaultSectionSize(layout.columnPitch);
+    horizontalHeader()->setFixedHeight(layout.headerHeight);
+    verticalHeader()->setDefaultSectionSize(layout.rowPitch);
+    verticalHeader()->setFixedWidth(layout.labelWidth);
+    setFixedSize(layout.size);
 }
 
 void LevelTableView::updateGeometries()

@@ -3,10 +3,12 @@
 #include <QTableView>
 
 class QLabel;
+class QFont;
 
 namespace qx7 {
 
 class LevelDelegate;
+class LevelTable;
 class LevelTableModel;
 
 // Where a grid sits on its page and how large its parts are, as on the controller's tool; the
@@ -17,6 +19,16 @@ struct GridGeometry
     int columnPitch = 40;
     int rowPitch = 24;
     int headerHeight = 33;
+};
+
+// The sizes a grid takes in a font: the planned ones, or more where the font needs room.
+struct GridLayout
+{
+    int columnPitch = 0;
+    int rowPitch = 0;
+    int headerHeight = 0;
+    int labelWidth = 0;
+    QSize size; // the whole grid, its frame included
 };
 
 // A grid of a derived page that works like a spreadsheet from the keyboard: the arrows move,
@@ -32,6 +44,12 @@ public:
                    QWidget *parent = nullptr);
 
     LevelTableModel *levelModel() const { return m_model; }
+    // What a grid over `table` measures in `font`, before any grid is made: the window keeps
+    // room for the pages from the start.
+    static GridLayout layoutFor(const LevelTable &table, const QString &title,
+                                const GridGeometry &geometry, const QFont &font);
+    // The font of a grid's title.
+    static QFont titleFont(QFont font);
     // Commits the level being typed, so that a command run from elsewhere sees it.
     void commitEdit();
     // Makes the first cell in use the current one; false when no column is in use.
@@ -42,7 +60,7 @@ protected:
     void updateGeometries() override;
 
 private:
-    void fitTo(const GridGeometry &geometry);
+    void fitTo(const GridLayout &layout);
     QModelIndexList chosenCells() const;
     void copyCells();
     void pasteCells();

@@ -9,7 +9,9 @@
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
+#include <QEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qx7 {
@@ -36,32 +38,53 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_pages);
 
     m_channelPage = new ChannelPage(m_fixture, m_dialogs, m_pages);
-    m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
-    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_fixture, m_pages);
-    m_goboShowPage = new DerivedPage(Page::GoboShow, m_fixture, m_pages);
-    for (QWidget *page : {static_cast<QWidget *>(m_channelPage),
-                          static_cast<QWidget *>(m_colourMixPage),
-                          static_cast<QWidget *>(m_cmyWheelPage),
-                          static_cast<QWidget *>(m_goboShowPage)}) {
-        m_pages->addWidget(page);
-    }
+    m_pages->addWidget(m_channelPage);
+    // The derived pages come after the first frame; the window is as wide as they need at once.
+    int width = 0;
+    for (const Page page : {Page::ColourMix, Page::CmyWheel, Page::GoboShow})
+        width = std::max(width, DerivedPage::widthIn(page, m_fixture, m_pages->font()));
+    m_pages->setMinimumWidth(width);
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
-    QList<QWidget *> chain = m_channelPage->tabChain();
-    chain << m_pageBar->buttons();
-    for (DerivedPage *page : derivedPages()) {
-        for (LevelTableView *grid : page->grids())
-            chain << grid;
-    }
+    const QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
 
     showPage(Page::Main);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_derivedPagesQueued) {
+        // The first frame is under way: the pages follow as soon as it is on screen.
+        m_derivedPagesQueued = true;
+        QTimer::singleShot(0, this, &MainWindow::buildDerivedPages);
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::buildDerivedPages()
+{
+    if (m_colourMixPage)
+        return;
+    m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
+    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_fixture, m_pages);
+    m_goboShowPage = new DerivedPage(Page::GoboShow, m_fixture, m_pages);
+    // The grids follow the page bar in the tab order.
+    QWidget *previous = m_pageBar->buttons().back();
+    for (DerivedPage *page : derivedPages()) {
+        m_pages->addWidget(page);
+        for (LevelTableView *grid : page->grids()) {
+            setTabOrder(previous, grid);
+            previous = grid;
+        }
+    }
+    fitPagesTo(m_current);
 }
 
 MainWindow::~MainWindow()
@@ -82,6 +105,7 @@ void MainWindow::pageRequested(Page target)
 {
     if (target == m_current)
         return;
+    buildDerivedPages();
     commitEdits();
     // A derived page idles its grid before any other page is entered, even one that then
     // refuses to open; the user gets the grid back by entering the page again.
@@ -160,12 +184,13 @@ void MainWindow::refreshDerivedPages()
 
 QList<DerivedPage *> MainWindow::derivedPages() const
 {
+    if (!m_colourMixPage)
+        return {};
     return {m_colourMixPage, m_cmyWheelPage, m_goboShowPage};
 }
 
-void MainWindow::showPage(Page page)
+void MainWindow::fitPagesTo(Page page)
 {
-    m_current = page;
     // Each page has the height its content needs, as the controller's tool has a window of its
     // own for each; the width is the same for all.
     for (int i = 0; i < m_pages->count(); ++i) {
@@ -175,6 +200,12 @@ void MainWindow::showPage(Page page)
                                                              : QSizePolicy::Ignored);
         widget->setSizePolicy(policy);
     }
+}
+
+void MainWindow::showPage(Page page)
+{
+    m_current = page;
+    fitPagesTo(page);
     m_pages->setCurrentWidget(pageWidget(page));
     m_pageBar->setCurrentPage(page);
     if (page != Page::Main)

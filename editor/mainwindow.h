@@ -32,7 +32,13 @@ public:
     // command line comes this way.
     bool openNamedProfile(const QString &path);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // The derived pages are made once the first frame is on screen, or when first needed:
+    // their five grids would otherwise hold up the window's first appearance.
+    void buildDerivedPages();
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
     // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
@@ -43,6 +49,8 @@ private:
     void showOpenedFixture();
 
     void showPage(Page page);
+    // Only the shown page counts towards the height of the window.
+    void fitPagesTo(Page page);
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
     // A level still being typed belongs to the fixture before any command looks at it.
@@ -58,6 +66,7 @@ private:
     DerivedPage *m_cmyWheelPage = nullptr;
     DerivedPage *m_goboShowPage = nullptr;
     Page m_current = Page::Main;
+    bool m_derivedPagesQueued = false;
 };
 
 } // namespace qx7

@@ -76,7 +76,10 @@ struct Editor
     {
         window.show();
         window.activateWindow();
-        ok = QTest::qWaitForWindowActive(&window);
+        // Started: the window is active and has made the pages it makes after its first frame.
+        ok = QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] {
+            return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr;
+        });
     }
 
     template<typename T>

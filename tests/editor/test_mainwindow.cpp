@@ -55,6 +55,7 @@ private slots:
     void pageButtons_data();
     void pageButtons();
     void leavingIdlesTheDerivedPage();
+    void windowKeepsItsSizeWhenThePagesAreMade();
 };
 
 void TestMainWindow::captionsAreExact()
@@ -155,6 +156,21 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
     QVERIFY(!fixture.MyLists.columnInUse(0));
     QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+
+// The derived pages are made after the first frame; the window must not change size then.
+void TestMainWindow::windowKeepsItsSizeWhenThePagesAreMade()
+{
+    RecordingDialogs dialogs;
+    MainWindow window(dialogs);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("colourMixPage")));
+    window.show();
+    const QSize first = window.size();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr; }));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), first);
 }
 
 QTEST_MAIN(TestMainWindow)
