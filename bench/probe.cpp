@@ -149,6 +149,9 @@ qint64 pressAndPaint(QWidget *window, const QString &button, PaintCounter &paint
     auto *b = window->findChild<QAbstractButton *>(button);
     if (!b)
         return -1;
+    // What the editor queued for itself is done before the press, as it is long before a user's
+    // first click: the derived pages it makes after its first frame, say.
+    QCoreApplication::processEvents();
     const int before = paints.count;
     const QDeadlineTimer deadline(5000);
     const qint64 start = monotonicNs();
