@@ -2,6 +2,7 @@
 
 #include "attributebox.h"
 #include "boxtext.h"
+#include "captionlabel.h"
 #include "countbox.h"
 #include "editortexts.h"
 #include "profile/userdialogs.h"
@@ -67,7 +68,7 @@ QWidget *ChannelPage::buildHeader()
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(8, 8, 8, 8);
 
-    auto *nameLabel = new QLabel(Text::fixtureName(), box);
+    auto *nameLabel = new CaptionLabel(Text::fixtureName(), box);
     m_nameBox = new QLineEdit(box);
     m_nameBox->setObjectName(QStringLiteral("nameBox"));
     m_nameBox->setMaxLength(8);
@@ -75,7 +76,7 @@ QWidget *ChannelPage::buildHeader()
     nameLabel->setBuddy(m_nameBox);
     connect(m_nameBox, &QLineEdit::textEdited, this, &ChannelPage::nameEdited);
 
-    auto *countLabel = new QLabel(Text::channelCount(), box);
+    auto *countLabel = new CaptionLabel(Text::channelCount(), box);
     m_countBox = new CountBox(box);
     m_countBox->setObjectName(QStringLiteral("countBox"));
     m_countBox->setMinimumWidth(89 + 16);
@@ -106,7 +107,7 @@ QWidget *ChannelPage::buildTable()
         const QString headings[] = {Text::headingChannel(), Text::headingAttribute(),
                                     Text::headingLabel(), Text::headingValue()};
         for (int h = 0; h < 4; ++h)
-            grid->addWidget(new QLabel(headings[h], box), 0, first + h);
+            grid->addWidget(new CaptionLabel(headings[h], box), 0, first + h);
         if (c + 1 < TableColumns) {
             auto *line = new QFrame(box);
             line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
@@ -133,7 +134,7 @@ QWidget *ChannelPage::buildTable()
 void ChannelPage::buildNumber(int row)
 {
     RowWidgets &w = m_rows[row];
-    w.number = new QLabel(Text::channelNumber(row + 1), m_table);
+    w.number = new CaptionLabel(Text::channelNumber(row + 1), m_table);
     w.number->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
     m_grid->addWidget(w.number, 1 + row % RowsPerColumn,
                       row / RowsPerColumn * GridColumnsPerTableColumn);
