@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStyle>
 
@@ -39,24 +40,28 @@ void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                        : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                                : QPalette::Inactive;
     const bool selected = option.state & QStyle::State_Selected;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    const QColor textColour = selected               ? option.palette.color(group, QPalette::HighlightedText)
+                              : foreground.isValid() ? foreground.value<QColor>()
+                                                     : option.palette.color(group, QPalette::Text);
     const QVariant background = index.data(Qt::BackgroundRole);
+
+    if (!selected && !(option.state & QStyle::State_HasFocus) && background.isValid()) {
+        const CellLook look{text, background.value<QColor>().rgba(), textColour.rgba(),
+                            option.rect.size()};
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(option.rect.topLeft(), cellPicture(look, option.font, ratio));
+        return;
+    }
+
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     else if (background.isValid())
         painter->fillRect(option.rect, background.value<QColor>());
-
-    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        painter->setPen(selected               ? option.palette.color(group, QPalette::HighlightedText)
-                        : foreground.isValid() ? foreground.value<QColor>()
-                                               : option.palette.color(group, QPalette::Text));
-        const QStaticText &level = levelText(text, option.font);
-        const QSizeF size = level.size();
-        painter->setFont(option.font);
-        painter->drawStaticText(QPointF(option.rect.x() + (option.rect.width() - size.width()) / 2,
-                                        option.rect.y() + (option.rect.height() - size.height()) / 2),
-                                level);
+        painter->setPen(textColour);
+        drawLevel(painter, option.rect, text, option.font);
     }
 
     if (option.state & QStyle::State_HasFocus) {
@@ -71,18 +76,36 @@ void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
 }
 
-const QStaticText &LevelDelegate::levelText(const QString &text, const QFont &font) const
+void LevelDelegate::drawLevel(QPainter *painter, const QRect &rect, const QString &text,
+                              const QFont &font) const
 {
-    if (font != m_textFont) {
-        m_texts.clear();
-        m_textFont = font;
+    const QStaticText &level = m_levels.text(text, font);
+    const QSizeF size = level.size();
+    painter->setFont(font);
+    painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                    rect.y() + (rect.height() - size.height()) / 2),
+                            level);
+}
+
+const QPixmap &LevelDelegate::cellPicture(const CellLook &look, const QFont &font,
+                                          qreal pixelRatio) const
+{
+    if (pixelRatio != m_cellRatio || (!font.isCopyOf(m_cellFont) && font != m_cellFont)) {
+        m_cells.clear();
+        m_cellFont = font;
+        m_cellRatio = pixelRatio;
     }
-    auto found = m_texts.find(text);
-    if (found == m_texts.end()) {
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font);
-        found = m_texts.insert(text, laidOut);
+    auto found = m_cells.find(look);
+    if (found == m_cells.end()) {
+        QPixmap picture(look.size * pixelRatio);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(QColor::fromRgba(look.background));
+        if (!look.text.isEmpty()) {
+            QPainter painter(&picture);
+            painter.setPen(QColor::fromRgba(look.foreground));
+            drawLevel(&painter, QRect(QPoint(0, 0), look.size), look.text, font);
+        }
+        found = m_cells.insert(look, picture);
     }
     return *found;
 }

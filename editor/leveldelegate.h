@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFont>
+#include "textcache.h"
+
 #include <QHash>
-#include <QStaticText>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -49,11 +50,30 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // Levels laid out once per font: a grid holds at most 256 different ones.
-    const QStaticText &levelText(const QString &text, const QFont &font) const;
+    // A cell that is neither selected nor current, as a picture: a page shows the same few
+    // hundred of them over and over, and copying a picture costs a fraction of drawing a level.
+    struct CellLook
+    {
+        QString text;
+        QRgb background;
+        QRgb foreground;
+        QSize size;
+        bool operator==(const CellLook &other) const = default;
+        friend size_t qHash(const CellLook &look, size_t seed = 0)
+        {
+            return qHashMulti(seed, look.text, look.background, look.foreground, look.size.width(),
+                              look.size.height());
+        }
+    };
+    const QPixmap &cellPicture(const CellLook &look, const QFont &font, qreal pixelRatio) const;
+    void drawLevel(QPainter *painter, const QRect &rect, const QString &text,
+                   const QFont &font) const;
 
-    mutable QFont m_textFont;
-    mutable QHash<QString, QStaticText> m_texts;
+    // A grid holds at most 256 different levels.
+    mutable TextCache m_levels;
+    mutable QHash<CellLook, QPixmap> m_cells;
+    mutable QFont m_cellFont;
+    mutable qreal m_cellRatio = 0;
 };
 
 } // namespace qx7

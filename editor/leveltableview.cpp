@@ -3,6 +3,7 @@
 #include "leveldelegate.h"
 #include "leveltablemodel.h"
 #include "model/leveltable.h"
+#include "textcache.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,9 +11,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qx7 {
 
@@ -20,6 +24,8 @@ namespace {
 
 // A grid's header has the fixed size the grid gives it. Its size hint says so, instead of
 // measuring the text of every section each time the view lays itself out or a header changes.
+// Its sections are fixed cells as on the controller's tool: flat in the model's colour with a
+// raised edge, their one or two lines laid out once.
 class GridHeader : public QHeaderView
 {
 public:
@@ -30,6 +36,41 @@ public:
         return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight())
                                                : QSize(minimumWidth(), length());
     }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override
+    {
+        if (!rect.isValid())
+            return;
+        const QAbstractItemModel *grid = model();
+        const QVariant background = grid->headerData(section, orientation(), Qt::BackgroundRole);
+        const QVariant foreground = grid->headerData(section, orientation(), Qt::ForegroundRole);
+        painter->fillRect(rect, background.isValid() ? background.value<QColor>()
+                                                     : palette().color(QPalette::Button));
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), palette().light());
+        painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), palette().light());
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().dark());
+        painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), palette().dark());
+
+        const QStringList lines =
+            grid->headerData(section, orientation(), Qt::DisplayRole).toString().split(u'\n');
+        const qreal lineHeight = fontMetrics().height();
+        qreal y = rect.y() + (rect.height() - lineHeight * lines.size()) / 2;
+        painter->setPen(foreground.isValid() ? foreground.value<QColor>()
+                                             : palette().color(QPalette::ButtonText));
+        painter->setFont(font());
+        for (const QString &line : lines) {
+            const QStaticText &text = m_texts.text(line, font());
+            painter->drawStaticText(
+                QPointF(std::round(rect.x() + (rect.width() - text.size().width()) / 2),
+                        std::round(y)),
+                text);
+            y += lineHeight;
+        }
+    }
+
+private:
+    mutable TextCache m_texts;
 };
 
 } // namespace
@@ -60,6 +101,7 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
     setSelectionBehavior(SelectItems);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    setShowGrid(false); // drawn by paintEvent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setHighlightSections(false);
@@ -126,6 +168,32 @@ void LevelTableView::fitTo(const GridLayout &layout)
     verticalHeader()->setDefaultSectionSize(layout.rowPitch);
     verticalHeader()->setFixedWidth(layout.labelWidth);
     setFixedSize(layout.size);
+}
+
+void LevelTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    // The grid lines as one-pixel strips after each column and row: a page has more than a
+    // thousand cell edges, and a line drawn by the painter costs far more per pixel.
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor line = QColor::fromRgba(
+        QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const int lastColumn = m_model->columnCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    const int width = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
+    const int height = rowViewportPosition(lastRow) + rowHeight(lastRow);
+    QPainter painter(viewport());
+    for (int column = 0; column <= lastColumn; ++column) {
+        const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+        painter.fillRect(QRect(x, 0, 1, height), line);
+    }
+    for (int row = 0; row <= lastRow; ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        painter.fillRect(QRect(0, y, width, 1), line);
+    }
 }
 
 void LevelTableView::updateGeometries()
