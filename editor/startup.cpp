@@ -1,17 +1,17 @@
 #include "startup.h"
 
+#include "classicstyle.h"
 #include "editortexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QStyleFactory>
 
 namespace qx7 {
 
 void useClassicStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
 }
 
 void setApplicationTitle()

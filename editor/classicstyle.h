@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace qx7 {
+
+// The classic Windows controls, as the controller's own tool shows them. Their bevels are
+// drawn here as one-pixel strips, pixel for pixel as the Windows style draws them with lines:
+// the channel page has over a hundred boxes and buttons, and a line drawn by the painter costs
+// far more per pixel than a filled strip. Anything else is the Windows style's own.
+class ClassicStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ClassicStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};
+
+} // namespace qx7

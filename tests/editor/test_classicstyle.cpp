@@ -1,0 +1,94 @@
+#include "classicstyle.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace qx7;
+
+using MakeWidget = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(MakeWidget)
+
+// The classic style draws some bevels its own, faster way: every control must come out pixel
+// for pixel as the Windows style draws it.
+class TestClassicStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void samePixelsAsTheWindowsStyle_data();
+    void samePixelsAsTheWindowsStyle();
+};
+
+void TestClassicStyle::samePixelsAsTheWindowsStyle_data()
+{
+    QTest::addColumn<MakeWidget>("make");
+    QTest::addColumn<QSize>("size"); // empty: the widget's own size hint
+
+    const auto lineEdit = [](const QString &text, bool enabled, bool readOnly) {
+        return MakeWidget([=] {
+            auto *box = new QLineEdit(text);
+            box->setEnabled(enabled);
+            box->setReadOnly(readOnly);
+            return box;
+        });
+    };
+    const auto button = [](bool down, bool enabled, bool isDefault, bool checked) {
+        return MakeWidget([=] {
+            auto *b = new QPushButton(QStringLiteral("Default"));
+            b->setDown(down);
+            b->setEnabled(enabled);
+            b->setDefault(isDefault);
+            b->setCheckable(checked);
+            b->setChecked(checked);
+            return b;
+        });
+    };
+    QTest::newRow("line edit") << lineEdit(QStringLiteral("CH12"), true, false) << QSize();
+    QTest::newRow("disabled line edit") << lineEdit(QStringLiteral("0"), false, false) << QSize();
+    QTest::newRow("read-only line edit") << lineEdit({}, true, true) << QSize();
+    QTest::newRow("tiny line edit") << lineEdit({}, true, false) << QSize(4, 4);
+    QTest::newRow("wide line edit") << lineEdit(QStringLiteral("x"), true, false)
+                                    << QSize(300, 41);
+    QTest::newRow("button") << button(false, true, false, false) << QSize();
+    QTest::newRow("pressed button") << button(true, true, false, false) << QSize();
+    QTest::newRow("disabled button") << button(false, false, false, false) << QSize();
+    QTest::newRow("default button") << button(false, true, true, false) << QSize();
+    QTest::newRow("checked button") << button(false, true, false, true) << QSize();
+    QTest::newRow("small button") << button(false, true, false, false) << QSize(5, 3);
+    QTest::newRow("spin box") << MakeWidget([] { return new QSpinBox; }) << QSize();
+    QTest::newRow("editable combo box") << MakeWidget([] {
+        auto *box = new QComboBox;
+        box->setEditable(true);
+        box->addItem(QStringLiteral("Red"));
+        return box;
+    }) << QSize();
+}
+
+void TestClassicStyle::samePixelsAsTheWindowsStyle()
+{
+    QFETCH(MakeWidget, make);
+    QFETCH(QSize, size);
+
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windows);
+    ClassicStyle classic;
+    const auto render = [&](QStyle *style) {
+        const std::unique_ptr<QWidget> widget(make());
+        widget->setStyle(style);
+        widget->resize(size.isEmpty() ? widget->sizeHint() : size);
+        return widget->grab().toImage();
+    };
+    const QImage expected = render(windows.get());
+    QVERIFY(!expected.isNull());
+    QCOMPARE(render(&classic), expected);
+}
+
+QTEST_MAIN(TestClassicStyle)
+#include "test_classicstyle.moc"
