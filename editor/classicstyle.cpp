@@ -71,6 +71,16 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                 return;
             }
             break;
+        case PE_Frame:
+            if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+                frame && (option->state & State_Sunken)) {
+                // The sunken frame of a grid.
+                drawBevel(painter, r,
+                          {palette.color(QPalette::Dark), palette.color(QPalette::Light),
+                           palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+                return;
+            }
+            break;
         case PE_PanelButtonCommand:
             if (!(option->state & State_On)) {
                 // A raised button, or a pressed one.
@@ -92,6 +102,70 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                      QPainter *painter, const QWidget *widget) const
+{
+    if (control == CC_ComboBox && plainPixels(painter)) {
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            combo && combo->frame && !combo->editable && option->rect.width() > 4 && option->rect.height() > 4) {
+            // The box's sunken frame as strips; inside it, the Windows style's own drawing,
+            // whose frame lines fall outside the clip and so cost next to nothing.
+            painter->save();
+            painter->setClipRect(option->rect.adjusted(2, 2, -2, -2), Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            painter->restore();
+            const QPalette &palette = option->palette;
+            drawBevel(painter, option->rect,
+                      {palette.color(QPalette::Dark), palette.color(QPalette::Light),
+                       palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                const QPalette &palette, bool enabled, const QString &text,
+                                QPalette::ColorRole textRole) const
+{
+    // Disabled text is etched in two passes, and mnemonics and line breaks need the full
+    // layout: those go the Windows style's way.
+    if (!enabled || text.isEmpty() || text.contains(u'&') || text.contains(u'\n')
+        || (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere))) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const QStaticText &laidOut = m_texts.text(text, painter->font());
+    const QSizeF size = laidOut.size();
+    const Qt::Alignment align = QStyle::visualAlignment(painter->layoutDirection(),
+                                                        Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
+    qreal x = rect.x();
+    if (align & Qt::AlignHCenter)
+        x += (rect.width() - size.width()) / 2;
+    else if (align & Qt::AlignRight)
+        x += rect.width() - size.width();
+    qreal y = rect.y();
+    if (align & Qt::AlignVCenter)
+        y += (rect.height() - size.height()) / 2;
+    else if (align & Qt::AlignBottom)
+        y += rect.height() - size.height();
+
+    // A caption larger than its place is cut at its edges.
+    const bool clip = !(flags & Qt::TextDontClip)
+                      && (size.width() > rect.width() || size.height() > rect.height());
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    const QPen pen = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+    painter->drawStaticText(QPointF(x, y), laidOut);
+    painter->setPen(pen);
+    if (clip)
+        painter->restore();
 }
 
 } // namespace qx7

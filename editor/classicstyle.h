@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcache.h"
+
 #include <QProxyStyle>
 
 namespace qx7 {
@@ -17,6 +19,15 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+    // A one-line caption of a button or a box is laid out once, not for every paint.
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    mutable TextCache m_texts;
 };
 
 } // namespace qx7

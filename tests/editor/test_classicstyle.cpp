@@ -1,9 +1,12 @@
 #include "classicstyle.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -62,6 +65,44 @@ void TestClassicStyle::samePixelsAsTheWindowsStyle_data()
     QTest::newRow("default button") << button(false, true, true, false) << QSize();
     QTest::newRow("checked button") << button(false, true, false, true) << QSize();
     QTest::newRow("small button") << button(false, true, false, false) << QSize(5, 3);
+    const auto comboBox = [](bool enabled, bool focused) {
+        return MakeWidget([=] {
+            auto *box = new QComboBox;
+            box->addItems({QStringLiteral("Red"), QStringLiteral("Shutter/Strobe")});
+            box->setEnabled(enabled);
+            if (focused)
+                box->setAttribute(Qt::WA_KeyboardFocusChange);
+            return box;
+        });
+    };
+    QTest::newRow("combo box") << comboBox(true, false) << QSize();
+    QTest::newRow("disabled combo box") << comboBox(false, false) << QSize();
+    QTest::newRow("narrow combo box") << comboBox(true, false) << QSize(30, 12);
+    QTest::newRow("grid frame") << MakeWidget([] {
+        auto *frame = new QFrame;
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        frame->setLineWidth(2);
+        return frame;
+    }) << QSize(300, 200);
+    QTest::newRow("thin sunken frame") << MakeWidget([] {
+        auto *frame = new QFrame;
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return frame;
+    }) << QSize(120, 80);
+    QTest::newRow("raised frame") << MakeWidget([] {
+        auto *frame = new QFrame;
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        return frame;
+    }) << QSize(120, 80);
+    QTest::newRow("table view") << MakeWidget([] { return new QTableView; }) << QSize(200, 100);
+    QTest::newRow("label") << MakeWidget([] {
+        return new QLabel(QStringLiteral("Number of Channels："));
+    }) << QSize();
+    QTest::newRow("centred label") << MakeWidget([] {
+        auto *label = new QLabel(QStringLiteral("Gobo"));
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }) << QSize(61, 27);
     QTest::newRow("spin box") << MakeWidget([] { return new QSpinBox; }) << QSize();
     QTest::newRow("editable combo box") << MakeWidget([] {
         auto *box = new QComboBox;
