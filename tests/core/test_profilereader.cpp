@@ -140,8 +140,10 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(p.channels[3].maximum, 250);
     QCOMPARE(p.channels[4].label, u"Red"_s);
     QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
-    QCOMPARE(p.colour->rows, (QList<QList<int>>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
-    QCOMPARE(p.gobo->rows, (QList<QList<int>>{{10}, {20}, {30}}));
+    QCOMPARE(p.colour->rowCount, 3);
+    QCOMPARE(p.colour->levels, (QList<int>{255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    QCOMPARE(p.gobo->rowCount, 3);
+    QCOMPARE(p.gobo->levels, (QList<int>{10, 20, 30}));
     QCOMPARE(p.show->channels, QList<int>{9});
 
     QStringList messages;
@@ -355,7 +357,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
     ProfileTable gobo;
     gobo.channels = {1};
     for (int level : levels)
-        gobo.rows << QList<int>{level};
+        gobo.appendRow(std::span(&level, 1));
     p.gobo = gobo;
 
     Fixture f;
