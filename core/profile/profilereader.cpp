@@ -8,6 +8,7 @@
 #include "tables/pageentry.h"
 
 #include <QByteArrayView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <bit>
@@ -510,7 +511,22 @@ public:
     explicit TableFiller(const ProfileTable &table)
         : m_table(table)
         , m_plain(plainLevels(table))
+        , m_placed(table.channels.size(), false)
     {
+    }
+
+    // Channels whose columns get every row written, when filled: all of the table's, when its
+    // levels have up to three digits.
+    ChannelBits refilled() const
+    {
+        ChannelBits bits = 0;
+        if (m_plain) {
+            for (int channel : m_table.channels) {
+                if (channel > 0 && channel < 64)
+                    bits |= ChannelBits(1) << channel;
+            }
+        }
+        return bits;
     }
 
     // Fills `column` from every working column of the table whose channel is `channel`.
@@ -521,23 +537,24 @@ public:
         for (int w = 0; w < m_table.channels.size(); ++w) {
             if (m_table.channels[w] == channel) {
                 fillColumn(grid, column, m_table, w, m_plain);
-                m_placed << channel;
+                m_placed[w] = true;
             }
         }
     }
 
     void reportUnplaced(const char *tag, QStringList &messages) const
     {
-        for (int channel : m_table.channels) {
-            if (!m_placed.contains(channel))
-                messages << Msg::tableChannelUnused(tag, channel);
+        // A channel named twice is placed in both working columns or in neither.
+        for (int w = 0; w < m_table.channels.size(); ++w) {
+            if (!m_placed[w])
+                messages << Msg::tableChannelUnused(tag, m_table.channels[w]);
         }
     }
 
 private:
     const ProfileTable &m_table;
     const bool m_plain;
-    QList<int> m_placed;
+    QVarLengthArray<bool, ProfileLimits::ColourChannels> m_placed; // per working column
 };
 
 void keep(QStringList &messages, const PageEntry &entry)
@@ -608,9 +625,9 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     }
 
     if (profile.colour) {
-        keep(messages, enterColourMix(f, Origin::Loader));
-        keep(messages, enterCmyWheel(f, Origin::Loader));
         TableFiller colour(*profile.colour);
+        keep(messages, enterColourMixToFill(f, colour.refilled()));
+        keep(messages, enterCmyWheelToFill(f, colour.refilled()));
         for (int c = 0; c < 6; ++c) {
             for (int g = 0; g < 4; ++g)
                 colour.fill(f.MyList, g * 6 + c, f.block_Color[c][g]);
