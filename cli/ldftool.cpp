@@ -121,9 +121,9 @@ QJsonValue tableJson(const std::optional<ProfileTable> &table)
     for (int channel : table->channels)
         channels << channel;
     QJsonArray rows;
-    for (const QList<int> &levels : table->rows) {
+    for (qsizetype r = 0; r < table->rowCount; ++r) {
         QJsonArray row;
-        for (int level : levels)
+        for (int level : table->row(r))
             row << level;
         rows << row;
     }
@@ -173,11 +173,11 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << "channels " << channels.join(u' ') << ", " << table->rows.size() << " rows"
+    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows"
           << Qt::endl;
-    for (qsizetype r = 0; r < table->rows.size(); ++r) {
+    for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
-        for (int level : table->rows[r])
+        for (int level : table->row(r))
             out() << qSetFieldWidth(5) << level << qSetFieldWidth(0);
         out() << Qt::endl;
     }

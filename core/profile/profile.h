@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 
 namespace qx7 {
 
@@ -25,11 +27,28 @@ struct ProfileChannel
 };
 
 // The COLOUR, GOBO or SHOW table: the channels its header names and one level per channel in
-// each row.
+// each row. The rows' levels lie one row after the other in one list: a table is read and
+// written as a whole, and a list per row would cost an allocation each.
 struct ProfileTable
 {
     QList<int> channels;
-    QList<QList<int>> rows;
+    QList<int> levels; // row after row, channels.size() levels each
+    qsizetype rowCount = 0;
+
+    std::span<const int> row(qsizetype r) const
+    {
+        const auto width = static_cast<std::size_t>(channels.size());
+        return {levels.constData() + static_cast<std::size_t>(r) * width, width};
+    }
+
+    // Adds a row of channels.size() levels.
+    void appendRow(std::span<const int> rowLevels)
+    {
+        const qsizetype at = levels.size();
+        levels.resize(at + static_cast<qsizetype>(rowLevels.size()));
+        std::copy(rowLevels.begin(), rowLevels.end(), levels.begin() + at);
+        ++rowCount;
+    }
 
     bool operator==(const ProfileTable &) const = default;
 };

@@ -10,7 +10,11 @@
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace qx7::ProfileReader {
 
@@ -327,19 +331,24 @@ private:
         const auto bad
             = [&](const QString &what) { return fail(Msg::profileBadTable(kind.tag, what)); };
 
-        QList<int> header;
-        if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header) || header.isEmpty())
+        // The count, then its channels; a header naming more than the table can take is
+        // refused for its count before the rest is looked at.
+        std::array<int, 1 + ProfileLimits::ColourChannels> header{};
+        qsizetype headerSize = 0;
+        if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header, headerSize)
+            || headerSize == 0)
             return bad(QStringLiteral("its header is not a count and channel numbers"));
-        ProfileTable table;
-        table.rows.reserve(kind.maxRows);
-        const int count = header.takeFirst();
+        const int count = header[0];
+        const qsizetype named = headerSize - 1;
         if (count > kind.maxChannels)
             return fail(Msg::profileTableTooLarge(kind.tag, kind.maxChannels, "channels"));
-        if (header.size() != count)
+        if (named != count)
             return bad(QStringLiteral("its header names %1 channels for a count of %2")
-                           .arg(header.size())
+                           .arg(named)
                            .arg(count));
-        for (int channel : header) {
+        ProfileTable table;
+        table.channels.reserve(count);
+        for (int channel : std::span(header).subspan(1, static_cast<std::size_t>(count))) {
             if (channel < 1 || channel > profile.channels.size())
                 return bad(QStringLiteral("it names channel %1, which the fixture does not have")
                                .arg(channel));
@@ -347,11 +356,14 @@ private:
                 return bad(QStringLiteral("it names channel %1 twice").arg(channel));
             table.channels << channel;
         }
+        table.levels.reserve(qsizetype(count) * kind.maxRows);
 
         // Rows: lines of levels; lines without digits add no row.
+        std::array<int, ProfileLimits::ColourChannels> row{};
+        const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
         for (qsizetype at = next; at < end;) {
-            const qsizetype lf = m_text.indexOf('\n', at);
-            const bool ended = lf >= 0 && lf < end;
+            const qsizetype lf = lineFeed(at, end);
+            const bool ended = lf >= 0;
             const qsizetype lineEnd = ended ? lf : end;
             QByteArrayView line = between(at, lineEnd);
             at = lineEnd + 1;
@@ -361,54 +373,95 @@ private:
                         QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
                 line.chop(1);
             }
-            QList<int> levels;
-            if (!numbers(line, 3, levels))
+            qsizetype found = 0;
+            if (!numbers(line, 3, levels, found))
                 return bad(QStringLiteral("a row holds something other than levels"));
-            if (levels.isEmpty())
+            if (found == 0)
                 continue;
             if (!ended)
                 return fail(Msg::profileLineEndMissing(
                     QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
-            if (levels.size() != count)
+            if (found != count)
                 return bad(QStringLiteral("a row gives %1 levels for %2 channels")
-                               .arg(levels.size())
+                               .arg(found)
                                .arg(count));
-            if (table.rows.size() == kind.maxRows)
+            if (table.rowCount == kind.maxRows)
                 return fail(Msg::profileTableTooLarge(kind.tag, kind.maxRows, "rows"));
-            table.rows << std::move(levels);
+            table.appendRow(levels);
         }
         out = std::move(table);
         return true;
     }
 
-    // Blank-separated numbers of at most `maxDigits` digits into `out`; false on anything else.
-    static bool numbers(QByteArrayView text, int maxDigits, QList<int> &out)
+    // The first line feed at or after `from` and before `end`, or -1.
+    qsizetype lineFeed(qsizetype from, qsizetype end) const
     {
-        // Gathered first, so that a row of 24 levels takes one allocation, not a growing list.
-        QVarLengthArray<int, ProfileLimits::ColourChannels + 1> found;
+        const char *const begin = m_text.data();
+        const void *lf = std::memchr(begin + from, '\n', static_cast<std::size_t>(end - from));
+        return lf ? static_cast<const char *>(lf) - begin : -1;
+    }
+
+    // Blank-separated numbers of at most `maxDigits` digits; false on anything else. `found`
+    // tells how many there are; the first ones, as many as fit, go to `out`.
+    static bool numbers(QByteArrayView text, int maxDigits, std::span<int> out, qsizetype &found)
+    {
         const char *p = text.data();
         const char *const end = p + text.size();
+        found = 0;
         for (;;) {
-            // Rows are mostly blanks: four at a time where there are four.
-            while (end - p >= 4 && std::memcmp(p, "    ", 4) == 0)
-                p += 4;
+            // Rows are mostly blanks: eight at a time up to the first byte that is no space.
+            while (end - p >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, p, sizeof word);
+                const std::uint64_t other = word ^ 0x2020202020202020u;
+                if (other != 0) {
+                    if constexpr (std::endian::native == std::endian::little)
+                        p += std::countr_zero(other) / 8;
+                    else
+                        p += std::countl_zero(other) / 8;
+                    break;
+                }
+                p += 8;
+            }
             while (p != end && isBlank(*p))
                 ++p;
             if (p == end)
-                break;
-            const char *const first = p;
+                return true;
             int n = 0;
-            while (p != end && isDigit(*p)) {
-                if (p - first == maxDigits)
+            if (std::endian::native == std::endian::little && end - p >= 8 && maxDigits <= 3) {
+                // A level's digits taken from the eight bytes here at once: a byte is a digit
+                // when its high half is 3 and adding 6 keeps it so. A carry of the addition only
+                // reaches the bytes after one that is no digit, which are not looked at.
+                std::uint64_t word = 0;
+                std::memcpy(&word, p, sizeof word);
+                constexpr std::uint64_t High = 0xf0f0f0f0f0f0f0f0u;
+                constexpr std::uint64_t Threes = 0x3030303030303030u;
+                const std::uint64_t other
+                    = ((word & High) ^ Threes) | (((word + 0x0606060606060606u) & High) ^ Threes);
+                const int length = other == 0 ? 8 : std::countr_zero(other) / 8;
+                if (length == 0 || length > maxDigits)
                     return false;
-                n = n * 10 + (*p++ - '0');
+                const auto digit = [p](int i) { return static_cast<unsigned char>(p[i]) - '0'; };
+                n = length == 1   ? digit(0)
+                    : length == 2 ? digit(0) * 10 + digit(1)
+                                  : digit(0) * 100 + digit(1) * 10 + digit(2);
+                p += length;
+            } else {
+                const char *const first = p;
+                for (unsigned digit = 0;
+                     p != end && (digit = static_cast<unsigned char>(*p) - unsigned('0')) <= 9;
+                     ++p) {
+                    if (p - first == maxDigits)
+                        return false;
+                    n = n * 10 + static_cast<int>(digit);
+                }
+                if (p == first)
+                    return false;
             }
-            if (p == first)
-                return false;
-            found.append(n);
+            if (found < static_cast<qsizetype>(out.size()))
+                out[static_cast<std::size_t>(found)] = n;
+            ++found;
         }
-        out = QList<int>(found.cbegin(), found.cend());
-        return true;
     }
 
     QByteArrayView m_text;
@@ -421,11 +474,9 @@ private:
 // Whether every level of the table has up to three digits, as every level a file can hold has.
 bool plainLevels(const ProfileTable &table)
 {
-    for (const QList<int> &row : table.rows) {
-        for (int level : row) {
-            if (level < 0 || level > 999)
-                return false;
-        }
+    for (int level : table.levels) {
+        if (level < 0 || level > 999)
+            return false;
     }
     return true;
 }
@@ -437,9 +488,9 @@ void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int wor
         // What the cell rule makes of levels of up to three digits filled from the last row up:
         // the table's rows hold their levels (above 255 becomes "255") and the rows beyond it
         // are empty, since nothing filled lies below them to leave a "0".
-        const int filled = static_cast<int>(qMin<qsizetype>(rows, table.rows.size()));
+        const int filled = static_cast<int>(qMin<qsizetype>(rows, table.rowCount));
         for (int r = 0; r < filled; ++r)
-            grid.setCellRaw(column, r, LevelTable::levelText(qMin(table.rows[r][working], 255)));
+            grid.setCellRaw(column, r, LevelTable::levelText(qMin(table.row(r)[working], 255)));
         for (int r = filled; r < rows; ++r)
             grid.setCellRaw(column, r, QString());
         return;
@@ -447,7 +498,7 @@ void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int wor
     // From the last row up, so that the cell rule sees the rows below already as read.
     for (int r = rows - 1; r >= 0; --r) {
         const QString text
-            = r < table.rows.size() ? QString::number(table.rows[r][working]) : QString();
+            = r < table.rowCount ? QString::number(table.row(r)[working]) : QString();
         grid.setCell(column, r, text);
     }
 }
@@ -460,7 +511,22 @@ public:
     explicit TableFiller(const ProfileTable &table)
         : m_table(table)
         , m_plain(plainLevels(table))
+        , m_placed(table.channels.size(), false)
     {
+    }
+
+    // Channels whose columns get every row written, when filled: all of the table's, when its
+    // levels have up to three digits.
+    ChannelBits refilled() const
+    {
+        ChannelBits bits = 0;
+        if (m_plain) {
+            for (int channel : m_table.channels) {
+                if (channel > 0 && channel < 64)
+                    bits |= ChannelBits(1) << channel;
+            }
+        }
+        return bits;
     }
 
     // Fills `column` from every working column of the table whose channel is `channel`.
@@ -471,23 +537,24 @@ public:
         for (int w = 0; w < m_table.channels.size(); ++w) {
             if (m_table.channels[w] == channel) {
                 fillColumn(grid, column, m_table, w, m_plain);
-                m_placed << channel;
+                m_placed[w] = true;
             }
         }
     }
 
     void reportUnplaced(const char *tag, QStringList &messages) const
     {
-        for (int channel : m_table.channels) {
-            if (!m_placed.contains(channel))
-                messages << Msg::tableChannelUnused(tag, channel);
+        // A channel named twice is placed in both working columns or in neither.
+        for (int w = 0; w < m_table.channels.size(); ++w) {
+            if (!m_placed[w])
+                messages << Msg::tableChannelUnused(tag, m_table.channels[w]);
         }
     }
 
 private:
     const ProfileTable &m_table;
     const bool m_plain;
-    QList<int> m_placed;
+    QVarLengthArray<bool, ProfileLimits::ColourChannels> m_placed; // per working column
 };
 
 void keep(QStringList &messages, const PageEntry &entry)
@@ -558,9 +625,9 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     }
 
     if (profile.colour) {
-        keep(messages, enterColourMix(f, Origin::Loader));
-        keep(messages, enterCmyWheel(f, Origin::Loader));
         TableFiller colour(*profile.colour);
+        keep(messages, enterColourMixToFill(f, colour.refilled()));
+        keep(messages, enterCmyWheelToFill(f, colour.refilled()));
         for (int c = 0; c < 6; ++c) {
             for (int g = 0; g < 4; ++g)
                 colour.fill(f.MyList, g * 6 + c, f.block_Color[c][g]);

@@ -20,16 +20,6 @@ constexpr int ColourLineWidth = 133;
 constexpr int GoboLineWidth = 36;
 constexpr int ShowLineWidth = 31;
 
-// One row of a table: `count` levels, the i-th given by `levelOf(i)`.
-template<typename LevelOf>
-QList<int> tableRow(qsizetype count, LevelOf levelOf)
-{
-    QList<int> levels(count);
-    int *out = levels.data();
-    for (qsizetype i = 0; i < count; ++i)
-        out[i] = levelOf(i);
-    return levels;
-}
 
 bool anyBound(const auto &binding, int first, int last)
 {
@@ -202,11 +192,9 @@ ProfileTable colourTable(const Fixture &f)
             *rowLevels++ = level;
         }
     }
-    table.rows.reserve(rowCount);
-    for (int r = 0; r < rowCount; ++r) {
-        const int *rowLevels = levels[static_cast<std::size_t>(r)].data();
-        table.rows << QList<int>(rowLevels, rowLevels + sourceCount);
-    }
+    table.levels.reserve(qsizetype(rowCount) * sourceCount);
+    for (int r = 0; r < rowCount; ++r)
+        table.appendRow(std::span(levels[static_cast<std::size_t>(r)]).first(sources.size()));
     return table;
 }
 
@@ -221,12 +209,14 @@ ProfileTable levelTable(const Fixture &f, int attribute, const LevelTable &grid,
             table.channels << i + 1;
     }
     const QList<int> rows = usedRows(grid, boundColumns(binding, columns));
-    table.rows.reserve(rows.size());
+    const qsizetype width = table.channels.size();
+    table.levels.resize(rows.size() * width);
+    int *out = table.levels.data();
     for (int r : rows) {
-        table.rows << tableRow(table.channels.size(), [&](qsizetype j) {
-            return j < grid.columnCount() ? grid.number(static_cast<int>(j), r) : 0;
-        });
+        for (qsizetype j = 0; j < width; ++j)
+            *out++ = j < grid.columnCount() ? grid.number(static_cast<int>(j), r) : 0;
     }
+    table.rowCount = rows.size();
     return table;
 }
 
@@ -407,11 +397,11 @@ void colourHeader(LineWriter &w, const ProfileTable &t)
     w.end();
 }
 
-void colourRow(LineWriter &w, const QList<int> &levels)
+void colourRow(LineWriter &w, std::span<const int> levels)
 {
     w.begin(ColourLineWidth);
-    for (int j = 0; j < levels.size(); ++j)
-        w.putRight(13 + 5 * j, level(levels[j]));
+    for (std::size_t j = 0; j < levels.size(); ++j)
+        w.putRight(13 + 5 * static_cast<int>(j), level(levels[j]));
     w.end();
 }
 
@@ -426,11 +416,11 @@ void levelHeader(LineWriter &w, const char *tag, int width, const ProfileTable &
     w.end();
 }
 
-void levelRow(LineWriter &w, int width, const QList<int> &levels)
+void levelRow(LineWriter &w, int width, std::span<const int> levels)
 {
     w.begin(width);
-    for (int j = 0; j < levels.size(); ++j)
-        w.putRight(11 + 5 * j, level(levels[j]));
+    for (std::size_t j = 0; j < levels.size(); ++j)
+        w.putRight(11 + 5 * static_cast<int>(j), level(levels[j]));
     w.end();
 }
 
@@ -559,7 +549,7 @@ QByteArray format(const Profile &p)
             }
             colourHeader(w, *p.colour);
             for (int r = 0; r < ProfileLimits::ColourRows; ++r)
-                colourRow(w, r < p.colour->rows.size() ? p.colour->rows[r] : QList<int>());
+                colourRow(w, r < p.colour->rowCount ? p.colour->row(r) : std::span<const int>());
             break;
         case T::GoboMarkerLine:
             if (!p.gobo) {
@@ -567,8 +557,8 @@ QByteArray format(const Profile &p)
                 break;
             }
             levelHeader(w, "GOBO", GoboLineWidth, *p.gobo);
-            for (const QList<int> &levels : p.gobo->rows)
-                levelRow(w, GoboLineWidth, levels);
+            for (qsizetype r = 0; r < p.gobo->rowCount; ++r)
+                levelRow(w, GoboLineWidth, p.gobo->row(r));
             break;
         case T::ShowMarkerLine:
             if (!p.show) {
@@ -576,8 +566,8 @@ QByteArray format(const Profile &p)
                 break;
             }
             levelHeader(w, "SHOW", ShowLineWidth, *p.show);
-            for (const QList<int> &levels : p.show->rows)
-                levelRow(w, ShowLineWidth, levels);
+            for (qsizetype r = 0; r < p.show->rowCount; ++r)
+                levelRow(w, ShowLineWidth, p.show->row(r));
             break;
         default:
             w.line(T::line(n));

@@ -74,8 +74,11 @@ void fillColumn(LevelTable &table, int column, const Steps &steps)
 // already is, but the loader can rebuild the page while it is on screen.
 void emptyColumn(LevelTable &table, int column)
 {
-    for (int row = 0; row < table.rowCount(); ++row)
-        table.setCellRaw(column, row, QString());
+    // Most such columns are empty already: their cells are left as they are.
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!table.cell(column, row).isNull())
+            table.setCellRaw(column, row, QString());
+    }
     table.idleColumn(column);
 }
 
@@ -160,9 +163,40 @@ const Steps &cmyDefault(const Binding<4, 4> &block, std::size_t group, int kind)
     return *tables[kind];
 }
 
+bool isRefilled(ChannelBits refilled, int channel)
+{
+    return channel > 0 && channel < 64 && (refilled >> channel & 1u) != 0;
+}
+
+// The entries as the page buttons and the loader share them; `refilled` as for the loader's.
+PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled);
+PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled);
+
 } // namespace
 
 PageEntry enterColourMix(Fixture &fixture, Origin origin)
+{
+    return enterColourMix(fixture, origin, 0);
+}
+
+PageEntry enterColourMixToFill(Fixture &fixture, ChannelBits refilled)
+{
+    return enterColourMix(fixture, Origin::Loader, refilled);
+}
+
+PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
+{
+    return enterCmyWheel(fixture, origin, 0);
+}
+
+PageEntry enterCmyWheelToFill(Fixture &fixture, ChannelBits refilled)
+{
+    return enterCmyWheel(fixture, Origin::Loader, refilled);
+}
+
+namespace {
+
+PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled)
 {
     int *const counts[ColourCount] = {&fixture.R, &fixture.G, &fixture.B,
                                       &fixture.W, &fixture.A, &fixture.U};
@@ -192,14 +226,17 @@ PageEntry enterColourMix(Fixture &fixture, Origin origin)
             [&](int group) { return group * ColourCount + colour; },
             [&](int group) -> const Steps * {
                 const auto g = static_cast<std::size_t>(group);
-                return block[c][g] != snapshot[c][g] ? &colourMixDefault(block, g, colour)
-                                                     : nullptr;
+                return block[c][g] != snapshot[c][g] && !isRefilled(refilled, block[c][g])
+                    ? &colourMixDefault(block, g, colour)
+                    : nullptr;
             });
     }
 
     snapshot = block;
     return entered(origin);
 }
+
+} // namespace
 
 PageEntry enterGoboShow(Fixture &fixture, Origin origin)
 {
@@ -227,7 +264,9 @@ PageEntry enterGoboShow(Fixture &fixture, Origin origin)
     return entered(origin);
 }
 
-PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
+namespace {
+
+PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled)
 {
     int *const counts[CmyKindCount] = {&fixture.C, &fixture.M, &fixture.Y, &fixture.Color_W};
     for (int *count : counts)
@@ -258,7 +297,9 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
             [&](int group) { return group * 3 + kind; },
             [&](int group) -> const Steps * {
                 const auto g = static_cast<std::size_t>(group);
-                return block[k][g] != snapshot[k][g] ? &cmyDefault(block, g, kind) : nullptr;
+                return block[k][g] != snapshot[k][g] && !isRefilled(refilled, block[k][g])
+                    ? &cmyDefault(block, g, kind)
+                    : nullptr;
             });
     }
     // Colour-wheel columns keep whatever their cells hold: they have no default steps.
@@ -267,6 +308,8 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
     snapshot = block;
     return entered(origin);
 }
+
+} // namespace
 
 QStringList enterDerivedPages(Fixture &fixture)
 {

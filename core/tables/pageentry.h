@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace qx7 {
 
 struct Fixture;
@@ -23,6 +25,15 @@ struct PageEntry
 PageEntry enterColourMix(Fixture &fixture, Origin origin);
 PageEntry enterGoboShow(Fixture &fixture, Origin origin);
 PageEntry enterCmyWheel(Fixture &fixture, Origin origin);
+
+// Channels as bits, bit n for channel n (1 to 63).
+using ChannelBits = std::uint64_t;
+
+// The loader's entries of the colour-mix and CMY pages when it fills every row of the columns
+// that `refilled` channels take: those columns do not get default steps first, since the
+// table's levels replace them at once. Otherwise as entering with Origin::Loader.
+PageEntry enterColourMixToFill(Fixture &fixture, ChannelBits refilled);
+PageEntry enterCmyWheelToFill(Fixture &fixture, ChannelBits refilled);
 
 // All three, in the order of the page bar, without showing any: what a fixture saved without
 // the user visiting its pages (an import saved from the command line) needs, so that it gets the

@@ -437,8 +437,8 @@ void TestLdf::importSavesWhatTheEditorWould()
     QCOMPARE(p.channels[3].maximum, 131);
     QVERIFY(p.colour);
     QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
-    QCOMPARE(p.colour->rows.size(), 24);
-    QCOMPARE(p.colour->rows.first(), (QList<int>{255, 0, 0}));
+    QCOMPARE(p.colour->rowCount, 24);
+    QCOMPARE(p.colour->levels.first(3), (QList<int>{255, 0, 0}));
     QVERIFY(p.gobo);
     QCOMPARE(p.gobo->channels, QList<int>{8});
     QVERIFY(!p.show);

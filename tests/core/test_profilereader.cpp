@@ -1,3 +1,4 @@
+#include "model/defaulttables.h"
 #include "model/messages.h"
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
@@ -118,6 +119,8 @@ private slots:
     void strobeBeyondFourRecords();
     void levelsAsTheBoxesTakeThem_data();
     void levelsAsTheBoxesTakeThem();
+    void colourColumnsOutsideTheTableKeepDefaults_data();
+    void colourColumnsOutsideTheTableKeepDefaults();
     void loadMessages_data();
     void loadMessages();
     void openingReplacesTheWholeFixture();
@@ -140,8 +143,10 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(p.channels[3].maximum, 250);
     QCOMPARE(p.channels[4].label, u"Red"_s);
     QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
-    QCOMPARE(p.colour->rows, (QList<QList<int>>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}));
-    QCOMPARE(p.gobo->rows, (QList<QList<int>>{{10}, {20}, {30}}));
+    QCOMPARE(p.colour->rowCount, 3);
+    QCOMPARE(p.colour->levels, (QList<int>{255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    QCOMPARE(p.gobo->rowCount, 3);
+    QCOMPARE(p.gobo->levels, (QList<int>{10, 20, 30}));
     QCOMPARE(p.show->channels, QList<int>{9});
 
     QStringList messages;
@@ -355,13 +360,57 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
     ProfileTable gobo;
     gobo.channels = {1};
     for (int level : levels)
-        gobo.rows << QList<int>{level};
+        gobo.appendRow(std::span(&level, 1));
     p.gobo = gobo;
 
     Fixture f;
     QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
     QCOMPARE(f.rows[1].value, shownValue);
     QCOMPARE(columnTexts(f.MyLists, 0), cells);
+}
+
+void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults_data()
+{
+    QTest::addColumn<QList<int>>("levels"); // one row for the red and green channels
+    QTest::addColumn<QStringList>("red");
+
+    const auto cells = [](QStringList top) {
+        top.resize(24);
+        return top;
+    };
+    QTest::newRow("short table") << QList<int>{10, 20} << cells({u"10"_s});
+    // A level of four digits goes through the cell rule, which refuses it over the default.
+    QTest::newRow("four digits") << QList<int>{1000, 20}
+                                 << cells({QString::number(Defaults::R_3[0])});
+}
+
+// The table names red and green; blue's column keeps the steps the page entry gives it.
+void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
+{
+    QFETCH(QList<int>, levels);
+    QFETCH(QStringList, red);
+
+    Profile p;
+    p.name = u"RGB"_s;
+    for (int attribute : {Attr::Red, Attr::Green, Attr::Blue}) {
+        ProfileChannel c;
+        c.attribute = attribute;
+        c.code = attributeCode(attribute);
+        c.label = u"L"_s;
+        p.channels << c;
+    }
+    ProfileTable colour;
+    colour.channels = {1, 2};
+    colour.appendRow(levels);
+    p.colour = colour;
+
+    Fixture f;
+    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(columnTexts(f.MyList, 0), red);
+    QStringList blue;
+    for (int level : Defaults::B_3)
+        blue << QString::number(level);
+    QCOMPARE(columnTexts(f.MyList, 2), blue);
 }
 
 void TestProfileReader::loadMessages_data()

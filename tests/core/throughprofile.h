@@ -32,7 +32,7 @@ inline Fixture throughProfile(Fixture f)
         }
     }
     f.location = 0;
-    const int colourRows = p.colour ? int(p.colour->rows.size()) : 0;
+    const int colourRows = p.colour ? int(p.colour->rowCount) : 0;
     for (LevelTable *grid : {&f.MyList, &f.MyList1, &f.MyList2, &f.MyLists, &f.MyListss}) {
         const bool colour = grid != &f.MyLists && grid != &f.MyListss;
         for (int column = 0; column < grid->columnCount(); ++column) {
