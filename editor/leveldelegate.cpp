@@ -51,7 +51,12 @@ void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const CellLook look{text, background.value<QColor>().rgba(), textColour.rgba(),
                             option.rect.size()};
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        painter->drawPixmap(option.rect.topLeft(), cellPicture(look, option.font, ratio));
+        painter->drawPixmap(option.rect.topLeft(),
+                            m_cells.picture(look, option.font, ratio,
+                                            [&](QPainter *p, const QRect &rect) {
+                                                if (!text.isEmpty())
+                                                    drawLevel(p, rect, text, option.font);
+                                            }));
         return;
     }
 
@@ -85,29 +90,6 @@ void LevelDelegate::drawLevel(QPainter *painter, const QRect &rect, const QStrin
     painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,
                                     rect.y() + (rect.height() - size.height()) / 2),
                             level);
-}
-
-const QPixmap &LevelDelegate::cellPicture(const CellLook &look, const QFont &font,
-                                          qreal pixelRatio) const
-{
-    if (pixelRatio != m_cellRatio || (!font.isCopyOf(m_cellFont) && font != m_cellFont)) {
-        m_cells.clear();
-        m_cellFont = font;
-        m_cellRatio = pixelRatio;
-    }
-    auto found = m_cells.find(look);
-    if (found == m_cells.end()) {
-        QPixmap picture(look.size * pixelRatio);
-        picture.setDevicePixelRatio(pixelRatio);
-        picture.fill(QColor::fromRgba(look.background));
-        if (!look.text.isEmpty()) {
-            QPainter painter(&picture);
-            painter.setPen(QColor::fromRgba(look.foreground));
-            drawLevel(&painter, QRect(QPoint(0, 0), look.size), look.text, font);
-        }
-        found = m_cells.insert(look, picture);
-    }
-    return *found;
 }
 
 QWidget *LevelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

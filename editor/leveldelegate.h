@@ -1,9 +1,8 @@
 #pragma once
 
+#include "picturecache.h"
 #include "textcache.h"
 
-#include <QHash>
-#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -50,30 +49,13 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // A cell that is neither selected nor current, as a picture: a page shows the same few
-    // hundred of them over and over, and copying a picture costs a fraction of drawing a level.
-    struct CellLook
-    {
-        QString text;
-        QRgb background;
-        QRgb foreground;
-        QSize size;
-        bool operator==(const CellLook &other) const = default;
-        friend size_t qHash(const CellLook &look, size_t seed = 0)
-        {
-            return qHashMulti(seed, look.text, look.background, look.foreground, look.size.width(),
-                              look.size.height());
-        }
-    };
-    const QPixmap &cellPicture(const CellLook &look, const QFont &font, qreal pixelRatio) const;
     void drawLevel(QPainter *painter, const QRect &rect, const QString &text,
                    const QFont &font) const;
 
     // A grid holds at most 256 different levels.
     mutable TextCache m_levels;
-    mutable QHash<CellLook, QPixmap> m_cells;
-    mutable QFont m_cellFont;
-    mutable qreal m_cellRatio = 0;
+    // A cell that is neither selected nor current is copied from a picture.
+    mutable PictureCache m_cells;
 };
 
 } // namespace qx7

@@ -3,6 +3,7 @@
 #include "leveldelegate.h"
 #include "leveltablemodel.h"
 #include "model/leveltable.h"
+#include "picturecache.h"
 #include "textcache.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ namespace {
 // A grid's header has the fixed size the grid gives it. Its size hint says so, instead of
 // measuring the text of every section each time the view lays itself out or a header changes.
 // Its sections are fixed cells as on the controller's tool: flat in the model's colour with a
-// raised edge, their one or two lines laid out once.
+// raised edge and one or two lines, each look drawn once and then copied.
 class GridHeader : public QHeaderView
 {
 public:
@@ -45,20 +46,31 @@ protected:
         const QAbstractItemModel *grid = model();
         const QVariant background = grid->headerData(section, orientation(), Qt::BackgroundRole);
         const QVariant foreground = grid->headerData(section, orientation(), Qt::ForegroundRole);
-        painter->fillRect(rect, background.isValid() ? background.value<QColor>()
-                                                     : palette().color(QPalette::Button));
+        const CellLook look{
+            grid->headerData(section, orientation(), Qt::DisplayRole).toString(),
+            (background.isValid() ? background.value<QColor>() : palette().color(QPalette::Button))
+                .rgba(),
+            (foreground.isValid() ? foreground.value<QColor>()
+                                  : palette().color(QPalette::ButtonText))
+                .rgba(),
+            rect.size()};
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect.topLeft(),
+                            m_pictures.picture(look, font(), ratio,
+                                               [&](QPainter *p, const QRect &r) { draw(p, r, look); }));
+    }
+
+private:
+    void draw(QPainter *painter, const QRect &rect, const CellLook &look) const
+    {
         painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), palette().light());
         painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), palette().light());
         painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().dark());
         painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), palette().dark());
 
-        const QStringList lines =
-            grid->headerData(section, orientation(), Qt::DisplayRole).toString().split(u'\n');
+        const QStringList lines = look.text.split(u'\n');
         const qreal lineHeight = fontMetrics().height();
         qreal y = rect.y() + (rect.height() - lineHeight * lines.size()) / 2;
-        painter->setPen(foreground.isValid() ? foreground.value<QColor>()
-                                             : palette().color(QPalette::ButtonText));
-        painter->setFont(font());
         for (const QString &line : lines) {
             const QStaticText &text = m_texts.text(line, font());
             painter->drawStaticText(
@@ -69,8 +81,8 @@ protected:
         }
     }
 
-private:
     mutable TextCache m_texts;
+    mutable PictureCache m_pictures;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "model/messages.h"
 
 #include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTestEventList>
@@ -101,6 +103,14 @@ void TestDerivedPages::pagesShowTheirGrids()
     QCOMPARE(currentCell(grid), QStringLiteral("1:1"));
     if (!title.isEmpty())
         QCOMPARE(grid->findChild<QLabel *>(QStringLiteral("gridTitle"))->text(), title);
+    // The header shows which column is in use by its colour, as painted.
+    QHeaderView *columns = grid->horizontalHeader();
+    const QImage painted = columns->grab().toImage();
+    const auto sectionColour = [&](int column) {
+        return painted.pixelColor(columns->sectionViewportPosition(column) + 3, 3);
+    };
+    QCOMPARE(sectionColour(0), GridLook::inUseHeader());
+    QCOMPARE(sectionColour(1), GridLook::caption());
 
     // Side by side, top aligned, never clipping three digits.
     for (int i = 0; i < grids.size(); ++i) {
