@@ -81,6 +81,28 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                 return;
             }
             break;
+        case PE_FrameGroupBox:
+            if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+                frame && frame->lineWidth == 1 && frame->midLineWidth == 0
+                && !(frame->features & QStyleOptionFrame::Flat)) {
+                // An etched rectangle: a dark one with a light one a pixel down and right.
+                const int x = r.x();
+                const int y = r.y();
+                const int w = r.width();
+                const int h = r.height();
+                const QColor light = palette.color(QPalette::Light);
+                const QColor dark = palette.color(QPalette::Dark);
+                painter->fillRect(QRect(x, y + h - 1, w, 1), light);
+                painter->fillRect(QRect(x + w - 1, y, 1, h), light);
+                painter->fillRect(QRect(x + 1, y + 1, w - 3, 1), light);
+                painter->fillRect(QRect(x + 1, y + 1, 1, h - 3), light);
+                painter->fillRect(QRect(x, y, w - 1, 1), dark);
+                painter->fillRect(QRect(x, y, 1, h - 1), dark);
+                painter->fillRect(QRect(x, y + h - 2, w - 1, 1), dark);
+                painter->fillRect(QRect(x + w - 2, y, 1, h - 1), dark);
+                return;
+            }
+            break;
         case PE_PanelButtonCommand:
             if (!(option->state & State_On)) {
                 // A raised button, or a pressed one.

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,14 @@ void TestClassicStyle::samePixelsAsTheWindowsStyle_data()
         return frame;
     }) << QSize(120, 80);
     QTest::newRow("table view") << MakeWidget([] { return new QTableView; }) << QSize(200, 100);
+    QTest::newRow("group box") << MakeWidget([] { return new QGroupBox; }) << QSize(300, 120);
+    QTest::newRow("group box with a title")
+        << MakeWidget([] { return new QGroupBox(QStringLiteral("Channels")); }) << QSize(90, 50);
+    QTest::newRow("flat group box") << MakeWidget([] {
+        auto *box = new QGroupBox;
+        box->setFlat(true);
+        return box;
+    }) << QSize(90, 50);
     QTest::newRow("label") << MakeWidget([] {
         return new QLabel(QStringLiteral("Number of Channels："));
     }) << QSize();
