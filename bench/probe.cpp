@@ -142,7 +142,27 @@ private:
 };
 
 // Presses a button and waits until the frame it caused is painted and flushed. Returns the
-// time in microseconds, or -1 when nothing was painted or `ready` never held.
+// time in microseconds, or -1 when nothing was painted or `ready` never held. Kept apart from
+// what comes before the press, so that a profiler can count it alone
+// (valgrind --toggle-collect='*timedPress*').
+Q_NEVER_INLINE qint64 timedPress(QAbstractButton *button, PaintCounter &paints,
+    const std::function<bool()> &ready)
+{
+    const int before = paints.count;
+    const QDeadlineTimer deadline(5000);
+    const qint64 start = monotonicNs();
+    button->click();
+    // One pass over the pending events at a time: a pass returns once the update it handled
+    // has painted and flushed its whole frame, and leaves what was posted meanwhile (the work
+    // the editor does once a frame is on screen) to the next pass.
+    while ((paints.count == before || !ready()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 end = monotonicNs();
+    if (paints.count == before || !ready())
+        return -1;
+    return (end - start) / 1000;
+}
+
 qint64 pressAndPaint(QWidget *window, const QString &button, PaintCounter &paints,
     const std::function<bool()> &ready)
 {
@@ -150,19 +170,10 @@ qint64 pressAndPaint(QWidget *window, const QString &button, PaintCounter &paint
     if (!b)
         return -1;
     // What the editor queued for itself is done before the press, as it is long before a user's
-    // first click: the derived pages it makes after its first frame, say.
-    QCoreApplication::processEvents();
-    const int before = paints.count;
-    const QDeadlineTimer deadline(5000);
-    const qint64 start = monotonicNs();
-    b->click();
-    // Each processEvents() returns only after the update it handled painted its whole frame.
-    while ((paints.count == before || !ready()) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const qint64 end = monotonicNs();
-    if (paints.count == before || !ready())
-        return -1;
-    return (end - start) / 1000;
+    // next click: the derived pages it makes after its first frame, the pages it draws ahead
+    // after an open.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return timedPress(b, paints, ready);
 }
 
 // When a child reached each step of its start-up.
