@@ -33,6 +33,43 @@ QValidator::State LevelValidator::validate(QString &input, int &pos) const
     return Acceptable;
 }
 
+namespace {
+
+// The levels as laid out, shared by the grids while there are any.
+struct SharedLevels
+{
+    TextCache texts;
+    int grids = 0;
+};
+SharedLevels *sharedLevels = nullptr;
+
+} // namespace
+
+LevelDelegate::LevelDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+    if (!sharedLevels)
+        sharedLevels = new SharedLevels;
+    ++sharedLevels->grids;
+}
+
+LevelDelegate::~LevelDelegate()
+{
+    // The last grid takes the layouts with it, while the application's fonts are still there.
+    if (--sharedLevels->grids == 0) {
+        delete sharedLevels;
+        sharedLevels = nullptr;
+    }
+}
+
+void LevelDelegate::prepareLevels(const QFont &font)
+{
+    if (!sharedLevels)
+        return;
+    for (int level = 0; level <= 255; ++level)
+        sharedLevels->texts.text(LevelTable::levelText(level), font);
+}
+
 void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const
 {
@@ -84,7 +121,7 @@ void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 void LevelDelegate::drawLevel(QPainter *painter, const QRect &rect, const QString &text,
                               const QFont &font) const
 {
-    const QStaticText &level = m_levels.text(text, font);
+    const QStaticText &level = sharedLevels->texts.text(text, font);
     const QSizeF size = level.size();
     painter->setFont(font);
     painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,

@@ -34,7 +34,12 @@ class LevelDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LevelDelegate(QObject *parent = nullptr);
+    ~LevelDelegate() override;
+
+    // Lays out the levels "0" to "255" in `font` ahead of the first paint: the grids share
+    // them, and a full page holds nearly all of them.
+    static void prepareLevels(const QFont &font);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -52,8 +57,6 @@ private:
     void drawLevel(QPainter *painter, const QRect &rect, const QString &text,
                    const QFont &font) const;
 
-    // A grid holds at most 256 different levels.
-    mutable TextCache m_levels;
     // A cell that is neither selected nor current is copied from a picture.
     mutable PictureCache m_cells;
 };

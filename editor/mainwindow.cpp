@@ -3,6 +3,7 @@
 #include "channelpage.h"
 #include "derivedpage.h"
 #include "editortexts.h"
+#include "leveldelegate.h"
 #include "leveltableview.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
@@ -10,8 +11,9 @@
 #include "tables/pageentry.h"
 
 #include <QEvent>
+#include <QPixmap>
 #include <QStackedWidget>
-#include <QTimer>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace qx7 {
@@ -60,12 +62,33 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Paint && !m_derivedPagesQueued) {
-        // The first frame is under way: the pages follow as soon as it is on screen.
-        m_derivedPagesQueued = true;
-        QTimer::singleShot(0, this, &MainWindow::buildDerivedPages);
+    if (event->type() == afterFrame()) {
+        m_afterFramePosted = false;
+        if (!m_colourMixPage) {
+            buildDerivedPages();
+            // Their levels too, so that the first visit of a full page only paints.
+            LevelDelegate::prepareLevels(m_pages->font());
+        }
+        if (m_hiddenPagesStale) {
+            m_hiddenPagesStale = false;
+            prepareHiddenPages();
+        }
+        return true;
+    }
+    // A frame is under way. What waits for it is posted now, so that it comes after the frame
+    // is on screen, not before.
+    const bool frame = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    if (frame && !m_afterFramePosted && (!m_colourMixPage || m_hiddenPagesStale)) {
+        m_afterFramePosted = true;
+        QCoreApplication::postEvent(this, new QEvent(afterFrame()), Qt::LowEventPriority);
     }
     return QWidget::event(event);
+}
+
+QEvent::Type MainWindow::afterFrame()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 void MainWindow::buildDerivedPages()
@@ -156,6 +179,22 @@ void MainWindow::showOpenedFixture()
     // Opening rebuilds the derived pages without switching; whatever it did is shown.
     m_channelPage->refresh();
     refreshDerivedPages();
+    // The hidden pages are drawn once, off screen, after the opened profile is on screen: their
+    // cells' pictures are then ready when a page is first shown.
+    m_hiddenPagesStale = true;
+    update();
+}
+
+void MainWindow::prepareHiddenPages()
+{
+    for (DerivedPage *page : derivedPages()) {
+        if (page->isVisible())
+            continue;
+        // A page never shown has no size of its own yet: it gets the one it will be shown at.
+        page->resize(m_pages->width(), page->sizeHint().height());
+        QPixmap scratch(page->size());
+        page->render(&scratch);
+    }
 }
 
 void MainWindow::saveProfile()
