@@ -54,6 +54,7 @@ ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent
     layout->setSpacing(7);
     layout->addWidget(buildHeader());
     layout->addWidget(buildTable());
+    layout->addStretch(); // the window is as tall as the tallest page
 
     m_rangeDialog = new RangeDialog(this);
     connect(m_rangeDialog, &QDialog::accepted, this, &ChannelPage::rangeAccepted);

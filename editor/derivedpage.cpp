@@ -46,6 +46,8 @@ int plannedEnd(const GridPlan &plan, const LevelTable &table)
     return plan.left + plan.geometry.rowLabelWidth + plan.geometry.columnPitch * table.columnCount();
 }
 
+constexpr int TopMargin = 8; // between the page bar and the grids
+
 const char *pageName(Page page)
 {
     switch (page) {
@@ -69,7 +71,7 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
 {
     setObjectName(QLatin1StringView(pageName(page)));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setContentsMargins(0, TopMargin, 0, 0);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -91,17 +93,19 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
     row->addStretch();
 }
 
-int DerivedPage::widthIn(Page page, const Fixture &fixture, const QFont &font)
+QSize DerivedPage::sizeIn(Page page, const Fixture &fixture, const QFont &font)
 {
     int width = 0;
+    int height = 0;
     int end = 0;
     for (const GridPlan &plan : gridPlans(page)) {
         const LevelTable &table = fixture.*plan.table;
-        width += plan.left - end
-                 + LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size.width();
+        const QSize grid = LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size;
+        width += plan.left - end + grid.width();
+        height = std::max(height, grid.height());
         end = plannedEnd(plan, table);
     }
-    return width;
+    return QSize(width, TopMargin + height);
 }
 
 void DerivedPage::refresh()

@@ -21,8 +21,8 @@ class DerivedPage : public QWidget
 public:
     DerivedPage(Page page, Fixture &fixture, QWidget *parent = nullptr);
 
-    // How wide the page is in `font`, worked out without making it.
-    static int widthIn(Page page, const Fixture &fixture, const QFont &font);
+    // The room the page needs in `font`, worked out without making it.
+    static QSize sizeIn(Page page, const Fixture &fixture, const QFont &font);
 
     Page page() const { return m_page; }
     const QList<LevelTableView *> &grids() const { return m_grids; }

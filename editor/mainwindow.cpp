@@ -41,11 +41,13 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     m_channelPage = new ChannelPage(m_fixture, m_dialogs, m_pages);
     m_pages->addWidget(m_channelPage);
-    // The derived pages come after the first frame; the window is as wide as they need at once.
-    int width = 0;
+    // The window keeps one size, that of its largest page: a page switch never resizes it, which
+    // would cost a new back buffer and a full repaint. The derived pages come after the first
+    // frame, so their room is worked out ahead.
+    QSize room;
     for (const Page page : {Page::ColourMix, Page::CmyWheel, Page::GoboShow})
-        width = std::max(width, DerivedPage::widthIn(page, m_fixture, m_pages->font()));
-    m_pages->setMinimumWidth(width);
+        room = room.expandedTo(DerivedPage::sizeIn(page, m_fixture, m_pages->font()));
+    m_pages->setMinimumSize(room);
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
@@ -107,7 +109,6 @@ void MainWindow::buildDerivedPages()
             previous = grid;
         }
     }
-    fitPagesTo(m_current);
 }
 
 MainWindow::~MainWindow()
@@ -228,23 +229,9 @@ QList<DerivedPage *> MainWindow::derivedPages() const
     return {m_colourMixPage, m_cmyWheelPage, m_goboShowPage};
 }
 
-void MainWindow::fitPagesTo(Page page)
-{
-    // Each page has the height its content needs, as the controller's tool has a window of its
-    // own for each; the width is the same for all.
-    for (int i = 0; i < m_pages->count(); ++i) {
-        QWidget *widget = m_pages->widget(i);
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setVerticalPolicy(widget == pageWidget(page) ? QSizePolicy::Preferred
-                                                             : QSizePolicy::Ignored);
-        widget->setSizePolicy(policy);
-    }
-}
-
 void MainWindow::showPage(Page page)
 {
     m_current = page;
-    fitPagesTo(page);
     m_pages->setCurrentWidget(pageWidget(page));
     m_pageBar->setCurrentPage(page);
     if (page != Page::Main)

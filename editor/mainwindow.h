@@ -55,8 +55,6 @@ private:
     void prepareHiddenPages();
 
     void showPage(Page page);
-    // Only the shown page counts towards the height of the window.
-    void fitPagesTo(Page page);
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
     // A level still being typed belongs to the fixture before any command looks at it.

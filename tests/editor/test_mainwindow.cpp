@@ -55,7 +55,7 @@ private slots:
     void pageButtons_data();
     void pageButtons();
     void leavingIdlesTheDerivedPage();
-    void windowKeepsItsSizeWhenThePagesAreMade();
+    void windowKeepsItsSize();
 };
 
 void TestMainWindow::captionsAreExact()
@@ -159,8 +159,9 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
 }
 
 
-// The derived pages are made after the first frame; the window must not change size then.
-void TestMainWindow::windowKeepsItsSizeWhenThePagesAreMade()
+// The window has one size from its first frame on: the derived pages, made after that frame,
+// and a switch to any page leave it as it is.
+void TestMainWindow::windowKeepsItsSize()
 {
     RecordingDialogs dialogs;
     MainWindow window(dialogs);
@@ -171,6 +172,19 @@ void TestMainWindow::windowKeepsItsSizeWhenThePagesAreMade()
         [&] { return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr; }));
     QCoreApplication::processEvents();
     QCOMPARE(window.size(), first);
+
+    const std::pair<const char *, Page> switches[] = {{"colourMixButton", Page::ColourMix},
+                                                       {"goboShowButton", Page::GoboShow},
+                                                       {"cmyWheelButton", Page::CmyWheel},
+                                                       {"fixturePropertiesButton", Page::Main}};
+    for (const auto &[button, page] : switches) {
+        QTest::mouseClick(window.findChild<QPushButton *>(QLatin1StringView(button)),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(window.currentPage() == page);
+        QCOMPARE(window.size(), first);
+    }
+    QVERIFY(dialogs.errors.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)
