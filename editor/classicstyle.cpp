@@ -130,18 +130,37 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
                                       QPainter *painter, const QWidget *widget) const
 {
     if (control == CC_ComboBox && plainPixels(painter)) {
+        // A pressed arrow button and the box with the keyboard (one at a time) are drawn the
+        // Windows style's way.
+        const bool pressed = (option->state & State_Sunken)
+                             && (option->activeSubControls & SC_ComboBoxArrow);
+        const bool special = pressed || (option->state & State_HasFocus);
         if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
-            combo && combo->frame && !combo->editable && option->rect.width() > 4 && option->rect.height() > 4) {
-            // The box's sunken frame as strips; inside it, the Windows style's own drawing,
-            // whose frame lines fall outside the clip and so cost next to nothing.
-            painter->save();
-            painter->setClipRect(option->rect.adjusted(2, 2, -2, -2), Qt::IntersectClip);
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            painter->restore();
+            combo && combo->frame && !combo->editable && option->rect.width() > 4
+            && option->rect.height() > 4 && !special) {
+            // The box's sunken frame and its arrow button as strips; inside the frame, the
+            // Windows style draws the rest as for a box without a frame.
             const QPalette &palette = option->palette;
+            QStyleOptionComboBox rest = *combo;
+            rest.subControls &= ~SC_ComboBoxArrow;
+            rest.frame = false;
+            rest.rect = option->rect.adjusted(2, 2, -2, -2);
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
             drawBevel(painter, option->rect,
                       {palette.color(QPalette::Dark), palette.color(QPalette::Light),
                        palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+            if (combo->subControls & SC_ComboBoxArrow) {
+                const QRect button =
+                    proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+                drawBevel(painter, button,
+                          {palette.color(QPalette::Button), palette.color(QPalette::Shadow),
+                           palette.color(QPalette::Light), palette.color(QPalette::Dark)});
+                painter->fillRect(button.adjusted(2, 2, -2, -2), palette.brush(QPalette::Button));
+                QStyleOption arrow = *option;
+                arrow.rect = button.adjusted(3, 3, -3, -3);
+                arrow.state &= ~(State_Sunken | State_On);
+                proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+            }
             return;
         }
     }

@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <functional>
@@ -28,6 +30,8 @@ class TestClassicStyle : public QObject
 private slots:
     void samePixelsAsTheWindowsStyle_data();
     void samePixelsAsTheWindowsStyle();
+    void comboBoxStates_data();
+    void comboBoxStates();
 };
 
 void TestClassicStyle::samePixelsAsTheWindowsStyle_data()
@@ -66,19 +70,18 @@ void TestClassicStyle::samePixelsAsTheWindowsStyle_data()
     QTest::newRow("default button") << button(false, true, true, false) << QSize();
     QTest::newRow("checked button") << button(false, true, false, true) << QSize();
     QTest::newRow("small button") << button(false, true, false, false) << QSize(5, 3);
-    const auto comboBox = [](bool enabled, bool focused) {
+    const auto comboBox = [](bool enabled) {
         return MakeWidget([=] {
             auto *box = new QComboBox;
             box->addItems({QStringLiteral("Red"), QStringLiteral("Shutter/Strobe")});
             box->setEnabled(enabled);
-            if (focused)
-                box->setAttribute(Qt::WA_KeyboardFocusChange);
             return box;
         });
     };
-    QTest::newRow("combo box") << comboBox(true, false) << QSize();
-    QTest::newRow("disabled combo box") << comboBox(false, false) << QSize();
-    QTest::newRow("narrow combo box") << comboBox(true, false) << QSize(30, 12);
+    QTest::newRow("combo box") << comboBox(true) << QSize();
+    QTest::newRow("disabled combo box") << comboBox(false) << QSize();
+    QTest::newRow("narrow combo box") << comboBox(true) << QSize(30, 12);
+    QTest::newRow("tall combo box") << comboBox(true) << QSize(120, 31);
     QTest::newRow("grid frame") << MakeWidget([] {
         auto *frame = new QFrame;
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -138,6 +141,46 @@ void TestClassicStyle::samePixelsAsTheWindowsStyle()
     const QImage expected = render(windows.get());
     QVERIFY(!expected.isNull());
     QCOMPARE(render(&classic), expected);
+}
+
+void TestClassicStyle::comboBoxStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("arrowActive");
+
+    QTest::newRow("with the keyboard") << int(QStyle::State_HasFocus) << false;
+    QTest::newRow("under the mouse") << int(QStyle::State_MouseOver) << true;
+    QTest::newRow("arrow pressed") << int(QStyle::State_Sunken) << true;
+    QTest::newRow("list open") << int(QStyle::State_On | QStyle::State_HasFocus) << false;
+}
+
+// States a widget shows only under the user's hands, drawn straight through both styles.
+void TestClassicStyle::comboBoxStates()
+{
+    QFETCH(int, state);
+    QFETCH(bool, arrowActive);
+
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ClassicStyle classic;
+    QComboBox box;
+    box.addItem(QStringLiteral("Red"));
+    const auto render = [&](QStyle *style) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.rect = QRect(0, 0, 90, 20);
+        option.currentText = QStringLiteral("Red");
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        option.state |= QStyle::State_Enabled | QStyle::StateFlag(state);
+        option.activeSubControls = arrowActive ? QStyle::SC_ComboBoxArrow : QStyle::SC_None;
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, &box);
+        style->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, &box);
+        return image;
+    };
+    QCOMPARE(render(&classic), render(windows.get()));
 }
 
 QTEST_MAIN(TestClassicStyle)
