@@ -50,7 +50,13 @@ struct ProfileTable
         ++rowCount;
     }
 
-    bool operator==(const ProfileTable &) const = default;
+    // Element by element: QList's own comparison hands an empty list without storage to
+    // memcmp as a null pointer.
+    bool operator==(const ProfileTable &other) const
+    {
+        return rowCount == other.rowCount && std::ranges::equal(channels, other.channels)
+               && std::ranges::equal(levels, other.levels);
+    }
 };
 
 // What a profile file holds, as plain data: the writer makes one from a fixture and formats it,
