@@ -180,8 +180,9 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     }
     const QStaticText &laidOut = m_texts.text(text, painter->font());
     const QSizeF size = laidOut.size();
-    const Qt::Alignment align = QStyle::visualAlignment(painter->layoutDirection(),
-                                                        Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
+    const Qt::Alignment align = QStyle::visualAlignment(
+        painter->layoutDirection(),
+        Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
     qreal x = rect.x();
     if (align & Qt::AlignHCenter)
         x += (rect.width() - size.width()) / 2;

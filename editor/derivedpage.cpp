@@ -43,7 +43,8 @@ QList<GridPlan> gridPlans(Page page)
 // Where a grid planned as on the controller's tool would end, before the font widened it.
 int plannedEnd(const GridPlan &plan, const LevelTable &table)
 {
-    return plan.left + plan.geometry.rowLabelWidth + plan.geometry.columnPitch * table.columnCount();
+    return plan.left + plan.geometry.rowLabelWidth
+           + plan.geometry.columnPitch * table.columnCount();
 }
 
 constexpr int TopMargin = 8; // between the page bar and the grids

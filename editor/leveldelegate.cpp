@@ -79,9 +79,10 @@ void LevelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const bool selected = option.state & QStyle::State_Selected;
     const QString text = index.data(Qt::DisplayRole).toString();
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    const QColor textColour = selected               ? option.palette.color(group, QPalette::HighlightedText)
-                              : foreground.isValid() ? foreground.value<QColor>()
-                                                     : option.palette.color(group, QPalette::Text);
+    const QColor textColour = selected ? option.palette.color(group, QPalette::HighlightedText)
+                              : foreground.isValid()
+                                  ? foreground.value<QColor>()
+                                  : option.palette.color(group, QPalette::Text);
     const QVariant background = index.data(Qt::BackgroundRole);
 
     if (!selected && !(option.state & QStyle::State_HasFocus) && background.isValid()) {

@@ -28,7 +28,8 @@ public:
 //
 // A page shows up to 576 cells at once, so a cell is painted directly (its colour, its level
 // centred, the selection and the keyboard focus) rather than through the style's general item,
-// which lays its text out anew for every cell.
+// which lays its text out anew for every cell; a cell that is neither selected nor current is
+// copied from a picture of its look.
 class LevelDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -55,9 +55,8 @@ protected:
                 .rgba(),
             rect.size()};
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        painter->drawPixmap(rect.topLeft(),
-                            m_pictures.picture(look, font(), ratio,
-                                               [&](QPainter *p, const QRect &r) { draw(p, r, look); }));
+        const auto drawSection = [&](QPainter *p, const QRect &r) { draw(p, r, look); };
+        painter->drawPixmap(rect.topLeft(), m_pictures.picture(look, font(), ratio, drawSection));
     }
 
 private:

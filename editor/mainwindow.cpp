@@ -10,10 +10,10 @@
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QStackedWidget>
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace qx7 {
@@ -192,7 +192,7 @@ void MainWindow::prepareHiddenPages()
         if (page->isVisible())
             continue;
         // A page never shown has no size of its own yet: it gets the one it will be shown at.
-        page->resize(m_pages->width(), page->sizeHint().height());
+        page->resize(m_pages->size());
         QPixmap scratch(page->size());
         page->render(&scratch);
     }

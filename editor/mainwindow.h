@@ -72,7 +72,6 @@ private:
     Page m_current = Page::Main;
     bool m_afterFramePosted = false;
     bool m_hiddenPagesStale = false; // an open changed what they show
-
 };
 
 } // namespace qx7
