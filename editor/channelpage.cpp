@@ -4,6 +4,7 @@
 #include "boxtext.h"
 #include "captionlabel.h"
 #include "countbox.h"
+#include "entrybox.h"
 #include "editortexts.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
@@ -192,14 +193,14 @@ void ChannelPage::buildEntries(int row)
     connect(w.attribute, &QComboBox::activated, this,
             [this, row](int index) { attributeChosen(row, index); });
 
-    w.label = new QLineEdit(table);
+    w.label = new EntryBox(table);
     w.label->setObjectName(QStringLiteral("labelBox") + channel);
     w.label->setMaxLength(6);
     w.label->setFixedWidth(fittedWidth(w.label, 73, QStringLiteral("MMMMMM")));
     connect(w.label, &QLineEdit::textEdited, this,
             [this, row](const QString &text) { labelEdited(row, text); });
 
-    w.value = new QLineEdit(table);
+    w.value = new EntryBox(table);
     w.value->setObjectName(QStringLiteral("valueBox") + channel);
     w.value->setMaxLength(3);
     // A fixed value comes from a derived page: the box is disabled, and grey as well.
