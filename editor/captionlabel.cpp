@@ -34,19 +34,10 @@ QSize CaptionLabel::minimumSizeHint() const
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     const QStaticText &text = laidOut();
-    const QRect area = contentsRect();
-    const QSizeF size = text.size();
-    const Qt::Alignment align = alignment();
-    qreal x = area.x();
-    if (align & Qt::AlignHCenter)
-        x += (area.width() - size.width()) / 2;
-    else if (align & Qt::AlignRight)
-        x += area.width() - size.width();
-    const qreal y = area.y() + (area.height() - size.height()) / 2;
-
+    const QPointF topLeft = alignedTopLeft(contentsRect(), text.size(), alignment());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(QPointF(std::round(x), std::round(y)), text);
+    painter.drawStaticText(QPointF(std::round(topLeft.x()), std::round(topLeft.y())), text);
 }
 
 } // namespace qx7

@@ -38,6 +38,13 @@ void drawBevel(QPainter *painter, const QRect &r, const Bevel &bevel)
     }
 }
 
+// The sunken box of a line edit, a combo box or a grid.
+Bevel sunken(const QPalette &palette)
+{
+    return {palette.color(QPalette::Dark), palette.color(QPalette::Light),
+            palette.color(QPalette::Shadow), palette.color(QPalette::Button)};
+}
+
 // The strips cover exactly one pixel of the screen only at the plain pixel ratio.
 bool plainPixels(const QPainter *painter)
 {
@@ -63,9 +70,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
             if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
                 frame && frame->lineWidth > 0) {
                 // A sunken box on the base colour.
-                drawBevel(painter, r,
-                          {palette.color(QPalette::Dark), palette.color(QPalette::Light),
-                           palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+                drawBevel(painter, r, sunken(palette));
                 if (r.width() > 4 && r.height() > 4)
                     painter->fillRect(r.adjusted(2, 2, -2, -2), palette.brush(QPalette::Base));
                 return;
@@ -75,9 +80,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
             if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
                 frame && (option->state & State_Sunken)) {
                 // The sunken frame of a grid.
-                drawBevel(painter, r,
-                          {palette.color(QPalette::Dark), palette.color(QPalette::Light),
-                           palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+                drawBevel(painter, r, sunken(palette));
                 return;
             }
             break;
@@ -146,9 +149,7 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
             rest.frame = false;
             rest.rect = option->rect.adjusted(2, 2, -2, -2);
             QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-            drawBevel(painter, option->rect,
-                      {palette.color(QPalette::Dark), palette.color(QPalette::Light),
-                       palette.color(QPalette::Shadow), palette.color(QPalette::Button)});
+            drawBevel(painter, option->rect, sunken(palette));
             if (combo->subControls & SC_ComboBoxArrow) {
                 const QRect button =
                     proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
@@ -183,16 +184,7 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     const Qt::Alignment align = QStyle::visualAlignment(
         painter->layoutDirection(),
         Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
-    qreal x = rect.x();
-    if (align & Qt::AlignHCenter)
-        x += (rect.width() - size.width()) / 2;
-    else if (align & Qt::AlignRight)
-        x += rect.width() - size.width();
-    qreal y = rect.y();
-    if (align & Qt::AlignVCenter)
-        y += (rect.height() - size.height()) / 2;
-    else if (align & Qt::AlignBottom)
-        y += rect.height() - size.height();
+    const QPointF topLeft = alignedTopLeft(rect, size, align);
 
     // A caption larger than its place is cut at its edges.
     const bool clip = !(flags & Qt::TextDontClip)
@@ -204,7 +196,7 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     const QPen pen = painter->pen();
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
-    painter->drawStaticText(QPointF(x, y), laidOut);
+    painter->drawStaticText(topLeft, laidOut);
     painter->setPen(pen);
     if (clip)
         painter->restore();

@@ -123,11 +123,8 @@ void LevelDelegate::drawLevel(QPainter *painter, const QRect &rect, const QStrin
                               const QFont &font) const
 {
     const QStaticText &level = sharedLevels->texts.text(text, font);
-    const QSizeF size = level.size();
     painter->setFont(font);
-    painter->drawStaticText(QPointF(rect.x() + (rect.width() - size.width()) / 2,
-                                    rect.y() + (rect.height() - size.height()) / 2),
-                            level);
+    painter->drawStaticText(alignedTopLeft(rect, level.size(), Qt::AlignCenter), level);
 }
 
 QWidget *LevelDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

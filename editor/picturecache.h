@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcache.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -35,7 +37,7 @@ public:
     template<typename Draw>
     const QPixmap &picture(const CellLook &look, const QFont &font, qreal pixelRatio, Draw draw)
     {
-        if (pixelRatio != m_ratio || (!font.isCopyOf(m_font) && font != m_font)) {
+        if (pixelRatio != m_ratio || !sameFont(font, m_font)) {
             m_pictures.clear();
             m_font = font;
             m_ratio = pixelRatio;
