@@ -323,29 +323,33 @@ void ChannelPage::nameEdited(const QString &text)
         m_dialogs.showError(refusal);
 }
 
-void ChannelPage::attributeChosen(int row, int index)
+void ChannelPage::editRow(int row, const std::function<QString()> &edit)
 {
     QString refusal;
-    change([&] { refusal = m_fixture.chooseAttribute(row, index); });
-    // A refused pick may leave the model as it was, while the box still shows the pick.
+    change([&] { refusal = edit(); });
+    // A refused edit may leave the model as it was, while the box still shows what was typed
+    // or picked.
     showRow(row);
     if (!refusal.isEmpty())
         m_dialogs.showError(refusal);
+}
+
+void ChannelPage::attributeChosen(int row, int index)
+{
+    editRow(row, [&] { return m_fixture.chooseAttribute(row, index); });
 }
 
 void ChannelPage::labelEdited(int row, const QString &text)
 {
-    QString refusal;
-    change([&] { refusal = m_fixture.setLabel(row, text); });
-    showRow(row);
-    if (!refusal.isEmpty())
-        m_dialogs.showError(refusal);
+    editRow(row, [&] { return m_fixture.setLabel(row, text); });
 }
 
 void ChannelPage::valueEdited(int row, const QString &text)
 {
-    change([&] { m_fixture.setValue(row, text); });
-    showRow(row);
+    editRow(row, [&] {
+        m_fixture.setValue(row, text);
+        return QString();
+    });
 }
 
 void ChannelPage::defaultClicked(int row)
