@@ -27,6 +27,25 @@ QList<QStringList> spreadsheetRows(const QString &text)
     return rows;
 }
 
+// What a cell or a header section shows for `role`: its text (asked for only then) on its
+// background, in the grid's text colour, centred.
+template<typename Text>
+QVariant shown(int role, Text text, const QColor &background)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return text();
+    case Qt::BackgroundRole:
+        return background;
+    case Qt::ForegroundRole:
+        return GridLook::text();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 LevelTableModel::LevelTableModel(LevelTable &table, QObject *parent)
@@ -49,19 +68,10 @@ QVariant LevelTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(index))
         return {};
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return m_table.cell(index.column(), index.row());
-    case Qt::BackgroundRole:
-        return inUse(index) ? GridLook::inUseCell() : GridLook::idleCell();
-    case Qt::ForegroundRole:
-        return GridLook::text();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    default:
-        return {};
-    }
+    return shown(
+        role == Qt::EditRole ? int(Qt::DisplayRole) : role,
+        [&] { return m_table.cell(index.column(), index.row()); },
+        inUse(index) ? GridLook::inUseCell() : GridLook::idleCell());
 }
 
 bool LevelTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -94,33 +104,13 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= m_table.rowCount())
             return {};
-        switch (role) {
-        case Qt::DisplayRole:
-            return QString::number(section + 1);
-        case Qt::BackgroundRole:
-            return GridLook::caption();
-        case Qt::ForegroundRole:
-            return GridLook::text();
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-        default:
-            return {};
-        }
+        return shown(role, [&] { return QString::number(section + 1); }, GridLook::caption());
     }
     if (section < 0 || section >= m_table.columnCount())
         return {};
-    switch (role) {
-    case Qt::DisplayRole:
-        return m_table.headerText(section) + u'\n' + m_table.caption(section);
-    case Qt::BackgroundRole:
-        return m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption();
-    case Qt::ForegroundRole:
-        return GridLook::text();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    default:
-        return {};
-    }
+    return shown(
+        role, [&] { return m_table.headerText(section) + u'\n' + m_table.caption(section); },
+        m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption());
 }
 
 void LevelTableModel::tableChanged()
