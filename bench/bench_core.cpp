@@ -79,7 +79,7 @@ void ApplyProfile(benchmark::State &state)
         benchmark::DoNotOptimize(ProfileReader::applyProfile(f, p));
         benchmark::ClobberMemory();
     }
-    if (f.value != MaxChannels)
+    if (f.channelCount != MaxChannels)
         state.SkipWithError("the profile did not apply");
 }
 
@@ -119,7 +119,7 @@ void EnterColourMixWithDefaults(benchmark::State &state)
 {
     Fixture f = full();
     for (auto _ : state) {
-        f.block_Color_list = {};
+        f.enteredColourMixChannels = {};
         benchmark::DoNotOptimize(enterColourMix(f, Origin::PageButton));
         leaveColourMix(f);
         benchmark::ClobberMemory();

@@ -59,11 +59,11 @@ inline Fixture fullFixture()
         check(f.setLabel(r, QStringLiteral("CH%1").arg(r + 1)));
 
     check(enterColourMix(f, Origin::PageButton).message);
-    fillGrid(f.MyList, 24, 24);
+    fillGrid(f.colourMix, 24, 24);
     leaveColourMix(f);
     check(enterGoboShow(f, Origin::PageButton).message);
-    fillGrid(f.MyLists, 5, 24);
-    fillGrid(f.MyListss, 4, 12);
+    fillGrid(f.gobo, 5, 24);
+    fillGrid(f.shows, 4, 12);
     leaveGoboShow(f);
 
     check(ProfileWriter::validate(f));

@@ -247,7 +247,7 @@ int editorChild(int argc, char **argv, const QString &openPath, int rounds)
             put(key, us);
         };
         report("open_us", pressAndPaint(&window, u"openButton"_s, paints,
-            [&] { return window.fixture().value == MaxChannels; }));
+            [&] { return window.fixture().channelCount == MaxChannels; }));
         put("hwm_open_kb", peakResidentKb());
         for (const QString &message : std::as_const(dialogs.errors))
             std::fprintf(stderr, "the open said: %s\n", qPrintable(message));

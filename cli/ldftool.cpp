@@ -104,7 +104,7 @@ std::optional<StrobeRange> strobeRange(const Fixture &f, int row)
     const int record = f.strobeRecordOf(row);
     if (record >= StrobeRecords)
         return std::nullopt;
-    return StrobeRange{f.min_max[record].minimum, f.min_max[record].maximum};
+    return StrobeRange{f.strobeRanges[record].minimum, f.strobeRanges[record].maximum};
 }
 
 QString codeText(int attribute)
@@ -133,7 +133,7 @@ QJsonValue tableJson(const std::optional<ProfileTable> &table)
 void showJson(const QString &file, Fixture &f, const Profile &p, const QStringList &messages)
 {
     QJsonArray channels;
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const int attribute = f.attributeOf(i);
         QJsonObject channel{
             {QStringLiteral("number"), i + 1},
@@ -141,7 +141,7 @@ void showJson(const QString &file, Fixture &f, const Profile &p, const QStringLi
             {QStringLiteral("index"), attribute},
             {QStringLiteral("code"), codeText(attribute)},
             {QStringLiteral("label"), f.rows[i].label},
-            {QStringLiteral("value"), p.channels[i].value},
+            {QStringLiteral("value"), p.channels[i].defaultValue},
         };
         if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
             channel.insert(QStringLiteral("strobe"),
@@ -186,14 +186,14 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
 void showChannels(const Fixture &f, const Profile &p)
 {
     out() << "Name: " << f.name << Qt::endl;
-    out() << "Channels: " << f.value << Qt::endl;
-    for (int i = 0; i < f.value; ++i) {
+    out() << "Channels: " << f.channelCount << Qt::endl;
+    for (int i = 0; i < f.channelCount; ++i) {
         const int attribute = f.attributeOf(i);
         out() << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(16)
               << Qt::left << QString(attributeText(attribute)) << qSetFieldWidth(0) << "  "
               << qSetFieldWidth(1) << codeText(attribute) << qSetFieldWidth(0) << "  "
               << qSetFieldWidth(8) << u'"' + f.rows[i].label + u'"' << qSetFieldWidth(0) << "  "
-              << Qt::right << qSetFieldWidth(3) << p.channels[i].value << qSetFieldWidth(0);
+              << Qt::right << qSetFieldWidth(3) << p.channels[i].defaultValue << qSetFieldWidth(0);
         if (const std::optional<StrobeRange> range = strobeRange(f, i))
             out() << "  range " << range->minimum << " to " << range->maximum;
         out() << Qt::endl;

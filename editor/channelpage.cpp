@@ -127,7 +127,7 @@ QWidget *ChannelPage::buildTable()
 
     // Keep the controller's row pitch; only a larger font spreads the rows further.
     const int rowHeight = qMax(m_rows[0].attribute->sizeHint().height(),
-                               m_rows[0].value->sizeHint().height());
+                               m_rows[0].valueBox->sizeHint().height());
     grid->setVerticalSpacing(qMax(4, RowPitch - rowHeight));
     grid->setColumnStretch(TableColumns * GridColumnsPerTableColumn, 1);
     return box;
@@ -149,7 +149,7 @@ void ChannelPage::reserveEntries()
     const RowWidgets &first = m_rows[0];
     const auto measure = [](QWidget *widget) { return QWidgetItem(widget).sizeHint(); };
     const QSize entries[] = {measure(first.attribute), measure(first.label),
-                             measure(first.value).expandedTo(measure(first.defaultButton))};
+                             measure(first.valueBox).expandedTo(measure(first.defaultButton))};
     int height = 0;
     for (const QSize &size : entries)
         height = qMax(height, size.height());
@@ -200,15 +200,15 @@ void ChannelPage::buildEntries(int row)
     connect(w.label, &QLineEdit::textEdited, this,
             [this, row](const QString &text) { labelEdited(row, text); });
 
-    w.value = new EntryBox(table);
-    w.value->setObjectName(QStringLiteral("valueBox") + channel);
-    w.value->setMaxLength(3);
+    w.valueBox = new EntryBox(table);
+    w.valueBox->setObjectName(QStringLiteral("valueBox") + channel);
+    w.valueBox->setMaxLength(3);
     // A fixed value comes from a derived page: the box is disabled, and grey as well.
-    QPalette palette = w.value->palette();
+    QPalette palette = w.valueBox->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Disabled, QPalette::Window));
-    w.value->setPalette(palette);
-    connect(w.value, &QLineEdit::textEdited, this,
+    w.valueBox->setPalette(palette);
+    connect(w.valueBox, &QLineEdit::textEdited, this,
             [this, row](const QString &text) { valueEdited(row, text); });
 
     w.defaultButton = new QPushButton(Text::defaultButton(), table);
@@ -217,19 +217,19 @@ void ChannelPage::buildEntries(int row)
     connect(w.defaultButton, &QPushButton::clicked, this, [this, row] { defaultClicked(row); });
 
     // The "Default" button lies over the value box, in the same place and size.
-    const int valueWidth = qMax(fittedWidth(w.value, 49, QStringLiteral("888")),
+    const int valueWidth = qMax(fittedWidth(w.valueBox, 49, QStringLiteral("888")),
                                 fittedWidth(w.defaultButton, 49, Text::defaultButton()));
-    w.value->setFixedWidth(valueWidth);
-    w.defaultButton->setFixedSize(valueWidth, w.value->sizeHint().height());
+    w.valueBox->setFixedWidth(valueWidth);
+    w.defaultButton->setFixedSize(valueWidth, w.valueBox->sizeHint().height());
 
     for (QWidget *widget : {static_cast<QWidget *>(w.attribute), static_cast<QWidget *>(w.label),
-                            static_cast<QWidget *>(w.value),
+                            static_cast<QWidget *>(w.valueBox),
                             static_cast<QWidget *>(w.defaultButton)}) {
         keepPlaceWhenHidden(widget);
     }
     grid->addWidget(w.attribute, gridRow, first + 1);
     grid->addWidget(w.label, gridRow, first + 2);
-    grid->addWidget(w.value, gridRow, first + 3);
+    grid->addWidget(w.valueBox, gridRow, first + 3);
     grid->addWidget(w.defaultButton, gridRow, first + 3);
 }
 
@@ -254,15 +254,15 @@ QList<QWidget *> ChannelPage::tabChain() const
 
 QList<QWidget *> ChannelPage::rowChain(const RowWidgets &w)
 {
-    return {w.attribute, w.label, w.value, w.defaultButton};
+    return {w.attribute, w.label, w.valueBox, w.defaultButton};
 }
 
 void ChannelPage::change(const std::function<void()> &operation)
 {
-    const int shownBefore = m_fixture.value;
+    const int shownBefore = m_fixture.channelCount;
     const std::array<ChannelRow, MaxChannels> before = m_fixture.rows;
     operation();
-    const int shownAfter = m_fixture.value;
+    const int shownAfter = m_fixture.channelCount;
     for (int row = 0; row < MaxChannels; ++row) {
         if (before[row] != m_fixture.rows[row] || (row < shownBefore) != (row < shownAfter))
             showRow(row);
@@ -272,9 +272,9 @@ void ChannelPage::change(const std::function<void()> &operation)
 
 void ChannelPage::showCount()
 {
-    if (m_countBox->value() != m_fixture.value) {
+    if (m_countBox->value() != m_fixture.channelCount) {
         const QSignalBlocker quiet(m_countBox);
-        m_countBox->setValue(m_fixture.value);
+        m_countBox->setValue(m_fixture.channelCount);
     }
 }
 
@@ -282,7 +282,7 @@ void ChannelPage::showRow(int row)
 {
     const ChannelRow &r = m_fixture.rows[row];
     RowWidgets &w = m_rows[row];
-    const bool shown = row < m_fixture.value;
+    const bool shown = row < m_fixture.channelCount;
     if (!w.attribute) {
         // A hidden row without boxes has nothing to show.
         if (shown)
@@ -300,13 +300,13 @@ void ChannelPage::showRow(int row)
         w.attribute->setCurrentIndex(r.attribute);
     }
     showModelText(w.label, r.label);
-    showModelText(w.value, r.value);
-    w.value->setEnabled(r.look == ValueLook::Editable);
+    showModelText(w.valueBox, r.defaultValue);
+    w.valueBox->setEnabled(r.look == ValueLook::Editable);
     w.defaultButton->setEnabled(r.defaultButton);
 
     w.attribute->setVisible(shown);
     w.label->setVisible(shown);
-    w.value->setVisible(shown && !r.defaultButton);
+    w.valueBox->setVisible(shown && !r.defaultButton);
     w.defaultButton->setVisible(shown && r.defaultButton);
 }
 

@@ -45,7 +45,7 @@ private:
         QLabel *number = nullptr;
         AttributeBox *attribute = nullptr;
         QLineEdit *label = nullptr;
-        QLineEdit *value = nullptr;
+        QLineEdit *valueBox = nullptr;
         QPushButton *defaultButton = nullptr;
     };
 

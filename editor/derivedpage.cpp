@@ -27,13 +27,13 @@ QList<GridPlan> gridPlans(Page page)
 {
     switch (page) {
     case Page::ColourMix:
-        return {{&Fixture::MyList, "colourMixGrid", {}, 0, {32, 40, 24, 33}}};
+        return {{&Fixture::colourMix, "colourMixGrid", {}, 0, {32, 40, 24, 33}}};
     case Page::GoboShow:
-        return {{&Fixture::MyLists, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}},
-                {&Fixture::MyListss, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}}};
+        return {{&Fixture::gobo, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}},
+                {&Fixture::shows, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}}};
     case Page::CmyWheel:
-        return {{&Fixture::MyList1, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}},
-                {&Fixture::MyList2, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}}};
+        return {{&Fixture::cmy, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}},
+                {&Fixture::colourWheel, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}}};
     case Page::Main:
         break;
     }

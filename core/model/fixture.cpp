@@ -73,11 +73,11 @@ int pagePendingOf(int attribute)
 } // namespace
 
 Fixture::Fixture()
-    : MyList(24, 24, colourMixCaptions())
-    , MyLists(5, 24, goboCaptions())
-    , MyListss(4, 12, showCaptions())
-    , MyList1(12, 24, cmyCaptions())
-    , MyList2(4, 24, wheelCaptions())
+    : colourMix(24, 24, colourMixCaptions())
+    , gobo(5, 24, goboCaptions())
+    , shows(4, 12, showCaptions())
+    , cmy(12, 24, cmyCaptions())
+    , colourWheel(4, 24, wheelCaptions())
 {
 }
 
@@ -85,31 +85,31 @@ bool Fixture::applyCount(int count)
 {
     if (count < 0 || count > MaxChannels)
         return false;
-    for (int i = value; i < count; ++i) {
+    for (int i = channelCount; i < count; ++i) {
         ChannelRow &row = rows[i];
         row.attribute = Attr::None;
         row.look = ValueLook::Editable;
         row.defaultButton = false;
     }
-    for (int i = value - 1; i >= count; --i) {
+    for (int i = channelCount - 1; i >= count; --i) {
         const int a = rows[i].attribute;
         const int page = pagePendingOf(a);
         if (page >= 0) {
-            color_gobo_show_falg_1[page] = 1;
+            pagePending[page] = 1;
         } else if (a == Attr::ShutterStrobe) {
             const int record = strobeRecordOf(i);
             if (record < StrobeRecords) {
-                StrobeRecord &r = min_max[record];
+                StrobeRecord &r = strobeRanges[record];
                 r.minimum = 0;
                 r.maximum = 255;
-                r.default_value = 0;
+                r.defaultLevel = 0;
             }
         }
         // The page-pending mark now stands for the removed row.
-        color_gobo_show_falg[i] = NoPending;
+        pendingMarks[i] = NoPending;
         rows[i] = ChannelRow{};
     }
-    value = count;
+    channelCount = count;
     return true;
 }
 
@@ -122,13 +122,13 @@ bool Fixture::applyCountText(const QString &text)
 
 QString Fixture::chooseAttribute(int s, int a)
 {
-    if (s < 0 || s >= value || a < 0 || a >= AttributeCount)
+    if (s < 0 || s >= channelCount || a < 0 || a >= AttributeCount)
         return {};
     rows[s].attribute = a;
 
     QString refusal;
     int colourCount = 0;
-    for (int k = 0; k < value && refusal.isEmpty(); ++k) {
+    for (int k = 0; k < channelCount && refusal.isEmpty(); ++k) {
         const int ak = rows[k].attribute;
         int d = 0;
         if (ak != Attr::None) {
@@ -141,7 +141,7 @@ QString Fixture::chooseAttribute(int s, int a)
         }
         // Compare with what the shown rows carry now, never with a stale snapshot.
         if (isRgb(ak) || isCmy(ak)) {
-            for (int n = 0; n < value; ++n) {
+            for (int n = 0; n < channelCount; ++n) {
                 if (n == s)
                     continue;
                 const int an = rows[n].attribute;
@@ -158,8 +158,8 @@ QString Fixture::chooseAttribute(int s, int a)
             refusal = Msg::propertyExceeded();
             break;
         }
-        ChannelAttr[k] = ak;
-        ChannelOccurrence[k] = d + 1;
+        channelAttributes[k] = ak;
+        channelOccurrences[k] = d + 1;
         if (k != s)
             continue;
 
@@ -167,23 +167,23 @@ QString Fixture::chooseAttribute(int s, int a)
         const AttributeInfo &info = attributeInfo(a);
         switch (info.kind) {
         case ValueBoxKind::Fixed:
-            row.value = QStringLiteral("0");
+            row.defaultValue = QStringLiteral("0");
             row.look = ValueLook::Fixed;
             row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
-            color_gobo_show_falg[s] = static_cast<unsigned char>(info.pendingMark);
+            pendingMarks[s] = static_cast<unsigned char>(info.pendingMark);
             break;
         case ValueBoxKind::Range:
             row.defaultButton = true;
-            row.value = QStringLiteral("0");
+            row.defaultValue = QStringLiteral("0");
             writeLabel(s, QLatin1StringView(info.label));
             break;
         case ValueBoxKind::Editable:
-            color_gobo_show_falg[s] = NoPending;
+            pendingMarks[s] = NoPending;
             row.look = ValueLook::Editable;
             row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
-            row.value = QLatin1StringView(info.defaultValue);
+            row.defaultValue = QLatin1StringView(info.defaultValue);
             break;
         }
     }
@@ -191,7 +191,7 @@ QString Fixture::chooseAttribute(int s, int a)
         return {};
 
     ChannelRow &row = rows[s];
-    row.value.clear();
+    row.defaultValue.clear();
     row.look = ValueLook::Editable;
     row.attribute = Attr::None;
     return refusal;
@@ -207,7 +207,7 @@ QString Fixture::setName(const QString &text)
 
 QString Fixture::setLabel(int row, const QString &text)
 {
-    if (row < 0 || row >= value)
+    if (row < 0 || row >= channelCount)
         return {};
     const QString why = Gbk::checkField(text, ProfileLimits::LabelBytes, Msg::labelTooLong());
     if (why.isEmpty())
@@ -226,9 +226,9 @@ void Fixture::writeLabel(int row, const QString &text)
 
 void Fixture::setValue(int row, const QString &text)
 {
-    if (row < 0 || row >= value)
+    if (row < 0 || row >= channelCount)
         return;
-    rows[row].value = LevelTable::clampLevel(LevelTable::levelInput(text));
+    rows[row].defaultValue = LevelTable::clampLevel(LevelTable::levelInput(text));
 }
 
 int Fixture::strobeRecordOf(int row) const
@@ -242,30 +242,30 @@ int Fixture::strobeRecordOf(int row) const
 StrobeDialogOpen Fixture::openStrobeRange(int row)
 {
     StrobeDialogOpen result;
-    if (row < 0 || row >= value || rows[row].attribute != Attr::ShutterStrobe)
+    if (row < 0 || row >= channelCount || rows[row].attribute != Attr::ShutterStrobe)
         return result;
     const int record = strobeRecordOf(row);
     if (record >= StrobeRecords) {
         result.message = Msg::noStrobeRecord(row + 1);
         return result;
     }
-    location = static_cast<unsigned char>(record);
-    StrobeRecord &r = min_max[record];
+    strobeDialogRecord = static_cast<unsigned char>(record);
+    StrobeRecord &r = strobeRanges[record];
     r.row = row;
     result.opened = true;
-    result.texts = {QString::number(r.minimum), QString::number(r.default_value),
+    result.texts = {QString::number(r.minimum), QString::number(r.defaultLevel),
                     QString::number(r.maximum)};
     return result;
 }
 
 void Fixture::acceptStrobeRange(const StrobeRangeTexts &texts)
 {
-    StrobeRecord &r = min_max[location % StrobeRecords];
+    StrobeRecord &r = strobeRanges[strobeDialogRecord % StrobeRecords];
     r.minimum = strobeBoxText(texts.minimum).toInt();
-    r.default_value = strobeBoxText(texts.defaultValue).toInt();
+    r.defaultLevel = strobeBoxText(texts.defaultValue).toInt();
     r.maximum = strobeBoxText(texts.maximum).toInt();
-    if (r.row >= 0 && r.row < value)
-        setValue(r.row, QString::number(r.default_value));
+    if (r.row >= 0 && r.row < channelCount)
+        setValue(r.row, QString::number(r.defaultLevel));
 }
 
 QString Fixture::strobeBoxText(const QString &typed)
@@ -286,11 +286,11 @@ QString Fixture::strobeBoxText(const QString &typed)
 
 bool Fixture::hasPendingMarks() const
 {
-    for (int i = 0; i < value; ++i) {
-        if (color_gobo_show_falg[i] != NoPending)
+    for (int i = 0; i < channelCount; ++i) {
+        if (pendingMarks[i] != NoPending)
             return true;
     }
-    for (unsigned char mark : color_gobo_show_falg_1) {
+    for (unsigned char mark : pagePending) {
         if (mark)
             return true;
     }

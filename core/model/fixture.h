@@ -23,7 +23,7 @@ struct ChannelRow
 {
     int attribute = Attr::None; // catalogue index, or -1 for a Generic Channel showing its label
     QString label;
-    QString value;
+    QString defaultValue;
     ValueLook look = ValueLook::Editable;
     bool defaultButton = false; // the "Default" button is shown, enabled, over the value box
 
@@ -36,7 +36,7 @@ struct StrobeRecord
 {
     int minimum = 0;
     int maximum = 255;
-    int default_value = 0;
+    int defaultLevel = 0;
     int row = 0; // row that last opened the range dialog for this record
 
     bool operator==(const StrobeRecord &) const = default;
@@ -62,9 +62,9 @@ struct StrobeDialogOpen
 // Where "Save" writes without asking.
 struct ProfileFileState
 {
-    QString ProfilePath;
-    bool ProfilePathSet = false;
-    bool ProfileAppendExt = false; // "Save" appends ".LDF" to ProfilePath
+    QString path;
+    bool pathSet = false;
+    bool appendExtension = false; // "Save" appends ".LDF" to path
 
     bool operator==(const ProfileFileState &) const = default;
 };
@@ -81,34 +81,34 @@ struct Fixture
 
     // --- what a profile stores ---
     QString name;
-    // The applied channel count; rows 0 .. value-1 are shown. A count that was typed but not
+    // The applied channel count; rows 0 .. channelCount-1 are shown. A count that was typed but not
     // applied never reaches the model, so the shown rows and the count always agree.
-    int value = 0;
+    int channelCount = 0;
     std::array<ChannelRow, MaxChannels> rows;
-    std::array<StrobeRecord, StrobeRecords> min_max;
-    unsigned char location = 0; // record the range dialog edits
+    std::array<StrobeRecord, StrobeRecords> strobeRanges;
+    unsigned char strobeDialogRecord = 0; // record the range dialog edits
 
     // The five grids: colour-mix (group x 6 + colour), gobo, show, CMY (group x 3 + kind),
     // colour wheel.
-    LevelTable MyList;
-    LevelTable MyLists;
-    LevelTable MyListss;
-    LevelTable MyList1;
-    LevelTable MyList2;
+    LevelTable colourMix;
+    LevelTable gobo;
+    LevelTable shows;
+    LevelTable cmy;
+    LevelTable colourWheel;
 
     // --- bookkeeping of the channel table ---
-    std::array<int, MaxChannels> ChannelAttr{};
-    std::array<int, MaxChannels> ChannelOccurrence{};
-    std::array<unsigned char, MaxChannels> color_gobo_show_falg{}; // PendingMark per row
-    std::array<unsigned char, 3> color_gobo_show_falg_1{};         // PagePendingIndex
+    std::array<int, MaxChannels> channelAttributes{};
+    std::array<int, MaxChannels> channelOccurrences{};
+    std::array<unsigned char, MaxChannels> pendingMarks{}; // PendingMark per row
+    std::array<unsigned char, 3> pagePending{};         // PagePendingIndex
 
     // --- bindings of the derived pages: channel numbers, 0 for a column not in use ---
-    Binding<6, 4> block_Color{};      // [colour R G B W A U][group]
-    Binding<6, 4> block_Color_list{}; // as of the last completed colour-mix entry
-    Binding<2, 5> block_Gobo_Show{};  // [0] gobo columns 1..5, [1] show columns 1..4
-    Binding<2, 5> block_Gobo_Show_list{};
-    Binding<4, 4> block_ColorW_CMY{}; // [kind C M Y wheel][group]
-    Binding<4, 4> block_ColorW_CMY_list{};
+    Binding<6, 4> colourMixChannels{};      // [colour R G B W A U][group]
+    Binding<6, 4> enteredColourMixChannels{}; // as of the last completed colour-mix entry
+    Binding<2, 5> goboShowChannels{};  // [0] gobo columns 1..5, [1] show columns 1..4
+    Binding<2, 5> enteredGoboShowChannels{};
+    Binding<4, 4> cmyWheelChannels{}; // [kind C M Y wheel][group]
+    Binding<4, 4> enteredCmyWheelChannels{};
 
     int R = 0, G = 0, B = 0, W = 0, A = 0, U = 0;
     int Gobo = 0, Shows = 0;

@@ -60,14 +60,14 @@ void LevelTable::idleAll()
     std::fill(m_columnChannel.begin(), m_columnChannel.end(), 0);
 }
 
-QString data_num(int channel)
+QString channelHeader(int channel)
 {
     return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
 }
 
 QString LevelTable::headerText(int column) const
 {
-    return data_num(columnChannel(column));
+    return channelHeader(columnChannel(column));
 }
 
 QString LevelTable::levelInput(const QString &typed)

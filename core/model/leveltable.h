@@ -129,6 +129,6 @@ private:
 };
 
 // First header line of a derived page's column for channel n; "CHX" for 0.
-QString data_num(int channel);
+QString channelHeader(int channel);
 
 } // namespace qx7

@@ -16,7 +16,7 @@ struct ProfileChannel
     // attribute carries.
     std::optional<int> attribute;
     char code = '0';
-    int value = 0; // default value as the row gives it, 0..999
+    int defaultValue = 0; // default value as the row gives it, 0..999
     int occurrence = 1; // written for the controller; a reader has no use for it
     QString label;
     // Speed range of a Shutter/Strobe channel, carried in the row's tail block.

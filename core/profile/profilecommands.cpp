@@ -88,16 +88,16 @@ bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave)
     if (!write(target, bytes, dialogs))
         return false;
     if (fromSave) {
-        fixture.file.ProfilePath = name;
-        fixture.file.ProfileAppendExt = target != name;
-        fixture.file.ProfilePathSet = true;
+        fixture.file.path = name;
+        fixture.file.appendExtension = target != name;
+        fixture.file.pathSet = true;
     }
     return true;
 }
 
 bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
 {
-    if (!fixture.file.ProfilePathSet)
+    if (!fixture.file.pathSet)
         return saveProfileAs(fixture, dialogs, true);
     if (const QString message = ProfileWriter::validate(fixture); !message.isEmpty()) {
         dialogs.showError(message);
@@ -106,7 +106,7 @@ bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
     const ProfileFileState &file = fixture.file;
     return write(
-        file.ProfileAppendExt ? file.ProfilePath + Extension : file.ProfilePath, bytes, dialogs);
+        file.appendExtension ? file.path + Extension : file.path, bytes, dialogs);
 }
 
 bool openProfile(Fixture &fixture, UserDialogs &dialogs)

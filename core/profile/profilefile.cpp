@@ -65,9 +65,9 @@ ProfileOpen openProfileFile(Fixture &fixture, const QString &path)
         return result;
     }
     result.messages = ProfileReader::applyProfile(fixture, *read.profile);
-    fixture.file.ProfilePath = path;
-    fixture.file.ProfileAppendExt = false;
-    fixture.file.ProfilePathSet = true;
+    fixture.file.path = path;
+    fixture.file.appendExtension = false;
+    fixture.file.pathSet = true;
     result.opened = true;
     return result;
 }

@@ -254,9 +254,9 @@ private:
         c.code = row[i++];
         skipSpaces();
         const qsizetype valueStart = i;
-        c.value = 0;
+        c.defaultValue = 0;
         while (i < row.size() && isDigit(row[i]) && i - valueStart < 4)
-            c.value = c.value * 10 + (row[i++] - '0');
+            c.defaultValue = c.defaultValue * 10 + (row[i++] - '0');
         if (i == valueStart || i - valueStart > 3 || i >= row.size() || row[i] != ' ')
             return bad("default value");
         skipSpaces();
@@ -593,7 +593,7 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     f.applyCount(static_cast<int>(profile.channels.size()));
 
     int strobe = 0;
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const ProfileChannel &c = profile.channels[i];
         ChannelRow &row = f.rows[i];
         if (c.attribute)
@@ -603,13 +603,13 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         row.defaultButton = row.attribute == Attr::ShutterStrobe;
         // A default of up to three digits is what the value box makes of it; only another one
         // needs the box's input rule.
-        if (c.value >= 0 && c.value <= 999)
-            row.value = LevelTable::levelText(qMin(c.value, 255));
+        if (c.defaultValue >= 0 && c.defaultValue <= 999)
+            row.defaultValue = LevelTable::levelText(qMin(c.defaultValue, 255));
         else
-            f.setValue(i, QString::number(c.value));
+            f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
             if (strobe < StrobeRecords) {
-                f.min_max[strobe] = {c.minimum, c.maximum, row.value.toInt(), i};
+                f.strobeRanges[strobe] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
             } else {
                 messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
             }
@@ -617,7 +617,7 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         }
         f.writeLabel(i, c.label);
         if (attributeInfo(row.attribute).kind == ValueBoxKind::Fixed) {
-            row.value = QStringLiteral("0");
+            row.defaultValue = QStringLiteral("0");
             row.look = ValueLook::Fixed;
         } else if (row.attribute != Attr::ShutterStrobe) {
             row.look = ValueLook::Editable;
@@ -630,14 +630,14 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         keep(messages, enterCmyWheelToFill(f, colour.refilled()));
         for (int c = 0; c < 6; ++c) {
             for (int g = 0; g < 4; ++g)
-                colour.fill(f.MyList, g * 6 + c, f.block_Color[c][g]);
+                colour.fill(f.colourMix, g * 6 + c, f.colourMixChannels[c][g]);
         }
         for (int k = 0; k < 3; ++k) {
             for (int g = 0; g < 4; ++g)
-                colour.fill(f.MyList1, g * 3 + k, f.block_ColorW_CMY[k][g]);
+                colour.fill(f.cmy, g * 3 + k, f.cmyWheelChannels[k][g]);
         }
         for (int g = 0; g < 4; ++g)
-            colour.fill(f.MyList2, g, f.block_ColorW_CMY[3][g]);
+            colour.fill(f.colourWheel, g, f.cmyWheelChannels[3][g]);
         colour.reportUnplaced(ColourKind.tag, messages);
     }
     // One entry of the gobo and show page binds both tables; entering it again for the show
@@ -647,13 +647,13 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     if (profile.gobo) {
         TableFiller gobo(*profile.gobo);
         for (int j = 0; j < 5; ++j)
-            gobo.fill(f.MyLists, j, f.block_Gobo_Show[0][j]);
+            gobo.fill(f.gobo, j, f.goboShowChannels[0][j]);
         gobo.reportUnplaced(GoboKind.tag, messages);
     }
     if (profile.show) {
         TableFiller show(*profile.show);
         for (int j = 0; j < 4; ++j)
-            show.fill(f.MyListss, j, f.block_Gobo_Show[1][j]);
+            show.fill(f.shows, j, f.goboShowChannels[1][j]);
         show.reportUnplaced(ShowKind.tag, messages);
     }
     fixture = std::move(f);

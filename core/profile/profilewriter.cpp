@@ -32,12 +32,12 @@ bool anyBound(const auto &binding, int first, int last)
 
 bool colourMixHasFirstChannel(const Fixture &f)
 {
-    return anyBound(f.block_Color, 0, 5);
+    return anyBound(f.colourMixChannels, 0, 5);
 }
 
 bool cmyWheelHasFirstChannel(const Fixture &f)
 {
-    return anyBound(f.block_ColorW_CMY, 0, 3);
+    return anyBound(f.cmyWheelChannels, 0, 3);
 }
 
 int boundColumns(const std::array<int, 5> &columns, int count)
@@ -86,24 +86,24 @@ int firstEmptyStep(const QList<int> &usedRows)
 bool colourStepsComplete(const Fixture &f)
 {
     const bool colourMix = colourMixHasFirstChannel(f);
-    const bool cmy = anyBound(f.block_ColorW_CMY, 0, 2);
+    const bool cmy = anyBound(f.cmyWheelChannels, 0, 2);
     for (int r = 0; r < 24; ++r) {
         for (int g = 0; g < 4; ++g) {
             int bound = 0;
             int filled = 0;
             if (colourMix) {
                 for (int c = 0; c < 6; ++c) {
-                    if (f.block_Color[c][g] == 0)
+                    if (f.colourMixChannels[c][g] == 0)
                         continue;
                     ++bound;
-                    filled += f.MyList.hasValue(g * 6 + c, r);
+                    filled += f.colourMix.hasValue(g * 6 + c, r);
                 }
             } else if (cmy && g < 3) {
                 for (int k = 0; k < 3; ++k) {
-                    if (f.block_ColorW_CMY[k][g] == 0)
+                    if (f.cmyWheelChannels[k][g] == 0)
                         continue;
                     ++bound;
-                    filled += f.MyList1.hasValue(g * 3 + k, r);
+                    filled += f.cmy.hasValue(g * 3 + k, r);
                 }
             } else {
                 continue;
@@ -122,7 +122,7 @@ QString limitMessage(const Fixture &f)
     QString message;
     int colourRows = 0;
     std::array<int, AttributeCount> seen{};
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const int a = f.attributeOf(i);
         if (a < 0 || a >= AttributeCount)
             continue;
@@ -150,12 +150,12 @@ ColourSource colourSource(const Fixture &f, int attribute, int occurrence)
         return {};
     const int g = occurrence - 1;
     if (const int c = colourMixIndex(attribute); c >= 0)
-        return {&f.MyList, g * 6 + c};
+        return {&f.colourMix, g * 6 + c};
     const int k = cmyWheelKind(attribute);
     if (k >= 0 && k < 3)
-        return {&f.MyList1, g * 3 + k};
+        return {&f.cmy, g * 3 + k};
     if (k == 3)
-        return {&f.MyList2, g};
+        return {&f.colourWheel, g};
     return {};
 }
 
@@ -165,11 +165,11 @@ ProfileTable colourTable(const Fixture &f)
     table.channels.reserve(ProfileLimits::ColourChannels);
     std::array<ColourSource, MaxChannels> sourceList;
     int sourceCount = 0;
-    for (int i = 0; i < f.value; ++i) {
-        if (isColourFamily(f.ChannelAttr[i])) {
+    for (int i = 0; i < f.channelCount; ++i) {
+        if (isColourFamily(f.channelAttributes[i])) {
             table.channels << i + 1;
             sourceList[static_cast<std::size_t>(sourceCount++)]
-                = colourSource(f, f.ChannelAttr[i], f.ChannelOccurrence[i]);
+                = colourSource(f, f.channelAttributes[i], f.channelOccurrences[i]);
         }
     }
     const std::span<const ColourSource> sources(sourceList.data(),
@@ -204,8 +204,8 @@ ProfileTable levelTable(const Fixture &f, int attribute, const LevelTable &grid,
 {
     ProfileTable table;
     table.channels.reserve(columns);
-    for (int i = 0; i < f.value; ++i) {
-        if (f.ChannelAttr[i] == attribute)
+    for (int i = 0; i < f.channelCount; ++i) {
+        if (f.channelAttributes[i] == attribute)
             table.channels << i + 1;
     }
     const QList<int> rows = usedRows(grid, boundColumns(binding, columns));
@@ -373,7 +373,7 @@ void channelRow(LineWriter &w, int channel, const ProfileChannel &c)
     w.putLeft(0, channel);
     // A row without attribute cannot pass the checks; it would still never carry a NUL.
     w.putChar(5, c.code == '\0' ? '0' : c.code);
-    w.putRight(12, level(c.value));
+    w.putRight(12, level(c.defaultValue));
     w.putChar(15, static_cast<char>('0' + qBound(0, c.occurrence, 78)));
     w.appendText(c.label);
     const int tail = w.length();
@@ -430,16 +430,16 @@ QString validate(const Fixture &f)
 {
     if (f.name.isEmpty())
         return Msg::nameEmpty();
-    if (f.value < 1)
+    if (f.channelCount < 1)
         return Msg::countZero();
 
     // Every failing check replaces the message of an earlier one.
     QString message = limitMessage(f);
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         if (row.attribute == Attr::None)
             message = Msg::attributeEmpty();
-        if (row.value.isEmpty())
+        if (row.defaultValue.isEmpty())
             message = Msg::valueEmpty();
         if (row.label.isEmpty())
             message = Msg::labelEmpty();
@@ -447,18 +447,18 @@ QString validate(const Fixture &f)
     if (!colourStepsComplete(f))
         message = Msg::colourInputError();
     bool complete = true;
-    const QList<int> goboRows = usedRows(f.MyLists, boundColumns(f.block_Gobo_Show[0], 5), &complete);
+    const QList<int> goboRows = usedRows(f.gobo, boundColumns(f.goboShowChannels[0], 5), &complete);
     if (const int gap = firstEmptyStep(goboRows))
         message = Msg::goboStepEmpty(gap);
     if (!complete)
         message = Msg::goboInputError();
-    const QList<int> showRows = usedRows(f.MyListss, boundColumns(f.block_Gobo_Show[1], 4), &complete);
+    const QList<int> showRows = usedRows(f.shows, boundColumns(f.goboShowChannels[1], 4), &complete);
     if (const int gap = firstEmptyStep(showRows))
         message = Msg::showStepEmpty(gap);
     if (!complete)
         message = Msg::showInputError();
-    for (int i = 0; i < f.value; ++i) {
-        switch (f.color_gobo_show_falg[i]) {
+    for (int i = 0; i < f.channelCount; ++i) {
+        switch (f.pendingMarks[i]) {
         case ColourMixPending:
             message = Msg::enterColourMix();
             break;
@@ -472,11 +472,11 @@ QString validate(const Fixture &f)
             break;
         }
     }
-    if (f.color_gobo_show_falg_1[ColourMixPage])
+    if (f.pagePending[ColourMixPage])
         message = Msg::enterColourMix();
-    if (f.color_gobo_show_falg_1[CmyWheelPage])
+    if (f.pagePending[CmyWheelPage])
         message = Msg::enterCmyWheel();
-    if (f.color_gobo_show_falg_1[GoboShowPage])
+    if (f.pagePending[GoboShowPage])
         message = Msg::enterGoboShow();
     return message;
 }
@@ -485,9 +485,9 @@ Profile profileOf(Fixture &f)
 {
     Profile p;
     p.name = f.name;
-    p.channels.reserve(f.value);
+    p.channels.reserve(f.channelCount);
     int strobe = 0;
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         const int a = row.attribute;
         int occurrence = 1;
@@ -495,20 +495,20 @@ Profile profileOf(Fixture &f)
             for (int j = 0; j < i; ++j)
                 occurrence += f.rows[j].attribute == a;
         }
-        f.ChannelAttr[i] = a;
-        f.ChannelOccurrence[i] = occurrence;
+        f.channelAttributes[i] = a;
+        f.channelOccurrences[i] = occurrence;
 
         ProfileChannel c;
         c.attribute = effectiveAttribute(a);
         c.code = attributeCode(a);
-        c.value = LevelTable::levelOf(row.value);
+        c.defaultValue = LevelTable::levelOf(row.defaultValue);
         c.occurrence = occurrence;
         c.label = row.label;
         if (a == Attr::ShutterStrobe) {
             // A fifth or later Shutter/Strobe row has no record: it gets the full range.
             if (strobe < StrobeRecords) {
-                c.minimum = f.min_max[strobe].minimum;
-                c.maximum = f.min_max[strobe].maximum;
+                c.minimum = f.strobeRanges[strobe].minimum;
+                c.maximum = f.strobeRanges[strobe].maximum;
             }
             ++strobe;
         }
@@ -516,10 +516,10 @@ Profile profileOf(Fixture &f)
     }
     if (colourMixHasFirstChannel(f) || cmyWheelHasFirstChannel(f))
         p.colour = colourTable(f);
-    if (f.block_Gobo_Show[0][0] != 0)
-        p.gobo = levelTable(f, Attr::Gobo, f.MyLists, f.block_Gobo_Show[0], 5);
-    if (f.block_Gobo_Show[1][0] != 0)
-        p.show = levelTable(f, Attr::Show, f.MyListss, f.block_Gobo_Show[1], 4);
+    if (f.goboShowChannels[0][0] != 0)
+        p.gobo = levelTable(f, Attr::Gobo, f.gobo, f.goboShowChannels[0], 5);
+    if (f.goboShowChannels[1][0] != 0)
+        p.show = levelTable(f, Attr::Show, f.shows, f.goboShowChannels[1], 4);
     return p;
 }
 

@@ -17,7 +17,7 @@ namespace ProfileWriter {
 QString validate(const Fixture &fixture);
 
 // What the profile of `fixture` holds. Takes the snapshot of each channel's attribute and
-// occurrence number into the fixture (ChannelAttr, ChannelOccurrence) as saving does.
+// occurrence number into the fixture (channelAttributes, channelOccurrences) as saving does.
 Profile profileOf(Fixture &fixture);
 
 // The bytes of a profile file: the template with the fixture's lines put in, GBK, CR LF.

@@ -29,12 +29,12 @@ enum CmyKind { Cyan, Magenta, Yellow, Wheel, CmyKindCount };
 template<typename Visit>
 void walkChannels(Fixture &fixture, PendingMark mark, PagePendingIndex page, Visit visit)
 {
-    for (int row = 0; row < fixture.value; ++row) {
+    for (int row = 0; row < fixture.channelCount; ++row) {
         visit(row + 1, fixture.attributeOf(row));
-        if (fixture.color_gobo_show_falg[row] == mark)
-            fixture.color_gobo_show_falg[row] = NoPending;
-        if (fixture.color_gobo_show_falg_1[page] == 1)
-            fixture.color_gobo_show_falg_1[page] = 0;
+        if (fixture.pendingMarks[row] == mark)
+            fixture.pendingMarks[row] = NoPending;
+        if (fixture.pagePending[page] == 1)
+            fixture.pagePending[page] = 0;
     }
 }
 
@@ -202,8 +202,8 @@ PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled)
                                       &fixture.W, &fixture.A, &fixture.U};
     for (int *count : counts)
         *count = 0;
-    auto &block = fixture.block_Color;
-    auto &snapshot = fixture.block_Color_list;
+    auto &block = fixture.colourMixChannels;
+    auto &snapshot = fixture.enteredColourMixChannels;
     block = {};
 
     walkChannels(fixture, ColourMixPending, ColourMixPage, [&](int channel, int attribute) {
@@ -222,7 +222,7 @@ PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled)
     for (int colour = 0; colour < ColourCount; ++colour) {
         const auto c = static_cast<std::size_t>(colour);
         bindColumns(
-            fixture.MyList, block[c], *counts[colour],
+            fixture.colourMix, block[c], *counts[colour],
             [&](int group) { return group * ColourCount + colour; },
             [&](int group) -> const Steps * {
                 const auto g = static_cast<std::size_t>(group);
@@ -244,8 +244,8 @@ PageEntry enterGoboShow(Fixture &fixture, Origin origin)
     // columns beyond the channels found as they were.
     fixture.Gobo = 0;
     fixture.Shows = 0;
-    const std::span<int> gobos = std::span(fixture.block_Gobo_Show[0]).first(GoboColumns);
-    const std::span<int> shows = std::span(fixture.block_Gobo_Show[1]).first(ShowColumns);
+    const std::span<int> gobos = std::span(fixture.goboShowChannels[0]).first(GoboColumns);
+    const std::span<int> shows = std::span(fixture.goboShowChannels[1]).first(ShowColumns);
 
     walkChannels(fixture, GoboShowPending, GoboShowPage, [&](int channel, int attribute) {
         if (attribute == Attr::Gobo)
@@ -259,8 +259,8 @@ PageEntry enterGoboShow(Fixture &fixture, Origin origin)
     if (fixture.Shows > static_cast<int>(ShowColumns))
         return refused(origin, false, Msg::showLimit());
 
-    bindColumns(fixture.MyLists, gobos, fixture.Gobo);
-    bindColumns(fixture.MyListss, shows, fixture.Shows);
+    bindColumns(fixture.gobo, gobos, fixture.Gobo);
+    bindColumns(fixture.shows, shows, fixture.Shows);
     return entered(origin);
 }
 
@@ -271,8 +271,8 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled)
     int *const counts[CmyKindCount] = {&fixture.C, &fixture.M, &fixture.Y, &fixture.Color_W};
     for (int *count : counts)
         *count = 0;
-    auto &block = fixture.block_ColorW_CMY;
-    auto &snapshot = fixture.block_ColorW_CMY_list;
+    auto &block = fixture.cmyWheelChannels;
+    auto &snapshot = fixture.enteredCmyWheelChannels;
     block = {};
 
     walkChannels(fixture, CmyWheelPending, CmyWheelPage, [&](int channel, int attribute) {
@@ -293,7 +293,7 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled)
     for (int kind = Cyan; kind < Wheel; ++kind) {
         const auto k = static_cast<std::size_t>(kind);
         bindColumns(
-            fixture.MyList1, block[k], *counts[kind],
+            fixture.cmy, block[k], *counts[kind],
             [&](int group) { return group * 3 + kind; },
             [&](int group) -> const Steps * {
                 const auto g = static_cast<std::size_t>(group);
@@ -303,7 +303,7 @@ PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled)
             });
     }
     // Colour-wheel columns keep whatever their cells hold: they have no default steps.
-    bindColumns(fixture.MyList2, block[Wheel], fixture.Color_W);
+    bindColumns(fixture.colourWheel, block[Wheel], fixture.Color_W);
 
     snapshot = block;
     return entered(origin);
@@ -323,19 +323,19 @@ QStringList enterDerivedPages(Fixture &fixture)
 
 void leaveColourMix(Fixture &fixture)
 {
-    fixture.MyList.idleAll();
+    fixture.colourMix.idleAll();
 }
 
 void leaveGoboShow(Fixture &fixture)
 {
-    fixture.MyLists.idleAll();
-    fixture.MyListss.idleAll();
+    fixture.gobo.idleAll();
+    fixture.shows.idleAll();
 }
 
 void leaveCmyWheel(Fixture &fixture)
 {
-    fixture.MyList1.idleAll();
-    fixture.MyList2.idleAll();
+    fixture.cmy.idleAll();
+    fixture.colourWheel.idleAll();
 }
 
 } // namespace qx7

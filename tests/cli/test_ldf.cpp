@@ -69,7 +69,7 @@ QByteArray sixStrobes()
     for (int i = 0; i < 6; ++i) {
         f.rows[i].attribute = Attr::ShutterStrobe;
         f.rows[i].label = u"S"_s;
-        f.rows[i].value = u"0"_s;
+        f.rows[i].defaultValue = u"0"_s;
     }
     return ProfileWriter::buildProfile(f);
 }

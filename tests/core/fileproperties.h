@@ -52,30 +52,30 @@ inline QString levelsProblem(const LevelTable &table, const char *grid)
 // the profile can carry, levels a box or cell can hold, and nothing in hidden rows.
 inline QString soundFixtureProblem(const Fixture &f)
 {
-    if (f.value < 0 || f.value > MaxChannels)
-        return QStringLiteral("channel count %1").arg(f.value);
+    if (f.channelCount < 0 || f.channelCount > MaxChannels)
+        return QStringLiteral("channel count %1").arg(f.channelCount);
     if (!fitsField(f.name, ProfileLimits::NameBytes))
         return QStringLiteral("the name \"%1\" does not fit").arg(f.name);
     for (int i = 0; i < MaxChannels; ++i) {
         const ChannelRow &row = f.rows[i];
         if (row.attribute < Attr::GenericShowingLabel || row.attribute >= AttributeCount)
             return QStringLiteral("channel %1 has attribute %2").arg(i + 1).arg(row.attribute);
-        if (i >= f.value) {
+        if (i >= f.channelCount) {
             if (!(row == ChannelRow{}))
                 return QStringLiteral("hidden row %1 keeps content").arg(i + 1);
             continue;
         }
         if (!fitsField(row.label, ProfileLimits::LabelBytes))
             return QStringLiteral("the label \"%1\" does not fit").arg(row.label);
-        if (!isLevelText(row.value))
+        if (!isLevelText(row.defaultValue))
             return QStringLiteral("the value box of channel %1 holds \"%2\"")
                 .arg(i + 1)
-                .arg(row.value);
+                .arg(row.defaultValue);
     }
     for (const QString &problem :
-         {levelsProblem(f.MyList, "colour-mix"), levelsProblem(f.MyLists, "gobo"),
-          levelsProblem(f.MyListss, "show"), levelsProblem(f.MyList1, "CMY"),
-          levelsProblem(f.MyList2, "colour-wheel")}) {
+         {levelsProblem(f.colourMix, "colour-mix"), levelsProblem(f.gobo, "gobo"),
+          levelsProblem(f.shows, "show"), levelsProblem(f.cmy, "CMY"),
+          levelsProblem(f.colourWheel, "colour-wheel")}) {
         if (!problem.isEmpty())
             return problem;
     }
@@ -89,7 +89,7 @@ inline QString channelLimitsProblem(const Fixture &f)
     int colours = 0;
     bool rgb = false;
     bool cmy = false;
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         const int a = f.attributeOf(i);
         const int limit = occurrenceLimit(a);
         if (limit > 0 && ++seen[static_cast<std::size_t>(a)] > limit)
@@ -137,7 +137,7 @@ inline QString profileProblem(const QByteArray &bytes)
     ProfileReader::applyProfile(opened, *parsed.profile);
     if (const QString problem = soundFixtureProblem(opened); !problem.isEmpty())
         return problem;
-    if (opened.value != parsed.profile->channels.size())
+    if (opened.channelCount != parsed.profile->channels.size())
         return QStringLiteral("the count is not the file's");
     if (opened.hasPendingMarks())
         return QStringLiteral("opening left a page to enter");
@@ -171,7 +171,7 @@ inline QString qlcImportProblem(const QByteArray &bytes)
             if (!problem.isEmpty())
                 return mode + problem;
         }
-        if (fixture.value < 1 || !(fixture.file == ProfileFileState{}))
+        if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState{}))
             return mode + QStringLiteral("no channels, or a remembered file");
         for (const PageEntry &entry :
              {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),

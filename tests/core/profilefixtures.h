@@ -67,12 +67,12 @@ inline Fixture spotFixture()
     f.openStrobeRange(3);
     f.acceptStrobeRange({u"10"_s, u"0"_s, u"250"_s});
     enterColourMix(f, Origin::PageButton);
-    fillColumn(f.MyList, 0, {u"255"_s, u"0"_s, u"0"_s});
-    fillColumn(f.MyList, 1, {u"0"_s, u"255"_s, u"0"_s});
-    fillColumn(f.MyList, 2, {u"0"_s, u"0"_s, u"255"_s});
+    fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s, u"0"_s});
+    fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s, u"0"_s});
+    fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s, u"255"_s});
     enterGoboShow(f, Origin::PageButton);
-    fillColumn(f.MyLists, 0, {u"10"_s, u"20"_s, u"30"_s});
-    fillColumn(f.MyListss, 0, {u"1"_s, u"2"_s});
+    fillColumn(f.gobo, 0, {u"10"_s, u"20"_s, u"30"_s});
+    fillColumn(f.shows, 0, {u"1"_s, u"2"_s});
     return f;
 }
 

@@ -20,8 +20,8 @@ constexpr int C = 0, M = 1, Y = 2;
 
 QStringList groupRow(const Fixture &f, int group, int row)
 {
-    return {f.MyList1.cell(col(group, C), row - 1), f.MyList1.cell(col(group, M), row - 1),
-            f.MyList1.cell(col(group, Y), row - 1)};
+    return {f.cmy.cell(col(group, C), row - 1), f.cmy.cell(col(group, M), row - 1),
+            f.cmy.cell(col(group, Y), row - 1)};
 }
 
 } // namespace
@@ -46,22 +46,22 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
-    f.MyList1.setCellRaw(col(2, C), 0, u"9"_s);
+    f.cmy.setCellRaw(col(2, C), 0, u"9"_s);
 
     const PageEntry entry = enterCmyWheel(f, Origin::PageButton);
     QVERIFY(entry.show);
     QCOMPARE(entry.message, QString());
-    QCOMPARE(headers(f.MyList1),
-             idleHeadersExcept(f.MyList1, {{col(1, C), 1}, {col(1, M), 2}, {col(1, Y), 3}}));
-    QCOMPARE(f.MyList1.caption(col(1, M)), u"M---1"_s);
-    QCOMPARE(f.MyList2.caption(3), u"C_W4"_s);
+    QCOMPARE(headers(f.cmy),
+             idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(1, M), 2}, {col(1, Y), 3}}));
+    QCOMPARE(f.cmy.caption(col(1, M)), u"M---1"_s);
+    QCOMPARE(f.colourWheel.caption(3), u"C_W4"_s);
     QCOMPARE(groupRow(f, 1, 1), (QStringList{u"255"_s, u"0"_s, u"0"_s}));
     QCOMPARE(groupRow(f, 1, 12), (QStringList{u"0"_s, u"255"_s, u"100"_s}));
     QCOMPARE(groupRow(f, 1, 24), (QStringList{u"255"_s, u"0"_s, u"255"_s}));
-    QCOMPARE(columnTexts(f.MyList1, col(2, C)), sameTexts(f.MyList1, {}));
-    QVERIFY(!anyColumnInUse(f.MyList2));
+    QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, {}));
+    QVERIFY(!anyColumnInUse(f.colourWheel));
     QCOMPARE((std::array{f.C, f.M, f.Y, f.Color_W}), (std::array{1, 1, 1, 0}));
-    QVERIFY(f.block_ColorW_CMY_list == f.block_ColorW_CMY);
+    QVERIFY(f.enteredCmyWheelChannels == f.cmyWheelChannels);
 }
 
 void TestCmyWheelEntry::unchangedGroupKeepsEdits()
@@ -69,24 +69,24 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QVERIFY(f.MyList1.setCell(col(1, M), 4, u"77"_s));
+    QVERIFY(f.cmy.setCell(col(1, M), 4, u"77"_s));
     leaveCmyWheel(f);
-    QVERIFY(!anyColumnInUse(f.MyList1));
-    QCOMPARE(f.MyList1.headerText(col(1, C)), u"CHX"_s);
+    QVERIFY(!anyColumnInUse(f.cmy));
+    QCOMPARE(f.cmy.headerText(col(1, C)), u"CHX"_s);
 
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(f.MyList1.cell(col(1, M), 4), u"77"_s);
-    QCOMPARE(f.MyList1.headerText(col(1, M)), u"CH2"_s);
+    QCOMPARE(f.cmy.cell(col(1, M), 4), u"77"_s);
+    QCOMPARE(f.cmy.headerText(col(1, M)), u"CH2"_s);
     leaveCmyWheel(f);
 
     // Yellow gone: cyan and magenta have no steps, and the yellow column loses its levels.
     QCOMPARE(f.chooseAttribute(2, Attr::Pan), QString());
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(columnTexts(f.MyList1, col(1, C)), sameTexts(f.MyList1, u"0"_s));
-    QCOMPARE(columnTexts(f.MyList1, col(1, M)), sameTexts(f.MyList1, u"0"_s));
-    QCOMPARE(columnTexts(f.MyList1, col(1, Y)), sameTexts(f.MyList1, {}));
-    QVERIFY(!f.MyList1.columnInUse(col(1, Y)));
-    QCOMPARE(f.block_ColorW_CMY[Y][0], 0);
+    QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
+    QCOMPARE(columnTexts(f.cmy, col(1, M)), sameTexts(f.cmy, u"0"_s));
+    QCOMPARE(columnTexts(f.cmy, col(1, Y)), sameTexts(f.cmy, {}));
+    QVERIFY(!f.cmy.columnInUse(col(1, Y)));
+    QCOMPARE(f.cmyWheelChannels[Y][0], 0);
 }
 
 void TestCmyWheelEntry::incompleteGroupsReadZero()
@@ -94,9 +94,9 @@ void TestCmyWheelEntry::incompleteGroupsReadZero()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Cyan}));
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyList1), idleHeadersExcept(f.MyList1, {{col(1, C), 1}, {col(2, C), 2}}));
-    QCOMPARE(columnTexts(f.MyList1, col(1, C)), sameTexts(f.MyList1, u"0"_s));
-    QCOMPARE(columnTexts(f.MyList1, col(2, C)), sameTexts(f.MyList1, u"0"_s));
+    QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(2, C), 2}}));
+    QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
+    QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, u"0"_s));
 }
 
 void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
@@ -105,10 +105,10 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color, Pan}));
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyList2), (QStringList{u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(columnTexts(f.MyList2, 0), sameTexts(f.MyList2, {})); // no default steps
-    QVERIFY(f.MyList1.setCell(col(1, C), 0, u"12"_s));
-    QVERIFY(f.MyList2.setCell(0, 0, u"40"_s));
+    QCOMPARE(headers(f.colourWheel), (QStringList{u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {})); // no default steps
+    QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
+    QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
     leaveCmyWheel(f);
 
     // The wheel moves and a second one joins: the CMY group is not touched.
@@ -117,11 +117,11 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     QVERIFY(f.applyCount(6));
     QCOMPARE(f.chooseAttribute(5, Color), QString());
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyList2), (QStringList{u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.MyList2.cell(0, 0), u"40"_s);
-    QCOMPARE(columnTexts(f.MyList2, 1), sameTexts(f.MyList2, {}));
-    QCOMPARE(f.MyList1.cell(col(1, C), 0), u"12"_s);
-    QCOMPARE(f.block_ColorW_CMY_list[3], (std::array<int, 4>{5, 6, 0, 0}));
+    QCOMPARE(headers(f.colourWheel), (QStringList{u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
+    QCOMPARE(columnTexts(f.colourWheel, 1), sameTexts(f.colourWheel, {}));
+    QCOMPARE(f.cmy.cell(col(1, C), 0), u"12"_s);
+    QCOMPARE(f.enteredCmyWheelChannels[3], (std::array<int, 4>{5, 6, 0, 0}));
 }
 
 void TestCmyWheelEntry::limitMessages_data()
@@ -162,31 +162,31 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color}));
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QVERIFY(f.MyList1.setCell(col(1, C), 0, u"12"_s));
-    QVERIFY(f.MyList2.setCell(0, 0, u"40"_s));
+    QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
+    QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
     leaveCmyWheel(f);
     const Fixture left = f;
 
     // Channel 1 gives up its Cyan to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Magenta, Yellow, Pan} + repeated(Cyan, 5));
-    f.color_gobo_show_falg_1[CmyWheelPage] = 1;
+    f.pagePending[CmyWheelPage] = 1;
     const PageEntry entry = enterCmyWheel(f, Origin::PageButton);
     QVERIFY(entry.show);
     QCOMPARE(entry.message, u"Cyan 属性超出最大数量"_s);
-    QVERIFY(f.MyList1 == left.MyList1);
-    QVERIFY(f.MyList2 == left.MyList2);
+    QVERIFY(f.cmy == left.cmy);
+    QVERIFY(f.colourWheel == left.colourWheel);
     QCOMPARE(f.C, 5);
-    QCOMPARE(f.block_ColorW_CMY[C], (std::array<int, 4>{5, 6, 7, 8}));
-    QCOMPARE(f.color_gobo_show_falg_1[CmyWheelPage], 0);
+    QCOMPARE(f.cmyWheelChannels[C], (std::array<int, 4>{5, 6, 7, 8}));
+    QCOMPARE(f.pagePending[CmyWheelPage], 0);
     for (int kind : {C, M, Y})
-        QCOMPARE(f.block_ColorW_CMY_list[kind][0], 0);
-    QCOMPARE(f.block_ColorW_CMY_list[3][0], 4); // the wheel is no part of a group
+        QCOMPARE(f.enteredCmyWheelChannels[kind][0], 0);
+    QCOMPARE(f.enteredCmyWheelChannels[3][0], 4); // the wheel is no part of a group
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Cyan, Magenta, Yellow, Color});
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(f.MyList1.cell(col(1, C), 0), u"255"_s);
-    QCOMPARE(f.MyList2.cell(0, 0), u"40"_s);
+    QCOMPARE(f.cmy.cell(col(1, C), 0), u"255"_s);
+    QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
 }
 
 void TestCmyWheelEntry::clearsOwnMarksOnly()
@@ -195,16 +195,16 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Gobo, Color, Yellow}));
     QVERIFY(f.applyCount(3)); // removes a Yellow
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 1, 0}));
-    f.color_gobo_show_falg_1[GoboShowPage] = 1;
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 1, 0}));
+    f.pagePending[GoboShowPage] = 1;
 
     const PageEntry entry = enterCmyWheel(f, Origin::Loader);
     QVERIFY(!entry.show);
-    QCOMPARE(f.color_gobo_show_falg[0], NoPending);
-    QCOMPARE(f.color_gobo_show_falg[1], GoboShowPending);
-    QCOMPARE(f.color_gobo_show_falg[2], NoPending);
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 0, 1}));
-    QCOMPARE(f.MyList1.headerText(col(1, C)), u"CH1"_s);
+    QCOMPARE(f.pendingMarks[0], NoPending);
+    QCOMPARE(f.pendingMarks[1], GoboShowPending);
+    QCOMPARE(f.pendingMarks[2], NoPending);
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
+    QCOMPARE(f.cmy.headerText(col(1, C)), u"CH1"_s);
 }
 
 void TestCmyWheelEntry::noChannelsKeepsPageMark()
@@ -212,16 +212,16 @@ void TestCmyWheelEntry::noChannelsKeepsPageMark()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Color}));
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QVERIFY(f.MyList2.setCell(0, 3, u"40"_s));
+    QVERIFY(f.colourWheel.setCell(0, 3, u"40"_s));
     leaveCmyWheel(f);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.color_gobo_show_falg_1[CmyWheelPage], 1);
+    QCOMPARE(f.pagePending[CmyWheelPage], 1);
 
     QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(f.color_gobo_show_falg_1[CmyWheelPage], 1);
-    QCOMPARE(columnTexts(f.MyList1, col(1, C)), sameTexts(f.MyList1, {}));
-    QCOMPARE(columnTexts(f.MyList2, 0), sameTexts(f.MyList2, {}));
-    QVERIFY(f.block_ColorW_CMY == (Binding<4, 4>{}));
+    QCOMPARE(f.pagePending[CmyWheelPage], 1);
+    QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, {}));
+    QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {}));
+    QVERIFY(f.cmyWheelChannels == (Binding<4, 4>{}));
 }
 
 QTEST_GUILESS_MAIN(TestCmyWheelEntry)

@@ -23,7 +23,7 @@ QStringList groupRow(const Fixture &f, int group, int row)
 {
     QStringList texts;
     for (int colour = 0; colour < 6; ++colour)
-        texts << f.MyList.cell(col(group, colour), row - 1);
+        texts << f.colourMix.cell(col(group, colour), row - 1);
     return texts;
 }
 
@@ -59,20 +59,20 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QVERIFY(entry.show);
     QCOMPARE(entry.message, QString());
 
-    QCOMPARE(headers(f.MyList),
-             idleHeadersExcept(f.MyList, {{col(1, R), 1}, {col(1, G), 2}, {col(1, B), 3},
+    QCOMPARE(headers(f.colourMix),
+             idleHeadersExcept(f.colourMix, {{col(1, R), 1}, {col(1, G), 2}, {col(1, B), 3},
                                           {col(2, R), 4}, {col(2, G), 5}, {col(2, B), 6}}));
-    QCOMPARE(f.MyList.caption(col(1, R)), QStringLiteral("R---1"));
-    QCOMPARE(f.MyList.caption(col(1, B)), QStringLiteral("B---1"));
-    QCOMPARE(f.MyList.caption(col(2, G)), QStringLiteral("G---2"));
-    QCOMPARE(f.MyList.caption(col(4, U)), QStringLiteral("U---4"));
-    QVERIFY(f.MyList.columnInUse(col(2, B)));
-    QVERIFY(!f.MyList.columnInUse(col(1, W)));
+    QCOMPARE(f.colourMix.caption(col(1, R)), QStringLiteral("R---1"));
+    QCOMPARE(f.colourMix.caption(col(1, B)), QStringLiteral("B---1"));
+    QCOMPARE(f.colourMix.caption(col(2, G)), QStringLiteral("G---2"));
+    QCOMPARE(f.colourMix.caption(col(4, U)), QStringLiteral("U---4"));
+    QVERIFY(f.colourMix.columnInUse(col(2, B)));
+    QVERIFY(!f.colourMix.columnInUse(col(1, W)));
 
-    QCOMPARE(f.block_Color[R], (std::array<int, 4>{1, 4, 0, 0}));
-    QCOMPARE(f.block_Color[B], (std::array<int, 4>{3, 6, 0, 0}));
-    QCOMPARE(f.block_Color[W], (std::array<int, 4>{}));
-    QVERIFY(f.block_Color_list == f.block_Color);
+    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4>{1, 4, 0, 0}));
+    QCOMPARE(f.colourMixChannels[B], (std::array<int, 4>{3, 6, 0, 0}));
+    QCOMPARE(f.colourMixChannels[W], (std::array<int, 4>{}));
+    QVERIFY(f.enteredColourMixChannels == f.colourMixChannels);
     QCOMPARE((std::array{f.R, f.G, f.B, f.W, f.A, f.U}), (std::array{2, 2, 2, 0, 0, 0}));
 
     // Both groups are three-colour groups.
@@ -82,7 +82,7 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
         QCOMPARE(groupRow(f, group, 23),
                  (QStringList{u"255"_s, u"0"_s, u"255"_s, {}, {}, {}}));
     }
-    QCOMPARE(columnTexts(f.MyList, col(3, R)), sameTexts(f.MyList, {}));
+    QCOMPARE(columnTexts(f.colourMix, col(3, R)), sameTexts(f.colourMix, {}));
 }
 
 void TestColourMixEntry::defaultsFollowMakeUp_data()
@@ -166,7 +166,7 @@ void TestColourMixEntry::defaultsFollowMakeUp()
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
     QCOMPARE(groupRow(f, 1, row), levels);
     for (int colour = 0; colour < 6; ++colour)
-        QCOMPARE(f.MyList.columnInUse(col(1, colour)), !levels[colour].isEmpty());
+        QCOMPARE(f.colourMix.columnInUse(col(1, colour)), !levels[colour].isEmpty());
 }
 
 void TestColourMixEntry::unchangedGroupKeepsEdits()
@@ -174,18 +174,18 @@ void TestColourMixEntry::unchangedGroupKeepsEdits()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QVERIFY(f.MyList.setCell(col(1, R), 0, u"12"_s));
-    QVERIFY(f.MyList.setCell(col(1, B), 23, u"7"_s));
+    QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
+    QVERIFY(f.colourMix.setCell(col(1, B), 23, u"7"_s));
 
     leaveColourMix(f);
-    QCOMPARE(headers(f.MyList), idleHeadersExcept(f.MyList, {}));
-    QVERIFY(!anyColumnInUse(f.MyList));
-    QCOMPARE(f.MyList.cell(col(1, R), 0), u"12"_s);
+    QCOMPARE(headers(f.colourMix), idleHeadersExcept(f.colourMix, {}));
+    QVERIFY(!anyColumnInUse(f.colourMix));
+    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
 
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QCOMPARE(f.MyList.cell(col(1, R), 0), u"12"_s);
-    QCOMPARE(f.MyList.cell(col(1, B), 23), u"7"_s);
-    QCOMPARE(f.MyList.headerText(col(1, B)), u"CH3"_s);
+    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
+    QCOMPARE(f.colourMix.cell(col(1, B), 23), u"7"_s);
+    QCOMPARE(f.colourMix.headerText(col(1, B)), u"CH3"_s);
 }
 
 void TestColourMixEntry::movedChannelResetsItsGroup()
@@ -194,8 +194,8 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue, Pan}));
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QVERIFY(f.MyList.setCell(col(1, R), 0, u"12"_s));
-    QVERIFY(f.MyList.setCell(col(2, G), 0, u"34"_s));
+    QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
+    QVERIFY(f.colourMix.setCell(col(2, G), 0, u"34"_s));
     leaveColourMix(f);
 
     // The second Blue moves from channel 6 to channel 7.
@@ -203,9 +203,9 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     QCOMPARE(f.chooseAttribute(6, Blue), QString());
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
 
-    QCOMPARE(f.MyList.headerText(col(2, B)), u"CH7"_s);
-    QCOMPARE(f.MyList.cell(col(2, G), 0), u"0"_s); // refilled, though green did not move
-    QCOMPARE(f.MyList.cell(col(1, R), 0), u"12"_s);
+    QCOMPARE(f.colourMix.headerText(col(2, B)), u"CH7"_s);
+    QCOMPARE(f.colourMix.cell(col(2, G), 0), u"0"_s); // refilled, though green did not move
+    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
 }
 
 void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
@@ -214,29 +214,29 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QVERIFY(f.MyList.setCell(col(1, G), 22, u"12"_s));
-    QVERIFY(f.MyList.setCell(col(2, G), 22, u"34"_s));
+    QVERIFY(f.colourMix.setCell(col(1, G), 22, u"12"_s));
+    QVERIFY(f.colourMix.setCell(col(2, G), 22, u"34"_s));
     leaveColourMix(f);
 
     QVERIFY(f.applyCount(7));
     QCOMPARE(f.chooseAttribute(6, White), QString());
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
 
-    QCOMPARE(f.MyList.headerText(col(1, W)), u"CH7"_s);
+    QCOMPARE(f.colourMix.headerText(col(1, W)), u"CH7"_s);
     QCOMPARE(groupRow(f, 1, 23), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {}}));
-    QCOMPARE(f.MyList.cell(col(1, R), 16), u"0"_s); // four-colour steps, not three
-    QCOMPARE(f.MyList.cell(col(2, G), 22), u"34"_s);
-    QCOMPARE(f.MyList.cell(col(2, R), 22), u"255"_s);
+    QCOMPARE(f.colourMix.cell(col(1, R), 16), u"0"_s); // four-colour steps, not three
+    QCOMPARE(f.colourMix.cell(col(2, G), 22), u"34"_s);
+    QCOMPARE(f.colourMix.cell(col(2, R), 22), u"255"_s);
     leaveColourMix(f);
 
     // Without its red, group 2 has no steps: green and blue read "0", red's column is emptied.
     QCOMPARE(f.chooseAttribute(3, Pan), QString());
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QCOMPARE(columnTexts(f.MyList, col(2, R)), sameTexts(f.MyList, {}));
-    QVERIFY(!f.MyList.columnInUse(col(2, R)));
-    QCOMPARE(columnTexts(f.MyList, col(2, G)), sameTexts(f.MyList, u"0"_s));
-    QCOMPARE(columnTexts(f.MyList, col(2, B)), sameTexts(f.MyList, u"0"_s));
-    QCOMPARE(f.block_Color[R], (std::array<int, 4>{1, 0, 0, 0}));
+    QCOMPARE(columnTexts(f.colourMix, col(2, R)), sameTexts(f.colourMix, {}));
+    QVERIFY(!f.colourMix.columnInUse(col(2, R)));
+    QCOMPARE(columnTexts(f.colourMix, col(2, G)), sameTexts(f.colourMix, u"0"_s));
+    QCOMPARE(columnTexts(f.colourMix, col(2, B)), sameTexts(f.colourMix, u"0"_s));
+    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4>{1, 0, 0, 0}));
 }
 
 void TestColourMixEntry::limitRefusal_data()
@@ -273,24 +273,24 @@ void TestColourMixEntry::limitRefusal()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QVERIFY(f.MyList.setCell(col(1, R), 0, u"12"_s));
+    QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leaveColourMix(f);
-    const LevelTable left = f.MyList;
+    const LevelTable left = f.colourMix;
 
     forceAttributes(f, QList<int>{Attr::Red, Attr::Green, Attr::Blue} + extra);
-    f.color_gobo_show_falg_1[ColourMixPage] = 1;
+    f.pagePending[ColourMixPage] = 1;
     Fixture viaLoader = f;
 
     const PageEntry entry = enterColourMix(f, Origin::PageButton);
     QVERIFY(!entry.show);
     QCOMPARE(entry.message, message);
-    QVERIFY(f.MyList == left);
+    QVERIFY(f.colourMix == left);
     QCOMPARE((QList<int>{f.R, f.G, f.B, f.W, f.A, f.U}), counts);
-    QCOMPARE(f.color_gobo_show_falg_1[ColourMixPage], 0);
+    QCOMPARE(f.pagePending[ColourMixPage], 0);
     // The first four of each colour are recorded all the same.
     for (int colour = 0; colour < 6; ++colour) {
-        const int bound = int(std::count_if(f.block_Color[colour].begin(),
-                                            f.block_Color[colour].end(),
+        const int bound = int(std::count_if(f.colourMixChannels[colour].begin(),
+                                            f.colourMixChannels[colour].end(),
                                             [](int channel) { return channel > 0; }));
         QCOMPARE(bound, std::min(counts[colour], 4));
     }
@@ -307,19 +307,19 @@ void TestColourMixEntry::refusalStillForgetsChangedGroups()
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue}));
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QVERIFY(f.MyList.setCell(col(1, R), 0, u"12"_s));
+    QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leaveColourMix(f);
 
     // Channel 1 gives up its Red to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Green, Blue} + repeated(Red, 5));
     QVERIFY(!enterColourMix(f, Origin::PageButton).show);
     for (int colour = 0; colour < 6; ++colour)
-        QCOMPARE(f.block_Color_list[colour][0], 0);
+        QCOMPARE(f.enteredColourMixChannels[colour][0], 0);
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Red, Green, Blue});
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QCOMPARE(f.MyList.cell(col(1, R), 0), u"255"_s);
+    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
 }
 
 void TestColourMixEntry::clearsOwnMarksOnly()
@@ -328,14 +328,14 @@ void TestColourMixEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Gobo, Color, Green, Show}));
     QVERIFY(f.applyCount(3)); // removes a Green and a Show: two pages pending
-    QCOMPARE(f.color_gobo_show_falg[0], ColourMixPending);
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{1, 0, 1}));
+    QCOMPARE(f.pendingMarks[0], ColourMixPending);
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 0, 1}));
 
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QCOMPARE(f.color_gobo_show_falg[0], NoPending);
-    QCOMPARE(f.color_gobo_show_falg[1], GoboShowPending);
-    QCOMPARE(f.color_gobo_show_falg[2], CmyWheelPending);
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 0, 1}));
+    QCOMPARE(f.pendingMarks[0], NoPending);
+    QCOMPARE(f.pendingMarks[1], GoboShowPending);
+    QCOMPARE(f.pendingMarks[2], CmyWheelPending);
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
 }
 
 void TestColourMixEntry::noChannelsKeepsPageMark()
@@ -345,15 +345,15 @@ void TestColourMixEntry::noChannelsKeepsPageMark()
     QVERIFY(enterColourMix(f, Origin::PageButton).show);
     leaveColourMix(f);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.color_gobo_show_falg_1[ColourMixPage], 1);
+    QCOMPARE(f.pagePending[ColourMixPage], 1);
 
     const PageEntry entry = enterColourMix(f, Origin::PageButton);
     QVERIFY(entry.show);
-    QCOMPARE(f.color_gobo_show_falg_1[ColourMixPage], 1);
-    QVERIFY(!anyColumnInUse(f.MyList));
-    for (int column = 0; column < f.MyList.columnCount(); ++column)
-        QCOMPARE(columnTexts(f.MyList, column), sameTexts(f.MyList, {}));
-    QVERIFY(f.block_Color_list == (Binding<6, 4>{}));
+    QCOMPARE(f.pagePending[ColourMixPage], 1);
+    QVERIFY(!anyColumnInUse(f.colourMix));
+    for (int column = 0; column < f.colourMix.columnCount(); ++column)
+        QCOMPARE(columnTexts(f.colourMix, column), sameTexts(f.colourMix, {}));
+    QVERIFY(f.enteredColourMixChannels == (Binding<6, 4>{}));
 }
 
 void TestColourMixEntry::loaderNeverShows()
@@ -364,9 +364,9 @@ void TestColourMixEntry::loaderNeverShows()
     QVERIFY(!entry.show);
     QCOMPARE(entry.message, QString());
     // The columns are prepared for the loader's levels all the same.
-    QCOMPARE(f.MyList.headerText(col(1, G)), u"CH2"_s);
-    QCOMPARE(f.MyList.cell(col(1, R), 0), u"255"_s);
-    QCOMPARE(f.color_gobo_show_falg[0], NoPending);
+    QCOMPARE(f.colourMix.headerText(col(1, G)), u"CH2"_s);
+    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
+    QCOMPARE(f.pendingMarks[0], NoPending);
 }
 
 void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
@@ -379,10 +379,10 @@ void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
     // The page stays on screen while the loader rebuilds it.
     QCOMPARE(f.chooseAttribute(3, Pan), QString());
     QVERIFY(!enterColourMix(f, Origin::Loader).show);
-    QVERIFY(!f.MyList.columnInUse(col(2, R)));
-    QCOMPARE(f.MyList.headerText(col(2, R)), u"CHX"_s);
-    QCOMPARE(f.MyList.headerText(col(2, G)), u"CH5"_s);
-    QCOMPARE(f.MyList.headerText(col(1, R)), u"CH1"_s);
+    QVERIFY(!f.colourMix.columnInUse(col(2, R)));
+    QCOMPARE(f.colourMix.headerText(col(2, R)), u"CHX"_s);
+    QCOMPARE(f.colourMix.headerText(col(2, G)), u"CH5"_s);
+    QCOMPARE(f.colourMix.headerText(col(1, R)), u"CH1"_s);
 }
 
 QTEST_GUILESS_MAIN(TestColourMixEntry)

@@ -52,31 +52,31 @@ private slots:
 void TestFixture::startValues()
 {
     const Fixture f;
-    QCOMPARE(f.value, 0);
+    QCOMPARE(f.channelCount, 0);
     QVERIFY(!f.hasPendingMarks());
-    for (const StrobeRecord &r : f.min_max)
+    for (const StrobeRecord &r : f.strobeRanges)
         QCOMPARE(r, (StrobeRecord{0, 255, 0, 0}));
-    QCOMPARE(data_num(0), QStringLiteral("CHX"));
-    QCOMPARE(data_num(12), QStringLiteral("CH12"));
-    QCOMPARE(f.MyList.caption(0), QStringLiteral("R---1"));
-    QCOMPARE(f.MyList.caption(23), QStringLiteral("U---4"));
-    QCOMPARE(f.MyList1.caption(4), QStringLiteral("M---2"));
-    QCOMPARE(f.MyList2.caption(3), QStringLiteral("C_W4"));
-    QCOMPARE(f.MyLists.caption(4), QStringLiteral("Gobo5"));
-    QCOMPARE(f.MyListss.rowCount(), 12);
-    QCOMPARE(f.MyList.headerText(5), QStringLiteral("CHX"));
+    QCOMPARE(channelHeader(0), QStringLiteral("CHX"));
+    QCOMPARE(channelHeader(12), QStringLiteral("CH12"));
+    QCOMPARE(f.colourMix.caption(0), QStringLiteral("R---1"));
+    QCOMPARE(f.colourMix.caption(23), QStringLiteral("U---4"));
+    QCOMPARE(f.cmy.caption(4), QStringLiteral("M---2"));
+    QCOMPARE(f.colourWheel.caption(3), QStringLiteral("C_W4"));
+    QCOMPARE(f.gobo.caption(4), QStringLiteral("Gobo5"));
+    QCOMPARE(f.shows.rowCount(), 12);
+    QCOMPARE(f.colourMix.headerText(5), QStringLiteral("CHX"));
 }
 
 void TestFixture::countGrowsAndShrinks()
 {
     Fixture f;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(f.applyCount(f.value + 1));
-    QCOMPARE(f.value, 3);
+        QVERIFY(f.applyCount(f.channelCount + 1));
+    QCOMPARE(f.channelCount, 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(f.rows[i].attribute, int(Attr::None));
         QVERIFY(f.rows[i].label.isEmpty());
-        QVERIFY(f.rows[i].value.isEmpty());
+        QVERIFY(f.rows[i].defaultValue.isEmpty());
         QCOMPARE(f.rows[i].look, ValueLook::Editable);
         QVERIFY(!f.rows[i].defaultButton);
     }
@@ -88,7 +88,7 @@ void TestFixture::countGrowsAndShrinks()
     QCOMPARE(f.rows[2], ChannelRow{});
     QVERIFY(!f.applyCount(37));
     QVERIFY(!f.applyCount(-1));
-    QCOMPARE(f.value, 3);
+    QCOMPARE(f.channelCount, 3);
 }
 
 void TestFixture::typedCountAppliesOnlyWhenValid_data()
@@ -111,7 +111,7 @@ void TestFixture::typedCountAppliesOnlyWhenValid()
     QFETCH(int, count);
     Fixture f = fixtureWith({Attr::Pan, Attr::Tilt});
     f.applyCountText(typed);
-    QCOMPARE(f.value, count);
+    QCOMPARE(f.channelCount, count);
 }
 
 void TestFixture::attributeCheck_data()
@@ -165,7 +165,7 @@ void TestFixture::attributeCheck()
     } else {
         // The refused row returns to "----------" with an empty, white, enabled value box.
         QCOMPARE(f.rows[row].attribute, int(Attr::None));
-        QVERIFY(f.rows[row].value.isEmpty());
+        QVERIFY(f.rows[row].defaultValue.isEmpty());
         QCOMPARE(f.rows[row].look, ValueLook::Editable);
     }
 }
@@ -177,7 +177,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
     Fixture f = fixtureWith({Attr::None, Attr::Pan, Attr::Pan, Attr::Pan, Attr::Pan});
     QCOMPARE(f.chooseAttribute(0, Attr::Pan), Msg::propertyExceeded());
     QCOMPARE(f.rows[0].attribute, int(Attr::None));
-    QVERIFY(f.rows[0].value.isEmpty());
+    QVERIFY(f.rows[0].defaultValue.isEmpty());
     QCOMPARE(f.rows[0].label, QStringLiteral("Pan   "));
 
     // The 25th colour is refused at the row that is changed, even above the 25th colour row.
@@ -205,33 +205,33 @@ void TestFixture::choiceEffects()
     Fixture f = fixtureWith({}, 4);
     QCOMPARE(f.chooseAttribute(0, Attr::Dimmer), QString());
     QCOMPARE(f.rows[0].label, QStringLiteral("Dimmer"));
-    QCOMPARE(f.rows[0].value, QStringLiteral("255"));
+    QCOMPARE(f.rows[0].defaultValue, QStringLiteral("255"));
     QCOMPARE(f.rows[0].look, ValueLook::Editable);
 
     QCOMPARE(f.chooseAttribute(1, Attr::Magenta), QString());
     QCOMPARE(f.rows[1].label, QStringLiteral("Magnta"));
-    QCOMPARE(f.rows[1].value, QStringLiteral("0"));
+    QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
     QCOMPARE(f.rows[1].look, ValueLook::Fixed);
-    QCOMPARE(f.color_gobo_show_falg[1], CmyWheelPending);
+    QCOMPARE(f.pendingMarks[1], CmyWheelPending);
 
     // Shutter/Strobe shows the "Default" button and leaves the row's pending mark alone.
     QCOMPARE(f.chooseAttribute(1, Attr::ShutterStrobe), QString());
     QVERIFY(f.rows[1].defaultButton);
     QCOMPARE(f.rows[1].label, QStringLiteral("Shuttr"));
-    QCOMPARE(f.rows[1].value, QStringLiteral("0"));
-    QCOMPARE(f.color_gobo_show_falg[1], CmyWheelPending);
+    QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
+    QCOMPARE(f.pendingMarks[1], CmyWheelPending);
 
     // Pan afterwards hides the button and shows "128" in a white box.
     QCOMPARE(f.chooseAttribute(1, Attr::Pan), QString());
     QVERIFY(!f.rows[1].defaultButton);
-    QCOMPARE(f.rows[1].value, QStringLiteral("128"));
+    QCOMPARE(f.rows[1].defaultValue, QStringLiteral("128"));
     QCOMPARE(f.rows[1].look, ValueLook::Editable);
-    QCOMPARE(f.color_gobo_show_falg[1], NoPending);
+    QCOMPARE(f.pendingMarks[1], NoPending);
 
     QCOMPARE(f.chooseAttribute(2, Attr::Gobo), QString());
-    QCOMPARE(f.color_gobo_show_falg[2], GoboShowPending);
+    QCOMPARE(f.pendingMarks[2], GoboShowPending);
     QCOMPARE(f.chooseAttribute(3, Attr::UV), QString());
-    QCOMPARE(f.color_gobo_show_falg[3], ColourMixPending);
+    QCOMPARE(f.pendingMarks[3], ColourMixPending);
     QVERIFY(f.hasPendingMarks());
 }
 
@@ -256,19 +256,19 @@ void TestFixture::shrinkingMarksPagesAndResetsStrobeRecord()
 {
     Fixture f = fixtureWith({Attr::ShutterStrobe, Attr::Red, Attr::ShutterStrobe, Attr::Show,
                              Attr::ShutterStrobe, Attr::Color});
-    f.min_max[0] = {1, 2, 3, 0};
-    f.min_max[1] = {4, 5, 6, 2};
-    f.min_max[2] = {7, 8, 9, 4};
+    f.strobeRanges[0] = {1, 2, 3, 0};
+    f.strobeRanges[1] = {4, 5, 6, 2};
+    f.strobeRanges[2] = {7, 8, 9, 4};
 
     QVERIFY(f.applyCount(5)); // removes the colour wheel
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 1, 0}));
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 1, 0}));
     QVERIFY(f.applyCount(4)); // removes the third strobe row
-    QCOMPARE(f.min_max[2], (StrobeRecord{0, 255, 0, 4}));
-    QCOMPARE(f.min_max[1], (StrobeRecord{4, 5, 6, 2}));
+    QCOMPARE(f.strobeRanges[2], (StrobeRecord{0, 255, 0, 4}));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{4, 5, 6, 2}));
     QVERIFY(f.applyCount(1)); // show, strobe and red
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{1, 1, 1}));
-    QCOMPARE(f.min_max[1], (StrobeRecord{0, 255, 0, 2}));
-    QCOMPARE(f.min_max[0], (StrobeRecord{1, 2, 3, 0}));
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 1, 1}));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{0, 255, 0, 2}));
+    QCOMPARE(f.strobeRanges[0], (StrobeRecord{1, 2, 3, 0}));
 }
 
 void TestFixture::valueBox_data()
@@ -291,7 +291,7 @@ void TestFixture::valueBox()
     QFETCH(QString, stored);
     Fixture f = fixtureWith({Attr::Dimmer});
     f.setValue(0, typed);
-    QCOMPARE(f.rows[0].value, stored);
+    QCOMPARE(f.rows[0].defaultValue, stored);
 }
 
 void TestFixture::strobeRange()
@@ -300,13 +300,13 @@ void TestFixture::strobeRange()
     StrobeDialogOpen open = f.openStrobeRange(2);
     QVERIFY(open.opened);
     QCOMPARE(open.texts, (StrobeRangeTexts{"0", "0", "255"}));
-    QCOMPARE(int(f.location), 1);
+    QCOMPARE(int(f.strobeDialogRecord), 1);
 
     f.acceptStrobeRange({"10", "100", "200"});
-    QCOMPARE(f.min_max[1], (StrobeRecord{10, 200, 100, 2}));
-    QCOMPARE(f.rows[2].value, QStringLiteral("100"));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{10, 200, 100, 2}));
+    QCOMPARE(f.rows[2].defaultValue, QStringLiteral("100"));
     QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"10", "100", "200"}));
-    QCOMPARE(f.min_max[0], StrobeRecord{});
+    QCOMPARE(f.strobeRanges[0], StrobeRecord{});
 
     // "NO" is simply not accepting: reopening shows what is stored.
     f.openStrobeRange(2);
@@ -316,9 +316,9 @@ void TestFixture::strobeRange()
     // the range stored by row 3 is now the one of row 2.
     QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe), QString());
     QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"0", "0", "255"}));
-    QCOMPARE(int(f.location), 2);
+    QCOMPARE(int(f.strobeDialogRecord), 2);
     QCOMPARE(f.openStrobeRange(1).texts, (StrobeRangeTexts{"10", "100", "200"}));
-    QCOMPARE(int(f.location), 1);
+    QCOMPARE(int(f.strobeDialogRecord), 1);
 }
 
 void TestFixture::strobeRangeBeyondFourRecords()
@@ -333,13 +333,13 @@ void TestFixture::strobeRangeBeyondFourRecords()
     const std::array<StrobeRecord, 4> before = {
         StrobeRecord{1, 2, 3, 0}, StrobeRecord{4, 5, 6, 1}, StrobeRecord{7, 8, 9, 2},
         StrobeRecord{10, 11, 12, 3}};
-    f.min_max = before;
+    f.strobeRanges = before;
 
     const StrobeDialogOpen open = f.openStrobeRange(4);
     QVERIFY(!open.opened);
     QCOMPARE(open.message, Msg::noStrobeRecord(5));
     QVERIFY(f.applyCount(4)); // removes the fifth strobe row and the empty sixth
-    QCOMPARE(f.min_max, before);
+    QCOMPARE(f.strobeRanges, before);
 }
 
 void TestFixture::strobeBox_data()

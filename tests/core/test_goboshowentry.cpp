@@ -30,48 +30,48 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     Fixture f;
     QVERIFY(chooseAll(f, attributes));
     // Levels left in columns that will find no channel.
-    f.MyLists.setCellRaw(3, 0, u"5"_s);
-    f.MyLists.setCellRaw(4, 23, u"6"_s);
+    f.gobo.setCellRaw(3, 0, u"5"_s);
+    f.gobo.setCellRaw(4, 23, u"6"_s);
 
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyLists), (QStringList{u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.block_Gobo_Show[0], (std::array<int, 5>{3, 9, 12, 0, 0}));
+    QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 9, 12, 0, 0}));
     QCOMPARE(f.Gobo, 3);
-    QCOMPARE(columnTexts(f.MyLists, 3), sameTexts(f.MyLists, {}));
-    QCOMPARE(columnTexts(f.MyLists, 4), sameTexts(f.MyLists, {}));
-    QCOMPARE(columnTexts(f.MyLists, 1), sameTexts(f.MyLists, {})); // gobo columns get no defaults
+    QCOMPARE(columnTexts(f.gobo, 3), sameTexts(f.gobo, {}));
+    QCOMPARE(columnTexts(f.gobo, 4), sameTexts(f.gobo, {}));
+    QCOMPARE(columnTexts(f.gobo, 1), sameTexts(f.gobo, {})); // gobo columns get no defaults
 
-    QVERIFY(f.MyLists.setCell(1, 2, u"30"_s));
-    QVERIFY(f.MyLists.setCell(1, 0, u"10"_s));
-    QVERIFY(f.MyLists.setCell(2, 0, u"99"_s));
+    QVERIFY(f.gobo.setCell(1, 2, u"30"_s));
+    QVERIFY(f.gobo.setCell(1, 0, u"10"_s));
+    QVERIFY(f.gobo.setCell(2, 0, u"99"_s));
     leaveGoboShow(f);
-    QCOMPARE(headers(f.MyLists), QStringList(5, u"CHX"_s));
+    QCOMPARE(headers(f.gobo), QStringList(5, u"CHX"_s));
 
     // Channel 9 gives up its Gobo: the levels stay with the column positions.
     QCOMPARE(f.chooseAttribute(8, Attr::Pan), QString());
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyLists), (QStringList{u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.MyLists.cell(1, 0), u"10"_s);
-    QCOMPARE(f.MyLists.cell(1, 2), u"30"_s);
-    QCOMPARE(columnTexts(f.MyLists, 2), sameTexts(f.MyLists, {}));
-    QCOMPARE(f.block_Gobo_Show[0], (std::array<int, 5>{3, 12, 0, 0, 0}));
+    QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(f.gobo.cell(1, 0), u"10"_s);
+    QCOMPARE(f.gobo.cell(1, 2), u"30"_s);
+    QCOMPARE(columnTexts(f.gobo, 2), sameTexts(f.gobo, {}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 12, 0, 0, 0}));
 }
 
 void TestGoboShowEntry::showColumnsAndGoboRotate()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::GoboRotate, Attr::Show, Attr::Pan, Attr::Pan, Attr::Show}));
-    f.MyListss.setCellRaw(2, 11, u"7"_s);
+    f.shows.setCellRaw(2, 11, u"7"_s);
 
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(headers(f.MyListss), (QStringList{u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.block_Gobo_Show[1], (std::array<int, 5>{2, 5, 0, 0, 0}));
+    QCOMPARE(headers(f.shows), (QStringList{u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{2, 5, 0, 0, 0}));
     QCOMPARE(f.Shows, 2);
-    QCOMPARE(columnTexts(f.MyListss, 2), sameTexts(f.MyListss, {}));
-    QCOMPARE(f.MyListss.rowCount(), 12);
+    QCOMPARE(columnTexts(f.shows, 2), sameTexts(f.shows, {}));
+    QCOMPARE(f.shows.rowCount(), 12);
 
     QCOMPARE(f.Gobo, 0);
-    QVERIFY(!anyColumnInUse(f.MyLists));
+    QVERIFY(!anyColumnInUse(f.gobo));
 }
 
 void TestGoboShowEntry::limits_data()
@@ -93,8 +93,8 @@ void TestGoboShowEntry::limits()
     QFETCH(QString, message);
 
     Fixture f;
-    f.MyLists.setCellRaw(4, 0, u"1"_s);
-    f.MyListss.setCellRaw(3, 0, u"2"_s);
+    f.gobo.setCellRaw(4, 0, u"1"_s);
+    f.shows.setCellRaw(3, 0, u"2"_s);
     // Shows first: the gobo message must win even when the show channels come earlier.
     forceAttributes(f, repeated(Attr::Show, shows) + repeated(Attr::Gobo, gobos));
     Fixture viaLoader = f;
@@ -106,14 +106,14 @@ void TestGoboShowEntry::limits()
     QCOMPARE(f.Shows, shows);
     if (message.isEmpty()) {
         QVERIFY(entry.show);
-        QCOMPARE(headers(f.MyListss), (QStringList{u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s}));
-        QCOMPARE(headers(f.MyLists),
+        QCOMPARE(headers(f.shows), (QStringList{u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s}));
+        QCOMPARE(headers(f.gobo),
                  (QStringList{u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s}));
-        QCOMPARE(f.MyLists.cell(4, 0), u"1"_s);
+        QCOMPARE(f.gobo.cell(4, 0), u"1"_s);
     } else {
         QVERIFY(!entry.show);
-        QVERIFY(f.MyLists == before.MyLists);
-        QVERIFY(f.MyListss == before.MyListss);
+        QVERIFY(f.gobo == before.gobo);
+        QVERIFY(f.shows == before.shows);
     }
 
     const PageEntry loaded = enterGoboShow(viaLoader, Origin::Loader);
@@ -127,14 +127,14 @@ void TestGoboShowEntry::refusalKeepsEarlierBindingsBeyondTheFound()
     Fixture f;
     QVERIFY(chooseAll(f, repeated(Attr::Pan, 4) + repeated(Attr::Gobo, 5)));
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.block_Gobo_Show[0], (std::array<int, 5>{5, 6, 7, 8, 9}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{5, 6, 7, 8, 9}));
     leaveGoboShow(f);
 
     forceAttributes(f, repeated(Attr::Gobo, 4) + repeated(Attr::Show, 5));
     QVERIFY(!enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.block_Gobo_Show[0], (std::array<int, 5>{1, 2, 3, 4, 9}));
-    QCOMPARE(f.block_Gobo_Show[1], (std::array<int, 5>{5, 6, 7, 8, 0}));
-    QVERIFY(!anyColumnInUse(f.MyLists));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{1, 2, 3, 4, 9}));
+    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{5, 6, 7, 8, 0}));
+    QVERIFY(!anyColumnInUse(f.gobo));
 }
 
 void TestGoboShowEntry::clearsOwnMarksOnly()
@@ -143,15 +143,15 @@ void TestGoboShowEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Gobo, Red, Show, Color, Gobo}));
     QVERIFY(f.applyCount(4)); // removes a Gobo
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{0, 0, 1}));
-    f.color_gobo_show_falg_1[ColourMixPage] = 1;
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
+    f.pagePending[ColourMixPage] = 1;
 
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.color_gobo_show_falg[0], NoPending);
-    QCOMPARE(f.color_gobo_show_falg[1], ColourMixPending);
-    QCOMPARE(f.color_gobo_show_falg[2], NoPending);
-    QCOMPARE(f.color_gobo_show_falg[3], CmyWheelPending);
-    QCOMPARE(f.color_gobo_show_falg_1, (std::array<unsigned char, 3>{1, 0, 0}));
+    QCOMPARE(f.pendingMarks[0], NoPending);
+    QCOMPARE(f.pendingMarks[1], ColourMixPending);
+    QCOMPARE(f.pendingMarks[2], NoPending);
+    QCOMPARE(f.pendingMarks[3], CmyWheelPending);
+    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 0, 0}));
 }
 
 void TestGoboShowEntry::noChannelsKeepsPageMark()
@@ -159,17 +159,17 @@ void TestGoboShowEntry::noChannelsKeepsPageMark()
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Gobo, Attr::Show}));
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QVERIFY(f.MyLists.setCell(0, 0, u"10"_s));
-    QVERIFY(f.MyListss.setCell(0, 11, u"20"_s));
+    QVERIFY(f.gobo.setCell(0, 0, u"10"_s));
+    QVERIFY(f.shows.setCell(0, 11, u"20"_s));
     leaveGoboShow(f);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.color_gobo_show_falg_1[GoboShowPage], 1);
+    QCOMPARE(f.pagePending[GoboShowPage], 1);
 
     QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.color_gobo_show_falg_1[GoboShowPage], 1);
-    QCOMPARE(columnTexts(f.MyLists, 0), sameTexts(f.MyLists, {}));
-    QCOMPARE(columnTexts(f.MyListss, 0), sameTexts(f.MyListss, {}));
-    QCOMPARE(f.block_Gobo_Show, (Binding<2, 5>{}));
+    QCOMPARE(f.pagePending[GoboShowPage], 1);
+    QCOMPARE(columnTexts(f.gobo, 0), sameTexts(f.gobo, {}));
+    QCOMPARE(columnTexts(f.shows, 0), sameTexts(f.shows, {}));
+    QCOMPARE(f.goboShowChannels, (Binding<2, 5>{}));
 }
 
 void TestGoboShowEntry::loaderNeverShows()
@@ -179,8 +179,8 @@ void TestGoboShowEntry::loaderNeverShows()
     const PageEntry entry = enterGoboShow(f, Origin::Loader);
     QVERIFY(!entry.show);
     QCOMPARE(entry.message, QString());
-    QCOMPARE(f.MyLists.headerText(0), u"CH2"_s);
-    QCOMPARE(f.MyListss.headerText(0), u"CH1"_s);
+    QCOMPARE(f.gobo.headerText(0), u"CH2"_s);
+    QCOMPARE(f.shows.headerText(0), u"CH1"_s);
 }
 
 QTEST_GUILESS_MAIN(TestGoboShowEntry)

@@ -157,7 +157,7 @@ void TestProfileCommands::replaceQuestion()
     dialogs.answerOk = true;
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(readFile(dir.filePath(target)), spotBytes());
-    QCOMPARE(f.file.ProfilePath, typedPath);
+    QCOMPARE(f.file.path, typedPath);
 }
 
 void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
@@ -180,7 +180,7 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
 
     // A remembered file gets the same checks.
     f.file = {dir.filePath(u"kept.LDF"_s), true, false};
-    f.color_gobo_show_falg[4] = ColourMixPending;
+    f.pendingMarks[4] = ColourMixPending;
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.errors.last(), Msg::enterColourMix());
     QCOMPARE(filesIn(dir.path()), QStringList());
@@ -306,7 +306,7 @@ void TestProfileCommands::openImportsAQlcMode()
     const QlcReadResult read = readQlcDefinition(path);
     QVERIFY(read.ok());
     QCOMPARE(f, importMode(read.definition, mode).fixture);
-    QCOMPARE(f.value, channels);
+    QCOMPARE(f.channelCount, channels);
 
     // The choices left their marks; once the pages are entered, "Save" asks for a name
     // rather than writing over the profile opened before.

@@ -99,8 +99,8 @@ Fixture namesLikeTags()
     f.setLabel(5, u"DMX 1"_s);
     enterColourMix(f, Origin::PageButton);
     enterGoboShow(f, Origin::PageButton);
-    fillColumn(f.MyLists, 0, {u"7"_s, u"8"_s});
-    fillColumn(f.MyListss, 0, {u"9"_s});
+    fillColumn(f.gobo, 0, {u"7"_s, u"8"_s});
+    fillColumn(f.shows, 0, {u"9"_s});
     return f;
 }
 
@@ -152,8 +152,8 @@ void TestProfileReader::exampleReadsBack()
     QStringList messages;
     Fixture f = loaded(spotBytes(), &messages);
     QCOMPARE(messages, QStringList());
-    QCOMPARE(f.MyList.cell(0, 0), u"255"_s);
-    QCOMPARE(f.MyList.cell(0, 3), QString()); // rows after the last written one stay empty
+    QCOMPARE(f.colourMix.cell(0, 0), u"255"_s);
+    QCOMPARE(f.colourMix.cell(0, 3), QString()); // rows after the last written one stay empty
     QCOMPARE(f.rows[3].defaultButton, true);
     QCOMPARE(f.rows[4].look, ValueLook::Fixed);
     QCOMPARE(ProfileWriter::buildProfile(f), spotBytes());
@@ -186,10 +186,10 @@ void TestProfileReader::roundTrip_data()
         f.acceptStrobeRange({u"2"_s, u"5"_s, u"250"_s});
         enterColourMix(f, Origin::PageButton);
         enterCmyWheel(f, Origin::PageButton);
-        fillColumn(f.MyList, 6, {u"1"_s, u"2"_s});
-        fillColumn(f.MyList, 7, {u"3"_s, u"4"_s});
-        fillColumn(f.MyList, 8, {u"5"_s, u"6"_s});
-        fillColumn(f.MyList2, 1, QStringList(24, u"12"_s));
+        fillColumn(f.colourMix, 6, {u"1"_s, u"2"_s});
+        fillColumn(f.colourMix, 7, {u"3"_s, u"4"_s});
+        fillColumn(f.colourMix, 8, {u"5"_s, u"6"_s});
+        fillColumn(f.colourWheel, 1, QStringList(24, u"12"_s));
         return f;
     });
     QTest::newRow("CMY, five gobos, four shows, 36 channels") << Build([] {
@@ -210,9 +210,9 @@ void TestProfileReader::roundTrip_data()
         enterCmyWheel(f, Origin::PageButton);
         enterGoboShow(f, Origin::PageButton);
         for (int j = 0; j < 5; ++j)
-            fillColumn(f.MyLists, j, QStringList(24, QString::number(j * 50)));
+            fillColumn(f.gobo, j, QStringList(24, QString::number(j * 50)));
         for (int j = 0; j < 4; ++j)
-            fillColumn(f.MyListss, j, QStringList(12, QString::number(255 - j)));
+            fillColumn(f.shows, j, QStringList(12, QString::number(255 - j)));
         return f;
     });
 }
@@ -233,12 +233,12 @@ void TestProfileReader::roundTrip()
     const Fixture expected = throughProfile(original);
     for (int i = 0; i < MaxChannels; ++i)
         QCOMPARE(f.rows[i], expected.rows[i]);
-    QVERIFY(f.min_max == expected.min_max);
-    QCOMPARE(f.MyList, expected.MyList);
-    QCOMPARE(f.MyList1, expected.MyList1);
-    QCOMPARE(f.MyList2, expected.MyList2);
-    QCOMPARE(f.MyLists, expected.MyLists);
-    QCOMPARE(f.MyListss, expected.MyListss);
+    QVERIFY(f.strobeRanges == expected.strobeRanges);
+    QCOMPARE(f.colourMix, expected.colourMix);
+    QCOMPARE(f.cmy, expected.cmy);
+    QCOMPARE(f.colourWheel, expected.colourWheel);
+    QCOMPARE(f.gobo, expected.gobo);
+    QCOMPARE(f.shows, expected.shows);
     QVERIFY(f == expected);
 }
 
@@ -289,14 +289,14 @@ void TestProfileReader::tailBlock()
     QStringList messages;
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages, QStringList());
-    QCOMPARE(f.value, 2);
+    QCOMPARE(f.channelCount, 2);
     QCOMPARE(f.rows[0].attribute, attribute);
     QCOMPARE(f.rows[0].label, label);
-    QCOMPARE(f.min_max[0].minimum, minimum);
-    QCOMPARE(f.min_max[0].maximum, maximum);
+    QCOMPARE(f.strobeRanges[0].minimum, minimum);
+    QCOMPARE(f.strobeRanges[0].maximum, maximum);
     QCOMPARE(f.rows[1].attribute, int(Attr::Tilt));
     QCOMPARE(f.rows[1].label, u"Tilt  "_s);
-    QCOMPARE(f.rows[1].value, u"128"_s);
+    QCOMPARE(f.rows[1].defaultValue, u"128"_s);
 }
 
 void TestProfileReader::strobeBeyondFourRecords()
@@ -306,7 +306,7 @@ void TestProfileReader::strobeBeyondFourRecords()
     forceAttributes(source, repeated(Attr::ShutterStrobe, 6));
     for (int i = 0; i < 6; ++i) {
         source.rows[i].label = u"S"_s;
-        source.rows[i].value = QString::number(i);
+        source.rows[i].defaultValue = QString::number(i);
     }
     QByteArray bytes = ProfileWriter::buildProfile(source);
     bytes.replace("6    T      5  6    S    0  255", "6    T      5  6    S   60  160");
@@ -315,8 +315,8 @@ void TestProfileReader::strobeBeyondFourRecords()
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages,
         (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
-    QCOMPARE(f.min_max[3], (StrobeRecord{0, 255, 3, 3}));
-    QCOMPARE(f.rows[5].value, u"5"_s);
+    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3, 3}));
+    QCOMPARE(f.rows[5].defaultValue, u"5"_s);
     QCOMPARE(f.rows[5].defaultButton, true);
     QCOMPARE(ProfileWriter::validate(f), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
 }
@@ -353,7 +353,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
         ProfileChannel c;
         c.attribute = attribute;
         c.code = attributeCode(attribute);
-        c.value = value;
+        c.defaultValue = value;
         c.label = u"L"_s;
         p.channels << c;
     }
@@ -365,8 +365,8 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
 
     Fixture f;
     QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
-    QCOMPARE(f.rows[1].value, shownValue);
-    QCOMPARE(columnTexts(f.MyLists, 0), cells);
+    QCOMPARE(f.rows[1].defaultValue, shownValue);
+    QCOMPARE(columnTexts(f.gobo, 0), cells);
 }
 
 void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults_data()
@@ -406,11 +406,11 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
 
     Fixture f;
     QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
-    QCOMPARE(columnTexts(f.MyList, 0), red);
+    QCOMPARE(columnTexts(f.colourMix, 0), red);
     QStringList blue;
     for (int level : Defaults::B_3)
         blue << QString::number(level);
-    QCOMPARE(columnTexts(f.MyList, 2), blue);
+    QCOMPARE(columnTexts(f.colourMix, 2), blue);
 }
 
 void TestProfileReader::loadMessages_data()
@@ -440,7 +440,7 @@ void TestProfileReader::loadMessages()
     QStringList said;
     const Fixture f = loaded(patch(spotBytes()), &said);
     QCOMPARE(said, messages);
-    QCOMPARE(f.value, 9);
+    QCOMPARE(f.channelCount, 9);
 }
 
 void TestProfileReader::openingReplacesTheWholeFixture()
@@ -463,9 +463,9 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     const ProfileOpen result = openProfileFile(f, path);
     QVERIFY(result.opened);
     QCOMPARE(result.messages, QStringList());
-    QCOMPARE(f.block_Color[0][0], 0);
-    QCOMPARE(f.block_Gobo_Show[0][0], 0);
-    QCOMPARE(f.value, 6);
+    QCOMPARE(f.colourMixChannels[0][0], 0);
+    QCOMPARE(f.goboShowChannels[0][0], 0);
+    QCOMPARE(f.channelCount, 6);
     QCOMPARE(f.rows[6], ChannelRow{});
     QCOMPARE(ProfileWriter::validate(f), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);

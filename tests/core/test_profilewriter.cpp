@@ -151,8 +151,8 @@ void TestProfileWriter::channelRows()
     Fixture f = rowLayoutFixture();
     QCOMPARE(ProfileWriter::validate(f), QString());
     QCOMPARE(profileLines(ProfileWriter::buildProfile(f)).value(47 + channel), row);
-    QCOMPARE(f.ChannelOccurrence[9], 10);
-    QCOMPARE(f.ChannelAttr[9], Attr::GenericShowingLabel);
+    QCOMPARE(f.channelOccurrences[9], 10);
+    QCOMPARE(f.channelAttributes[9], Attr::GenericShowingLabel);
 }
 
 void TestProfileWriter::colourTableWithoutLevels()
@@ -162,7 +162,7 @@ void TestProfileWriter::colourTableWithoutLevels()
     chooseAll(f, {Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue});
     enterColourMix(f, Origin::PageButton);
     for (int column = 0; column < 3; ++column)
-        fillColumn(f.MyList, column, {});
+        fillColumn(f.colourMix, column, {});
 
     const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
     QCOMPARE(lines.size(), 25);
@@ -177,12 +177,12 @@ void TestProfileWriter::colourRowsFollowTheLongestGroup()
     f.setName(u"TWO"_s);
     chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue});
     enterColourMix(f, Origin::PageButton);
-    fillColumn(f.MyList, 0, {u"1"_s, u"2"_s, u"3"_s});
-    fillColumn(f.MyList, 1, {u"4"_s, u"5"_s, u"6"_s});
-    fillColumn(f.MyList, 2, {u"7"_s, u"8"_s, u"999"_s});
-    fillColumn(f.MyList, 6, {u"10"_s});
-    fillColumn(f.MyList, 7, {u"11"_s});
-    fillColumn(f.MyList, 8, {u"12"_s});
+    fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s, u"3"_s});
+    fillColumn(f.colourMix, 1, {u"4"_s, u"5"_s, u"6"_s});
+    fillColumn(f.colourMix, 2, {u"7"_s, u"8"_s, u"999"_s});
+    fillColumn(f.colourMix, 6, {u"10"_s});
+    fillColumn(f.colourMix, 7, {u"11"_s});
+    fillColumn(f.colourMix, 8, {u"12"_s});
 
     const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
     QCOMPARE(lines[0], padded("COLOUR  6    1    2    3    4    5    6", 133));
@@ -199,10 +199,10 @@ void TestProfileWriter::colourWheelLevelsBeyondTheColourMixRows()
     chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Color});
     enterColourMix(f, Origin::PageButton);
     enterCmyWheel(f, Origin::PageButton);
-    fillColumn(f.MyList, 0, {u"255"_s, u"0"_s});
-    fillColumn(f.MyList, 1, {u"0"_s, u"255"_s});
-    fillColumn(f.MyList, 2, {u"0"_s, u"0"_s});
-    fillColumn(f.MyList2, 0, {u"10"_s, u"20"_s, u"30"_s, u"40"_s});
+    fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s});
+    fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s});
+    fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s});
+    fillColumn(f.colourWheel, 0, {u"10"_s, u"20"_s, u"30"_s, u"40"_s});
 
     const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
     QCOMPARE(lines[0], padded("COLOUR  4    1    2    3    4", 133));
@@ -236,9 +236,9 @@ void TestProfileWriter::goboRowsOnlyThoseHoldingLevels()
     f.setName(u"GOBO"_s);
     chooseAll(f, attributes);
     enterGoboShow(f, Origin::PageButton);
-    fillColumn(f.MyLists, 0, {u"5"_s, u"6"_s});
-    fillColumn(f.MyLists, 1, {u"255"_s, u"0"_s});
-    fillColumn(f.MyListss, 0, {});
+    fillColumn(f.gobo, 0, {u"5"_s, u"6"_s});
+    fillColumn(f.gobo, 1, {u"255"_s, u"0"_s});
+    fillColumn(f.shows, 0, {});
 
     const QByteArray written = ProfileWriter::buildProfile(f);
     QCOMPARE(linesStartingAt(written, "GOBO", 4),
@@ -257,7 +257,7 @@ void TestProfileWriter::validationOrder_data()
     const auto clearLabel
         = [](int row) { return [row](Fixture &f) { f.rows[row].label.clear(); }; };
     const auto clearValue
-        = [](int row) { return [row](Fixture &f) { f.rows[row].value.clear(); }; };
+        = [](int row) { return [row](Fixture &f) { f.rows[row].defaultValue.clear(); }; };
     const auto noAttribute
         = [](int row) { return [row](Fixture &f) { f.rows[row].attribute = Attr::None; }; };
     const auto all = [](QList<Setup> steps) {
@@ -267,23 +267,23 @@ void TestProfileWriter::validationOrder_data()
         });
     };
     // Colour-mix group 1 gives red a level in row 5 but not green and blue.
-    const Setup partialColour = [](Fixture &f) { f.MyList.setCellRaw(0, 4, u"9"_s); };
+    const Setup partialColour = [](Fixture &f) { f.colourMix.setCellRaw(0, 4, u"9"_s); };
     const Setup partialGobo = [](Fixture &f) {
         f.chooseAttribute(0, Attr::Gobo);
         enterGoboShow(f, Origin::PageButton);
-        fillColumn(f.MyLists, 0, {u"1"_s});
-        fillColumn(f.MyLists, 1, {u"1"_s, u"2"_s});
+        fillColumn(f.gobo, 0, {u"1"_s});
+        fillColumn(f.gobo, 1, {u"1"_s, u"2"_s});
     };
     const Setup partialShow = [](Fixture &f) {
         f.chooseAttribute(1, Attr::Show);
         enterGoboShow(f, Origin::PageButton);
-        fillColumn(f.MyListss, 1, {u"1"_s});
+        fillColumn(f.shows, 1, {u"1"_s});
     };
     const auto mark = [](int row, PendingMark m) {
-        return [row, m](Fixture &f) { f.color_gobo_show_falg[row] = m; };
+        return [row, m](Fixture &f) { f.pendingMarks[row] = m; };
     };
     const auto pageMark
-        = [](int page) { return [page](Fixture &f) { f.color_gobo_show_falg_1[page] = 1; }; };
+        = [](int page) { return [page](Fixture &f) { f.pagePending[page] = 1; }; };
 
     QTest::newRow("savable") << Setup([](Fixture &) {}) << QString();
     QTest::newRow("name empty beats count 0") << Setup([](Fixture &f) {
@@ -308,8 +308,8 @@ void TestProfileWriter::validationOrder_data()
     QTest::newRow("show after gobo") << all({partialGobo, partialShow}) << Msg::showInputError();
     // Only filled steps are written, so a step below an empty one would reopen moved up.
     // The example's gobo steps 1 to 3 and shows 1 and 2, with the first of each emptied.
-    const Setup goboGap = [](Fixture &f) { f.MyLists.setCellRaw(0, 0, {}); };
-    const Setup showGap = [](Fixture &f) { f.MyListss.setCellRaw(0, 0, {}); };
+    const Setup goboGap = [](Fixture &f) { f.gobo.setCellRaw(0, 0, {}); };
+    const Setup showGap = [](Fixture &f) { f.shows.setCellRaw(0, 0, {}); };
     QTest::newRow("gobo step empty above a filled one") << goboGap << Msg::goboStepEmpty(1);
     QTest::newRow("show empty above a filled one") << showGap << Msg::showStepEmpty(1);
     QTest::newRow("partial gobo row beats its gap")
@@ -318,15 +318,15 @@ void TestProfileWriter::validationOrder_data()
         f.chooseAttribute(5, Attr::Pan);
         f.chooseAttribute(6, Attr::Pan);
         enterColourMix(f, Origin::PageButton);
-        fillColumn(f.MyList, 0, {u"1"_s, u"2"_s});
+        fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s});
     }) << QString();
     QTest::newRow("amber and UV group") << Setup([](Fixture &f) {
         f.chooseAttribute(4, Attr::Amber);
         f.chooseAttribute(5, Attr::UV);
         f.chooseAttribute(6, Attr::Pan);
         enterColourMix(f, Origin::PageButton);
-        fillColumn(f.MyList, 4, {u"1"_s, u"2"_s});
-        fillColumn(f.MyList, 5, {u"1"_s});
+        fillColumn(f.colourMix, 4, {u"1"_s, u"2"_s});
+        fillColumn(f.colourMix, 5, {u"1"_s});
     }) << Msg::colourInputError();
     QTest::newRow("CMY group") << Setup([](Fixture &f) {
         f.chooseAttribute(4, Attr::Pan);
@@ -336,7 +336,7 @@ void TestProfileWriter::validationOrder_data()
         f.chooseAttribute(0, Attr::Cyan);
         f.chooseAttribute(1, Attr::Magenta);
         enterCmyWheel(f, Origin::PageButton);
-        f.MyList1.setCellRaw(1, 23, {});
+        f.cmy.setCellRaw(1, 23, {});
     }) << Msg::colourInputError();
     QTest::newRow("a pending mark beats everything")
         << all({clearLabel(0), partialColour, partialGobo, partialShow, mark(6, ColourMixPending)})
@@ -367,9 +367,9 @@ void TestProfileWriter::validationOrder_data()
             repeated(Attr::Red, 4) + repeated(Attr::Green, 4) + repeated(Attr::Blue, 4)
                 + repeated(Attr::White, 4) + repeated(Attr::Amber, 4) + repeated(Attr::UV, 4)
                 + QList<int>{Attr::Color});
-        for (int row = 0; row < f.value; ++row) {
+        for (int row = 0; row < f.channelCount; ++row) {
             f.rows[row].label = u"C"_s;
-            f.rows[row].value = u"0"_s;
+            f.rows[row].defaultValue = u"0"_s;
         }
     }) << Msg::colourBeyond24();
 }

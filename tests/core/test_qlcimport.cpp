@@ -122,7 +122,7 @@ QString repeated(const QString &name, const QString &preset, int count, int from
 QList<int> attributesOf(const Fixture &fixture)
 {
     QList<int> attributes;
-    for (int i = 0; i < fixture.value; ++i)
+    for (int i = 0; i < fixture.channelCount; ++i)
         attributes << fixture.attributeOf(i);
     return attributes;
 }
@@ -298,19 +298,19 @@ void TestQlcImport::channelMapping()
     const ImportResult result = importSnippet(definitionXml(xml));
     QVERIFY2(result.ok(), qPrintable(result.error));
     const Fixture &f = result.fixture;
-    QCOMPARE(f.value, 1);
+    QCOMPARE(f.channelCount, 1);
     QCOMPARE(f.attributeOf(0), attribute);
     QCOMPARE(f.rows[0].label, label);
-    QCOMPARE(f.rows[0].value, value);
+    QCOMPARE(f.rows[0].defaultValue, value);
     // A Generic Channel's attribute box shows its label, as after typing it.
     if (attribute == Attr::Generic)
         QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
     QCOMPARE(f.rows[0].defaultButton, attribute == Attr::ShutterStrobe);
     if (!strobe.isEmpty()) {
-        QCOMPARE(f.min_max[0].minimum, strobe[0]);
-        QCOMPARE(f.min_max[0].maximum, strobe[1]);
-        QCOMPARE(f.min_max[0].default_value, value.toInt());
-        QCOMPARE(f.min_max[0].row, 0);
+        QCOMPARE(f.strobeRanges[0].minimum, strobe[0]);
+        QCOMPARE(f.strobeRanges[0].maximum, strobe[1]);
+        QCOMPARE(f.strobeRanges[0].defaultLevel, value.toInt());
+        QCOMPARE(f.strobeRanges[0].row, 0);
     }
     QCOMPARE(result.notes, notes);
     QCOMPARE(saveRefusal(f), QString());
@@ -413,7 +413,7 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
                                           Attr::Dimmer}));
     for (int r = 0; r < StrobeRecords; ++r) {
         QCOMPARE(f.strobeRecordOf(r + 1), r);
-        QCOMPARE(f.min_max[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0, r + 1}));
+        QCOMPARE(f.strobeRanges[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0, r + 1}));
     }
     QCOMPARE(result.notes,
              QStringList{Msg::qlcSurplus(6, "Strobe 5", "Shutter/Strobe",
@@ -428,14 +428,14 @@ void TestQlcImport::choicesLeavePendingMarks()
                       + channel("Strobe", "ShutterStrobeSlowFast")));
     QVERIFY2(result.ok(), qPrintable(result.error));
     const Fixture &f = result.fixture;
-    QCOMPARE(int(f.color_gobo_show_falg[0]), int(NoPending));
-    QCOMPARE(int(f.color_gobo_show_falg[1]), int(ColourMixPending));
-    QCOMPARE(int(f.color_gobo_show_falg[2]), int(GoboShowPending));
-    QCOMPARE(int(f.color_gobo_show_falg[3]), int(CmyWheelPending));
-    QCOMPARE(int(f.color_gobo_show_falg[4]), int(NoPending));
+    QCOMPARE(int(f.pendingMarks[0]), int(NoPending));
+    QCOMPARE(int(f.pendingMarks[1]), int(ColourMixPending));
+    QCOMPARE(int(f.pendingMarks[2]), int(GoboShowPending));
+    QCOMPARE(int(f.pendingMarks[3]), int(CmyWheelPending));
+    QCOMPARE(int(f.pendingMarks[4]), int(NoPending));
     QCOMPARE(f.rows[1].look, ValueLook::Fixed);
-    QCOMPARE(f.ChannelAttr[3], int(Attr::Color));
-    QCOMPARE(f.ChannelOccurrence[1], 1);
+    QCOMPARE(f.channelAttributes[3], int(Attr::Color));
+    QCOMPARE(f.channelOccurrences[1], 1);
     // A fresh fixture: "Save" must ask for a file name.
     QCOMPARE(f.file, ProfileFileState{});
     QCOMPARE(f.name, QStringLiteral("TestSpot"));
@@ -505,7 +505,7 @@ void TestQlcImport::channelCountLimits()
     const ImportResult result = importSnippet(definitionXml(described, {mode}));
     QCOMPARE(result.error, error);
     if (error.isEmpty())
-        QCOMPARE(result.fixture.value, channels);
+        QCOMPARE(result.fixture.channelCount, channels);
 }
 
 void TestQlcImport::nameAndLabelsFitTheProfile_data()
@@ -638,7 +638,7 @@ void TestQlcImport::damagedCopiesNeverCrash()
             for (int m = 0; m < result.definition.modes.size(); ++m) {
                 const ImportResult imported = importMode(result.definition, m);
                 QVERIFY(imported.ok() || imported.error.contains(SnippetFile));
-                QVERIFY(imported.fixture.value <= MaxChannels);
+                QVERIFY(imported.fixture.channelCount <= MaxChannels);
             }
         }
     }
@@ -679,10 +679,10 @@ void TestQlcImport::sharedDefinitions()
         const Fixture &f = result.fixture;
         QVERIFY2(!f.name.isEmpty(), qPrintable(where));
         QVERIFY2(Gbk::checkField(f.name, 8, QStringLiteral("long")).isEmpty(), qPrintable(where));
-        QCOMPARE(f.value, int(mode.channels.size()));
-        QVERIFY(f.value >= 1 && f.value <= MaxChannels);
+        QCOMPARE(f.channelCount, int(mode.channels.size()));
+        QVERIFY(f.channelCount >= 1 && f.channelCount <= MaxChannels);
         int strobeRows = 0;
-        for (int i = 0; i < f.value; ++i) {
+        for (int i = 0; i < f.channelCount; ++i) {
             const ChannelRow &row = f.rows[i];
             const QString at = where + QStringLiteral(" channel %1").arg(i + 1);
             QVERIFY2(f.attributeOf(i) > Attr::None, qPrintable(at));
@@ -690,15 +690,15 @@ void TestQlcImport::sharedDefinitions()
             QVERIFY2(Gbk::checkField(row.label, 6, QStringLiteral("long")).isEmpty(),
                      qPrintable(at));
             bool number = false;
-            const int value = row.value.toInt(&number);
-            QVERIFY2(number && value >= 0 && value <= 255, qPrintable(at + row.value));
+            const int value = row.defaultValue.toInt(&number);
+            QVERIFY2(number && value >= 0 && value <= 255, qPrintable(at + row.defaultValue));
             if (f.attributeOf(i) == Attr::ShutterStrobe) {
                 QVERIFY2(strobeRows < StrobeRecords, qPrintable(at));
-                const StrobeRecord &record = f.min_max[strobeRows++];
+                const StrobeRecord &record = f.strobeRanges[strobeRows++];
                 QCOMPARE(record.row, i);
                 QVERIFY(record.minimum >= 0 && record.minimum <= record.maximum
                         && record.maximum <= 255);
-                QCOMPARE(record.default_value, value);
+                QCOMPARE(record.defaultLevel, value);
             }
         }
         // What the user is told names the channel it concerns.

@@ -40,11 +40,11 @@ public:
             return why;
         if (QString why = enterPages(f); !why.isEmpty())
             return why;
-        fillColourGroups(f.MyList, f.block_Color, 6);
-        fillColourGroups(f.MyList1, f.block_ColorW_CMY, 3);
-        fillSteps(f.MyList2, f.block_ColorW_CMY[3], 4, 24, false);
-        fillSteps(f.MyLists, f.block_Gobo_Show[0], 5, 24, true);
-        fillSteps(f.MyListss, f.block_Gobo_Show[1], 4, 12, true);
+        fillColourGroups(f.colourMix, f.colourMixChannels, 6);
+        fillColourGroups(f.cmy, f.cmyWheelChannels, 3);
+        fillSteps(f.colourWheel, f.cmyWheelChannels[3], 4, 24, false);
+        fillSteps(f.gobo, f.goboShowChannels[0], 5, 24, true);
+        fillSteps(f.shows, f.goboShowChannels[1], 4, 12, true);
         return {};
     }
 
@@ -133,7 +133,7 @@ private:
 
     QString typeLabelsAndValues(Fixture &f)
     {
-        for (int row = 0; row < f.value; ++row) {
+        for (int row = 0; row < f.channelCount; ++row) {
             if (chance(2)) {
                 const QString label = text(6);
                 if (const QString why = f.setLabel(row, label); !why.isEmpty())
@@ -152,7 +152,7 @@ private:
         const auto box = [&] {
             return chance(2) ? QString::number(below(256)) : QString::fromLatin1(typed[below(8)]);
         };
-        for (int row = 0; row < f.value; ++row) {
+        for (int row = 0; row < f.channelCount; ++row) {
             if (f.rows[row].attribute != Attr::ShutterStrobe || chance(4))
                 continue;
             if (!f.openStrobeRange(row).opened)
@@ -286,7 +286,7 @@ void TestRoundTrip::fixturesCoverTheModel()
         Fixture f;
         QVERIFY(RandomFixture(seed).build(f).isEmpty());
         int strobes = 0;
-        for (int i = 0; i < f.value; ++i) {
+        for (int i = 0; i < f.channelCount; ++i) {
             attributes << f.attributeOf(i);
             strobes += f.rows[i].attribute == Attr::ShutterStrobe;
             chineseLabel = chineseLabel || fillsBytes(f.rows[i].label, 6);
@@ -294,12 +294,12 @@ void TestRoundTrip::fixturesCoverTheModel()
         strobeCounts << strobes;
         int makeUp = 0;
         for (int c = 0; c < 6; ++c)
-            makeUp |= (f.block_Color[std::size_t(c)][0] != 0) << c;
+            makeUp |= (f.colourMixChannels[std::size_t(c)][0] != 0) << c;
         colourMixMakeUps << makeUp;
         fullCmyGroup = fullCmyGroup
-                       || (f.block_ColorW_CMY[0][0] && f.block_ColorW_CMY[1][0]
-                           && f.block_ColorW_CMY[2][0]);
-        wheelLevels = wheelLevels || f.MyList2.hasValue(0, 0);
+                       || (f.cmyWheelChannels[0][0] && f.cmyWheelChannels[1][0]
+                           && f.cmyWheelChannels[2][0]);
+        wheelLevels = wheelLevels || f.colourWheel.hasValue(0, 0);
         fullGoboAndShow = fullGoboAndShow || (f.Gobo == 5 && f.Shows == 4);
         chineseName = chineseName || fillsBytes(f.name, 8);
     }

@@ -12,29 +12,29 @@ namespace qx7::test {
 
 // What a fixture becomes through a profile: values and levels as their numbers, each strobe
 // record tied to its channel, and empty levels in the written colour rows as "0". The file
-// carries neither the range dialog's current record (location) nor which row last opened a
+// carries neither the range dialog's current record (strobeDialogRecord) nor which row last opened a
 // record, and it writes a colour row whole: a group with fewer filled steps than another comes
 // back with "0" where its cells were empty.
 inline Fixture throughProfile(Fixture f)
 {
     Fixture copy = f;
     const Profile p = ProfileWriter::profileOf(copy);
-    f.ChannelAttr = copy.ChannelAttr;
-    f.ChannelOccurrence = copy.ChannelOccurrence;
+    f.channelAttributes = copy.channelAttributes;
+    f.channelOccurrences = copy.channelOccurrences;
     int strobe = 0;
-    for (int i = 0; i < f.value; ++i) {
+    for (int i = 0; i < f.channelCount; ++i) {
         ChannelRow &row = f.rows[i];
-        row.value = QString::number(row.value.toInt() % 1000);
+        row.defaultValue = QString::number(row.defaultValue.toInt() % 1000);
         if (row.attribute == Attr::ShutterStrobe && strobe < StrobeRecords) {
-            f.min_max[strobe].row = i;
-            f.min_max[strobe].default_value = row.value.toInt();
+            f.strobeRanges[strobe].row = i;
+            f.strobeRanges[strobe].defaultLevel = row.defaultValue.toInt();
             ++strobe;
         }
     }
-    f.location = 0;
+    f.strobeDialogRecord = 0;
     const int colourRows = p.colour ? int(p.colour->rowCount) : 0;
-    for (LevelTable *grid : {&f.MyList, &f.MyList1, &f.MyList2, &f.MyLists, &f.MyListss}) {
-        const bool colour = grid != &f.MyLists && grid != &f.MyListss;
+    for (LevelTable *grid : {&f.colourMix, &f.cmy, &f.colourWheel, &f.gobo, &f.shows}) {
+        const bool colour = grid != &f.gobo && grid != &f.shows;
         for (int column = 0; column < grid->columnCount(); ++column) {
             for (int r = 0; r < grid->rowCount(); ++r) {
                 const QString &text = grid->cell(column, r);
@@ -77,12 +77,12 @@ inline QString difference(const Fixture &a, const Fixture &b)
 {
     if (a == b)
         return {};
-    if (a.name != b.name || a.value != b.value)
+    if (a.name != b.name || a.channelCount != b.channelCount)
         return QStringLiteral("name or count: \"%1\" %2 / \"%3\" %4")
             .arg(a.name)
-            .arg(a.value)
+            .arg(a.channelCount)
             .arg(b.name)
-            .arg(b.value);
+            .arg(b.channelCount);
     for (int i = 0; i < MaxChannels; ++i) {
         const ChannelRow &x = a.rows[i];
         const ChannelRow &y = b.rows[i];
@@ -90,32 +90,32 @@ inline QString difference(const Fixture &a, const Fixture &b)
             return QStringLiteral("channel %1: %2 \"%3\" \"%4\" / %5 \"%6\" \"%7\"")
                 .arg(i + 1)
                 .arg(x.attribute)
-                .arg(x.label, x.value)
+                .arg(x.label, x.defaultValue)
                 .arg(y.attribute)
-                .arg(y.label, y.value);
+                .arg(y.label, y.defaultValue);
         }
-        if (a.ChannelAttr[i] != b.ChannelAttr[i]
-            || a.ChannelOccurrence[i] != b.ChannelOccurrence[i])
+        if (a.channelAttributes[i] != b.channelAttributes[i]
+            || a.channelOccurrences[i] != b.channelOccurrences[i])
             return QStringLiteral("attribute snapshot of channel %1").arg(i + 1);
     }
     for (int k = 0; k < StrobeRecords; ++k) {
-        if (!(a.min_max[k] == b.min_max[k]))
+        if (!(a.strobeRanges[k] == b.strobeRanges[k]))
             return QStringLiteral("strobe record %1").arg(k);
     }
-    for (const QString &grid : {gridDifference(a.MyList, b.MyList, "colour-mix"),
-                                gridDifference(a.MyLists, b.MyLists, "gobo"),
-                                gridDifference(a.MyListss, b.MyListss, "show"),
-                                gridDifference(a.MyList1, b.MyList1, "CMY"),
-                                gridDifference(a.MyList2, b.MyList2, "colour-wheel")}) {
+    for (const QString &grid : {gridDifference(a.colourMix, b.colourMix, "colour-mix"),
+                                gridDifference(a.gobo, b.gobo, "gobo"),
+                                gridDifference(a.shows, b.shows, "show"),
+                                gridDifference(a.cmy, b.cmy, "CMY"),
+                                gridDifference(a.colourWheel, b.colourWheel, "colour-wheel")}) {
         if (!grid.isEmpty())
             return grid;
     }
-    if (a.block_Color != b.block_Color || a.block_Color_list != b.block_Color_list)
+    if (a.colourMixChannels != b.colourMixChannels || a.enteredColourMixChannels != b.enteredColourMixChannels)
         return QStringLiteral("colour-mix bindings");
-    if (a.block_Gobo_Show != b.block_Gobo_Show)
+    if (a.goboShowChannels != b.goboShowChannels)
         return QStringLiteral("gobo and show bindings");
-    if (a.block_ColorW_CMY != b.block_ColorW_CMY
-        || a.block_ColorW_CMY_list != b.block_ColorW_CMY_list)
+    if (a.cmyWheelChannels != b.cmyWheelChannels
+        || a.enteredCmyWheelChannels != b.enteredCmyWheelChannels)
         return QStringLiteral("CMY and colour-wheel bindings");
     return QStringLiteral("marks, counters, the range dialog or the remembered file");
 }

@@ -33,7 +33,7 @@ void TestChannelPage::arrowsShowAndHideRows()
     for (int i = 0; i < 3; ++i)
         editor.clickArrow(QStyle::SC_SpinBoxUp);
 
-    QCOMPARE(editor.window.fixture().value, 3);
+    QCOMPARE(editor.window.fixture().channelCount, 3);
     QCOMPARE(editor.countBox()->text(), QStringLiteral("3"));
     for (int channel = 1; channel <= 3; ++channel) {
         auto *attribute = editor.row<QComboBox>("attributeBox", channel);
@@ -51,7 +51,7 @@ void TestChannelPage::arrowsShowAndHideRows()
     QVERIFY(!editor.row<QLineEdit>("valueBox", 4)->isVisible());
 
     editor.clickArrow(QStyle::SC_SpinBoxDown);
-    QCOMPARE(editor.window.fixture().value, 2);
+    QCOMPARE(editor.window.fixture().channelCount, 2);
     QVERIFY(editor.row<QComboBox>("attributeBox", 2)->isVisible());
     QVERIFY(!editor.row<QComboBox>("attributeBox", 3)->isVisible());
     QVERIFY(!editor.row<QLineEdit>("labelBox", 3)->isVisible());
@@ -87,10 +87,10 @@ void TestChannelPage::typedCount()
     if (typed.isEmpty())
         QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), typed); // shown as typed, nothing cut away
-    QCOMPARE(editor.window.fixture().value, 3); // not applied while typing
+    QCOMPARE(editor.window.fixture().channelCount, 3); // not applied while typing
 
     QTest::keyClick(box, static_cast<Qt::Key>(key));
-    QCOMPARE(editor.window.fixture().value, count);
+    QCOMPARE(editor.window.fixture().channelCount, count);
     QCOMPARE(box->text(), QString::number(count));
     QVERIFY(editor.row<QComboBox>("attributeBox", count)->isVisible());
     if (count < MaxChannels)
@@ -170,7 +170,7 @@ void TestChannelPage::valueBoxKeepsDigits()
         Editor::typeInto(value, text);
     }
     QCOMPARE(value->text(), shown);
-    QCOMPARE(editor.window.fixture().rows[0].value, shown);
+    QCOMPARE(editor.window.fixture().rows[0].defaultValue, shown);
 }
 
 void TestChannelPage::refusedTextIsUndone_data()

@@ -241,7 +241,7 @@ void TestDerivedPages::pasteAndCopy()
     QVERIFY(enter(editor, {Attr::Gobo, Attr::Gobo}, "goboShowButton"));
     LevelTableView *grid = editor.grid("goboGrid");
     // Levels the block replaces, and one in an idle column that the block must not reach.
-    LevelTable &gobos = editor.window.fixture().MyLists;
+    LevelTable &gobos = editor.window.fixture().gobo;
     gobos.setCellRaw(0, 1, QStringLiteral("6"));
     gobos.setCellRaw(1, 2, QStringLiteral("8"));
     gobos.setCellRaw(2, 0, QStringLiteral("44"));

@@ -141,20 +141,20 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
 
     QTest::mouseClick(barButton(editor, "colourMixButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("colourMixPage"));
-    QCOMPARE(fixture.MyList.columnChannel(0), 1);
-    QVERIFY(!fixture.MyList.cell(0, 0).isEmpty());
+    QCOMPARE(fixture.colourMix.columnChannel(0), 1);
+    QVERIFY(!fixture.colourMix.cell(0, 0).isEmpty());
 
     // From one derived page to the next: the colour mix idles first, its levels stay.
-    const QString level = fixture.MyList.cell(0, 0);
+    const QString level = fixture.colourMix.cell(0, 0);
     QTest::mouseClick(barButton(editor, "goboShowButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("goboShowPage"));
-    QVERIFY(!fixture.MyList.columnInUse(0));
-    QCOMPARE(fixture.MyList.cell(0, 0), level);
-    QCOMPARE(fixture.MyLists.columnChannel(0), 2);
+    QVERIFY(!fixture.colourMix.columnInUse(0));
+    QCOMPARE(fixture.colourMix.cell(0, 0), level);
+    QCOMPARE(fixture.gobo.columnChannel(0), 2);
 
     QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
-    QVERIFY(!fixture.MyLists.columnInUse(0));
+    QVERIFY(!fixture.gobo.columnInUse(0));
     QVERIFY(editor.dialogs.errors.isEmpty());
 }
 

@@ -106,8 +106,8 @@ void TestRangeDialog::closing()
     QVERIFY(!editor.dialog()->isVisible());
 
     const StrobeRecord expected = stored ? StrobeRecord{10, 200, 100, 0} : StrobeRecord{};
-    QCOMPARE(editor.window.fixture().min_max[0], expected);
-    QCOMPARE(editor.window.fixture().rows[0].value,
+    QCOMPARE(editor.window.fixture().strobeRanges[0], expected);
+    QCOMPARE(editor.window.fixture().rows[0].defaultValue,
              stored ? QStringLiteral("100") : QStringLiteral("0"));
     QVERIFY(editor.row<QPushButton>("defaultButton", 1)->isVisible());
 
