@@ -29,16 +29,13 @@ const Fixture &full()
 
 const QByteArray &fullBytes()
 {
-    static const QByteArray bytes = [] {
-        Fixture f = full();
-        return ProfileWriter::buildProfile(f);
-    }();
+    static const QByteArray bytes = ProfileWriter::buildProfile(full());
     return bytes;
 }
 
 const Profile &fullProfile()
 {
-    static const Profile profile = *ProfileReader::parse(fullBytes()).profile;
+    static const Profile profile = *ProfileReader::parse(fullBytes()).value;
     return profile;
 }
 
@@ -88,8 +85,8 @@ void ParseAndApply(benchmark::State &state)
     const QByteArray &bytes = fullBytes();
     Fixture f;
     for (auto _ : state) {
-        const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
-        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, *parsed.profile));
+        const Result<Profile> parsed = ProfileReader::parse(bytes);
+        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, *parsed.value));
         benchmark::ClobberMemory();
     }
 }
@@ -102,13 +99,13 @@ void Validate(benchmark::State &state)
 }
 
 // A page button's entry and the leave that follows it, with the groups as entered before.
-template <PageEntry (*Enter)(Fixture &, Origin), void (*Leave)(Fixture &)>
+template <Page ThePage>
 void EnterPage(benchmark::State &state)
 {
     Fixture f = full();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Enter(f, Origin::PageButton));
-        Leave(f);
+        benchmark::DoNotOptimize(enterPage(f, ThePage, Origin::PageButton));
+        leavePage(f, ThePage);
         benchmark::ClobberMemory();
     }
 }
@@ -121,7 +118,7 @@ void EnterColourMixWithDefaults(benchmark::State &state)
     for (auto _ : state) {
         f.enteredColourMixChannels = {};
         benchmark::DoNotOptimize(enterColourMix(f, Origin::PageButton));
-        leaveColourMix(f);
+        leavePage(f, Page::ColourMix);
         benchmark::ClobberMemory();
     }
 }
@@ -142,10 +139,10 @@ void registerAll(bool ownRepetitions)
     add("ApplyProfile", ApplyProfile);
     add("ParseAndApply", ParseAndApply);
     add("Validate", Validate);
-    add("EnterColourMix", EnterPage<enterColourMix, leaveColourMix>);
+    add("EnterColourMix", EnterPage<Page::ColourMix>);
     add("EnterColourMix.defaults", EnterColourMixWithDefaults);
-    add("EnterGoboShow", EnterPage<enterGoboShow, leaveGoboShow>);
-    add("EnterCmyWheel", EnterPage<enterCmyWheel, leaveCmyWheel>);
+    add("EnterGoboShow", EnterPage<Page::GoboShow>);
+    add("EnterCmyWheel", EnterPage<Page::CmyWheel>);
 }
 
 // The console table as usual, keeping each benchmark's median real time in microseconds.

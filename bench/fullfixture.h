@@ -31,9 +31,9 @@ inline void fillGrid(LevelTable &grid, int columns, int rows)
 inline Fixture fullFixture()
 {
     Fixture f;
-    const auto check = [](const QString &message) {
-        if (!message.isEmpty())
-            throw std::runtime_error(message.toStdString());
+    const auto check = [](const Outcome &outcome) {
+        if (outcome.refused())
+            throw std::runtime_error(outcome.message().toStdString());
     };
     check(f.setName(QStringLiteral("FULL36")));
     f.applyCount(MaxChannels);
@@ -50,7 +50,7 @@ inline Fixture fullFixture()
     for (int i = 0; i < 3; ++i) {
         const int strobeRow = row++;
         check(f.chooseAttribute(strobeRow, Attr::ShutterStrobe));
-        if (!f.openStrobeRange(strobeRow).opened)
+        if (!f.openStrobeRange(strobeRow).value)
             throw std::runtime_error("no strobe record");
         f.acceptStrobeRange(
             { QString::number(5 + i), QString::number(100 + i), QString::number(250 - i) });
@@ -58,13 +58,13 @@ inline Fixture fullFixture()
     for (int r = 0; r < MaxChannels; ++r)
         check(f.setLabel(r, QStringLiteral("CH%1").arg(r + 1)));
 
-    check(enterColourMix(f, Origin::PageButton).message);
+    check(enterColourMix(f, Origin::PageButton));
     fillGrid(f.colourMix, 24, 24);
-    leaveColourMix(f);
-    check(enterGoboShow(f, Origin::PageButton).message);
+    leavePage(f, Page::ColourMix);
+    check(enterGoboShow(f, Origin::PageButton));
     fillGrid(f.gobo, 5, 24);
     fillGrid(f.shows, 4, 12);
-    leaveGoboShow(f);
+    leavePage(f, Page::GoboShow);
 
     check(ProfileWriter::validate(f));
     return f;

@@ -76,11 +76,11 @@ int check(const QStringList &files)
     bool allGood = true;
     for (const QString &file : files) {
         Fixture fixture;
-        ProfileOpen opened = openProfileFile(fixture, file);
-        QStringList messages = opened.messages;
-        if (opened.opened) {
-            if (const QString refusal = ProfileWriter::validate(fixture); !refusal.isEmpty())
-                messages << refusal;
+        const Outcome opened = openProfileFile(fixture, file);
+        QStringList messages = opened.messages();
+        if (!opened.refused()) {
+            if (const Outcome check = ProfileWriter::validate(fixture); check.refused())
+                messages << check.message();
         }
         if (messages.isEmpty())
             out() << file << ": OK" << Qt::endl;
@@ -130,7 +130,8 @@ QJsonValue tableJson(const std::optional<ProfileTable> &table)
     return QJsonObject{{QStringLiteral("channels"), channels}, {QStringLiteral("rows"), rows}};
 }
 
-void showJson(const QString &file, Fixture &f, const Profile &p, const QStringList &messages)
+void showJson(const QString &file, const Fixture &f, const Profile &p,
+              const QStringList &messages)
 {
     QJsonArray channels;
     for (int i = 0; i < f.channelCount; ++i) {
@@ -211,17 +212,17 @@ void showText(const Fixture &f, const Profile &p)
 int show(const QString &file, bool json)
 {
     Fixture fixture;
-    const ProfileOpen opened = openProfileFile(fixture, file);
-    if (!opened.opened) {
-        warn(opened.messages);
+    const Outcome opened = openProfileFile(fixture, file);
+    if (opened.refused()) {
+        warn(opened.messages());
         return Failure;
     }
     // The tables as a save would write them.
     const Profile profile = ProfileWriter::profileOf(fixture);
     if (json) {
-        showJson(file, fixture, profile, opened.messages);
+        showJson(file, fixture, profile, opened.messages());
     } else {
-        warn(opened.messages);
+        warn(opened.messages());
         showText(fixture, profile);
     }
     return Success;
@@ -231,9 +232,9 @@ int show(const QString &file, bool json)
 int resave(const QString &file, const QString &output)
 {
     Fixture fixture;
-    const ProfileOpen opened = openProfileFile(fixture, file);
-    warn(opened.messages);
-    if (!opened.opened)
+    const Outcome opened = openProfileFile(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
         return Failure;
     if (!output.isEmpty())
         fixture.file = {output, true, false};
@@ -244,12 +245,12 @@ int resave(const QString &file, const QString &output)
 
 int listModes(const QString &file)
 {
-    const QlcReadResult read = readQlcDefinition(file);
-    if (!read.ok()) {
-        warn({read.error});
+    const Result<QlcDefinition> read = readQlcDefinition(file);
+    if (!read.value) {
+        warn(read.messages());
         return Failure;
     }
-    for (const QString &mode : modeNames(read.definition))
+    for (const QString &mode : modeNames(*read.value))
         out() << mode << Qt::endl;
     return Success;
 }
@@ -259,29 +260,29 @@ int listModes(const QString &file)
 // does. Either way the import is checked as "Save" checks it.
 int import(const QString &file, const std::optional<QString> &mode, const QString &output)
 {
-    const QlcReadResult read = readQlcDefinition(file);
-    if (!read.ok()) {
-        warn({read.error});
+    const Result<QlcDefinition> read = readQlcDefinition(file);
+    if (!read.value) {
+        warn(read.messages());
         return Failure;
     }
-    ImportResult imported =
-        mode ? importMode(read.definition, *mode) : importMode(read.definition, 0);
-    if (!imported.ok()) {
-        warn({imported.error});
+    Result<Fixture> imported = mode ? importMode(*read.value, *mode) : importMode(*read.value, 0);
+    if (!imported.value) {
+        warn(imported.messages());
         return Failure;
     }
     warn(imported.notes);
-    Fixture &fixture = imported.fixture;
+    Fixture &fixture = *imported.value;
     // A .qxf holds no colour, gobo or show levels: the profile gets those that entering each
     // derived page gives.
-    if (const QStringList refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
-        warn(refusals);
+    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            warn({refusal.message()});
         return Failure;
     }
     if (output.isEmpty()) {
         showChannels(fixture, ProfileWriter::profileOf(fixture));
-        if (const QString refusal = ProfileWriter::validate(fixture); !refusal.isEmpty()) {
-            warn({refusal});
+        if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+            warn(check.messages());
             return Failure;
         }
         return Success;

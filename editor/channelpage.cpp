@@ -317,21 +317,21 @@ void ChannelPage::countApplied(int count)
 
 void ChannelPage::nameEdited(const QString &text)
 {
-    const QString refusal = m_fixture.setName(text);
+    const Outcome named = m_fixture.setName(text);
     showModelText(m_nameBox, m_fixture.name);
-    if (!refusal.isEmpty())
-        m_dialogs.showError(refusal);
+    if (named.refused())
+        m_dialogs.showError(named.message());
 }
 
-void ChannelPage::editRow(int row, const std::function<QString()> &edit)
+void ChannelPage::editRow(int row, const std::function<Outcome()> &edit)
 {
-    QString refusal;
-    change([&] { refusal = edit(); });
+    Outcome outcome;
+    change([&] { outcome = edit(); });
     // A refused edit may leave the model as it was, while the box still shows what was typed
     // or picked.
     showRow(row);
-    if (!refusal.isEmpty())
-        m_dialogs.showError(refusal);
+    if (outcome.refused())
+        m_dialogs.showError(outcome.message());
 }
 
 void ChannelPage::attributeChosen(int row, int index)
@@ -348,17 +348,17 @@ void ChannelPage::valueEdited(int row, const QString &text)
 {
     editRow(row, [&] {
         m_fixture.setValue(row, text);
-        return QString();
+        return Outcome();
     });
 }
 
 void ChannelPage::defaultClicked(int row)
 {
-    const StrobeDialogOpen opening = m_fixture.openStrobeRange(row);
-    if (opening.opened)
-        m_rangeDialog->openWith(opening.texts, this);
-    else if (!opening.message.isEmpty())
-        m_dialogs.showError(opening.message);
+    const Result<StrobeRangeTexts> opening = m_fixture.openStrobeRange(row);
+    if (opening.value)
+        m_rangeDialog->openWith(*opening.value, this);
+    else if (opening.refused())
+        m_dialogs.showError(opening.message());
 }
 
 void ChannelPage::rangeAccepted()

@@ -61,7 +61,7 @@ private:
     void change(const std::function<void()> &operation);
     // An edit of one row, which returns its refusal or nothing: the row is shown again in any
     // case, and a refusal goes to the user.
-    void editRow(int row, const std::function<QString()> &edit);
+    void editRow(int row, const std::function<Outcome()> &edit);
     void showRow(int row);
     void showCount();
 

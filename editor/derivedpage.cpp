@@ -16,28 +16,37 @@ namespace {
 // labels begin, measured from the page's left edge.
 struct GridPlan
 {
-    LevelTable Fixture::*table;
+    Grid grid;
     const char *name;
     QString title;
     int left;
     GridGeometry geometry;
 };
 
-QList<GridPlan> gridPlans(Page page)
+GridPlan gridPlan(Grid grid)
 {
-    switch (page) {
-    case Page::ColourMix:
-        return {{&Fixture::colourMix, "colourMixGrid", {}, 0, {32, 40, 24, 33}}};
-    case Page::GoboShow:
-        return {{&Fixture::gobo, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}},
-                {&Fixture::shows, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}}};
-    case Page::CmyWheel:
-        return {{&Fixture::cmy, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}},
-                {&Fixture::colourWheel, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}}};
-    case Page::Main:
+    switch (grid) {
+    case Grid::ColourMix:
+        return {grid, "colourMixGrid", {}, 0, {32, 40, 24, 33}};
+    case Grid::Gobo:
+        return {grid, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}};
+    case Grid::Shows:
+        return {grid, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}};
+    case Grid::Cmy:
+        return {grid, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}};
+    case Grid::ColourWheel:
         break;
     }
-    return {};
+    return {grid, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}};
+}
+
+// The grids of a page (grids.h), in the order the page shows them.
+QList<GridPlan> gridPlans(Page page)
+{
+    QList<GridPlan> plans;
+    for (Grid grid : gridsOf(page))
+        plans << gridPlan(grid);
+    return plans;
 }
 
 // Where a grid planned as on the controller's tool would end, before the font widened it.
@@ -83,12 +92,12 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
     // its neighbour to the right.
     int end = 0;
     for (const GridPlan &plan : gridPlans(page)) {
-        auto *model = new LevelTableModel(fixture.*plan.table, this);
+        auto *model = new LevelTableModel(fixture.grid(plan.grid), this);
         auto *grid = new LevelTableView(model, plan.title, plan.geometry, this);
         grid->setObjectName(QLatin1StringView(plan.name));
         row->addSpacing(plan.left - end);
         row->addWidget(grid, 0, Qt::AlignTop);
-        end = plannedEnd(plan, fixture.*plan.table);
+        end = plannedEnd(plan, fixture.grid(plan.grid));
         m_grids << grid;
     }
     row->addStretch();
@@ -100,7 +109,7 @@ QSize DerivedPage::sizeIn(Page page, const Fixture &fixture, const QFont &font)
     int height = 0;
     int end = 0;
     for (const GridPlan &plan : gridPlans(page)) {
-        const LevelTable &table = fixture.*plan.table;
+        const LevelTable &table = fixture.grid(plan.grid);
         const QSize grid = LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size;
         width += plan.left - end + grid.width();
         height = std::max(height, grid.height());

@@ -131,41 +131,12 @@ void MainWindow::pageRequested(Page target)
         return;
     buildDerivedPages();
     commitEdits();
-    // A derived page idles its grid before any other page is entered, even one that then
-    // refuses to open; the user gets the grid back by entering the page again.
-    switch (m_current) {
-    case Page::ColourMix:
-        leaveColourMix(m_fixture);
-        break;
-    case Page::CmyWheel:
-        leaveCmyWheel(m_fixture);
-        break;
-    case Page::GoboShow:
-        leaveGoboShow(m_fixture);
-        break;
-    case Page::Main:
-        break;
-    }
-
-    PageEntry entry{true, {}};
-    switch (target) {
-    case Page::ColourMix:
-        entry = enterColourMix(m_fixture, Origin::PageButton);
-        break;
-    case Page::CmyWheel:
-        entry = enterCmyWheel(m_fixture, Origin::PageButton);
-        break;
-    case Page::GoboShow:
-        entry = enterGoboShow(m_fixture, Origin::PageButton);
-        break;
-    case Page::Main:
-        break;
-    }
+    const Result<Page> entry = switchPage(m_fixture, m_current, target);
     refreshDerivedPages();
-    if (!entry.message.isEmpty())
-        m_dialogs.showError(entry.message);
-    if (entry.show)
-        showPage(target);
+    if (entry.refused())
+        m_dialogs.showError(entry.message());
+    if (entry.value)
+        showPage(*entry.value);
 }
 
 void MainWindow::openProfile()

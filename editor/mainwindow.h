@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
-#include "page.h"
+#include "model/page.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page.h"
+#include "model/page.h"
 
 #include <QGroupBox>
 #include <QList>

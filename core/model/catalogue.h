@@ -14,17 +14,6 @@ enum class ValueBoxKind {
     Range,    // "Default" button over the box: a strobe speed range
 };
 
-// The derived page that must be entered again before the fixture can be saved.
-enum PendingMark : unsigned char {
-    NoPending = 0,
-    ColourMixPending = 1,
-    GoboShowPending = 2,
-    CmyWheelPending = 3,
-};
-
-// Page-pending marks: set when lowering the count removed a channel of that page's kind.
-enum PagePendingIndex { ColourMixPage = 0, CmyWheelPage = 1, GoboShowPage = 2 };
-
 namespace Attr {
 constexpr int GenericShowingLabel = -1; // a Generic Channel whose box shows its label
 constexpr int None = 0;
@@ -84,7 +73,6 @@ struct AttributeInfo
     const char *label;        // label set on choice, trailing blanks included
     const char *defaultValue; // value set on choice
     ValueBoxKind kind;
-    int pendingMark; // PendingMark, or -1: the choice leaves the row's mark as it was
 };
 
 // Entry of an attribute index; -1 (a Generic Channel showing its label) reads as 45.
@@ -103,24 +91,30 @@ constexpr int effectiveAttribute(int index)
     return index == Attr::GenericShowingLabel ? Attr::Generic : index;
 }
 
-bool isColourFamily(int index); // counts against the limit of 24 colour rows
 bool isRgb(int index);
 bool isCmy(int index);
-bool isColourMixColour(int index); // R G B W A U
-bool isCmyWheelKind(int index);    // C M Y and the colour wheel
 
-// How many rows of one fixture may carry the attribute; 0 means no limit.
-int occurrenceLimit(int index);
+// The limits of one fixture, checked when an attribute is chosen, when a derived page is
+// entered and before a profile is written; the derived pages have a column for each channel
+// they allow.
 
+// How many rows of one fixture may carry the attribute; 0 means no limit. -1 counts as
+// Generic Channel.
+constexpr int occurrenceLimit(int index)
+{
+    switch (effectiveAttribute(index)) {
+    case Attr::None:
+    case Attr::Generic:
+        return 0;
+    case Attr::Gobo:
+        return 5;
+    default:
+        return 4;
+    }
+}
+
+// How many rows may carry an attribute of the colour family (isColourFamily, grids.h): the
+// colour table of a profile has no room for more.
 constexpr int MaxColourRows = 24;
-
-// Colour index of the colour-mix page (R 0, G 1, B 2, W 3, A 4, U 5), or -1.
-int colourMixIndex(int attribute);
-// Kind of the CMY page (C 0, M 1, Y 2, colour wheel 3), or -1.
-int cmyWheelKind(int attribute);
-
-constexpr int ColourMixAttributes[6] = {Attr::Red,   Attr::Green, Attr::Blue,
-                                        Attr::White, Attr::Amber, Attr::UV};
-constexpr int CmyWheelAttributes[4] = {Attr::Cyan, Attr::Magenta, Attr::Yellow, Attr::Color};
 
 } // namespace qx7

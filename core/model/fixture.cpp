@@ -1,83 +1,15 @@
 #include "fixture.h"
 
-#include "messages.h"
-#include "profile/gbktext.h"
-#include "profile/profile.h"
+#include "text/gbktext.h"
 
 namespace qx7 {
 
-namespace {
-
-QStringList numberedCaptions(const char *const *letters, int letterCount, int groups,
-                             const char *separator)
-{
-    QStringList captions;
-    for (int g = 1; g <= groups; ++g) {
-        for (int l = 0; l < letterCount; ++l)
-            captions << QLatin1StringView(letters[l]) + QLatin1StringView(separator)
-                            + QString::number(g);
-    }
-    return captions;
-}
-
-// Made once: every fixture, and every profile opened, shares them.
-QStringList colourMixCaptions()
-{
-    static const char *const letters[] = {"R", "G", "B", "W", "A", "U"};
-    static const QStringList captions = numberedCaptions(letters, 6, 4, "---");
-    return captions;
-}
-
-QStringList cmyCaptions()
-{
-    static const char *const letters[] = {"C", "M", "Y"};
-    static const QStringList captions = numberedCaptions(letters, 3, 4, "---");
-    return captions;
-}
-
-QStringList singleCaptions(const char *word, int count)
-{
-    const char *const letters[] = {word};
-    return numberedCaptions(letters, 1, count, "");
-}
-
-QStringList goboCaptions()
-{
-    static const QStringList captions = singleCaptions("Gobo", 5);
-    return captions;
-}
-
-QStringList showCaptions()
-{
-    static const QStringList captions = singleCaptions("Show", 4);
-    return captions;
-}
-
-QStringList wheelCaptions()
-{
-    static const QStringList captions = singleCaptions("C_W", 4);
-    return captions;
-}
-
-int pagePendingOf(int attribute)
-{
-    if (isColourMixColour(attribute))
-        return ColourMixPage;
-    if (isCmyWheelKind(attribute))
-        return CmyWheelPage;
-    if (attribute == Attr::Gobo || attribute == Attr::Show)
-        return GoboShowPage;
-    return -1;
-}
-
-} // namespace
-
 Fixture::Fixture()
-    : colourMix(24, 24, colourMixCaptions())
-    , gobo(5, 24, goboCaptions())
-    , shows(4, 12, showCaptions())
-    , cmy(12, 24, cmyCaptions())
-    , colourWheel(4, 24, wheelCaptions())
+    : colourMix(Grid::ColourMix)
+    , gobo(Grid::Gobo)
+    , shows(Grid::Shows)
+    , cmy(Grid::Cmy)
+    , colourWheel(Grid::ColourWheel)
 {
 }
 
@@ -93,9 +25,8 @@ bool Fixture::applyCount(int count)
     }
     for (int i = channelCount - 1; i >= count; --i) {
         const int a = rows[i].attribute;
-        const int page = pagePendingOf(a);
-        if (page >= 0) {
-            pagePending[page] = 1;
+        if (const Page page = pageOf(a); page != Page::Main) {
+            pagePending[page] = true;
         } else if (a == Attr::ShutterStrobe) {
             const int record = strobeRecordOf(i);
             if (record < StrobeRecords) {
@@ -106,7 +37,7 @@ bool Fixture::applyCount(int count)
             }
         }
         // The page-pending mark now stands for the removed row.
-        pendingMarks[i] = NoPending;
+        pendingMarks[i] = Page::Main;
         rows[i] = ChannelRow{};
     }
     channelCount = count;
@@ -120,23 +51,18 @@ bool Fixture::applyCountText(const QString &text)
     return ok && applyCount(n);
 }
 
-QString Fixture::chooseAttribute(int s, int a)
+Outcome Fixture::chooseAttribute(int s, int a)
 {
     if (s < 0 || s >= channelCount || a < 0 || a >= AttributeCount)
         return {};
     rows[s].attribute = a;
 
-    QString refusal;
+    std::optional<Reason> refusal;
     int colourCount = 0;
-    for (int k = 0; k < channelCount && refusal.isEmpty(); ++k) {
+    for (int k = 0; k < channelCount && !refusal; ++k) {
         const int ak = rows[k].attribute;
-        int d = 0;
-        if (ak != Attr::None) {
-            for (int j = 0; j < k; ++j)
-                d += rows[j].attribute == ak;
-        }
         if (isColourFamily(ak) && ++colourCount > MaxColourRows) {
-            refusal = Msg::colourBeyond24();
+            refusal = Reason::ColourRowsBeyondLimit;
             break;
         }
         // Compare with what the shown rows carry now, never with a stale snapshot.
@@ -146,20 +72,18 @@ QString Fixture::chooseAttribute(int s, int a)
                     continue;
                 const int an = rows[n].attribute;
                 if ((isRgb(ak) && isCmy(an)) || (isCmy(ak) && isRgb(an))) {
-                    refusal = Msg::rgbWithCmy();
+                    refusal = Reason::RgbWithCmy;
                     break;
                 }
             }
-            if (!refusal.isEmpty())
+            if (refusal)
                 break;
         }
         const int limit = occurrenceLimit(ak);
-        if (ak != Attr::GenericShowingLabel && limit > 0 && d + 1 > limit) {
-            refusal = Msg::propertyExceeded();
+        if (limit > 0 && occurrenceOf(k) > limit) {
+            refusal = Reason::OccurrenceBeyondLimit;
             break;
         }
-        channelAttributes[k] = ak;
-        channelOccurrences[k] = d + 1;
         if (k != s)
             continue;
 
@@ -171,7 +95,7 @@ QString Fixture::chooseAttribute(int s, int a)
             row.look = ValueLook::Fixed;
             row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
-            pendingMarks[s] = static_cast<unsigned char>(info.pendingMark);
+            pendingMarks[s] = pageOf(a);
             break;
         case ValueBoxKind::Range:
             row.defaultButton = true;
@@ -179,7 +103,7 @@ QString Fixture::chooseAttribute(int s, int a)
             writeLabel(s, QLatin1StringView(info.label));
             break;
         case ValueBoxKind::Editable:
-            pendingMarks[s] = NoPending;
+            pendingMarks[s] = Page::Main;
             row.look = ValueLook::Editable;
             row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
@@ -187,32 +111,50 @@ QString Fixture::chooseAttribute(int s, int a)
             break;
         }
     }
-    if (refusal.isEmpty())
+    if (!refusal)
         return {};
 
     ChannelRow &row = rows[s];
     row.defaultValue.clear();
     row.look = ValueLook::Editable;
     row.attribute = Attr::None;
-    return refusal;
+    return Refusal{*refusal};
 }
 
-QString Fixture::setName(const QString &text)
+namespace {
+
+// Why a text cannot go into a field of `maxBytes`, with `tooLong` for a text that is too long.
+std::optional<Refusal> fieldRefusal(const QString &text, qsizetype maxBytes, Reason tooLong)
 {
-    const QString why = Gbk::checkField(text, ProfileLimits::NameBytes, Msg::nameTooLong());
-    if (why.isEmpty())
-        name = text;
-    return why;
+    switch (Gbk::checkField(text, maxBytes)) {
+    case Gbk::FieldCheck::Fits:
+        break;
+    case Gbk::FieldCheck::NotStorable:
+        return Refusal{.reason = Reason::TextNotStorable, .text = text};
+    case Gbk::FieldCheck::TooLong:
+        return Refusal{tooLong};
+    }
+    return std::nullopt;
 }
 
-QString Fixture::setLabel(int row, const QString &text)
+} // namespace
+
+Outcome Fixture::setName(const QString &text)
+{
+    if (auto refusal = fieldRefusal(text, FieldBytes::Name, Reason::NameTooLong))
+        return *refusal;
+    name = text;
+    return {};
+}
+
+Outcome Fixture::setLabel(int row, const QString &text)
 {
     if (row < 0 || row >= channelCount)
         return {};
-    const QString why = Gbk::checkField(text, ProfileLimits::LabelBytes, Msg::labelTooLong());
-    if (why.isEmpty())
-        writeLabel(row, text);
-    return why;
+    if (auto refusal = fieldRefusal(text, FieldBytes::Label, Reason::LabelTooLong))
+        return *refusal;
+    writeLabel(row, text);
+    return {};
 }
 
 void Fixture::writeLabel(int row, const QString &text)
@@ -239,23 +181,18 @@ int Fixture::strobeRecordOf(int row) const
     return record;
 }
 
-StrobeDialogOpen Fixture::openStrobeRange(int row)
+Result<StrobeRangeTexts> Fixture::openStrobeRange(int row)
 {
-    StrobeDialogOpen result;
     if (row < 0 || row >= channelCount || rows[row].attribute != Attr::ShutterStrobe)
-        return result;
+        return {};
     const int record = strobeRecordOf(row);
-    if (record >= StrobeRecords) {
-        result.message = Msg::noStrobeRecord(row + 1);
-        return result;
-    }
+    if (record >= StrobeRecords)
+        return Refusal{.reason = Reason::NoStrobeRecord, .number = row + 1};
     strobeDialogRecord = static_cast<unsigned char>(record);
     StrobeRecord &r = strobeRanges[record];
     r.row = row;
-    result.opened = true;
-    result.texts = {QString::number(r.minimum), QString::number(r.defaultLevel),
-                    QString::number(r.maximum)};
-    return result;
+    return StrobeRangeTexts{QString::number(r.minimum), QString::number(r.defaultLevel),
+                            QString::number(r.maximum)};
 }
 
 void Fixture::acceptStrobeRange(const StrobeRangeTexts &texts)
@@ -284,17 +221,72 @@ QString Fixture::strobeBoxText(const QString &typed)
     return significant.size() > 3 || significant.toInt() > 255 ? QStringLiteral("255") : digits;
 }
 
+int Fixture::occurrenceOf(int row) const
+{
+    const int a = rows[row].attribute;
+    int occurrence = 1;
+    if (a != Attr::None && a != Attr::Generic) {
+        for (int above = 0; above < row; ++above)
+            occurrence += rows[above].attribute == a;
+    }
+    return occurrence;
+}
+
 bool Fixture::hasPendingMarks() const
 {
     for (int i = 0; i < channelCount; ++i) {
-        if (pendingMarks[i] != NoPending)
+        if (pendingMarks[i] != Page::Main)
             return true;
     }
-    for (unsigned char mark : pagePending) {
-        if (mark)
-            return true;
+    return pagePending.any();
+}
+
+LevelTable &Fixture::grid(Grid which)
+{
+    switch (which) {
+    case Grid::ColourMix:
+        return colourMix;
+    case Grid::Gobo:
+        return gobo;
+    case Grid::Shows:
+        return shows;
+    case Grid::Cmy:
+        return cmy;
+    case Grid::ColourWheel:
+        break;
     }
-    return false;
+    return colourWheel;
+}
+
+const LevelTable &Fixture::grid(Grid which) const
+{
+    return const_cast<Fixture *>(this)->grid(which);
+}
+
+int &Fixture::binding(const GridKind &kind, int group)
+{
+    const auto k = static_cast<std::size_t>(kind.binding);
+    const auto g = static_cast<std::size_t>(group);
+    switch (gridShape(kind.grid).page) {
+    case Page::ColourMix:
+        return colourMixChannels[k][g];
+    case Page::GoboShow:
+        return goboShowChannels[k][g];
+    case Page::CmyWheel:
+    case Page::Main:
+        break;
+    }
+    return cmyWheelChannels[k][g];
+}
+
+int Fixture::binding(const GridKind &kind, int group) const
+{
+    return const_cast<Fixture *>(this)->binding(kind, group);
+}
+
+int Fixture::boundChannel(Grid which, int column) const
+{
+    return binding(kindOfColumn(which, column), groupOfColumn(which, column));
 }
 
 } // namespace qx7

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "catalogue.h"
+#include "grids.h"
 #include "leveltable.h"
+#include "page.h"
+#include "result.h"
 
 #include <QString>
 
@@ -52,13 +55,6 @@ struct StrobeRangeTexts
     bool operator==(const StrobeRangeTexts &) const = default;
 };
 
-struct StrobeDialogOpen
-{
-    bool opened = false;
-    StrobeRangeTexts texts;
-    QString message; // why the dialog did not open
-};
-
 // Where "Save" writes without asking.
 struct ProfileFileState
 {
@@ -88,31 +84,28 @@ struct Fixture
     std::array<StrobeRecord, StrobeRecords> strobeRanges;
     unsigned char strobeDialogRecord = 0; // record the range dialog edits
 
-    // The five grids: colour-mix (group x 6 + colour), gobo, show, CMY (group x 3 + kind),
-    // colour wheel.
+    // The five grids (grids.h).
     LevelTable colourMix;
     LevelTable gobo;
     LevelTable shows;
     LevelTable cmy;
     LevelTable colourWheel;
 
-    // --- bookkeeping of the channel table ---
-    std::array<int, MaxChannels> channelAttributes{};
-    std::array<int, MaxChannels> channelOccurrences{};
-    std::array<unsigned char, MaxChannels> pendingMarks{}; // PendingMark per row
-    std::array<unsigned char, 3> pagePending{};         // PagePendingIndex
+    // --- what the channel table leaves the derived pages to do ---
+    // Per row, the derived page that must be entered before saving; Page::Main for none.
+    std::array<Page, MaxChannels> pendingMarks{};
+    // Pages to enter before saving because lowering the count removed a channel of theirs.
+    PageMarks pagePending;
 
     // --- bindings of the derived pages: channel numbers, 0 for a column not in use ---
-    Binding<6, 4> colourMixChannels{};      // [colour R G B W A U][group]
+    // Each page binds the n-th channel of a kind (from 0) to group n of that kind; the rows are
+    // the kinds of the page in the order of GridKinds (see binding()).
+    Binding<6, 4> colourMixChannels{};        // [colour R G B W A U][group]
     Binding<6, 4> enteredColourMixChannels{}; // as of the last completed colour-mix entry
-    Binding<2, 5> goboShowChannels{};  // [0] gobo columns 1..5, [1] show columns 1..4
+    Binding<2, 5> goboShowChannels{};         // [0] gobo columns 1..5, [1] show columns 1..4
     Binding<2, 5> enteredGoboShowChannels{};
     Binding<4, 4> cmyWheelChannels{}; // [kind C M Y wheel][group]
     Binding<4, 4> enteredCmyWheelChannels{};
-
-    int R = 0, G = 0, B = 0, W = 0, A = 0, U = 0;
-    int Gobo = 0, Shows = 0;
-    int C = 0, M = 0, Y = 0, Color_W = 0;
 
     ProfileFileState file;
 
@@ -128,17 +121,19 @@ struct Fixture
     bool applyCountText(const QString &text);
 
     // The attribute check over the shown rows, then the choice's effects on the row.
-    QString chooseAttribute(int row, int attribute);
+    Outcome chooseAttribute(int row, int attribute);
 
     // Typed into the name or a label box: refused, with the reason, when the controller could
     // not give it back unchanged. A Generic Channel's attribute box mirrors its label.
-    QString setName(const QString &text);
-    QString setLabel(int row, const QString &text);
+    Outcome setName(const QString &text);
+    Outcome setLabel(int row, const QString &text);
     // Digits only, at most three, above 255 becomes "255".
     void setValue(int row, const QString &text);
 
-    // The range dialog of a Shutter/Strobe row ("Default" button).
-    StrobeDialogOpen openStrobeRange(int row);
+    // The range dialog of a Shutter/Strobe row ("Default" button): the texts of its three
+    // boxes, or the refusal of a row beyond the four strobe records. Nothing at all for a row
+    // that is not Shutter/Strobe.
+    Result<StrobeRangeTexts> openStrobeRange(int row);
     // "YES": stores minimum, default and maximum and puts the default into the row's value box.
     void acceptStrobeRange(const StrobeRangeTexts &texts);
     // Each box of the dialog: empty becomes "0", above 255 becomes "255".
@@ -149,7 +144,19 @@ struct Fixture
 
     // --- state queries ---
     int attributeOf(int row) const { return effectiveAttribute(rows[row].attribute); }
+    // The occurrence number of a row: 1 plus the number of rows above it with the same
+    // attribute. A row without attribute or a Generic Channel is always 1; rows of a Generic
+    // Channel showing its label (-1) count among themselves.
+    int occurrenceOf(int row) const;
     bool hasPendingMarks() const;
+
+    LevelTable &grid(Grid which);
+    const LevelTable &grid(Grid which) const;
+    // The channel a page's bindings give to group `group` (from 0) of a kind; 0 for none.
+    int &binding(const GridKind &kind, int group);
+    int binding(const GridKind &kind, int group) const;
+    // The same for a column of a grid.
+    int boundChannel(Grid which, int column) const;
 
     // Label set on choice and on a program write: no byte check (the catalogue's own labels).
     void writeLabel(int row, const QString &text);

@@ -11,19 +11,59 @@ LevelTable::LevelTable(int columns, int rows, QStringList captions)
 {
 }
 
-int LevelTable::levelOfAnyText(const QString &text)
+namespace {
+
+// The captions of a grid, made once: every fixture, and every profile opened, shares them.
+const QStringList &captionsOf(Grid grid)
+{
+    static const std::array<QStringList, AllGrids.size()> captions = [] {
+        std::array<QStringList, AllGrids.size()> all;
+        for (Grid g : AllGrids) {
+            QStringList &list = all[static_cast<std::size_t>(g)];
+            for (int column = 0; column < gridShape(g).columns(); ++column)
+                list << gridCaption(g, column);
+        }
+        return all;
+    }();
+    return captions[static_cast<std::size_t>(grid)];
+}
+
+} // namespace
+
+LevelTable::LevelTable(Grid grid)
+    : LevelTable(gridShape(grid).columns(), gridShape(grid).rows, captionsOf(grid))
+{
+}
+
+int LevelTable::levelOf(const QString &text)
 {
     int n = 0;
     for (QChar c : text) {
-        if (c.isDigit())
-            n = (n * 10 + c.digitValue()) % 1000;
+        if (c >= u'0' && c <= u'9')
+            n = (n * 10 + (c.unicode() - u'0')) % 1000;
     }
     return n;
 }
 
+namespace {
+
+// Empty, or up to three digits 0 to 9: what a cell can hold.
+bool isCellText(const QString &text)
+{
+    if (text.size() > 3)
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool LevelTable::setCell(int column, int row, const QString &text)
 {
-    if (text.size() > 3 || levelInput(text) != text)
+    if (!isCellText(text))
         return false;
     // Only a change of the text runs the rule: committing an empty cell unchanged must not
     // turn it into "0" because a later row holds a level.
@@ -73,6 +113,7 @@ QString LevelTable::headerText(int column) const
 QString LevelTable::levelInput(const QString &typed)
 {
     QString digits;
+    digits.reserve(3);
     for (QChar c : typed) {
         if (c >= u'0' && c <= u'9' && digits.size() < 3)
             digits.append(c);
@@ -82,11 +123,7 @@ QString LevelTable::levelInput(const QString &typed)
 
 QString LevelTable::clampLevel(const QString &digits)
 {
-    if (digits.isEmpty())
-        return digits;
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok && n > 255 ? QStringLiteral("255") : digits;
+    return levelOf(digits) > 255 ? QStringLiteral("255") : digits;
 }
 
 } // namespace qx7

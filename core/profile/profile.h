@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/grids.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,7 +29,7 @@ struct ProfileChannel
 };
 
 // The COLOUR, GOBO or SHOW table: the channels its header names and one level per channel in
-// each row. The rows' levels lie one row after the other in one list: a table is read and
+// each row, 0 to 999 as a file holds them (see fileTableShape() in model/grids.h for how many). The rows' levels lie one row after the other in one list: a table is read and
 // written as a whole, and a list per row would cost an allocation each.
 struct ProfileTable
 {
@@ -69,19 +71,20 @@ struct Profile
     std::optional<ProfileTable> gobo;
     std::optional<ProfileTable> show;
 
+    const std::optional<ProfileTable> &table(FileTable which) const
+    {
+        switch (which) {
+        case FileTable::Colour:
+            return colour;
+        case FileTable::Gobo:
+            return gobo;
+        case FileTable::Show:
+            break;
+        }
+        return show;
+    }
+
     bool operator==(const Profile &) const = default;
 };
-
-// Limits of the tables a profile can carry.
-namespace ProfileLimits {
-constexpr int ColourChannels = 24;
-constexpr int ColourRows = 24;
-constexpr int GoboChannels = 5;
-constexpr int GoboRows = 24;
-constexpr int ShowChannels = 4;
-constexpr int ShowRows = 12;
-constexpr int NameBytes = 8;
-constexpr int LabelBytes = 6;
-} // namespace ProfileLimits
 
 } // namespace qx7

@@ -25,7 +25,9 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
     const QString why = saveFileAtomically(target, bytes);
     if (why.isEmpty())
         return true;
-    dialogs.showError(Msg::saveFailed(QDir::toNativeSeparators(target), why));
+    dialogs.showError(
+        Refusal{.reason = Reason::SaveFailed, .file = QDir::toNativeSeparators(target), .text = why}
+            .message());
     return false;
 }
 
@@ -33,12 +35,12 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
 
 bool importQlcFixture(Fixture &fixture, UserDialogs &dialogs, const QString &path)
 {
-    const QlcReadResult read = readQlcDefinition(path);
-    if (!read.ok()) {
-        dialogs.showError(read.error);
+    const Result<QlcDefinition> read = readQlcDefinition(path);
+    if (!read.value) {
+        dialogs.showError(read.message());
         return false;
     }
-    const QlcDefinition &definition = read.definition;
+    const QlcDefinition &definition = *read.value;
     QStringList modes;
     for (const QlcMode &mode : definition.modes)
         modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
@@ -48,14 +50,14 @@ bool importQlcFixture(Fixture &fixture, UserDialogs &dialogs, const QString &pat
     const std::optional<int> mode = dialogs.askChoice(Msg::qlcChooseMode(fixtureName), modes);
     if (!mode)
         return false;
-    ImportResult imported = importMode(definition, *mode);
-    if (!imported.ok()) {
-        dialogs.showError(imported.error);
+    Result<Fixture> imported = importMode(definition, *mode);
+    if (!imported.value) {
+        dialogs.showError(imported.message());
         return false;
     }
     // The fixture is the import's as a whole: nothing of the one edited before, not even the
     // file it came from, which "Save" would otherwise overwrite with another fixture.
-    fixture = std::move(imported.fixture);
+    fixture = std::move(*imported.value);
     if (!imported.notes.isEmpty())
         dialogs.showInformation(imported.notes.join(u'\n'));
     return true;
@@ -71,8 +73,8 @@ QString saveTarget(const QString &chosen)
 
 bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave)
 {
-    if (const QString message = ProfileWriter::validate(fixture); !message.isEmpty()) {
-        dialogs.showError(message);
+    if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+        dialogs.showError(check.message());
         return false;
     }
     const std::optional<QString> chosen = dialogs.askSaveFileName();
@@ -99,8 +101,8 @@ bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
 {
     if (!fixture.file.pathSet)
         return saveProfileAs(fixture, dialogs, true);
-    if (const QString message = ProfileWriter::validate(fixture); !message.isEmpty()) {
-        dialogs.showError(message);
+    if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+        dialogs.showError(check.message());
         return false;
     }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
@@ -121,10 +123,10 @@ bool openProfile(Fixture &fixture, UserDialogs &dialogs)
 
 bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &path)
 {
-    const ProfileOpen result = openProfileFile(fixture, path);
-    for (const QString &message : result.messages)
+    const Outcome opened = openProfileFile(fixture, path);
+    for (const QString &message : opened.messages())
         dialogs.showError(message);
-    return result.opened;
+    return !opened.refused();
 }
 
 } // namespace qx7::ProfileCommands

@@ -11,65 +11,47 @@
 
 namespace qx7 {
 
-ProfileFileRead readProfileFile(const QString &path)
+Result<Profile> readProfileFile(const QString &path)
 {
-    ProfileFileRead result;
     const QString shown = QDir::toNativeSeparators(path);
+    const auto refused = [&shown](Reason reason, const QString &why = {}) {
+        return Refusal{.reason = reason, .file = shown, .text = why};
+    };
     const QFileInfo info(path);
-    if (!info.exists()) {
-        result.error = Msg::fileMissing(shown);
-        return result;
-    }
-    if (info.isDir()) {
-        result.error = Msg::isFolder(shown);
-        return result;
-    }
-    if (info.suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) != 0) {
-        result.error = Msg::notLdfFile(shown);
-        return result;
-    }
+    if (!info.exists())
+        return refused(Reason::FileMissing);
+    if (info.isDir())
+        return refused(Reason::IsFolder);
+    if (info.suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) != 0)
+        return refused(Reason::NotLdfFile);
     // A device or a pipe could be read for ever.
-    if (!info.isFile()) {
-        result.error = Msg::fileUnreadable(shown, QStringLiteral("it is not a regular file"));
-        return result;
-    }
+    if (!info.isFile())
+        return refused(Reason::FileUnreadable, QStringLiteral("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = Msg::fileUnreadable(shown, file.errorString());
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(Reason::FileUnreadable, file.errorString());
     const QByteArray bytes = file.read(MaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = Msg::fileUnreadable(shown, file.errorString());
-        return result;
-    }
-    if (bytes.size() > MaxProfileBytes) {
-        result.error = Msg::profileRefused(shown, Msg::profileTooLarge(MaxProfileBytes));
-        return result;
-    }
-    ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
-    if (!parsed.profile) {
-        result.error = Msg::profileRefused(shown, parsed.error);
-        return result;
-    }
-    result.profile = std::move(parsed.profile);
-    return result;
+    if (file.error() != QFileDevice::NoError)
+        return refused(Reason::FileUnreadable, file.errorString());
+    if (bytes.size() > MaxProfileBytes)
+        return refused(Reason::NotAProfile, Msg::profileTooLarge(MaxProfileBytes));
+    Result<Profile> parsed = ProfileReader::parse(bytes);
+    if (parsed.refusal)
+        parsed.refusal->file = shown;
+    return parsed;
 }
 
-ProfileOpen openProfileFile(Fixture &fixture, const QString &path)
+Outcome openProfileFile(Fixture &fixture, const QString &path)
 {
-    ProfileOpen result;
-    const ProfileFileRead read = readProfileFile(path);
-    if (!read.profile) {
-        result.messages << read.error;
-        return result;
-    }
-    result.messages = ProfileReader::applyProfile(fixture, *read.profile);
+    const Result<Profile> read = readProfileFile(path);
+    if (!read.value)
+        return read;
+    Outcome opened;
+    opened.notes = ProfileReader::applyProfile(fixture, *read.value);
     fixture.file.path = path;
     fixture.file.appendExtension = false;
     fixture.file.pathSet = true;
-    result.opened = true;
-    return result;
+    return opened;
 }
 
 } // namespace qx7

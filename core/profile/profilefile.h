@@ -2,10 +2,9 @@
 
 #include "profile.h"
 
-#include <QString>
-#include <QStringList>
+#include "model/result.h"
 
-#include <optional>
+#include <QString>
 
 namespace qx7 {
 
@@ -14,25 +13,14 @@ struct Fixture;
 // Profiles are read whole; anything this large is not one.
 constexpr qint64 MaxProfileBytes = 1 << 20;
 
-struct ProfileFileRead
-{
-    std::optional<Profile> profile;
-    QString error; // the message for the user, naming the file, when there is no profile
-};
-
 // Reads and parses the file at `path`: it must exist, be a regular file with the extension .LDF
-// in any letter case, and hold a complete profile.
-ProfileFileRead readProfileFile(const QString &path);
-
-struct ProfileOpen
-{
-    bool opened = false;
-    QStringList messages; // shown to the user in this order
-};
+// in any letter case, and hold a complete profile. A refusal names the file.
+Result<Profile> readProfileFile(const QString &path);
 
 // Opens a profile into `fixture` as "Open . . ." does once the file is chosen. A file that cannot
-// be read or is not a complete profile changes nothing, neither the fixture nor the remembered
-// path; otherwise the fixture is the profile's and "Save" writes back to `path`.
-ProfileOpen openProfileFile(Fixture &fixture, const QString &path);
+// be read or is not a complete profile is refused and changes nothing, neither the fixture nor
+// the remembered path; otherwise the fixture is the profile's, "Save" writes back to `path`, and
+// the notes say what the user must know about what was loaded.
+Outcome openProfileFile(Fixture &fixture, const QString &path);
 
 } // namespace qx7

@@ -1,19 +1,15 @@
 #include "profilereader.h"
 
-#include "gbktext.h"
-
 #include "model/catalogue.h"
 #include "model/fixture.h"
+#include "model/grids.h"
 #include "model/messages.h"
 #include "tables/pageentry.h"
+#include "text/gbktext.h"
 
 #include <QByteArrayView>
-#include <QVarLengthArray>
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace qx7::ProfileReader {
@@ -28,24 +24,6 @@ bool isDigit(char c)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-// The first `needle` in `text` at or after `from`, or -1. Looks for the needle's first byte with
-// memchr: the tags and end markers begin with letters that the long runs of levels and blanks
-// between them do not hold, so this reads a profile far faster than a general search.
-qsizetype findText(QByteArrayView text, qsizetype from, QByteArrayView needle)
-{
-    const char *const begin = text.data();
-    const char *const end = begin + text.size();
-    const qsizetype rest = needle.size() - 1;
-    for (const char *p = begin + qMax<qsizetype>(from, 0); end - p > rest; ++p) {
-        p = static_cast<const char *>(std::memchr(p, needle.front(), std::size_t(end - p - rest)));
-        if (!p)
-            return -1;
-        if (std::memcmp(p + 1, needle.data() + 1, std::size_t(rest)) == 0)
-            return p - begin;
-    }
-    return -1;
 }
 
 // A few bytes of the file as the user may see them in a message.
@@ -89,20 +67,19 @@ std::optional<int> rightAligned(QByteArrayView field)
 
 struct TableKind
 {
-    const char *tag; // also the table's name in messages
-    const char *tagSpace; // the tag as searched: with its space
-    const char *marker; // the comment that stands for an absent table
+    FileTable table;
+    const char *tag;       // also the table's name in messages
+    const char *tagSpace;  // the tag as searched: with its space
+    const char *marker;    // the comment that stands for an absent table
     const char *endMarker;
-    int maxChannels;
-    int maxRows;
 };
 
-constexpr TableKind ColourKind{"COLOUR", "COLOUR ", ";COLOUR ", "CEND",
-    ProfileLimits::ColourChannels, ProfileLimits::ColourRows};
-constexpr TableKind GoboKind{
-    "GOBO", "GOBO ", ";GOBO ", "GEND", ProfileLimits::GoboChannels, ProfileLimits::GoboRows};
-constexpr TableKind ShowKind{
-    "SHOW", "SHOW ", ";SHOW ", "SHEND", ProfileLimits::ShowChannels, ProfileLimits::ShowRows};
+constexpr TableKind ColourKind{FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ", "CEND"};
+constexpr TableKind GoboKind{FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND"};
+constexpr TableKind ShowKind{FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND"};
+
+// The most channels any table lists.
+constexpr int MostTableChannels = fileTableShape(FileTable::Colour).channels;
 
 class Parser
 {
@@ -143,26 +120,24 @@ private:
         return from < to ? m_text.sliced(from, to - from) : QByteArrayView();
     }
 
-    // The first `needle` that starts at or after `from` and before `end`, or -1. Only that part
-    // of the text is searched: a table's marker is absent from a file that has the table, and
-    // searching the rest of the file for it would cost more than reading the table.
+    // The first `needle` that starts at or after `from` and before `end`, or -1.
     qsizetype findBefore(const char *needle, qsizetype from, qsizetype end) const
     {
         const QByteArrayView n(needle);
         const qsizetype to = qMin(m_text.size(), end + n.size() - 1);
-        const qsizetype at = findText(between(from, to), 0, n);
+        const qsizetype at = between(from, to).indexOf(n);
         return at < 0 ? -1 : from + at;
     }
 
     bool readDevice(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, 0, "DEVICE");
+        const qsizetype tag = m_text.indexOf("DEVICE");
         if (tag < 0)
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
         if (!lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
-        const QByteArrayView bytes = fitBytes(between(tag + 8, cr), ProfileLimits::NameBytes);
+        const QByteArrayView bytes = fitBytes(between(tag + 8, cr), FieldBytes::Name);
         profile.name = Gbk::decode(bytes);
         if (!Gbk::isStorable(profile.name))
             return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
@@ -171,7 +146,7 @@ private:
 
     bool readCount(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, m_pos, "CHANNEL");
+        const qsizetype tag = m_text.indexOf("CHANNEL", m_pos);
         if (tag < 0)
             return fail(Msg::profileTagMissing("CHANNEL"));
         qsizetype cr = 0;
@@ -193,7 +168,7 @@ private:
 
     bool readChannelTable(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, m_pos, "DMX ");
+        const qsizetype tag = m_text.indexOf("DMX ", m_pos);
         if (tag < 0)
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
@@ -272,7 +247,7 @@ private:
         for (int gap = 0; gap < 4 && i < tail && row[i] == ' '; ++gap)
             ++i;
         const QByteArrayView labelBytes
-            = fitBytes(row.sliced(i, tail - i), ProfileLimits::LabelBytes);
+            = fitBytes(row.sliced(i, tail - i), FieldBytes::Label);
         c.label = Gbk::decode(labelBytes);
         if (!Gbk::isStorable(c.label))
             return fail(
@@ -310,7 +285,7 @@ private:
     // The COLOUR, GOBO or SHOW table, or its marker, between here and its end marker.
     bool readTable(const TableKind &kind, std::optional<ProfileTable> &out, const Profile &profile)
     {
-        const qsizetype end = findText(m_text, m_pos, kind.endMarker);
+        const qsizetype end = m_text.indexOf(kind.endMarker, m_pos);
         if (end < 0)
             return fail(Msg::profileEndMissing(kind.endMarker));
         const qsizetype sectionStart = m_pos;
@@ -333,15 +308,16 @@ private:
 
         // The count, then its channels; a header naming more than the table can take is
         // refused for its count before the rest is looked at.
-        std::array<int, 1 + ProfileLimits::ColourChannels> header{};
+        const FileTableShape limits = fileTableShape(kind.table);
+        std::array<int, 1 + MostTableChannels> header{};
         qsizetype headerSize = 0;
         if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header, headerSize)
             || headerSize == 0)
             return bad(QStringLiteral("its header is not a count and channel numbers"));
         const int count = header[0];
         const qsizetype named = headerSize - 1;
-        if (count > kind.maxChannels)
-            return fail(Msg::profileTableTooLarge(kind.tag, kind.maxChannels, "channels"));
+        if (count > limits.channels)
+            return fail(Msg::profileTableTooLarge(kind.tag, limits.channels, "channels"));
         if (named != count)
             return bad(QStringLiteral("its header names %1 channels for a count of %2")
                            .arg(named)
@@ -356,10 +332,9 @@ private:
                 return bad(QStringLiteral("it names channel %1 twice").arg(channel));
             table.channels << channel;
         }
-        table.levels.reserve(qsizetype(count) * kind.maxRows);
 
         // Rows: lines of levels; lines without digits add no row.
-        std::array<int, ProfileLimits::ColourChannels> row{};
+        std::array<int, MostTableChannels> row{};
         const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
         for (qsizetype at = next; at < end;) {
             const qsizetype lf = lineFeed(at, end);
@@ -385,8 +360,8 @@ private:
                 return bad(QStringLiteral("a row gives %1 levels for %2 channels")
                                .arg(found)
                                .arg(count));
-            if (table.rowCount == kind.maxRows)
-                return fail(Msg::profileTableTooLarge(kind.tag, kind.maxRows, "rows"));
+            if (table.rowCount == limits.rows)
+                return fail(Msg::profileTableTooLarge(kind.tag, limits.rows, "rows"));
             table.appendRow(levels);
         }
         out = std::move(table);
@@ -396,68 +371,30 @@ private:
     // The first line feed at or after `from` and before `end`, or -1.
     qsizetype lineFeed(qsizetype from, qsizetype end) const
     {
-        const char *const begin = m_text.data();
-        const void *lf = std::memchr(begin + from, '\n', static_cast<std::size_t>(end - from));
-        return lf ? static_cast<const char *>(lf) - begin : -1;
+        const qsizetype lf = between(from, end).indexOf('\n');
+        return lf < 0 ? -1 : from + lf;
     }
 
     // Blank-separated numbers of at most `maxDigits` digits; false on anything else. `found`
     // tells how many there are; the first ones, as many as fit, go to `out`.
     static bool numbers(QByteArrayView text, int maxDigits, std::span<int> out, qsizetype &found)
     {
-        const char *p = text.data();
-        const char *const end = p + text.size();
         found = 0;
+        qsizetype i = 0;
         for (;;) {
-            // Rows are mostly blanks: eight at a time up to the first byte that is no space.
-            while (end - p >= 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, p, sizeof word);
-                const std::uint64_t other = word ^ 0x2020202020202020u;
-                if (other != 0) {
-                    if constexpr (std::endian::native == std::endian::little)
-                        p += std::countr_zero(other) / 8;
-                    else
-                        p += std::countl_zero(other) / 8;
-                    break;
-                }
-                p += 8;
-            }
-            while (p != end && isBlank(*p))
-                ++p;
-            if (p == end)
+            while (i < text.size() && isBlank(text[i]))
+                ++i;
+            if (i == text.size())
                 return true;
+            const qsizetype first = i;
             int n = 0;
-            if (std::endian::native == std::endian::little && end - p >= 8 && maxDigits <= 3) {
-                // A level's digits taken from the eight bytes here at once: a byte is a digit
-                // when its high half is 3 and adding 6 keeps it so. A carry of the addition only
-                // reaches the bytes after one that is no digit, which are not looked at.
-                std::uint64_t word = 0;
-                std::memcpy(&word, p, sizeof word);
-                constexpr std::uint64_t High = 0xf0f0f0f0f0f0f0f0u;
-                constexpr std::uint64_t Threes = 0x3030303030303030u;
-                const std::uint64_t other
-                    = ((word & High) ^ Threes) | (((word + 0x0606060606060606u) & High) ^ Threes);
-                const int length = other == 0 ? 8 : std::countr_zero(other) / 8;
-                if (length == 0 || length > maxDigits)
+            for (; i < text.size() && isDigit(text[i]); ++i) {
+                if (i - first == maxDigits)
                     return false;
-                const auto digit = [p](int i) { return static_cast<unsigned char>(p[i]) - '0'; };
-                n = length == 1   ? digit(0)
-                    : length == 2 ? digit(0) * 10 + digit(1)
-                                  : digit(0) * 100 + digit(1) * 10 + digit(2);
-                p += length;
-            } else {
-                const char *const first = p;
-                for (unsigned digit = 0;
-                     p != end && (digit = static_cast<unsigned char>(*p) - unsigned('0')) <= 9;
-                     ++p) {
-                    if (p - first == maxDigits)
-                        return false;
-                    n = n * 10 + static_cast<int>(digit);
-                }
-                if (p == first)
-                    return false;
+                n = n * 10 + (text[i] - '0');
             }
+            if (i == first)
+                return false;
             if (found < static_cast<qsizetype>(out.size()))
                 out[static_cast<std::size_t>(found)] = n;
             ++found;
@@ -471,38 +408,6 @@ private:
 
 // --- applying ---
 
-// Whether every level of the table has up to three digits, as every level a file can hold has.
-bool plainLevels(const ProfileTable &table)
-{
-    for (int level : table.levels) {
-        if (level < 0 || level > 999)
-            return false;
-    }
-    return true;
-}
-
-void fillColumn(LevelTable &grid, int column, const ProfileTable &table, int working, bool plain)
-{
-    const int rows = grid.rowCount();
-    if (plain) {
-        // What the cell rule makes of levels of up to three digits filled from the last row up:
-        // the table's rows hold their levels (above 255 becomes "255") and the rows beyond it
-        // are empty, since nothing filled lies below them to leave a "0".
-        const int filled = static_cast<int>(qMin<qsizetype>(rows, table.rowCount));
-        for (int r = 0; r < filled; ++r)
-            grid.setCellRaw(column, r, LevelTable::levelText(qMin(table.row(r)[working], 255)));
-        for (int r = filled; r < rows; ++r)
-            grid.setCellRaw(column, r, QString());
-        return;
-    }
-    // From the last row up, so that the cell rule sees the rows below already as read.
-    for (int r = rows - 1; r >= 0; --r) {
-        const QString text
-            = r < table.rowCount ? QString::number(table.row(r)[working]) : QString();
-        grid.setCell(column, r, text);
-    }
-}
-
 // Puts a table's levels into the grid columns bound to its channels, and reports the channels
 // whose levels found no column.
 class TableFiller
@@ -510,35 +415,26 @@ class TableFiller
 public:
     explicit TableFiller(const ProfileTable &table)
         : m_table(table)
-        , m_plain(plainLevels(table))
         , m_placed(table.channels.size(), false)
     {
     }
 
-    // Channels whose columns get every row written, when filled: all of the table's, when its
-    // levels have up to three digits.
-    ChannelBits refilled() const
-    {
-        ChannelBits bits = 0;
-        if (m_plain) {
-            for (int channel : m_table.channels) {
-                if (channel > 0 && channel < 64)
-                    bits |= ChannelBits(1) << channel;
-            }
-        }
-        return bits;
-    }
-
-    // Fills `column` from every working column of the table whose channel is `channel`.
+    // Fills `column` from every working column of the table whose channel is `channel`, each
+    // level through the cell rule (above 255 becomes "255"). From the last row up, so that the
+    // rule sees the rows below already as read: the rows beyond the table are emptied, and
+    // nothing filled lies below them to leave a "0".
     void fill(LevelTable &grid, int column, int channel)
     {
         if (channel == 0)
             return;
         for (int w = 0; w < m_table.channels.size(); ++w) {
-            if (m_table.channels[w] == channel) {
-                fillColumn(grid, column, m_table, w, m_plain);
-                m_placed[w] = true;
+            if (m_table.channels[w] != channel)
+                continue;
+            for (int r = grid.rowCount() - 1; r >= 0; --r) {
+                grid.setCell(column, r,
+                             r < m_table.rowCount ? QString::number(m_table.row(r)[w]) : QString());
             }
+            m_placed[w] = true;
         }
     }
 
@@ -553,33 +449,22 @@ public:
 
 private:
     const ProfileTable &m_table;
-    const bool m_plain;
-    QVarLengthArray<bool, ProfileLimits::ColourChannels> m_placed; // per working column
+    QList<bool> m_placed; // per working column
 };
-
-void keep(QStringList &messages, const PageEntry &entry)
-{
-    if (!entry.message.isEmpty())
-        messages << entry.message;
-}
 
 } // namespace
 
-ParseResult parse(const QByteArray &bytes)
+Result<Profile> parse(const QByteArray &bytes)
 {
-    ParseResult result;
-    if (bytes.isEmpty()) {
-        result.error = Msg::profileEmpty();
-        return result;
-    }
+    if (bytes.isEmpty())
+        return Refusal{.reason = Reason::NotAProfile, .text = Msg::profileEmpty()};
     const qsizetype nul = bytes.indexOf('\0');
     Parser parser(QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul));
     Profile profile;
     if (parser.run(profile))
-        result.profile = std::move(profile);
-    else
-        result.error = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul);
-    return result;
+        return profile;
+    return Refusal{.reason = Reason::NotAProfile,
+                   .text = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul)};
 }
 
 QStringList applyProfile(Fixture &fixture, const Profile &profile)
@@ -601,12 +486,8 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         else
             messages << Msg::unknownAttributeCode(i + 1, QString(QChar::fromLatin1(c.code)));
         row.defaultButton = row.attribute == Attr::ShutterStrobe;
-        // A default of up to three digits is what the value box makes of it; only another one
-        // needs the box's input rule.
-        if (c.defaultValue >= 0 && c.defaultValue <= 999)
-            row.defaultValue = LevelTable::levelText(qMin(c.defaultValue, 255));
-        else
-            f.setValue(i, QString::number(c.defaultValue));
+        // The file's default as the value box takes it: above 255 becomes "255".
+        f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
             if (strobe < StrobeRecords) {
                 f.strobeRanges[strobe] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
@@ -624,37 +505,32 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         }
     }
 
-    if (profile.colour) {
-        TableFiller colour(*profile.colour);
-        keep(messages, enterColourMixToFill(f, colour.refilled()));
-        keep(messages, enterCmyWheelToFill(f, colour.refilled()));
-        for (int c = 0; c < 6; ++c) {
-            for (int g = 0; g < 4; ++g)
-                colour.fill(f.colourMix, g * 6 + c, f.colourMixChannels[c][g]);
+    // Each table the file has: the derived pages that show its grids are entered without being
+    // shown (each once: the gobo and show page binds both of its tables), then the levels go
+    // into the columns bound to the table's channels.
+    PageMarks entered;
+    for (const TableKind *kind : {&ColourKind, &GoboKind, &ShowKind}) {
+        const std::optional<ProfileTable> &table = profile.table(kind->table);
+        if (!table)
+            continue;
+        for (Page page : DerivedPages) {
+            bool hasTable = false;
+            for (Grid grid : gridsOf(page))
+                hasTable = hasTable || gridShape(grid).table == kind->table;
+            if (!hasTable || entered[page])
+                continue;
+            entered[page] = true;
+            if (const Result<Page> entry = enterPage(f, page, Origin::Loader); entry.refused())
+                messages << entry.message();
         }
-        for (int k = 0; k < 3; ++k) {
-            for (int g = 0; g < 4; ++g)
-                colour.fill(f.cmy, g * 3 + k, f.cmyWheelChannels[k][g]);
+        TableFiller filler(*table);
+        for (Grid grid : AllGrids) {
+            if (gridShape(grid).table != kind->table)
+                continue;
+            for (int column = 0; column < gridShape(grid).columns(); ++column)
+                filler.fill(f.grid(grid), column, f.boundChannel(grid, column));
         }
-        for (int g = 0; g < 4; ++g)
-            colour.fill(f.colourWheel, g, f.cmyWheelChannels[3][g]);
-        colour.reportUnplaced(ColourKind.tag, messages);
-    }
-    // One entry of the gobo and show page binds both tables; entering it again for the show
-    // table would change nothing but repeat its message.
-    if (profile.gobo || profile.show)
-        keep(messages, enterGoboShow(f, Origin::Loader));
-    if (profile.gobo) {
-        TableFiller gobo(*profile.gobo);
-        for (int j = 0; j < 5; ++j)
-            gobo.fill(f.gobo, j, f.goboShowChannels[0][j]);
-        gobo.reportUnplaced(GoboKind.tag, messages);
-    }
-    if (profile.show) {
-        TableFiller show(*profile.show);
-        for (int j = 0; j < 4; ++j)
-            show.fill(f.shows, j, f.goboShowChannels[1][j]);
-        show.reportUnplaced(ShowKind.tag, messages);
+        filler.reportUnplaced(kind->tag, messages);
     }
     fixture = std::move(f);
     return messages;

@@ -1,6 +1,6 @@
 #include "profiletemplate.h"
 
-#include "gbktext.h"
+#include "text/gbktext.h"
 
 #include <QString>
 

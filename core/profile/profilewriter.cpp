@@ -1,16 +1,14 @@
 #include "profilewriter.h"
 
-#include "gbktext.h"
 #include "profiletemplate.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
-#include "model/messages.h"
+#include "model/grids.h"
+#include "text/gbktext.h"
 
-#include <charconv>
 #include <cstring>
 #include <span>
-#include <iterator>
 
 namespace qx7::ProfileWriter {
 
@@ -21,30 +19,22 @@ constexpr int GoboLineWidth = 36;
 constexpr int ShowLineWidth = 31;
 
 
-bool anyBound(const auto &binding, int first, int last)
+// Whether a page has a first channel of any of its kinds (of the given grid only, when named).
+bool hasFirstChannel(const Fixture &f, Page page, std::optional<Grid> grid = std::nullopt)
 {
-    for (int k = first; k <= last; ++k) {
-        if (binding[k][0] != 0)
+    for (const GridKind &kind : kindsOf(page)) {
+        if ((!grid || kind.grid == *grid) && f.binding(kind, 0) != 0)
             return true;
     }
     return false;
 }
 
-bool colourMixHasFirstChannel(const Fixture &f)
-{
-    return anyBound(f.colourMixChannels, 0, 5);
-}
-
-bool cmyWheelHasFirstChannel(const Fixture &f)
-{
-    return anyBound(f.cmyWheelChannels, 0, 3);
-}
-
-int boundColumns(const std::array<int, 5> &columns, int count)
+// How many of the first columns of a gobo or show grid are bound.
+int boundColumns(const Fixture &f, Grid grid)
 {
     int bound = 0;
-    for (int j = 0; j < count; ++j)
-        bound += columns[j] != 0;
+    for (int column = 0; column < gridShape(grid).columns(); ++column)
+        bound += f.boundChannel(grid, column) != 0;
     return bound;
 }
 
@@ -82,31 +72,27 @@ int firstEmptyStep(const QList<int> &usedRows)
     return 0;
 }
 
-// Within one colour group a colour step gives all its bound colours a level or none.
+// Within one colour group a colour step gives all its bound colours a level or none. The
+// colour-mix grid is checked when its page has a first channel; otherwise the CMY grid when it
+// has one, in its first three groups only.
 bool colourStepsComplete(const Fixture &f)
 {
-    const bool colourMix = colourMixHasFirstChannel(f);
-    const bool cmy = anyBound(f.cmyWheelChannels, 0, 2);
-    for (int r = 0; r < 24; ++r) {
-        for (int g = 0; g < 4; ++g) {
+    const bool colourMix = hasFirstChannel(f, Page::ColourMix);
+    const bool cmy = hasFirstChannel(f, Page::CmyWheel, Grid::Cmy);
+    if (!colourMix && !cmy)
+        return true;
+    const Grid grid = colourMix ? Grid::ColourMix : Grid::Cmy;
+    const int groups = colourMix ? gridShape(grid).groups : 3;
+    const LevelTable &table = f.grid(grid);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int g = 0; g < groups; ++g) {
             int bound = 0;
             int filled = 0;
-            if (colourMix) {
-                for (int c = 0; c < 6; ++c) {
-                    if (f.colourMixChannels[c][g] == 0)
-                        continue;
-                    ++bound;
-                    filled += f.colourMix.hasValue(g * 6 + c, r);
-                }
-            } else if (cmy && g < 3) {
-                for (int k = 0; k < 3; ++k) {
-                    if (f.cmyWheelChannels[k][g] == 0)
-                        continue;
-                    ++bound;
-                    filled += f.cmy.hasValue(g * 3 + k, r);
-                }
-            } else {
-                continue;
+            for (const GridKind &kind : kindsOf(grid)) {
+                if (f.binding(kind, g) == 0)
+                    continue;
+                ++bound;
+                filled += table.hasValue(gridColumn(kind, g), r);
             }
             if (bound >= 2 && filled != 0 && filled != bound)
                 return false;
@@ -117,193 +103,130 @@ bool colourStepsComplete(const Fixture &f)
 
 // The channel table of a fixture opened from a file may break limits the attribute check keeps
 // while editing; the profile has no room for more.
-QString limitMessage(const Fixture &f)
+std::optional<Refusal> limitRefusal(const Fixture &f)
 {
-    QString message;
+    std::optional<Refusal> refusal;
     int colourRows = 0;
-    std::array<int, AttributeCount> seen{};
     for (int i = 0; i < f.channelCount; ++i) {
         const int a = f.attributeOf(i);
-        if (a < 0 || a >= AttributeCount)
-            continue;
         colourRows += isColourFamily(a);
         const int limit = occurrenceLimit(a);
-        if (limit > 0 && ++seen[static_cast<std::size_t>(a)] == limit + 1)
-            message = Msg::tooManyChannels(QString(attributeText(a)), limit);
+        if (limit > 0 && f.occurrenceOf(i) == limit + 1)
+            refusal = Refusal{.reason = Reason::TooManyChannels, .attribute = a};
     }
     if (colourRows > MaxColourRows)
-        message = Msg::colourBeyond24();
-    return message;
-}
-
-// The grid column that feeds the colour table for a colour channel, chosen by its attribute and
-// its occurrence number (its group or wheel column); no grid when there is none.
-struct ColourSource
-{
-    const LevelTable *grid = nullptr;
-    int column = 0;
-};
-
-ColourSource colourSource(const Fixture &f, int attribute, int occurrence)
-{
-    if (occurrence < 1 || occurrence > 4)
-        return {};
-    const int g = occurrence - 1;
-    if (const int c = colourMixIndex(attribute); c >= 0)
-        return {&f.colourMix, g * 6 + c};
-    const int k = cmyWheelKind(attribute);
-    if (k >= 0 && k < 3)
-        return {&f.cmy, g * 3 + k};
-    if (k == 3)
-        return {&f.colourWheel, g};
-    return {};
+        refusal = Refusal{Reason::ColourRowsBeyondLimit};
+    return refusal;
 }
 
 ProfileTable colourTable(const Fixture &f)
 {
+    // The colour channels in channel order, each with the grid column of its attribute and
+    // occurrence number (its group or wheel column).
     ProfileTable table;
-    table.channels.reserve(ProfileLimits::ColourChannels);
-    std::array<ColourSource, MaxChannels> sourceList;
-    int sourceCount = 0;
+    std::array<std::optional<GridColumn>, MaxChannels> sources;
     for (int i = 0; i < f.channelCount; ++i) {
-        if (isColourFamily(f.channelAttributes[i])) {
+        const int a = f.rows[i].attribute;
+        if (isColourFamily(a)) {
+            sources[static_cast<std::size_t>(table.channels.size())]
+                = levelColumnOf(a, f.occurrenceOf(i));
             table.channels << i + 1;
-            sourceList[static_cast<std::size_t>(sourceCount++)]
-                = colourSource(f, f.channelAttributes[i], f.channelOccurrences[i]);
         }
     }
-    const std::span<const ColourSource> sources(sourceList.data(),
-                                                static_cast<std::size_t>(sourceCount));
+    const auto width = static_cast<std::size_t>(table.channels.size());
     // Every row up to the last one holding a level of any channel the table lists, so that
     // no level of the colour-mix, CMY or colour-wheel columns is left behind.
-    std::array<std::array<int, MaxChannels>, ProfileLimits::ColourRows> levels;
+    const int rows = fileTableShape(FileTable::Colour).rows;
+    std::vector<int> levels(static_cast<std::size_t>(rows) * width);
     int rowCount = 0;
-    for (int r = 0; r < ProfileLimits::ColourRows; ++r) {
-        int *rowLevels = levels[static_cast<std::size_t>(r)].data();
-        for (const ColourSource &s : sources) {
-            int level = 0;
-            if (s.grid) {
-                const QString &cell = s.grid->cell(s.column, r);
-                if (!cell.isEmpty()) {
-                    rowCount = r + 1;
-                    level = LevelTable::levelOf(cell);
-                }
+    for (int r = 0; r < rows; ++r) {
+        for (std::size_t j = 0; j < width; ++j) {
+            if (!sources[j])
+                continue;
+            const QString &cell = f.grid(sources[j]->grid).cell(sources[j]->column, r);
+            if (!cell.isEmpty()) {
+                rowCount = r + 1;
+                levels[static_cast<std::size_t>(r) * width + j] = LevelTable::levelOf(cell);
             }
-            *rowLevels++ = level;
         }
     }
-    table.levels.reserve(qsizetype(rowCount) * sourceCount);
     for (int r = 0; r < rowCount; ++r)
-        table.appendRow(std::span(levels[static_cast<std::size_t>(r)]).first(sources.size()));
+        table.appendRow(std::span(levels).subspan(static_cast<std::size_t>(r) * width, width));
     return table;
 }
 
-// A gobo or show table: its channels in channel order, and each grid row holding a level.
-ProfileTable levelTable(const Fixture &f, int attribute, const LevelTable &grid,
-    const std::array<int, 5> &binding, int columns)
+// The gobo or show table: the channels of its attribute in channel order, and each grid row that
+// holds a level.
+ProfileTable levelTable(const Fixture &f, Grid grid)
 {
+    const int attribute = kindsOf(grid).front().attribute;
+    const LevelTable &cells = f.grid(grid);
     ProfileTable table;
-    table.channels.reserve(columns);
     for (int i = 0; i < f.channelCount; ++i) {
-        if (f.channelAttributes[i] == attribute)
+        if (f.rows[i].attribute == attribute)
             table.channels << i + 1;
     }
-    const QList<int> rows = usedRows(grid, boundColumns(binding, columns));
-    const qsizetype width = table.channels.size();
-    table.levels.resize(rows.size() * width);
-    int *out = table.levels.data();
-    for (int r : rows) {
-        for (qsizetype j = 0; j < width; ++j)
-            *out++ = j < grid.columnCount() ? grid.number(static_cast<int>(j), r) : 0;
+    for (int r : usedRows(cells, boundColumns(f, grid))) {
+        std::array<int, MaxChannels> row{};
+        for (qsizetype j = 0; j < table.channels.size() && j < cells.columnCount(); ++j)
+            row[static_cast<std::size_t>(j)] = cells.number(static_cast<int>(j), r);
+        table.appendRow(std::span(row).first(static_cast<std::size_t>(table.channels.size())));
     }
-    table.rowCount = rows.size();
     return table;
 }
 
 // --- layouts ---
 
+// A level as a profile writes it; every number the writer puts down lies within 0 to 999.
 int level(int n)
 {
     return qBound(0, n, 999);
 }
 
-// Writes the profile's lines one after the other into one buffer, in place: a line starts as
-// blanks and its numbers and words are written over them. A profile holds some eight hundred
-// numbers; none of them needs a string of its own.
+// Builds the profile line by line: a line starts as blanks, and its numbers and words are
+// written over them at their columns; a write past the end of the line lengthens it.
 class LineWriter
 {
 public:
-    explicit LineWriter(qsizetype expectedSize)
-        : m_out(expectedSize, Qt::Uninitialized)
-        , m_data(m_out.data())
-    {
-    }
+    LineWriter() { m_out.reserve(12 * 1024); } // the largest profile takes some 8.5 kB
 
-    QByteArray take()
-    {
-        m_out.truncate(m_end);
-        return std::move(m_out);
-    }
+    QByteArray take() { return std::move(m_out); }
 
     // Starts a line of `width` blanks.
-    void begin(int width = 0)
-    {
-        m_start = m_end;
-        blanks(width);
-    }
+    void begin(int width = 0) { m_line = QByteArray(width, ' '); }
     void end()
     {
-        static_assert(sizeof(ProfileTemplate::LineEnd) == 3);
-        room(2);
-        m_data[m_end++] = ProfileTemplate::LineEnd[0];
-        m_data[m_end++] = ProfileTemplate::LineEnd[1];
+        m_out += m_line;
+        m_out += ProfileTemplate::LineEnd;
     }
 
-    // Columns count from the start of the line; the line grows when a write reaches past it.
-    int length() const { return static_cast<int>(m_end - m_start); }
+    int length() const { return static_cast<int>(m_line.size()); }
     void widen(int width)
     {
         if (length() < width)
-            blanks(width - length());
+            m_line.append(width - length(), ' ');
     }
     void putText(int column, QByteArrayView text)
     {
         widen(column + static_cast<int>(text.size()));
-        std::memcpy(m_data + m_start + column, text.data(), static_cast<std::size_t>(text.size()));
+        m_line.replace(column, text.size(), text);
     }
     void putChar(int column, char c)
     {
         widen(column + 1);
-        m_data[m_start + column] = c;
+        m_line[column] = c;
     }
-    void putLeft(int column, int number) { putDigits(column, width(number), number); }
-    // A number right-aligned so that its last digit lands in `lastColumn`.
+    // A number from 0 to 999, starting at `column`.
+    void putLeft(int column, int number) { putText(column, Decimal(number).view()); }
+    // A number from 0 to 999, right-aligned so that its last digit lands in `lastColumn`.
     void putRight(int lastColumn, int number)
     {
-        const int digits = width(number);
-        putDigits(lastColumn + 1 - digits, digits, number);
+        const Decimal digits(number);
+        putText(lastColumn + 1 - static_cast<int>(digits.view().size()), digits.view());
     }
-    void append(QByteArrayView bytes)
-    {
-        room(bytes.size());
-        std::memcpy(m_data + m_end, bytes.data(), static_cast<std::size_t>(bytes.size()));
-        m_end += bytes.size();
-    }
+    void append(QByteArrayView bytes) { m_line += bytes; }
     // Text of a profile field, in the controller's encoding.
-    void appendText(const QString &text)
-    {
-        // ASCII is the same in GBK and needs no converter; the template's lines have already
-        // made sure there is one for the other texts.
-        for (QChar c : text) {
-            if (c.unicode() >= 0x80) {
-                append(QByteArrayView(Gbk::encode(text)));
-                return;
-            }
-        }
-        room(text.size());
-        for (QChar c : text)
-            m_data[m_end++] = static_cast<char>(c.unicode());
-    }
+    void appendText(const QString &text) { append(Gbk::encode(text)); }
     // A whole line.
     void line(QByteArrayView bytes)
     {
@@ -313,58 +236,27 @@ public:
     }
 
 private:
-    // Characters of a number in decimal, its sign included.
-    static int width(int number)
+    // The decimal digits of a number from 0 to 999.
+    class Decimal
     {
-        if (number >= 0 && number < 1000)
-            return number < 10 ? 1 : number < 100 ? 2 : 3;
-        char buffer[16];
-        return static_cast<int>(std::to_chars(buffer, std::end(buffer), number).ptr - buffer);
-    }
-
-    void putDigits(int column, int digits, int number)
-    {
-        widen(column + digits);
-        char *first = m_data + m_start + column;
-        if (number >= 0 && number < 1000) {
-            const char *text = Decimals[static_cast<std::size_t>(number)].data() + 3 - digits;
-            for (int i = 0; i < digits; ++i)
-                first[i] = text[i];
-            return;
+    public:
+        explicit Decimal(int number)
+        {
+            Q_ASSERT(number >= 0 && number <= 999);
+            do {
+                m_digits[--m_first] = static_cast<char>('0' + number % 10);
+                number /= 10;
+            } while (number > 0);
         }
-        std::to_chars(first, first + digits, number);
-    }
+        QByteArrayView view() const { return QByteArrayView(m_digits + m_first, 3 - m_first); }
 
-    // "000" to "999": levels and channel numbers are copied from here.
-    static constexpr std::array<std::array<char, 3>, 1000> Decimals = [] {
-        std::array<std::array<char, 3>, 1000> table{};
-        for (int n = 0; n < 1000; ++n) {
-            table[static_cast<std::size_t>(n)] = {static_cast<char>('0' + n / 100),
-                                                  static_cast<char>('0' + n / 10 % 10),
-                                                  static_cast<char>('0' + n % 10)};
-        }
-        return table;
-    }();
-
-    void room(qsizetype count)
-    {
-        if (m_end + count > m_out.size()) {
-            m_out.resize(qMax(2 * m_out.size(), m_end + count));
-            m_data = m_out.data();
-        }
-    }
-
-    void blanks(qsizetype count)
-    {
-        room(count);
-        std::memset(m_data + m_end, ' ', static_cast<std::size_t>(count));
-        m_end += count;
-    }
+    private:
+        char m_digits[3] = {};
+        int m_first = 3;
+    };
 
     QByteArray m_out;
-    char *m_data;
-    qsizetype m_start = 0;
-    qsizetype m_end = 0;
+    QByteArray m_line;
 };
 
 void channelRow(LineWriter &w, int channel, const ProfileChannel &c)
@@ -426,62 +318,52 @@ void levelRow(LineWriter &w, int width, std::span<const int> levels)
 
 } // namespace
 
-QString validate(const Fixture &f)
+Outcome validate(const Fixture &f)
 {
     if (f.name.isEmpty())
-        return Msg::nameEmpty();
+        return Refusal{Reason::NameEmpty};
     if (f.channelCount < 1)
-        return Msg::countZero();
+        return Refusal{Reason::CountZero};
 
-    // Every failing check replaces the message of an earlier one.
-    QString message = limitMessage(f);
+    // Every failing check replaces the refusal of an earlier one.
+    std::optional<Refusal> refusal = limitRefusal(f);
+    const auto refuse = [&refusal](Refusal why) { refusal = std::move(why); };
     for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         if (row.attribute == Attr::None)
-            message = Msg::attributeEmpty();
+            refuse({Reason::AttributeEmpty});
         if (row.defaultValue.isEmpty())
-            message = Msg::valueEmpty();
+            refuse({Reason::ValueEmpty});
         if (row.label.isEmpty())
-            message = Msg::labelEmpty();
+            refuse({Reason::LabelEmpty});
     }
     if (!colourStepsComplete(f))
-        message = Msg::colourInputError();
+        refuse({Reason::ColourStepIncomplete});
     bool complete = true;
-    const QList<int> goboRows = usedRows(f.gobo, boundColumns(f.goboShowChannels[0], 5), &complete);
+    const QList<int> goboRows = usedRows(f.gobo, boundColumns(f, Grid::Gobo), &complete);
     if (const int gap = firstEmptyStep(goboRows))
-        message = Msg::goboStepEmpty(gap);
+        refuse({.reason = Reason::GoboStepEmpty, .number = gap});
     if (!complete)
-        message = Msg::goboInputError();
-    const QList<int> showRows = usedRows(f.shows, boundColumns(f.goboShowChannels[1], 4), &complete);
+        refuse({Reason::GoboStepIncomplete});
+    const QList<int> showRows = usedRows(f.shows, boundColumns(f, Grid::Shows), &complete);
     if (const int gap = firstEmptyStep(showRows))
-        message = Msg::showStepEmpty(gap);
+        refuse({.reason = Reason::ShowStepEmpty, .number = gap});
     if (!complete)
-        message = Msg::showInputError();
+        refuse({Reason::ShowStepIncomplete});
     for (int i = 0; i < f.channelCount; ++i) {
-        switch (f.pendingMarks[i]) {
-        case ColourMixPending:
-            message = Msg::enterColourMix();
-            break;
-        case GoboShowPending:
-            message = Msg::enterGoboShow();
-            break;
-        case CmyWheelPending:
-            message = Msg::enterCmyWheel();
-            break;
-        default:
-            break;
-        }
+        if (f.pendingMarks[i] != Page::Main)
+            refuse({.reason = Reason::PageNotEntered, .page = f.pendingMarks[i]});
     }
-    if (f.pagePending[ColourMixPage])
-        message = Msg::enterColourMix();
-    if (f.pagePending[CmyWheelPage])
-        message = Msg::enterCmyWheel();
-    if (f.pagePending[GoboShowPage])
-        message = Msg::enterGoboShow();
-    return message;
+    for (Page page : DerivedPages) {
+        if (f.pagePending[page])
+            refuse({.reason = Reason::PageNotEntered, .page = page});
+    }
+    if (refusal)
+        return *refusal;
+    return {};
 }
 
-Profile profileOf(Fixture &f)
+Profile profileOf(const Fixture &f)
 {
     Profile p;
     p.name = f.name;
@@ -490,19 +372,11 @@ Profile profileOf(Fixture &f)
     for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         const int a = row.attribute;
-        int occurrence = 1;
-        if (a != Attr::None && a != Attr::Generic) {
-            for (int j = 0; j < i; ++j)
-                occurrence += f.rows[j].attribute == a;
-        }
-        f.channelAttributes[i] = a;
-        f.channelOccurrences[i] = occurrence;
-
         ProfileChannel c;
         c.attribute = effectiveAttribute(a);
         c.code = attributeCode(a);
         c.defaultValue = LevelTable::levelOf(row.defaultValue);
-        c.occurrence = occurrence;
+        c.occurrence = f.occurrenceOf(i);
         c.label = row.label;
         if (a == Attr::ShutterStrobe) {
             // A fifth or later Shutter/Strobe row has no record: it gets the full range.
@@ -514,20 +388,19 @@ Profile profileOf(Fixture &f)
         }
         p.channels << c;
     }
-    if (colourMixHasFirstChannel(f) || cmyWheelHasFirstChannel(f))
+    if (hasFirstChannel(f, Page::ColourMix) || hasFirstChannel(f, Page::CmyWheel))
         p.colour = colourTable(f);
-    if (f.goboShowChannels[0][0] != 0)
-        p.gobo = levelTable(f, Attr::Gobo, f.gobo, f.goboShowChannels[0], 5);
-    if (f.goboShowChannels[1][0] != 0)
-        p.show = levelTable(f, Attr::Show, f.shows, f.goboShowChannels[1], 4);
+    if (f.boundChannel(Grid::Gobo, 0) != 0)
+        p.gobo = levelTable(f, Grid::Gobo);
+    if (f.boundChannel(Grid::Shows, 0) != 0)
+        p.show = levelTable(f, Grid::Shows);
     return p;
 }
 
 QByteArray format(const Profile &p)
 {
     namespace T = ProfileTemplate;
-    // The largest profile takes some 8.5 kB.
-    LineWriter w(12 * 1024);
+    LineWriter w;
     for (int n = 0; n < T::LineCount; ++n) {
         switch (n) {
         case T::DeviceLine:
@@ -548,7 +421,7 @@ QByteArray format(const Profile &p)
                 break;
             }
             colourHeader(w, *p.colour);
-            for (int r = 0; r < ProfileLimits::ColourRows; ++r)
+            for (int r = 0; r < fileTableShape(FileTable::Colour).rows; ++r)
                 colourRow(w, r < p.colour->rowCount ? p.colour->row(r) : std::span<const int>());
             break;
         case T::GoboMarkerLine:
@@ -581,7 +454,7 @@ QByteArray format(const Profile &p)
     return w.take();
 }
 
-QByteArray buildProfile(Fixture &fixture)
+QByteArray buildProfile(const Fixture &fixture)
 {
     return format(profileOf(fixture));
 }

@@ -2,8 +2,9 @@
 
 #include "profile.h"
 
+#include "model/result.h"
+
 #include <QByteArray>
-#include <QString>
 
 namespace qx7 {
 
@@ -11,20 +12,19 @@ struct Fixture;
 
 namespace ProfileWriter {
 
-// The checks "Save" and "Save Fixture As " run before anything is written. Returns the message
-// the user must see, or an empty string when the fixture can be saved. When several checks
-// fail, the last one in check order is reported; a pending mark beats everything.
-QString validate(const Fixture &fixture);
+// The checks "Save" and "Save Fixture As " run before anything is written: refused when the
+// fixture cannot be saved. When several checks fail, the last one in check order is reported;
+// a pending mark beats everything.
+Outcome validate(const Fixture &fixture);
 
-// What the profile of `fixture` holds. Takes the snapshot of each channel's attribute and
-// occurrence number into the fixture (channelAttributes, channelOccurrences) as saving does.
-Profile profileOf(Fixture &fixture);
+// What the profile of `fixture` holds.
+Profile profileOf(const Fixture &fixture);
 
 // The bytes of a profile file: the template with the fixture's lines put in, GBK, CR LF.
 QByteArray format(const Profile &profile);
 
 // format(profileOf(fixture)).
-QByteArray buildProfile(Fixture &fixture);
+QByteArray buildProfile(const Fixture &fixture);
 
 } // namespace ProfileWriter
 

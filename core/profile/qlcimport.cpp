@@ -1,8 +1,7 @@
 #include "qlcimport.h"
 
-#include "gbktext.h"
-#include "profile.h"
 #include "model/messages.h"
+#include "text/gbktext.h"
 
 #include <QFile>
 #include <QHash>
@@ -17,9 +16,6 @@ using namespace Qt::StringLiterals;
 namespace qx7 {
 
 namespace {
-
-using ProfileLimits::NameBytes;
-using ProfileLimits::LabelBytes;
 
 // ------------------------------------------------------------------------------------------
 // Reading a .qxf file. Elements are matched by their local name, so files with and without
@@ -127,10 +123,9 @@ QlcMode readMode(QXmlStreamReader &xml)
     return mode;
 }
 
-QlcReadResult readDefinition(QXmlStreamReader &xml, const QString &fileName)
+Result<QlcDefinition> readDefinition(QXmlStreamReader &xml, const QString &fileName)
 {
-    QlcReadResult result;
-    QlcDefinition &definition = result.definition;
+    QlcDefinition definition;
     definition.fileName = fileName;
 
     const bool isDefinition = xml.readNextStartElement() && xml.name() == u"FixtureDefinition";
@@ -154,18 +149,17 @@ QlcReadResult readDefinition(QXmlStreamReader &xml, const QString &fileName)
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError()) {
-        result.error = Msg::qlcNotXml(fileName, xml.errorString(), xml.lineNumber(),
-                                      xml.columnNumber());
-    } else if (!isDefinition) {
-        result.error = Msg::qlcNotDefinition(fileName);
-    } else if (definition.modes.isEmpty()) {
-        result.error = Msg::qlcNoMode(fileName);
+        return Refusal{.reason = Reason::QlcNotXml,
+                       .number = xml.lineNumber(),
+                       .count = xml.columnNumber(),
+                       .file = fileName,
+                       .text = xml.errorString()};
     }
-    if (!result.ok()) {
-        result.definition = QlcDefinition{};
-        result.definition.fileName = fileName;
-    }
-    return result;
+    if (!isDefinition)
+        return Refusal{.reason = Reason::QlcNotDefinition, .file = fileName};
+    if (definition.modes.isEmpty())
+        return Refusal{.reason = Reason::QlcNoMode, .file = fileName};
+    return definition;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -514,16 +508,20 @@ std::optional<LevelRange> strobeRange(const QlcChannel &channel)
 
 // ------------------------------------------------------------------------------------------
 
-QString surplusReason(const QString &refusal, int attribute)
+// Why the attribute check refused a channel, in the words of an import's note.
+QString surplusReason(const Refusal &refusal, int attribute)
 {
-    if (refusal == Msg::propertyExceeded())
+    switch (refusal.reason) {
+    case Reason::OccurrenceBeyondLimit:
         return Msg::qlcOccurrenceWhy(QString(attributeText(attribute)).trimmed(),
                                      occurrenceLimit(attribute));
-    if (refusal == Msg::colourBeyond24())
+    case Reason::ColourRowsBeyondLimit:
         return Msg::qlcColourWhy();
-    if (refusal == Msg::rgbWithCmy())
+    case Reason::RgbWithCmy:
         return Msg::qlcRgbCmyWhy();
-    return refusal;
+    default:
+        return refusal.message();
+    }
 }
 
 // Channels of a mode name channels of the definition; a name with stray blanks still finds
@@ -569,10 +567,10 @@ QString fittedName(const QString &name, qsizetype maxBytes)
 
 void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel, QStringList &notes)
 {
-    const StrobeDialogOpen dialog = fixture.openStrobeRange(row);
-    if (!dialog.opened)
+    const Result<StrobeRangeTexts> dialog = fixture.openStrobeRange(row);
+    if (!dialog.value)
         return; // beyond the four strobe records; the attribute check never lets this happen
-    StrobeRangeTexts texts = dialog.texts;
+    StrobeRangeTexts texts = *dialog.value;
     if (const auto range = strobeRange(channel)) {
         texts.minimum = QString::number(range->minimum);
         texts.maximum = QString::number(range->maximum);
@@ -586,20 +584,16 @@ void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel, QStr
 
 } // namespace
 
-QlcReadResult readQlcDefinition(const QString &path)
+Result<QlcDefinition> readQlcDefinition(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QlcReadResult result;
-        result.definition.fileName = path;
-        result.error = Msg::qlcCannotOpen(path, file.errorString());
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Refusal{.reason = Reason::QlcCannotOpen, .file = path, .text = file.errorString()};
     QXmlStreamReader xml(&file);
     return readDefinition(xml, path);
 }
 
-QlcReadResult readQlcDefinition(const QByteArray &bytes, const QString &fileName)
+Result<QlcDefinition> readQlcDefinition(const QByteArray &bytes, const QString &fileName)
 {
     QXmlStreamReader xml(bytes);
     return readDefinition(xml, fileName);
@@ -636,41 +630,40 @@ int qlcAttributeOf(const QlcChannel &channel)
     return Attr::Generic;
 }
 
-ImportResult importMode(const QlcDefinition &definition, const QString &modeName)
+Result<Fixture> importMode(const QlcDefinition &definition, const QString &modeName)
 {
     const int index = modeIndex(definition, modeName);
     if (index < 0) {
-        ImportResult result;
-        result.error = Msg::qlcNoSuchMode(definition.fileName, modeName);
-        return result;
+        return Refusal{
+            .reason = Reason::QlcNoSuchMode, .file = definition.fileName, .text = modeName};
     }
     return importMode(definition, index);
 }
 
-ImportResult importMode(const QlcDefinition &definition, int modeIndex)
+Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex)
 {
-    ImportResult result;
     if (modeIndex < 0 || modeIndex >= definition.modes.size()) {
-        result.error = Msg::qlcNoModeNumber(definition.fileName, modeIndex + 1,
-                                            definition.modes.size());
-        return result;
+        return Refusal{.reason = Reason::QlcNoModeNumber,
+                       .number = modeIndex + 1,
+                       .count = definition.modes.size(),
+                       .file = definition.fileName};
     }
     const QlcMode &mode = definition.modes[modeIndex];
-    const int count = int(std::min<qsizetype>(mode.channels.size(), MaxChannels + 1));
-    if (count == 0) {
-        result.error = Msg::qlcModeEmpty(definition.fileName, mode.name);
-        return result;
+    if (mode.channels.isEmpty())
+        return Refusal{.reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name};
+    if (mode.channels.size() > MaxChannels) {
+        return Refusal{.reason = Reason::QlcTooManyChannels,
+                       .count = mode.channels.size(),
+                       .file = definition.fileName,
+                       .text = mode.name};
     }
-    if (count > MaxChannels) {
-        result.error = Msg::qlcTooManyChannels(definition.fileName, mode.name,
-                                               mode.channels.size());
-        return result;
-    }
+    const int count = int(mode.channels.size());
 
-    Fixture &fixture = result.fixture;
+    Result<Fixture> result{Fixture()};
+    Fixture &fixture = *result.value;
     QStringList &notes = result.notes;
-    const QString name = fittedName(definition.model, NameBytes);
-    if (name.isEmpty() || !fixture.setName(name).isEmpty())
+    const QString name = fittedName(definition.model, FieldBytes::Name);
+    if (name.isEmpty() || fixture.setName(name).refused())
         notes << Msg::qlcNoName(definition.fileName);
 
     // Row by row, as a user fills the channel table: the count, then each row's attribute
@@ -687,15 +680,16 @@ ImportResult importMode(const QlcDefinition &definition, int modeIndex)
         else if (attribute == Attr::Generic)
             notes << Msg::qlcNoCounterpart(row + 1, shownName);
 
-        if (const QString refusal = fixture.chooseAttribute(row, attribute); !refusal.isEmpty()) {
+        if (const Outcome choice = fixture.chooseAttribute(row, attribute); choice.refused()) {
             const QString wanted = QString(attributeText(attribute)).trimmed();
-            notes << Msg::qlcSurplus(row + 1, shownName, wanted, surplusReason(refusal, attribute));
+            notes << Msg::qlcSurplus(row + 1, shownName, wanted,
+                                     surplusReason(*choice.refusal, attribute));
             attribute = Attr::Generic;
             // Generic Channel has no limit and belongs to no group, so the check takes it.
             fixture.chooseAttribute(row, attribute);
         }
 
-        const QString label = fittedName(shownName, LabelBytes);
+        const QString label = fittedName(shownName, FieldBytes::Label);
         if (!label.isEmpty())
             fixture.setLabel(row, label);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
+#include "model/result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -60,44 +61,28 @@ struct QlcDefinition
     bool operator==(const QlcDefinition &) const = default;
 };
 
-struct QlcReadResult
-{
-    QlcDefinition definition;
-    QString error; // what is wrong with the file, naming it; empty when read
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // A file that cannot be opened, is not well-formed XML, is not a fixture definition or
-// describes no mode is refused with a message that names it.
-QlcReadResult readQlcDefinition(const QString &path);
+// describes no mode is refused; the refusal names it.
+Result<QlcDefinition> readQlcDefinition(const QString &path);
 // The same from bytes already read; `fileName` is what the messages call the file.
-QlcReadResult readQlcDefinition(const QByteArray &bytes, const QString &fileName);
+Result<QlcDefinition> readQlcDefinition(const QByteArray &bytes, const QString &fileName);
 
 QStringList modeNames(const QlcDefinition &definition);
 // Position of the mode called `modeName`, or -1.
 int modeIndex(const QlcDefinition &definition, const QString &modeName);
 
-struct ImportResult
-{
-    // A fresh fixture: no remembered profile path, derived tables empty, and the pending marks
-    // the choices left, so the derived pages must be entered before it can be saved.
-    Fixture fixture;
-    // What the user must be told even though the import succeeded: channels that became
-    // Generic Channel and why, strobe channels without a range.
-    QStringList notes;
-    QString error; // why the mode cannot become a fixture; the fixture is then meaningless
-
-    bool ok() const { return error.isEmpty(); }
-};
-
 // Turns one mode into a fixture: the model name fitted to 8 bytes as its name, then per
 // channel in order the mapped attribute (chosen through the channel table's own check; a
 // choice the check refuses becomes Generic Channel, with a note), the channel's name fitted to
 // 6 bytes as its label, its default as its value, and for Shutter/Strobe its strobe range.
-// More than 36 channels, no channel, or no such mode: refused with a message.
-ImportResult importMode(const QlcDefinition &definition, int modeIndex);
-ImportResult importMode(const QlcDefinition &definition, const QString &modeName);
+// More than 36 channels, no channel, or no such mode: refused.
+//
+// The fixture is a fresh one: no remembered profile path, derived tables empty, and the pending
+// marks the choices left, so the derived pages must be entered before it can be saved. The
+// notes tell what the user must know even though the import went through: channels that became
+// Generic Channel and why, strobe channels without a range.
+Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex);
+Result<Fixture> importMode(const QlcDefinition &definition, const QString &modeName);
 
 // The attribute a channel stands for, before the limits of one fixture: the import table
 // (preset first, then group with byte, colour and words of the name, then words alone);

@@ -2,9 +2,7 @@
 
 #include "model/defaulttables.h"
 #include "model/fixture.h"
-#include "model/messages.h"
-
-#include <span>
+#include "model/grids.h"
 
 namespace qx7 {
 
@@ -12,132 +10,31 @@ namespace {
 
 using Defaults::Steps;
 
-constexpr std::size_t GroupCount = 4; // groups of a colour or CMY kind; also wheel columns
-constexpr std::size_t GoboColumns = 5;
-constexpr std::size_t ShowColumns = 4;
-
 // The steps of a group that lacks red, green or blue (or cyan, magenta or yellow): all "0".
 constexpr Steps NoSteps{};
 
-enum Colour { Red, Green, Blue, White, Amber, Violet, ColourCount };
-enum CmyKind { Cyan, Magenta, Yellow, Wheel, CmyKindCount };
+enum Colour { Red, Green, Blue, White, Amber, Violet };
 
-// --- shared by the three pages ---
-
-// Visits the shown channels in channel order. Each visited channel drops its pending mark for
-// this page, and the page-pending mark goes with the first one: with no channels it stays set.
-template<typename Visit>
-void walkChannels(Fixture &fixture, PendingMark mark, PagePendingIndex page, Visit visit)
+// Default steps of one colour of a colour-mix group, chosen by the group's make-up.
+const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
 {
-    for (int row = 0; row < fixture.channelCount; ++row) {
-        visit(row + 1, fixture.attributeOf(row));
-        if (fixture.pendingMarks[row] == mark)
-            fixture.pendingMarks[row] = NoPending;
-        if (fixture.pagePending[page] == 1)
-            fixture.pagePending[page] = 0;
-    }
-}
-
-// The channel takes the next free column of its kind; the count goes on beyond the columns so
-// that the limit check sees every channel.
-void takeNextColumn(int &count, std::span<int> columns, int channel)
-{
-    if (count < static_cast<int>(columns.size()))
-        columns[static_cast<std::size_t>(count)] = channel;
-    ++count;
-}
-
-// A group whose channels differ from those of the last completed entry forgets its snapshot,
-// so that it receives its defaults at the next completed entry even if set back meanwhile.
-template<std::size_t Kinds, std::size_t Groups>
-void forgetChangedGroups(const Binding<Kinds, Groups> &block, Binding<Kinds, Groups> &snapshot,
-                         std::size_t comparedKinds)
-{
-    for (std::size_t g = 0; g < Groups; ++g) {
-        bool changed = false;
-        for (std::size_t k = 0; k < comparedKinds; ++k)
-            changed = changed || block[k][g] != snapshot[k][g];
-        if (changed) {
-            for (std::size_t k = 0; k < comparedKinds; ++k)
-                snapshot[k][g] = 0;
-        }
-    }
-}
-
-void fillColumn(LevelTable &table, int column, const Steps &steps)
-{
-    for (int row = 0; row < table.rowCount(); ++row)
-        table.setCellRaw(column, row, LevelTable::levelText(steps[static_cast<std::size_t>(row)]));
-}
-
-// A column that lost its channel loses its levels. It is idled too: through the page buttons it
-// already is, but the loader can rebuild the page while it is on screen.
-void emptyColumn(LevelTable &table, int column)
-{
-    // Most such columns are empty already: their cells are left as they are.
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (!table.cell(column, row).isNull())
-            table.setCellRaw(column, row, QString());
-    }
-    table.idleColumn(column);
-}
-
-// The columns of one kind: the first `count` are bound to their channels, in channel order, and
-// refilled when `refill(i)` names default steps for the i-th; the others are emptied and their
-// bindings zeroed.
-template<typename ColumnOf, typename Refill>
-void bindColumns(LevelTable &table, std::span<int> channels, int count, ColumnOf columnOf,
-                 Refill refill)
-{
-    for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
-        int &channel = channels[static_cast<std::size_t>(i)];
-        const int column = columnOf(i);
-        if (i < count) {
-            if (const Steps *steps = refill(i))
-                fillColumn(table, column, *steps);
-            table.bindColumn(column, channel);
-        } else {
-            emptyColumn(table, column);
-            channel = 0;
-        }
-    }
-}
-
-void bindColumns(LevelTable &table, std::span<int> channels, int count)
-{
-    bindColumns(table, channels, count, [](int i) { return i; },
-                [](int) -> const Steps * { return nullptr; });
-}
-
-PageEntry refused(Origin origin, bool pageStillOpens, const QString &message)
-{
-    return {origin == Origin::PageButton && pageStillOpens, message};
-}
-
-PageEntry entered(Origin origin)
-{
-    return {origin == Origin::PageButton, QString()};
-}
-
-// --- colour mix: column = group * 6 + colour ---
-
-// Default steps of one column of a group, chosen by the group's make-up.
-const Steps &colourMixDefault(const Binding<6, 4> &block, std::size_t group, int colour)
-{
-    const auto has = [&](int c) { return block[static_cast<std::size_t>(c)][group] != 0; };
+    const auto has = [&](int c) {
+        return fixture.colourMixChannels[static_cast<std::size_t>(c)]
+                                        [static_cast<std::size_t>(group)]
+               != 0;
+    };
     if (!has(Red) || !has(Green) || !has(Blue))
         return NoSteps;
 
     using namespace Defaults;
     switch (int(has(White)) + int(has(Amber)) + int(has(Violet))) {
     case 3: {
-        static const Steps *const six[ColourCount] = {&data_R, &data_G, &data_B,
-                                                      &data_W, &data_A, &data_U};
+        static const Steps *const six[6] = {&data_R, &data_G, &data_B, &data_W, &data_A, &data_U};
         return *six[colour];
     }
     case 2: {
         // White takes W_1 and amber A_1; UV takes whichever of the two is left.
-        static const Steps *const five[ColourCount - 1] = {&R_1, &G_1, &B_1, &W_1, &A_1};
+        static const Steps *const five[5] = {&R_1, &G_1, &B_1, &W_1, &A_1};
         if (colour == Violet)
             return has(White) ? A_1 : W_1;
         return *five[colour];
@@ -153,189 +50,189 @@ const Steps &colourMixDefault(const Binding<6, 4> &block, std::size_t group, int
     }
 }
 
-// --- CMY: column = group * 3 + kind ---
-
-const Steps &cmyDefault(const Binding<4, 4> &block, std::size_t group, int kind)
+// Default steps of cyan, magenta or yellow of a CMY group: only a complete group has any.
+const Steps &cmyDefault(const Fixture &fixture, int group, int kind)
 {
-    if (block[Cyan][group] == 0 || block[Magenta][group] == 0 || block[Yellow][group] == 0)
+    const auto g = static_cast<std::size_t>(group);
+    const auto &block = fixture.cmyWheelChannels;
+    if (block[0][g] == 0 || block[1][g] == 0 || block[2][g] == 0)
         return NoSteps;
     static const Steps *const tables[3] = {&Defaults::C_1, &Defaults::M_1, &Defaults::Y_1};
     return *tables[kind];
 }
 
-bool isRefilled(ChannelBits refilled, int channel)
+// The grid of a page whose new or changed groups get default steps. Such a page rebinds from
+// nothing and remembers its bindings as of its last completed entry. The gobo and show page has
+// none: a binding keeps its old channel until the walk gives it another, so that a refused entry
+// leaves those beyond the channels found as they were.
+std::optional<Grid> gridWithDefaults(Page page)
 {
-    return channel > 0 && channel < 64 && (refilled >> channel & 1u) != 0;
-}
-
-// The entries as the page buttons and the loader share them; `refilled` as for the loader's.
-PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled);
-PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled);
-
-} // namespace
-
-PageEntry enterColourMix(Fixture &fixture, Origin origin)
-{
-    return enterColourMix(fixture, origin, 0);
-}
-
-PageEntry enterColourMixToFill(Fixture &fixture, ChannelBits refilled)
-{
-    return enterColourMix(fixture, Origin::Loader, refilled);
-}
-
-PageEntry enterCmyWheel(Fixture &fixture, Origin origin)
-{
-    return enterCmyWheel(fixture, origin, 0);
-}
-
-PageEntry enterCmyWheelToFill(Fixture &fixture, ChannelBits refilled)
-{
-    return enterCmyWheel(fixture, Origin::Loader, refilled);
-}
-
-namespace {
-
-PageEntry enterColourMix(Fixture &fixture, Origin origin, ChannelBits refilled)
-{
-    int *const counts[ColourCount] = {&fixture.R, &fixture.G, &fixture.B,
-                                      &fixture.W, &fixture.A, &fixture.U};
-    for (int *count : counts)
-        *count = 0;
-    auto &block = fixture.colourMixChannels;
-    auto &snapshot = fixture.enteredColourMixChannels;
-    block = {};
-
-    walkChannels(fixture, ColourMixPending, ColourMixPage, [&](int channel, int attribute) {
-        const int colour = colourMixIndex(attribute);
-        if (colour >= 0)
-            takeNextColumn(*counts[colour], block[static_cast<std::size_t>(colour)], channel);
-    });
-
-    forgetChangedGroups(block, snapshot, ColourCount);
-
-    for (int colour = 0; colour < ColourCount; ++colour) {
-        if (*counts[colour] > static_cast<int>(GroupCount))
-            return refused(origin, false, Msg::colourLimit(colour));
+    switch (page) {
+    case Page::ColourMix:
+        return Grid::ColourMix;
+    case Page::CmyWheel:
+        return Grid::Cmy;
+    case Page::GoboShow:
+    case Page::Main:
+        break;
     }
-
-    for (int colour = 0; colour < ColourCount; ++colour) {
-        const auto c = static_cast<std::size_t>(colour);
-        bindColumns(
-            fixture.colourMix, block[c], *counts[colour],
-            [&](int group) { return group * ColourCount + colour; },
-            [&](int group) -> const Steps * {
-                const auto g = static_cast<std::size_t>(group);
-                return block[c][g] != snapshot[c][g] && !isRefilled(refilled, block[c][g])
-                    ? &colourMixDefault(block, g, colour)
-                    : nullptr;
-            });
-    }
-
-    snapshot = block;
-    return entered(origin);
+    return std::nullopt;
 }
 
-} // namespace
-
-PageEntry enterGoboShow(Fixture &fixture, Origin origin)
+// Refused, the CMY and colour-wheel page opens all the same, with its grids as they were left.
+bool opensWhenRefused(Page page)
 {
-    // Bindings keep their old values until the walk overwrites them: a refused entry leaves the
-    // columns beyond the channels found as they were.
-    fixture.Gobo = 0;
-    fixture.Shows = 0;
-    const std::span<int> gobos = std::span(fixture.goboShowChannels[0]).first(GoboColumns);
-    const std::span<int> shows = std::span(fixture.goboShowChannels[1]).first(ShowColumns);
-
-    walkChannels(fixture, GoboShowPending, GoboShowPage, [&](int channel, int attribute) {
-        if (attribute == Attr::Gobo)
-            takeNextColumn(fixture.Gobo, gobos, channel);
-        else if (attribute == Attr::Show)
-            takeNextColumn(fixture.Shows, shows, channel);
-    });
-
-    if (fixture.Gobo > static_cast<int>(GoboColumns))
-        return refused(origin, false, Msg::goboLimit());
-    if (fixture.Shows > static_cast<int>(ShowColumns))
-        return refused(origin, false, Msg::showLimit());
-
-    bindColumns(fixture.gobo, gobos, fixture.Gobo);
-    bindColumns(fixture.shows, shows, fixture.Shows);
-    return entered(origin);
+    return page == Page::CmyWheel;
 }
 
-namespace {
-
-PageEntry enterCmyWheel(Fixture &fixture, Origin origin, ChannelBits refilled)
+const Steps &defaultSteps(const Fixture &fixture, const GridKind &kind, int group)
 {
-    int *const counts[CmyKindCount] = {&fixture.C, &fixture.M, &fixture.Y, &fixture.Color_W};
-    for (int *count : counts)
-        *count = 0;
-    auto &block = fixture.cmyWheelChannels;
-    auto &snapshot = fixture.enteredCmyWheelChannels;
-    block = {};
+    return kind.grid == Grid::ColourMix ? colourMixDefault(fixture, group, kind.position)
+                                        : cmyDefault(fixture, group, kind.position);
+}
 
-    walkChannels(fixture, CmyWheelPending, CmyWheelPage, [&](int channel, int attribute) {
-        const int kind = cmyWheelKind(attribute);
-        if (kind >= 0)
-            takeNextColumn(*counts[kind], block[static_cast<std::size_t>(kind)], channel);
-    });
+// The binding as of the page's last completed entry.
+int &enteredBinding(Fixture &fixture, const GridKind &kind, int group)
+{
+    const auto k = static_cast<std::size_t>(kind.binding);
+    const auto g = static_cast<std::size_t>(group);
+    return gridShape(kind.grid).page == Page::ColourMix ? fixture.enteredColourMixChannels[k][g]
+                                                        : fixture.enteredCmyWheelChannels[k][g];
+}
 
-    // Cyan, magenta and yellow make a group; the colour wheel is not part of it.
-    forgetChangedGroups(block, snapshot, Wheel);
-
-    // Refused, the page still opens, with its grid as it was left.
-    for (int kind = 0; kind < CmyKindCount; ++kind) {
-        if (*counts[kind] > static_cast<int>(GroupCount))
-            return refused(origin, true, Msg::cmyWheelLimit(kind));
+// Every binding of a page: each kind with each group of its grid.
+template<typename Visit>
+void forEachBinding(Page page, Visit visit)
+{
+    for (const GridKind &kind : kindsOf(page)) {
+        for (int group = 0; group < gridShape(kind.grid).groups; ++group)
+            visit(kind, group);
     }
+}
 
-    for (int kind = Cyan; kind < Wheel; ++kind) {
-        const auto k = static_cast<std::size_t>(kind);
-        bindColumns(
-            fixture.cmy, block[k], *counts[kind],
-            [&](int group) { return group * 3 + kind; },
-            [&](int group) -> const Steps * {
-                const auto g = static_cast<std::size_t>(group);
-                return block[k][g] != snapshot[k][g] && !isRefilled(refilled, block[k][g])
-                    ? &cmyDefault(block, g, kind)
-                    : nullptr;
-            });
+// A group whose channels differ from those of the last completed entry forgets them, so that it
+// receives its defaults at the next completed entry even if set back meanwhile.
+void forgetChangedGroups(Fixture &fixture, Grid grid)
+{
+    for (int group = 0; group < gridShape(grid).groups; ++group) {
+        bool changed = false;
+        for (const GridKind &kind : kindsOf(grid))
+            changed = changed || fixture.binding(kind, group) != enteredBinding(fixture, kind, group);
+        if (changed) {
+            for (const GridKind &kind : kindsOf(grid))
+                enteredBinding(fixture, kind, group) = 0;
+        }
     }
-    // Colour-wheel columns keep whatever their cells hold: they have no default steps.
-    bindColumns(fixture.colourWheel, block[Wheel], fixture.Color_W);
+}
 
-    snapshot = block;
-    return entered(origin);
+void fillColumn(LevelTable &table, int column, const Steps &steps)
+{
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.setCellRaw(column, row, LevelTable::levelText(steps[static_cast<std::size_t>(row)]));
+}
+
+// A column that lost its channel loses its levels. It is idled too: through the page buttons it
+// already is, but the loader can rebuild the page while it is on screen.
+void emptyColumn(LevelTable &table, int column)
+{
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.setCellRaw(column, row, QString());
+    table.idleColumn(column);
+}
+
+Result<Page> shown(Origin origin, Page page)
+{
+    return origin == Origin::PageButton ? Result<Page>(page) : Result<Page>();
 }
 
 } // namespace
 
-QStringList enterDerivedPages(Fixture &fixture)
+Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
 {
-    QStringList refusals;
-    for (PageEntry (*enter)(Fixture &, Origin) : {enterColourMix, enterCmyWheel, enterGoboShow}) {
-        if (const PageEntry entry = enter(fixture, Origin::Loader); !entry.message.isEmpty())
-            refusals << entry.message;
+    if (page == Page::Main)
+        return shown(origin, page);
+    const std::optional<Grid> defaults = gridWithDefaults(page);
+    if (defaults)
+        forEachBinding(page, [&](const GridKind &kind, int group) { fixture.binding(kind, group) = 0; });
+
+    // Each channel of the page's kinds, in channel order, takes the next group of its kind; the
+    // count goes on beyond the groups so that the limit check sees every channel. Every channel
+    // drops its mark for this page, and the page-pending mark goes with the first one: with no
+    // channels it stays set.
+    std::array<int, 6> counts{}; // per kind, by its binding row
+    for (int row = 0; row < fixture.channelCount; ++row) {
+        const GridKind *kind = gridKindOf(fixture.attributeOf(row));
+        if (kind && gridShape(kind->grid).page == page) {
+            int &count = counts[static_cast<std::size_t>(kind->binding)];
+            if (count < gridShape(kind->grid).groups)
+                fixture.binding(*kind, count) = row + 1;
+            ++count;
+        }
+        if (fixture.pendingMarks[row] == page)
+            fixture.pendingMarks[row] = Page::Main;
+    }
+    if (fixture.channelCount > 0)
+        fixture.pagePending[page] = false;
+
+    if (defaults)
+        forgetChangedGroups(fixture, *defaults);
+
+    for (const GridKind &kind : kindsOf(page)) {
+        if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups) {
+            Result<Page> refused(
+                Refusal{.reason = Reason::PageColumnsExceeded, .attribute = kind.attribute});
+            if (opensWhenRefused(page))
+                refused.value = shown(origin, page).value;
+            return refused;
+        }
+    }
+
+    // The groups with channels are bound to them, and filled with default steps when new or
+    // changed; the others are emptied and their bindings zeroed.
+    forEachBinding(page, [&](const GridKind &kind, int group) {
+        LevelTable &grid = fixture.grid(kind.grid);
+        const int column = gridColumn(kind, group);
+        int &channel = fixture.binding(kind, group);
+        if (group < counts[static_cast<std::size_t>(kind.binding)]) {
+            if (kind.grid == defaults && channel != enteredBinding(fixture, kind, group))
+                fillColumn(grid, column, defaultSteps(fixture, kind, group));
+            grid.bindColumn(column, channel);
+        } else {
+            emptyColumn(grid, column);
+            channel = 0;
+        }
+    });
+
+    if (defaults) {
+        forEachBinding(page, [&](const GridKind &kind, int group) {
+            enteredBinding(fixture, kind, group) = fixture.binding(kind, group);
+        });
+    }
+    return shown(origin, page);
+}
+
+void leavePage(Fixture &fixture, Page page)
+{
+    for (Grid grid : gridsOf(page))
+        fixture.grid(grid).idleAll();
+}
+
+Result<Page> switchPage(Fixture &fixture, Page current, Page target)
+{
+    if (target == current)
+        return target;
+    leavePage(fixture, current);
+    return enterPage(fixture, target, Origin::PageButton);
+}
+
+QList<Refusal> enterDerivedPages(Fixture &fixture)
+{
+    QList<Refusal> refusals;
+    for (Page page : DerivedPages) {
+        if (const Result<Page> entry = enterPage(fixture, page, Origin::Loader); entry.refusal)
+            refusals << *entry.refusal;
     }
     return refusals;
-}
-
-void leaveColourMix(Fixture &fixture)
-{
-    fixture.colourMix.idleAll();
-}
-
-void leaveGoboShow(Fixture &fixture)
-{
-    fixture.gobo.idleAll();
-    fixture.shows.idleAll();
-}
-
-void leaveCmyWheel(Fixture &fixture)
-{
-    fixture.cmy.idleAll();
-    fixture.colourWheel.idleAll();
 }
 
 } // namespace qx7

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "model/page.h"
+#include "model/refusal.h"
+#include "model/result.h"
 
-#include <cstdint>
+#include <QList>
 
 namespace qx7 {
 
@@ -13,36 +14,39 @@ struct Fixture;
 // page's columns without showing it.
 enum class Origin { Loader, PageButton };
 
-struct PageEntry
-{
-    bool show = false; // switch to the page
-    QString message;   // what the user must be told, or empty
-};
-
 // Entering a derived page rebuilds its columns from the channel table: binds the channels of
 // its kinds in channel order, checks the limits, fills new or changed groups with defaults and
-// clears the page's marks.
-PageEntry enterColourMix(Fixture &fixture, Origin origin);
-PageEntry enterGoboShow(Fixture &fixture, Origin origin);
-PageEntry enterCmyWheel(Fixture &fixture, Origin origin);
+// clears the page's marks. The value is the page to show: the page itself for a page button,
+// nothing for the loader or when the entry is refused (the CMY and colour-wheel page still
+// opens when refused, with its grids as they were). Page::Main enters the channel table, which
+// needs nothing.
+Result<Page> enterPage(Fixture &fixture, Page page, Origin origin);
 
-// Channels as bits, bit n for channel n (1 to 63).
-using ChannelBits = std::uint64_t;
+inline Result<Page> enterColourMix(Fixture &fixture, Origin origin)
+{
+    return enterPage(fixture, Page::ColourMix, origin);
+}
+inline Result<Page> enterCmyWheel(Fixture &fixture, Origin origin)
+{
+    return enterPage(fixture, Page::CmyWheel, origin);
+}
+inline Result<Page> enterGoboShow(Fixture &fixture, Origin origin)
+{
+    return enterPage(fixture, Page::GoboShow, origin);
+}
 
-// The loader's entries of the colour-mix and CMY pages when it fills every row of the columns
-// that `refilled` channels take: those columns do not get default steps first, since the
-// table's levels replace them at once. Otherwise as entering with Origin::Loader.
-PageEntry enterColourMixToFill(Fixture &fixture, ChannelBits refilled);
-PageEntry enterCmyWheelToFill(Fixture &fixture, ChannelBits refilled);
+// Leaving a derived page idles its grids; the levels stay.
+void leavePage(Fixture &fixture, Page page);
 
-// All three, in the order of the page bar, without showing any: what a fixture saved without
-// the user visiting its pages (an import saved from the command line) needs, so that it gets the
-// bindings and default levels the pages give. Returns the refusals, in that order.
-QStringList enterDerivedPages(Fixture &fixture);
+// A page button while `current` is shown: leaves `current`, then enters `target`. The page left
+// idles its grids even when the target then refuses to open; the user gets them back by
+// entering that page again. The value is the page to show; the page shown again is nothing to do.
+Result<Page> switchPage(Fixture &fixture, Page current, Page target);
 
-// Leaving a derived page through a page button idles its grid; the levels stay.
-void leaveColourMix(Fixture &fixture);
-void leaveGoboShow(Fixture &fixture);
-void leaveCmyWheel(Fixture &fixture);
+// The three derived pages entered as the loader enters them, in the order of the page bar: what
+// a fixture saved without the user visiting its pages (an import saved from the command line)
+// needs, so that it gets the bindings and default levels the pages give. Returns the refusals,
+// in that order.
+QList<Refusal> enterDerivedPages(Fixture &fixture);
 
 } // namespace qx7

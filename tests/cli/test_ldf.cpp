@@ -79,10 +79,10 @@ QByteArray sixStrobes()
 QStringList editorMessages(const QString &path)
 {
     Fixture f;
-    const ProfileOpen opened = openProfileFile(f, path);
-    QStringList messages = opened.messages;
-    if (opened.opened && !ProfileWriter::validate(f).isEmpty())
-        messages << ProfileWriter::validate(f);
+    const Outcome opened = openProfileFile(f, path);
+    QStringList messages = opened.messages();
+    if (!opened.refused())
+        messages << ProfileWriter::validate(f).messages();
     return messages;
 }
 
@@ -416,21 +416,21 @@ void TestLdf::importSavesWhatTheEditorWould()
     QCOMPARE(run.err, zoomNote());
 
     // What a user gets who imports in the editor, visits each derived page and saves.
-    const QlcReadResult read = readQlcDefinition(MiniSpot);
-    QVERIFY(read.ok());
-    Fixture visited = importMode(read.definition, 0).fixture;
+    const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
+    QVERIFY(read.value.has_value());
+    Fixture visited = *importMode(*read.value, 0).value;
     enterColourMix(visited, Origin::PageButton);
-    leaveColourMix(visited);
+    leavePage(visited, Page::ColourMix);
     enterCmyWheel(visited, Origin::PageButton);
-    leaveCmyWheel(visited);
+    leavePage(visited, Page::CmyWheel);
     enterGoboShow(visited, Origin::PageButton);
-    QCOMPARE(ProfileWriter::validate(visited), QString());
+    QCOMPARE(ProfileWriter::validate(visited).message(), QString());
     QCOMPARE(readFile(out), ProfileWriter::buildProfile(visited));
 
     // The levels are the colour-mix page's defaults for a red, green and blue group.
-    const ProfileFileRead saved = readProfileFile(out);
-    QVERIFY2(saved.profile, qPrintable(saved.error));
-    const Profile &p = *saved.profile;
+    const Result<Profile> saved = readProfileFile(out);
+    QVERIFY2(saved.value, qPrintable(saved.message()));
+    const Profile &p = *saved.value;
     QCOMPARE(p.name, u"MiniSpot"_s);
     QCOMPARE(p.channels.size(), 9);
     QCOMPARE(p.channels[3].minimum, 16);

@@ -2,12 +2,12 @@
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
-#include "profile/gbktext.h"
 #include "profile/profile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
 #include "tables/pageentry.h"
+#include "text/gbktext.h"
 #include "throughprofile.h"
 
 #include <QByteArray>
@@ -54,7 +54,7 @@ inline QString soundFixtureProblem(const Fixture &f)
 {
     if (f.channelCount < 0 || f.channelCount > MaxChannels)
         return QStringLiteral("channel count %1").arg(f.channelCount);
-    if (!fitsField(f.name, ProfileLimits::NameBytes))
+    if (!fitsField(f.name, FieldBytes::Name))
         return QStringLiteral("the name \"%1\" does not fit").arg(f.name);
     for (int i = 0; i < MaxChannels; ++i) {
         const ChannelRow &row = f.rows[i];
@@ -65,7 +65,7 @@ inline QString soundFixtureProblem(const Fixture &f)
                 return QStringLiteral("hidden row %1 keeps content").arg(i + 1);
             continue;
         }
-        if (!fitsField(row.label, ProfileLimits::LabelBytes))
+        if (!fitsField(row.label, FieldBytes::Label))
             return QStringLiteral("the label \"%1\" does not fit").arg(row.label);
         if (!isLevelText(row.defaultValue))
             return QStringLiteral("the value box of channel %1 holds \"%2\"")
@@ -107,18 +107,18 @@ inline QString channelLimitsProblem(const Fixture &f)
 
 // The profile of a fixture that passes the save checks opens without a word to the same fixture
 // (up to what a profile cannot carry) and saves to the same bytes.
-inline QString resaveProblem(Fixture &saved)
+inline QString resaveProblem(const Fixture &saved)
 {
     const QByteArray written = ProfileWriter::buildProfile(saved);
-    const ProfileReader::ParseResult parsed = ProfileReader::parse(written);
-    if (!parsed.profile)
-        return QStringLiteral("the saved profile is refused: ") + parsed.error;
+    const Result<Profile> parsed = ProfileReader::parse(written);
+    if (!parsed.value)
+        return QStringLiteral("the saved profile is refused: ") + parsed.message();
     Fixture reopened;
-    const QStringList messages = ProfileReader::applyProfile(reopened, *parsed.profile);
+    const QStringList messages = ProfileReader::applyProfile(reopened, *parsed.value);
     if (!messages.isEmpty())
         return QStringLiteral("the saved profile opens with: ") + messages.join(u" | ");
-    if (const QString why = ProfileWriter::validate(reopened); !why.isEmpty())
-        return QStringLiteral("the saved profile fails the save checks: ") + why;
+    if (const Outcome check = ProfileWriter::validate(reopened); check.refused())
+        return QStringLiteral("the saved profile fails the save checks: ") + check.message();
     if (ProfileWriter::buildProfile(reopened) != written)
         return QStringLiteral("the saved profile saves to other bytes");
     if (const QString lost = difference(throughProfile(saved), reopened); !lost.isEmpty())
@@ -130,18 +130,18 @@ inline QString resaveProblem(Fixture &saved)
 // enter; and once it passes the save checks, its profile comes back whole.
 inline QString profileProblem(const QByteArray &bytes)
 {
-    const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
-    if (!parsed.profile)
-        return parsed.error.isEmpty() ? QStringLiteral("refused without a reason") : QString();
+    const Result<Profile> parsed = ProfileReader::parse(bytes);
+    if (!parsed.value)
+        return parsed.message().isEmpty() ? QStringLiteral("refused without a reason") : QString();
     Fixture opened;
-    ProfileReader::applyProfile(opened, *parsed.profile);
+    ProfileReader::applyProfile(opened, *parsed.value);
     if (const QString problem = soundFixtureProblem(opened); !problem.isEmpty())
         return problem;
-    if (opened.channelCount != parsed.profile->channels.size())
+    if (opened.channelCount != parsed.value->channels.size())
         return QStringLiteral("the count is not the file's");
     if (opened.hasPendingMarks())
         return QStringLiteral("opening left a page to enter");
-    if (!ProfileWriter::validate(opened).isEmpty())
+    if (ProfileWriter::validate(opened).refused())
         return {};
     return resaveProblem(opened);
 }
@@ -152,19 +152,20 @@ inline QString profileProblem(const QByteArray &bytes)
 inline QString qlcImportProblem(const QByteArray &bytes)
 {
     const QString fileName = QStringLiteral("fuzz.qxf");
-    const QlcReadResult read = readQlcDefinition(bytes, fileName);
-    if (!read.ok()) {
-        return read.error.contains(fileName) ? QString()
-                                             : QStringLiteral("a refusal does not name the file");
+    const Result<QlcDefinition> read = readQlcDefinition(bytes, fileName);
+    if (!read.value) {
+        return read.message().contains(fileName)
+                   ? QString()
+                   : QStringLiteral("a refusal does not name the file");
     }
-    const QlcDefinition &definition = read.definition;
+    const QlcDefinition &definition = *read.value;
     if (definition.modes.isEmpty())
         return QStringLiteral("a definition without modes is read");
     for (int m = 0; m < definition.modes.size() && m < 16; ++m) {
-        const ImportResult imported = importMode(definition, int(m));
-        if (!imported.ok())
+        const Result<Fixture> imported = importMode(definition, int(m));
+        if (!imported.value)
             continue;
-        Fixture fixture = imported.fixture;
+        Fixture fixture = *imported.value;
         const QString mode = QStringLiteral("mode %1: ").arg(m + 1);
         for (const QString &problem :
              {soundFixtureProblem(fixture), channelLimitsProblem(fixture)}) {
@@ -173,15 +174,15 @@ inline QString qlcImportProblem(const QByteArray &bytes)
         }
         if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState{}))
             return mode + QStringLiteral("no channels, or a remembered file");
-        for (const PageEntry &entry :
+        for (const Result<Page> &entry :
              {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),
               enterCmyWheel(fixture, Origin::PageButton)}) {
-            if (!entry.show || !entry.message.isEmpty())
-                return mode + QStringLiteral("a derived page refuses: ") + entry.message;
+            if (!entry.value || entry.refused())
+                return mode + QStringLiteral("a derived page refuses: ") + entry.message();
         }
         if (fixture.hasPendingMarks())
             return mode + QStringLiteral("marks left after entering every page");
-        if (!ProfileWriter::validate(fixture).isEmpty())
+        if (ProfileWriter::validate(fixture).refused())
             continue;
         if (const QString problem = resaveProblem(fixture); !problem.isEmpty())
             return mode + problem;

@@ -15,7 +15,7 @@ inline bool chooseAll(Fixture &fixture, const QList<int> &attributes)
     if (!fixture.applyCount(int(attributes.size())))
         return false;
     for (int row = 0; row < attributes.size(); ++row) {
-        if (!fixture.chooseAttribute(row, attributes[row]).isEmpty())
+        if (fixture.chooseAttribute(row, attributes[row]).refused())
             return false;
     }
     return true;

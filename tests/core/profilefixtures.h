@@ -2,9 +2,9 @@
 
 #include "model/fixture.h"
 #include "pagefixture.h"
-#include "profile/gbktext.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
+#include "text/gbktext.h"
 
 #include <QByteArrayList>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "model/catalogue.h"
+#include "model/grids.h"
 
 #include <QTest>
 
@@ -24,33 +25,33 @@ void TestCatalogue::entries_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("pending");
+    QTest::addColumn<Page>("page"); // the page a choice leaves to enter
 
     const int editable = int(ValueBoxKind::Editable);
     const int fixed = int(ValueBoxKind::Fixed);
     const int range = int(ValueBoxKind::Range);
     // Rows spread over the whole table so that a shifted or mistyped entry shows.
-    QTest::newRow("none") << 0 << "----------" << '\0' << "----------" << "0" << editable << 0;
-    QTest::newRow("pan") << 1 << "Pan" << 'K' << "Pan   " << "128" << editable << 0;
-    QTest::newRow("tilt") << 3 << "Tilt" << 'L' << "Tilt  " << "128" << editable << 0;
-    QTest::newRow("colour wheel") << 7 << "Color" << 'I' << "Color" << "0" << fixed << 3;
-    QTest::newRow("gobo") << 8 << "Gobo" << 'O' << "Gobo" << "0" << fixed << 2;
-    QTest::newRow("strobe") << 10 << "Shutter/Strobe" << 'T' << "Shuttr" << "0" << range << -1;
-    QTest::newRow("dimmer") << 11 << "Dimmer" << 'S' << "Dimmer" << "255" << editable << 0;
-    QTest::newRow("red") << 13 << "Red" << 'A' << "Red" << "0" << fixed << 1;
-    QTest::newRow("red fine") << 14 << "Red Fine" << '0' << "RedFin" << "0" << editable << 0;
-    QTest::newRow("amber") << 19 << "Amber" << 'D' << "Amber" << "0" << fixed << 1;
-    QTest::newRow("white") << 21 << "White" << 'E' << "White" << "0" << fixed << 1;
-    QTest::newRow("uv") << 23 << "UV" << 'a' << "UV" << "0" << fixed << 1;
-    QTest::newRow("magenta") << 27 << "Magenta" << 'G' << "Magnta" << "0" << fixed << 3;
-    QTest::newRow("show") << 31 << "Show" << 'b' << "Show" << "0" << fixed << 2;
-    QTest::newRow("focus") << 32 << "Focus" << 'R' << "Focus" << "0" << editable << 0;
+    QTest::newRow("none") << 0 << "----------" << '\0' << "----------" << "0" << editable << Page::Main;
+    QTest::newRow("pan") << 1 << "Pan" << 'K' << "Pan   " << "128" << editable << Page::Main;
+    QTest::newRow("tilt") << 3 << "Tilt" << 'L' << "Tilt  " << "128" << editable << Page::Main;
+    QTest::newRow("colour wheel") << 7 << "Color" << 'I' << "Color" << "0" << fixed << Page::CmyWheel;
+    QTest::newRow("gobo") << 8 << "Gobo" << 'O' << "Gobo" << "0" << fixed << Page::GoboShow;
+    QTest::newRow("strobe") << 10 << "Shutter/Strobe" << 'T' << "Shuttr" << "0" << range << Page::Main;
+    QTest::newRow("dimmer") << 11 << "Dimmer" << 'S' << "Dimmer" << "255" << editable << Page::Main;
+    QTest::newRow("red") << 13 << "Red" << 'A' << "Red" << "0" << fixed << Page::ColourMix;
+    QTest::newRow("red fine") << 14 << "Red Fine" << '0' << "RedFin" << "0" << editable << Page::Main;
+    QTest::newRow("amber") << 19 << "Amber" << 'D' << "Amber" << "0" << fixed << Page::ColourMix;
+    QTest::newRow("white") << 21 << "White" << 'E' << "White" << "0" << fixed << Page::ColourMix;
+    QTest::newRow("uv") << 23 << "UV" << 'a' << "UV" << "0" << fixed << Page::ColourMix;
+    QTest::newRow("magenta") << 27 << "Magenta" << 'G' << "Magnta" << "0" << fixed << Page::CmyWheel;
+    QTest::newRow("show") << 31 << "Show" << 'b' << "Show" << "0" << fixed << Page::GoboShow;
+    QTest::newRow("focus") << 32 << "Focus" << 'R' << "Focus" << "0" << editable << Page::Main;
     QTest::newRow("effect rotate") << 36 << "Effect Rotate" << 'W' << "EffRot" << "0" << editable
-                                   << 0;
-    QTest::newRow("program") << 43 << "Program " << '0' << "Prog  " << "0" << editable << 0;
-    QTest::newRow("generic") << 45 << "Generic Channel" << '0' << "Genric" << "0" << editable << 0;
+                                   << Page::Main;
+    QTest::newRow("program") << 43 << "Program " << '0' << "Prog  " << "0" << editable << Page::Main;
+    QTest::newRow("generic") << 45 << "Generic Channel" << '0' << "Genric" << "0" << editable << Page::Main;
     QTest::newRow("generic showing label")
-        << -1 << "Generic Channel" << '0' << "Genric" << "0" << editable << 0;
+        << -1 << "Generic Channel" << '0' << "Genric" << "0" << editable << Page::Main;
 }
 
 void TestCatalogue::entries()
@@ -61,14 +62,14 @@ void TestCatalogue::entries()
     QFETCH(QString, label);
     QFETCH(QString, defaultValue);
     QFETCH(int, kind);
-    QFETCH(int, pending);
+    QFETCH(Page, page);
     const AttributeInfo &info = attributeInfo(index);
     QCOMPARE(QString(attributeText(index)), text);
     QCOMPARE(attributeCode(index), code);
     QCOMPARE(QString(attributeLabel(index)), label);
     QCOMPARE(QString::fromLatin1(info.defaultValue), defaultValue);
     QCOMPARE(int(info.kind), kind);
-    QCOMPARE(info.pendingMark, pending);
+    QCOMPARE(pageOf(index), page);
 }
 
 void TestCatalogue::codeLookup_data()

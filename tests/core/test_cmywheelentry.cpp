@@ -48,9 +48,9 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
     f.cmy.setCellRaw(col(2, C), 0, u"9"_s);
 
-    const PageEntry entry = enterCmyWheel(f, Origin::PageButton);
-    QVERIFY(entry.show);
-    QCOMPARE(entry.message, QString());
+    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    QVERIFY(entry.value);
+    QCOMPARE(entry.message(), QString());
     QCOMPARE(headers(f.cmy),
              idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(1, M), 2}, {col(1, Y), 3}}));
     QCOMPARE(f.cmy.caption(col(1, M)), u"M---1"_s);
@@ -60,7 +60,7 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
     QCOMPARE(groupRow(f, 1, 24), (QStringList{u"255"_s, u"0"_s, u"255"_s}));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, {}));
     QVERIFY(!anyColumnInUse(f.colourWheel));
-    QCOMPARE((std::array{f.C, f.M, f.Y, f.Color_W}), (std::array{1, 1, 1, 0}));
+    QCOMPARE(f.cmyWheelChannels, (Binding<4, 4>{{{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {}}}));
     QVERIFY(f.enteredCmyWheelChannels == f.cmyWheelChannels);
 }
 
@@ -68,20 +68,20 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, M), 4, u"77"_s));
-    leaveCmyWheel(f);
+    leavePage(f, Page::CmyWheel);
     QVERIFY(!anyColumnInUse(f.cmy));
     QCOMPARE(f.cmy.headerText(col(1, C)), u"CHX"_s);
 
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, M), 4), u"77"_s);
     QCOMPARE(f.cmy.headerText(col(1, M)), u"CH2"_s);
-    leaveCmyWheel(f);
+    leavePage(f, Page::CmyWheel);
 
     // Yellow gone: cyan and magenta have no steps, and the yellow column loses its levels.
-    QCOMPARE(f.chooseAttribute(2, Attr::Pan), QString());
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(2, Attr::Pan).message(), QString());
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, M)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, Y)), sameTexts(f.cmy, {}));
@@ -93,7 +93,7 @@ void TestCmyWheelEntry::incompleteGroupsReadZero()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Cyan}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(2, C), 2}}));
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, u"0"_s));
@@ -104,19 +104,19 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color, Pan}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(headers(f.colourWheel), (QStringList{u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {})); // no default steps
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
-    leaveCmyWheel(f);
+    leavePage(f, Page::CmyWheel);
 
     // The wheel moves and a second one joins: the CMY group is not touched.
-    QCOMPARE(f.chooseAttribute(3, Pan), QString());
-    QCOMPARE(f.chooseAttribute(4, Color), QString());
+    QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
+    QCOMPARE(f.chooseAttribute(4, Color).message(), QString());
     QVERIFY(f.applyCount(6));
-    QCOMPARE(f.chooseAttribute(5, Color), QString());
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(5, Color).message(), QString());
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(headers(f.colourWheel), (QStringList{u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
     QCOMPARE(columnTexts(f.colourWheel, 1), sameTexts(f.colourWheel, {}));
@@ -146,13 +146,13 @@ void TestCmyWheelEntry::limitMessages()
     forceAttributes(f, attributes);
     Fixture viaLoader = f;
 
-    const PageEntry entry = enterCmyWheel(f, Origin::PageButton);
-    QVERIFY(entry.show);
-    QCOMPARE(entry.message, message);
+    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    QVERIFY(entry.value);
+    QCOMPARE(entry.message(), message);
 
-    const PageEntry loaded = enterCmyWheel(viaLoader, Origin::Loader);
-    QVERIFY(!loaded.show);
-    QCOMPARE(loaded.message, message);
+    const Result<Page> loaded = enterCmyWheel(viaLoader, Origin::Loader);
+    QVERIFY(!loaded.value);
+    QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
 }
 
@@ -161,30 +161,29 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
-    leaveCmyWheel(f);
+    leavePage(f, Page::CmyWheel);
     const Fixture left = f;
 
     // Channel 1 gives up its Cyan to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Magenta, Yellow, Pan} + repeated(Cyan, 5));
-    f.pagePending[CmyWheelPage] = 1;
-    const PageEntry entry = enterCmyWheel(f, Origin::PageButton);
-    QVERIFY(entry.show);
-    QCOMPARE(entry.message, u"Cyan 属性超出最大数量"_s);
+    f.pagePending[Page::CmyWheel] = true;
+    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    QVERIFY(entry.value);
+    QCOMPARE(entry.message(), u"Cyan 属性超出最大数量"_s);
     QVERIFY(f.cmy == left.cmy);
     QVERIFY(f.colourWheel == left.colourWheel);
-    QCOMPARE(f.C, 5);
     QCOMPARE(f.cmyWheelChannels[C], (std::array<int, 4>{5, 6, 7, 8}));
-    QCOMPARE(f.pagePending[CmyWheelPage], 0);
+    QVERIFY(!f.pagePending[Page::CmyWheel]);
     for (int kind : {C, M, Y})
         QCOMPARE(f.enteredCmyWheelChannels[kind][0], 0);
     QCOMPARE(f.enteredCmyWheelChannels[3][0], 4); // the wheel is no part of a group
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Cyan, Magenta, Yellow, Color});
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, C), 0), u"255"_s);
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
 }
@@ -195,15 +194,15 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Gobo, Color, Yellow}));
     QVERIFY(f.applyCount(3)); // removes a Yellow
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 1, 0}));
-    f.pagePending[GoboShowPage] = 1;
+    QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
+    f.pagePending[Page::GoboShow] = true;
 
-    const PageEntry entry = enterCmyWheel(f, Origin::Loader);
-    QVERIFY(!entry.show);
-    QCOMPARE(f.pendingMarks[0], NoPending);
-    QCOMPARE(f.pendingMarks[1], GoboShowPending);
-    QCOMPARE(f.pendingMarks[2], NoPending);
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
+    const Result<Page> entry = enterCmyWheel(f, Origin::Loader);
+    QVERIFY(!entry.value);
+    QCOMPARE(f.pendingMarks[0], Page::Main);
+    QCOMPARE(f.pendingMarks[1], Page::GoboShow);
+    QCOMPARE(f.pendingMarks[2], Page::Main);
+    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
     QCOMPARE(f.cmy.headerText(col(1, C)), u"CH1"_s);
 }
 
@@ -211,14 +210,14 @@ void TestCmyWheelEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Color}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
     QVERIFY(f.colourWheel.setCell(0, 3, u"40"_s));
-    leaveCmyWheel(f);
+    leavePage(f, Page::CmyWheel);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.pagePending[CmyWheelPage], 1);
+    QVERIFY(f.pagePending[Page::CmyWheel]);
 
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).show);
-    QCOMPARE(f.pagePending[CmyWheelPage], 1);
+    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(f.pagePending[Page::CmyWheel]);
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, {}));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {}));
     QVERIFY(f.cmyWheelChannels == (Binding<4, 4>{}));

@@ -55,9 +55,9 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green,
                           Attr::Blue}));
 
-    const PageEntry entry = enterColourMix(f, Origin::PageButton);
-    QVERIFY(entry.show);
-    QCOMPARE(entry.message, QString());
+    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    QVERIFY(entry.value);
+    QCOMPARE(entry.message(), QString());
 
     QCOMPARE(headers(f.colourMix),
              idleHeadersExcept(f.colourMix, {{col(1, R), 1}, {col(1, G), 2}, {col(1, B), 3},
@@ -73,7 +73,6 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QCOMPARE(f.colourMixChannels[B], (std::array<int, 4>{3, 6, 0, 0}));
     QCOMPARE(f.colourMixChannels[W], (std::array<int, 4>{}));
     QVERIFY(f.enteredColourMixChannels == f.colourMixChannels);
-    QCOMPARE((std::array{f.R, f.G, f.B, f.W, f.A, f.U}), (std::array{2, 2, 2, 0, 0, 0}));
 
     // Both groups are three-colour groups.
     for (int group : {1, 2}) {
@@ -163,7 +162,7 @@ void TestColourMixEntry::defaultsFollowMakeUp()
 
     Fixture f;
     QVERIFY(chooseAll(f, attributes));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QCOMPARE(groupRow(f, 1, row), levels);
     for (int colour = 0; colour < 6; ++colour)
         QCOMPARE(f.colourMix.columnInUse(col(1, colour)), !levels[colour].isEmpty());
@@ -173,16 +172,16 @@ void TestColourMixEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(1, B), 23, u"7"_s));
 
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
     QCOMPARE(headers(f.colourMix), idleHeadersExcept(f.colourMix, {}));
     QVERIFY(!anyColumnInUse(f.colourMix));
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
 
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
     QCOMPARE(f.colourMix.cell(col(1, B), 23), u"7"_s);
     QCOMPARE(f.colourMix.headerText(col(1, B)), u"CH3"_s);
@@ -193,15 +192,15 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue, Pan}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 0, u"34"_s));
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
 
     // The second Blue moves from channel 6 to channel 7.
-    QCOMPARE(f.chooseAttribute(5, Pan), QString());
-    QCOMPARE(f.chooseAttribute(6, Blue), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(5, Pan).message(), QString());
+    QCOMPARE(f.chooseAttribute(6, Blue).message(), QString());
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
 
     QCOMPARE(f.colourMix.headerText(col(2, B)), u"CH7"_s);
     QCOMPARE(f.colourMix.cell(col(2, G), 0), u"0"_s); // refilled, though green did not move
@@ -213,25 +212,25 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, G), 22, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 22, u"34"_s));
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
 
     QVERIFY(f.applyCount(7));
-    QCOMPARE(f.chooseAttribute(6, White), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(6, White).message(), QString());
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
 
     QCOMPARE(f.colourMix.headerText(col(1, W)), u"CH7"_s);
     QCOMPARE(groupRow(f, 1, 23), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {}}));
     QCOMPARE(f.colourMix.cell(col(1, R), 16), u"0"_s); // four-colour steps, not three
     QCOMPARE(f.colourMix.cell(col(2, G), 22), u"34"_s);
     QCOMPARE(f.colourMix.cell(col(2, R), 22), u"255"_s);
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
 
     // Without its red, group 2 has no steps: green and blue read "0", red's column is emptied.
-    QCOMPARE(f.chooseAttribute(3, Pan), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QCOMPARE(columnTexts(f.colourMix, col(2, R)), sameTexts(f.colourMix, {}));
     QVERIFY(!f.colourMix.columnInUse(col(2, R)));
     QCOMPARE(columnTexts(f.colourMix, col(2, G)), sameTexts(f.colourMix, u"0"_s));
@@ -272,21 +271,20 @@ void TestColourMixEntry::limitRefusal()
 
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
     const LevelTable left = f.colourMix;
 
     forceAttributes(f, QList<int>{Attr::Red, Attr::Green, Attr::Blue} + extra);
-    f.pagePending[ColourMixPage] = 1;
+    f.pagePending[Page::ColourMix] = true;
     Fixture viaLoader = f;
 
-    const PageEntry entry = enterColourMix(f, Origin::PageButton);
-    QVERIFY(!entry.show);
-    QCOMPARE(entry.message, message);
+    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    QVERIFY(!entry.value);
+    QCOMPARE(entry.message(), message);
     QVERIFY(f.colourMix == left);
-    QCOMPARE((QList<int>{f.R, f.G, f.B, f.W, f.A, f.U}), counts);
-    QCOMPARE(f.pagePending[ColourMixPage], 0);
+    QVERIFY(!f.pagePending[Page::ColourMix]);
     // The first four of each colour are recorded all the same.
     for (int colour = 0; colour < 6; ++colour) {
         const int bound = int(std::count_if(f.colourMixChannels[colour].begin(),
@@ -295,9 +293,9 @@ void TestColourMixEntry::limitRefusal()
         QCOMPARE(bound, std::min(counts[colour], 4));
     }
 
-    const PageEntry loaded = enterColourMix(viaLoader, Origin::Loader);
-    QVERIFY(!loaded.show);
-    QCOMPARE(loaded.message, message);
+    const Result<Page> loaded = enterColourMix(viaLoader, Origin::Loader);
+    QVERIFY(!loaded.value);
+    QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
 }
 
@@ -306,19 +304,19 @@ void TestColourMixEntry::refusalStillForgetsChangedGroups()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
-    leaveColourMix(f);
+    leavePage(f, Page::ColourMix);
 
     // Channel 1 gives up its Red to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Green, Blue} + repeated(Red, 5));
-    QVERIFY(!enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(!enterColourMix(f, Origin::PageButton).value);
     for (int colour = 0; colour < 6; ++colour)
         QCOMPARE(f.enteredColourMixChannels[colour][0], 0);
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Red, Green, Blue});
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
 }
 
@@ -328,28 +326,28 @@ void TestColourMixEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Gobo, Color, Green, Show}));
     QVERIFY(f.applyCount(3)); // removes a Green and a Show: two pages pending
-    QCOMPARE(f.pendingMarks[0], ColourMixPending);
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 0, 1}));
+    QCOMPARE(f.pendingMarks[0], Page::ColourMix);
+    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::GoboShow}));
 
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    QCOMPARE(f.pendingMarks[0], NoPending);
-    QCOMPARE(f.pendingMarks[1], GoboShowPending);
-    QCOMPARE(f.pendingMarks[2], CmyWheelPending);
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QCOMPARE(f.pendingMarks[0], Page::Main);
+    QCOMPARE(f.pendingMarks[1], Page::GoboShow);
+    QCOMPARE(f.pendingMarks[2], Page::CmyWheel);
+    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
 }
 
 void TestColourMixEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
-    leaveColourMix(f);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    leavePage(f, Page::ColourMix);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.pagePending[ColourMixPage], 1);
+    QVERIFY(f.pagePending[Page::ColourMix]);
 
-    const PageEntry entry = enterColourMix(f, Origin::PageButton);
-    QVERIFY(entry.show);
-    QCOMPARE(f.pagePending[ColourMixPage], 1);
+    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    QVERIFY(entry.value);
+    QVERIFY(f.pagePending[Page::ColourMix]);
     QVERIFY(!anyColumnInUse(f.colourMix));
     for (int column = 0; column < f.colourMix.columnCount(); ++column)
         QCOMPARE(columnTexts(f.colourMix, column), sameTexts(f.colourMix, {}));
@@ -360,13 +358,13 @@ void TestColourMixEntry::loaderNeverShows()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    const PageEntry entry = enterColourMix(f, Origin::Loader);
-    QVERIFY(!entry.show);
-    QCOMPARE(entry.message, QString());
+    const Result<Page> entry = enterColourMix(f, Origin::Loader);
+    QVERIFY(!entry.value);
+    QCOMPARE(entry.message(), QString());
     // The columns are prepared for the loader's levels all the same.
     QCOMPARE(f.colourMix.headerText(col(1, G)), u"CH2"_s);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
-    QCOMPARE(f.pendingMarks[0], NoPending);
+    QCOMPARE(f.pendingMarks[0], Page::Main);
 }
 
 void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
@@ -374,11 +372,11 @@ void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).show);
+    QVERIFY(enterColourMix(f, Origin::PageButton).value);
 
     // The page stays on screen while the loader rebuilds it.
-    QCOMPARE(f.chooseAttribute(3, Pan), QString());
-    QVERIFY(!enterColourMix(f, Origin::Loader).show);
+    QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
+    QVERIFY(!enterColourMix(f, Origin::Loader).value);
     QVERIFY(!f.colourMix.columnInUse(col(2, R)));
     QCOMPARE(f.colourMix.headerText(col(2, R)), u"CHX"_s);
     QCOMPARE(f.colourMix.headerText(col(2, G)), u"CH5"_s);

@@ -14,7 +14,7 @@ Fixture fixtureWith(const QList<int> &attributes, int count = -1)
     Fixture f;
     f.applyCount(count < 0 ? int(attributes.size()) : count);
     for (int i = 0; i < attributes.size(); ++i) {
-        const QString message = f.chooseAttribute(i, attributes[i]);
+        const QString message = f.chooseAttribute(i, attributes[i]).message();
         if (!message.isEmpty())
             qFatal("setting up row %d was refused: %s", i, qPrintable(message));
     }
@@ -81,7 +81,7 @@ void TestFixture::countGrowsAndShrinks()
         QVERIFY(!f.rows[i].defaultButton);
     }
 
-    QCOMPARE(f.chooseAttribute(2, Attr::ShutterStrobe), QString());
+    QCOMPARE(f.chooseAttribute(2, Attr::ShutterStrobe).message(), QString());
     QVERIFY(f.applyCount(2));
     QVERIFY(f.applyCount(3));
     // A row shown again starts empty, whatever it held before.
@@ -158,7 +158,7 @@ void TestFixture::attributeCheck()
     QFETCH(QString, message);
 
     Fixture f = fixtureWith(before, int(before.size()) + 1);
-    const QString got = f.chooseAttribute(row, attribute);
+    const QString got = f.chooseAttribute(row, attribute).message();
     QCOMPARE(got, message);
     if (message.isEmpty()) {
         QCOMPARE(f.attributeOf(row), attribute);
@@ -175,7 +175,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
     // Rows 2-5 Pan, then Pan in row 1: the fifth Pan is found at row 5, after the choice had
     // already given row 1 its label.
     Fixture f = fixtureWith({Attr::None, Attr::Pan, Attr::Pan, Attr::Pan, Attr::Pan});
-    QCOMPARE(f.chooseAttribute(0, Attr::Pan), Msg::propertyExceeded());
+    QCOMPARE(f.chooseAttribute(0, Attr::Pan).message(), Msg::propertyExceeded());
     QCOMPARE(f.rows[0].attribute, int(Attr::None));
     QVERIFY(f.rows[0].defaultValue.isEmpty());
     QCOMPARE(f.rows[0].label, QStringLiteral("Pan   "));
@@ -185,7 +185,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
     for (int c : ColourMixAttributes)
         colours << c << c << c << c;
     Fixture g = fixtureWith(QList<int>{Attr::Pan} + colours);
-    QCOMPARE(g.chooseAttribute(0, Attr::Color), Msg::colourBeyond24());
+    QCOMPARE(g.chooseAttribute(0, Attr::Color).message(), Msg::colourBeyond24());
     QCOMPARE(g.rows[0].attribute, int(Attr::None));
     QCOMPARE(g.attributeOf(24), int(Attr::UV));
 }
@@ -196,42 +196,42 @@ void TestFixture::removedRowNoLongerCounts()
     Fixture f = fixtureWith({Attr::Pan, Attr::Tilt, Attr::Cyan});
     QVERIFY(f.applyCount(2));
     QVERIFY(f.applyCount(3));
-    QCOMPARE(f.chooseAttribute(0, Attr::Red), QString());
+    QCOMPARE(f.chooseAttribute(0, Attr::Red).message(), QString());
     QCOMPARE(f.attributeOf(0), int(Attr::Red));
 }
 
 void TestFixture::choiceEffects()
 {
     Fixture f = fixtureWith({}, 4);
-    QCOMPARE(f.chooseAttribute(0, Attr::Dimmer), QString());
+    QCOMPARE(f.chooseAttribute(0, Attr::Dimmer).message(), QString());
     QCOMPARE(f.rows[0].label, QStringLiteral("Dimmer"));
     QCOMPARE(f.rows[0].defaultValue, QStringLiteral("255"));
     QCOMPARE(f.rows[0].look, ValueLook::Editable);
 
-    QCOMPARE(f.chooseAttribute(1, Attr::Magenta), QString());
+    QCOMPARE(f.chooseAttribute(1, Attr::Magenta).message(), QString());
     QCOMPARE(f.rows[1].label, QStringLiteral("Magnta"));
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
     QCOMPARE(f.rows[1].look, ValueLook::Fixed);
-    QCOMPARE(f.pendingMarks[1], CmyWheelPending);
+    QCOMPARE(f.pendingMarks[1], Page::CmyWheel);
 
     // Shutter/Strobe shows the "Default" button and leaves the row's pending mark alone.
-    QCOMPARE(f.chooseAttribute(1, Attr::ShutterStrobe), QString());
+    QCOMPARE(f.chooseAttribute(1, Attr::ShutterStrobe).message(), QString());
     QVERIFY(f.rows[1].defaultButton);
     QCOMPARE(f.rows[1].label, QStringLiteral("Shuttr"));
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
-    QCOMPARE(f.pendingMarks[1], CmyWheelPending);
+    QCOMPARE(f.pendingMarks[1], Page::CmyWheel);
 
     // Pan afterwards hides the button and shows "128" in a white box.
-    QCOMPARE(f.chooseAttribute(1, Attr::Pan), QString());
+    QCOMPARE(f.chooseAttribute(1, Attr::Pan).message(), QString());
     QVERIFY(!f.rows[1].defaultButton);
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("128"));
     QCOMPARE(f.rows[1].look, ValueLook::Editable);
-    QCOMPARE(f.pendingMarks[1], NoPending);
+    QCOMPARE(f.pendingMarks[1], Page::Main);
 
-    QCOMPARE(f.chooseAttribute(2, Attr::Gobo), QString());
-    QCOMPARE(f.pendingMarks[2], GoboShowPending);
-    QCOMPARE(f.chooseAttribute(3, Attr::UV), QString());
-    QCOMPARE(f.pendingMarks[3], ColourMixPending);
+    QCOMPARE(f.chooseAttribute(2, Attr::Gobo).message(), QString());
+    QCOMPARE(f.pendingMarks[2], Page::GoboShow);
+    QCOMPARE(f.chooseAttribute(3, Attr::UV).message(), QString());
+    QCOMPARE(f.pendingMarks[3], Page::ColourMix);
     QVERIFY(f.hasPendingMarks());
 }
 
@@ -243,12 +243,12 @@ void TestFixture::genericChannelMirrorsItsLabel()
     QCOMPARE(f.rows[0].label, QStringLiteral("Genric"));
     QCOMPARE(f.attributeOf(0), int(Attr::Generic));
 
-    QCOMPARE(f.setLabel(0, QStringLiteral("Haze")), QString());
+    QCOMPARE(f.setLabel(0, QStringLiteral("Haze")).message(), QString());
     QCOMPARE(f.rows[0].label, QStringLiteral("Haze"));
     QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
 
     // Other rows' labels change nothing else.
-    QCOMPARE(f.setLabel(1, QStringLiteral("Move")), QString());
+    QCOMPARE(f.setLabel(1, QStringLiteral("Move")).message(), QString());
     QCOMPARE(f.rows[1].attribute, int(Attr::Pan));
 }
 
@@ -261,12 +261,12 @@ void TestFixture::shrinkingMarksPagesAndResetsStrobeRecord()
     f.strobeRanges[2] = {7, 8, 9, 4};
 
     QVERIFY(f.applyCount(5)); // removes the colour wheel
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 1, 0}));
+    QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
     QVERIFY(f.applyCount(4)); // removes the third strobe row
     QCOMPARE(f.strobeRanges[2], (StrobeRecord{0, 255, 0, 4}));
     QCOMPARE(f.strobeRanges[1], (StrobeRecord{4, 5, 6, 2}));
     QVERIFY(f.applyCount(1)); // show, strobe and red
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 1, 1}));
+    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::CmyWheel, Page::GoboShow}));
     QCOMPARE(f.strobeRanges[1], (StrobeRecord{0, 255, 0, 2}));
     QCOMPARE(f.strobeRanges[0], (StrobeRecord{1, 2, 3, 0}));
 }
@@ -297,27 +297,27 @@ void TestFixture::valueBox()
 void TestFixture::strobeRange()
 {
     Fixture f = fixtureWith({Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe});
-    StrobeDialogOpen open = f.openStrobeRange(2);
-    QVERIFY(open.opened);
-    QCOMPARE(open.texts, (StrobeRangeTexts{"0", "0", "255"}));
+    const Result<StrobeRangeTexts> open = f.openStrobeRange(2);
+    QVERIFY(open.value);
+    QCOMPARE(*open.value, (StrobeRangeTexts{"0", "0", "255"}));
     QCOMPARE(int(f.strobeDialogRecord), 1);
 
     f.acceptStrobeRange({"10", "100", "200"});
     QCOMPARE(f.strobeRanges[1], (StrobeRecord{10, 200, 100, 2}));
     QCOMPARE(f.rows[2].defaultValue, QStringLiteral("100"));
-    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"10", "100", "200"}));
     QCOMPARE(f.strobeRanges[0], StrobeRecord{});
 
     // "NO" is simply not accepting: reopening shows what is stored.
     f.openStrobeRange(2);
-    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"10", "100", "200"}));
 
     // Ranges stay with record numbers, not rows: a new strobe row on top takes record 0, and
     // the range stored by row 3 is now the one of row 2.
-    QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe), QString());
-    QCOMPARE(f.openStrobeRange(2).texts, (StrobeRangeTexts{"0", "0", "255"}));
+    QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe).message(), QString());
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"0", "0", "255"}));
     QCOMPARE(int(f.strobeDialogRecord), 2);
-    QCOMPARE(f.openStrobeRange(1).texts, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(*f.openStrobeRange(1).value, (StrobeRangeTexts{"10", "100", "200"}));
     QCOMPARE(int(f.strobeDialogRecord), 1);
 }
 
@@ -335,9 +335,9 @@ void TestFixture::strobeRangeBeyondFourRecords()
         StrobeRecord{10, 11, 12, 3}};
     f.strobeRanges = before;
 
-    const StrobeDialogOpen open = f.openStrobeRange(4);
-    QVERIFY(!open.opened);
-    QCOMPARE(open.message, Msg::noStrobeRecord(5));
+    const Result<StrobeRangeTexts> open = f.openStrobeRange(4);
+    QVERIFY(!open.value);
+    QCOMPARE(open.message(), Msg::noStrobeRecord(5));
     QVERIFY(f.applyCount(4)); // removes the fifth strobe row and the empty sixth
     QCOMPARE(f.strobeRanges, before);
 }
@@ -388,8 +388,8 @@ void TestFixture::textMustComeBackFromTheFile()
 
     Fixture f = fixtureWith({Attr::Pan});
     f.name = QStringLiteral("OLD");
-    const QString message = isName ? f.setName(text) : f.setLabel(0, text);
-    QCOMPARE(message.isEmpty(), accepted);
+    const Outcome outcome = isName ? f.setName(text) : f.setLabel(0, text);
+    QCOMPARE(outcome.refused(), !accepted);
     const QString stored = isName ? f.name : f.rows[0].label;
     QCOMPARE(stored, accepted ? text : (isName ? QStringLiteral("OLD") : QStringLiteral("Pan   ")));
 }

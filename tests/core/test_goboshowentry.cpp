@@ -33,10 +33,9 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     f.gobo.setCellRaw(3, 0, u"5"_s);
     f.gobo.setCellRaw(4, 23, u"6"_s);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
     QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 9, 12, 0, 0}));
-    QCOMPARE(f.Gobo, 3);
     QCOMPARE(columnTexts(f.gobo, 3), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.gobo, 4), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.gobo, 1), sameTexts(f.gobo, {})); // gobo columns get no defaults
@@ -44,12 +43,12 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     QVERIFY(f.gobo.setCell(1, 2, u"30"_s));
     QVERIFY(f.gobo.setCell(1, 0, u"10"_s));
     QVERIFY(f.gobo.setCell(2, 0, u"99"_s));
-    leaveGoboShow(f);
+    leavePage(f, Page::GoboShow);
     QCOMPARE(headers(f.gobo), QStringList(5, u"CHX"_s));
 
     // Channel 9 gives up its Gobo: the levels stay with the column positions.
-    QCOMPARE(f.chooseAttribute(8, Attr::Pan), QString());
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
+    QCOMPARE(f.chooseAttribute(8, Attr::Pan).message(), QString());
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
     QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.gobo.cell(1, 0), u"10"_s);
     QCOMPARE(f.gobo.cell(1, 2), u"30"_s);
@@ -63,14 +62,13 @@ void TestGoboShowEntry::showColumnsAndGoboRotate()
     QVERIFY(chooseAll(f, {Attr::GoboRotate, Attr::Show, Attr::Pan, Attr::Pan, Attr::Show}));
     f.shows.setCellRaw(2, 11, u"7"_s);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
     QCOMPARE(headers(f.shows), (QStringList{u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{2, 5, 0, 0, 0}));
-    QCOMPARE(f.Shows, 2);
     QCOMPARE(columnTexts(f.shows, 2), sameTexts(f.shows, {}));
     QCOMPARE(f.shows.rowCount(), 12);
 
-    QCOMPARE(f.Gobo, 0);
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{}));
     QVERIFY(!anyColumnInUse(f.gobo));
 }
 
@@ -100,25 +98,29 @@ void TestGoboShowEntry::limits()
     Fixture viaLoader = f;
     const Fixture before = f;
 
-    const PageEntry entry = enterGoboShow(f, Origin::PageButton);
-    QCOMPARE(entry.message, message);
-    QCOMPARE(f.Gobo, gobos);
-    QCOMPARE(f.Shows, shows);
+    const Result<Page> entry = enterGoboShow(f, Origin::PageButton);
+    QCOMPARE(entry.message(), message);
+    // Refused or not, the channels found are bound as far as there are columns.
+    const auto bound = [](const std::array<int, 5> &channels) {
+        return int(std::count_if(channels.begin(), channels.end(), [](int c) { return c > 0; }));
+    };
+    QCOMPARE(bound(f.goboShowChannels[0]), std::min(gobos, 5));
+    QCOMPARE(bound(f.goboShowChannels[1]), std::min(shows, 4));
     if (message.isEmpty()) {
-        QVERIFY(entry.show);
+        QVERIFY(entry.value);
         QCOMPARE(headers(f.shows), (QStringList{u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s}));
         QCOMPARE(headers(f.gobo),
                  (QStringList{u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s}));
         QCOMPARE(f.gobo.cell(4, 0), u"1"_s);
     } else {
-        QVERIFY(!entry.show);
+        QVERIFY(!entry.value);
         QVERIFY(f.gobo == before.gobo);
         QVERIFY(f.shows == before.shows);
     }
 
-    const PageEntry loaded = enterGoboShow(viaLoader, Origin::Loader);
-    QVERIFY(!loaded.show);
-    QCOMPARE(loaded.message, message);
+    const Result<Page> loaded = enterGoboShow(viaLoader, Origin::Loader);
+    QVERIFY(!loaded.value);
+    QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
 }
 
@@ -126,12 +128,12 @@ void TestGoboShowEntry::refusalKeepsEarlierBindingsBeyondTheFound()
 {
     Fixture f;
     QVERIFY(chooseAll(f, repeated(Attr::Pan, 4) + repeated(Attr::Gobo, 5)));
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{5, 6, 7, 8, 9}));
-    leaveGoboShow(f);
+    leavePage(f, Page::GoboShow);
 
     forceAttributes(f, repeated(Attr::Gobo, 4) + repeated(Attr::Show, 5));
-    QVERIFY(!enterGoboShow(f, Origin::PageButton).show);
+    QVERIFY(!enterGoboShow(f, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{1, 2, 3, 4, 9}));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{5, 6, 7, 8, 0}));
     QVERIFY(!anyColumnInUse(f.gobo));
@@ -143,30 +145,30 @@ void TestGoboShowEntry::clearsOwnMarksOnly()
     Fixture f;
     QVERIFY(chooseAll(f, {Gobo, Red, Show, Color, Gobo}));
     QVERIFY(f.applyCount(4)); // removes a Gobo
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{0, 0, 1}));
-    f.pagePending[ColourMixPage] = 1;
+    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
+    f.pagePending[Page::ColourMix] = true;
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.pendingMarks[0], NoPending);
-    QCOMPARE(f.pendingMarks[1], ColourMixPending);
-    QCOMPARE(f.pendingMarks[2], NoPending);
-    QCOMPARE(f.pendingMarks[3], CmyWheelPending);
-    QCOMPARE(f.pagePending, (std::array<unsigned char, 3>{1, 0, 0}));
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QCOMPARE(f.pendingMarks[0], Page::Main);
+    QCOMPARE(f.pendingMarks[1], Page::ColourMix);
+    QCOMPARE(f.pendingMarks[2], Page::Main);
+    QCOMPARE(f.pendingMarks[3], Page::CmyWheel);
+    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix}));
 }
 
 void TestGoboShowEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Gobo, Attr::Show}));
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
     QVERIFY(f.gobo.setCell(0, 0, u"10"_s));
     QVERIFY(f.shows.setCell(0, 11, u"20"_s));
-    leaveGoboShow(f);
+    leavePage(f, Page::GoboShow);
     QVERIFY(f.applyCount(0));
-    QCOMPARE(f.pagePending[GoboShowPage], 1);
+    QVERIFY(f.pagePending[Page::GoboShow]);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).show);
-    QCOMPARE(f.pagePending[GoboShowPage], 1);
+    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(f.pagePending[Page::GoboShow]);
     QCOMPARE(columnTexts(f.gobo, 0), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.shows, 0), sameTexts(f.shows, {}));
     QCOMPARE(f.goboShowChannels, (Binding<2, 5>{}));
@@ -176,9 +178,9 @@ void TestGoboShowEntry::loaderNeverShows()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Show, Attr::Gobo}));
-    const PageEntry entry = enterGoboShow(f, Origin::Loader);
-    QVERIFY(!entry.show);
-    QCOMPARE(entry.message, QString());
+    const Result<Page> entry = enterGoboShow(f, Origin::Loader);
+    QVERIFY(!entry.value);
+    QCOMPARE(entry.message(), QString());
     QCOMPARE(f.gobo.headerText(0), u"CH2"_s);
     QCOMPARE(f.shows.headerText(0), u"CH1"_s);
 }

@@ -180,7 +180,7 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
 
     // A remembered file gets the same checks.
     f.file = {dir.filePath(u"kept.LDF"_s), true, false};
-    f.pendingMarks[4] = ColourMixPending;
+    f.pendingMarks[4] = Page::ColourMix;
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.errors.last(), Msg::enterColourMix());
     QCOMPARE(filesIn(dir.path()), QStringList());
@@ -303,16 +303,16 @@ void TestProfileCommands::openImportsAQlcMode()
     const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
     QCOMPARE(dialogs.choiceItems, QList<QStringList>{modes});
     QCOMPARE(dialogs.information, information);
-    const QlcReadResult read = readQlcDefinition(path);
-    QVERIFY(read.ok());
-    QCOMPARE(f, importMode(read.definition, mode).fixture);
+    const Result<QlcDefinition> read = readQlcDefinition(path);
+    QVERIFY(read.value.has_value());
+    QCOMPARE(f, *importMode(*read.value, mode).value);
     QCOMPARE(f.channelCount, channels);
 
     // The choices left their marks; once the pages are entered, "Save" asks for a name
     // rather than writing over the profile opened before.
-    QCOMPARE(ProfileWriter::validate(f), refusal);
+    QCOMPARE(ProfileWriter::validate(f).message(), refusal);
     QCOMPARE(f.file, ProfileFileState{});
-    QCOMPARE(enterDerivedPages(f), QStringList());
+    QCOMPARE(enterDerivedPages(f), QList<Refusal>());
     const QString saved = dir.filePath(u"mini"_s);
     dialogs.saveNames = {saved};
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));

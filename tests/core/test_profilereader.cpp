@@ -74,13 +74,13 @@ QByteArray padded(const QByteArray &line, int width)
 
 Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)
 {
-    const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
+    const Result<Profile> parsed = ProfileReader::parse(bytes);
     Fixture f;
-    if (!parsed.profile) {
-        qWarning() << parsed.error;
+    if (!parsed.value) {
+        qWarning() << parsed.message();
         return f;
     }
-    const QStringList said = ProfileReader::applyProfile(f, *parsed.profile);
+    const QStringList said = ProfileReader::applyProfile(f, *parsed.value);
     if (messages)
         *messages = said;
     return f;
@@ -133,9 +133,9 @@ private slots:
 
 void TestProfileReader::exampleReadsBack()
 {
-    const ProfileReader::ParseResult parsed = ProfileReader::parse(spotBytes());
-    QVERIFY2(parsed.profile, qPrintable(parsed.error));
-    const Profile &p = *parsed.profile;
+    const Result<Profile> parsed = ProfileReader::parse(spotBytes());
+    QVERIFY2(parsed.value, qPrintable(parsed.message()));
+    const Profile &p = *parsed.value;
     QCOMPARE(p.name, u"SPOT"_s);
     QCOMPARE(p.channels.size(), 9);
     QCOMPARE(p.channels[3].attribute, Attr::ShutterStrobe);
@@ -221,14 +221,14 @@ void TestProfileReader::roundTrip()
 {
     QFETCH(Build, build);
     Fixture original = build();
-    QCOMPARE(ProfileWriter::validate(original), QString());
+    QCOMPARE(ProfileWriter::validate(original).message(), QString());
     const QByteArray bytes = ProfileWriter::buildProfile(original);
 
     QStringList messages;
     Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages, QStringList());
     QCOMPARE(f.name, original.name);
-    QCOMPARE(ProfileWriter::validate(f), QString());
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);
     const Fixture expected = throughProfile(original);
     for (int i = 0; i < MaxChannels; ++i)
@@ -318,7 +318,7 @@ void TestProfileReader::strobeBeyondFourRecords()
     QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3, 3}));
     QCOMPARE(f.rows[5].defaultValue, u"5"_s);
     QCOMPARE(f.rows[5].defaultButton, true);
-    QCOMPARE(ProfileWriter::validate(f), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
+    QCOMPARE(ProfileWriter::validate(f).message(), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
 }
 
 void TestProfileReader::levelsAsTheBoxesTakeThem_data()
@@ -460,14 +460,14 @@ void TestProfileReader::openingReplacesTheWholeFixture()
 
     // The example's colour, gobo and show columns are bound to channels 5 to 9.
     Fixture f = spotFixture();
-    const ProfileOpen result = openProfileFile(f, path);
-    QVERIFY(result.opened);
-    QCOMPARE(result.messages, QStringList());
+    const Outcome result = openProfileFile(f, path);
+    QVERIFY(!result.refused());
+    QCOMPARE(result.messages(), QStringList());
     QCOMPARE(f.colourMixChannels[0][0], 0);
     QCOMPARE(f.goboShowChannels[0][0], 0);
     QCOMPARE(f.channelCount, 6);
     QCOMPARE(f.rows[6], ChannelRow{});
-    QCOMPARE(ProfileWriter::validate(f), QString());
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);
     QCOMPARE(f.file, (ProfileFileState{path, true, false}));
 }
@@ -572,10 +572,10 @@ void TestProfileReader::refusedFilesChangeNothing()
     f.file = {u"/somewhere/else"_s, true, true};
     const Fixture before = f;
 
-    const ProfileOpen result = openProfileFile(f, path);
-    QVERIFY(!result.opened);
+    const Outcome result = openProfileFile(f, path);
+    QVERIFY(result.refused());
     QCOMPARE(
-        result.messages, QStringList{Msg::profileRefused(QDir::toNativeSeparators(path), why)});
+        result.messages(), QStringList{Msg::profileRefused(QDir::toNativeSeparators(path), why)});
     QVERIFY(f == before);
 }
 
@@ -592,7 +592,7 @@ void TestProfileReader::fileChecks()
     QVERIFY(QDir(dir.path()).mkdir(u"folder.LDF"_s));
 
     Fixture f;
-    QVERIFY(openProfileFile(f, dir.filePath(u"lower.ldf"_s)).opened);
+    QVERIFY(!openProfileFile(f, dir.filePath(u"lower.ldf"_s)).refused());
     QCOMPARE(f.name, u"SPOT"_s);
 
     const Fixture before = f;
@@ -601,9 +601,9 @@ void TestProfileReader::fileChecks()
             std::pair{u"folder.LDF"_s, &Msg::isFolder},
             std::pair{u"missing.LDF"_s, &Msg::fileMissing}}) {
         const QString path = dir.filePath(name);
-        const ProfileOpen result = openProfileFile(f, path);
-        QVERIFY(!result.opened);
-        QCOMPARE(result.messages, QStringList{message(QDir::toNativeSeparators(path))});
+        const Outcome result = openProfileFile(f, path);
+        QVERIFY(result.refused());
+        QCOMPARE(result.messages(), QStringList{message(QDir::toNativeSeparators(path))});
         QVERIFY(f == before);
     }
 }
@@ -613,11 +613,11 @@ void TestProfileReader::everyTruncationIsRefused()
     const QByteArray bytes = spotBytes();
     const qsizetype complete = bytes.indexOf("SHEND") + 5;
     for (qsizetype n = 0; n < bytes.size(); ++n) {
-        const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes.first(n));
+        const Result<Profile> parsed = ProfileReader::parse(bytes.first(n));
         if (n < complete)
-            QVERIFY2(!parsed.profile, qPrintable(QString::number(n)));
+            QVERIFY2(!parsed.value, qPrintable(QString::number(n)));
         else
-            QVERIFY2(parsed.profile, qPrintable(QString::number(n)));
+            QVERIFY2(parsed.value, qPrintable(QString::number(n)));
     }
 }
 
@@ -645,20 +645,20 @@ void TestProfileReader::mutatedBytesNeverBreakTheReader()
                 break;
             }
         }
-        const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
-        QVERIFY(parsed.profile || !parsed.error.isEmpty());
-        if (!parsed.profile)
+        const Result<Profile> parsed = ProfileReader::parse(bytes);
+        QVERIFY(parsed.value || !parsed.message().isEmpty());
+        if (!parsed.value)
             continue;
         Fixture f;
-        ProfileReader::applyProfile(f, *parsed.profile);
-        if (!ProfileWriter::validate(f).isEmpty())
+        ProfileReader::applyProfile(f, *parsed.value);
+        if (ProfileWriter::validate(f).refused())
             continue;
         ++accepted;
         const QByteArray written = ProfileWriter::buildProfile(f);
         Fixture again;
-        const ProfileReader::ParseResult reparsed = ProfileReader::parse(written);
-        QVERIFY2(reparsed.profile, qPrintable(reparsed.error));
-        ProfileReader::applyProfile(again, *reparsed.profile);
+        const Result<Profile> reparsed = ProfileReader::parse(written);
+        QVERIFY2(reparsed.value, qPrintable(reparsed.message()));
+        ProfileReader::applyProfile(again, *reparsed.value);
         QCOMPARE(ProfileWriter::buildProfile(again), written);
     }
     QVERIFY(accepted > 0);

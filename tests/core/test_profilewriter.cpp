@@ -86,7 +86,7 @@ void TestProfileWriter::exampleByteForByte()
     const QByteArray expected = spotBytes();
     QVERIFY(!expected.isEmpty());
     Fixture f = spotFixture();
-    QCOMPARE(ProfileWriter::validate(f), QString());
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
     const QByteArray written = ProfileWriter::buildProfile(f);
     QCOMPARE(profileLines(written).size(), 143);
     // Line by line first, so that a failure names the line.
@@ -149,10 +149,10 @@ void TestProfileWriter::channelRows()
     QFETCH(int, channel);
     QFETCH(QByteArray, row);
     Fixture f = rowLayoutFixture();
-    QCOMPARE(ProfileWriter::validate(f), QString());
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(profileLines(ProfileWriter::buildProfile(f)).value(47 + channel), row);
-    QCOMPARE(f.channelOccurrences[9], 10);
-    QCOMPARE(f.channelAttributes[9], Attr::GenericShowingLabel);
+    QCOMPARE(f.rows[9].attribute, Attr::GenericShowingLabel);
+    QCOMPARE(f.occurrenceOf(9), 10);
 }
 
 void TestProfileWriter::colourTableWithoutLevels()
@@ -279,11 +279,11 @@ void TestProfileWriter::validationOrder_data()
         enterGoboShow(f, Origin::PageButton);
         fillColumn(f.shows, 1, {u"1"_s});
     };
-    const auto mark = [](int row, PendingMark m) {
+    const auto mark = [](int row, Page m) {
         return [row, m](Fixture &f) { f.pendingMarks[row] = m; };
     };
     const auto pageMark
-        = [](int page) { return [page](Fixture &f) { f.pagePending[page] = 1; }; };
+        = [](Page page) { return [page](Fixture &f) { f.pagePending[page] = true; }; };
 
     QTest::newRow("savable") << Setup([](Fixture &) {}) << QString();
     QTest::newRow("name empty beats count 0") << Setup([](Fixture &f) {
@@ -339,18 +339,18 @@ void TestProfileWriter::validationOrder_data()
         f.cmy.setCellRaw(1, 23, {});
     }) << Msg::colourInputError();
     QTest::newRow("a pending mark beats everything")
-        << all({clearLabel(0), partialColour, partialGobo, partialShow, mark(6, ColourMixPending)})
+        << all({clearLabel(0), partialColour, partialGobo, partialShow, mark(6, Page::ColourMix)})
         << Msg::enterColourMix();
     QTest::newRow("the later channel's mark")
-        << all({mark(2, GoboShowPending), mark(6, ColourMixPending)}) << Msg::enterColourMix();
-    QTest::newRow("CMY mark") << all({mark(6, ColourMixPending), mark(7, CmyWheelPending)})
+        << all({mark(2, Page::GoboShow), mark(6, Page::ColourMix)}) << Msg::enterColourMix();
+    QTest::newRow("CMY mark") << all({mark(6, Page::ColourMix), mark(7, Page::CmyWheel)})
                               << Msg::enterCmyWheel();
     QTest::newRow("page marks after channel marks")
-        << all({mark(7, CmyWheelPending), pageMark(ColourMixPage)}) << Msg::enterColourMix();
+        << all({mark(7, Page::CmyWheel), pageMark(Page::ColourMix)}) << Msg::enterColourMix();
     QTest::newRow("page marks: colour mix, then CMY")
-        << all({pageMark(ColourMixPage), pageMark(CmyWheelPage)}) << Msg::enterCmyWheel();
+        << all({pageMark(Page::ColourMix), pageMark(Page::CmyWheel)}) << Msg::enterCmyWheel();
     QTest::newRow("page marks: gobo and show last")
-        << all({pageMark(GoboShowPage), pageMark(CmyWheelPage), pageMark(ColourMixPage)})
+        << all({pageMark(Page::GoboShow), pageMark(Page::CmyWheel), pageMark(Page::ColourMix)})
         << Msg::enterGoboShow();
     // A fixture opened from a file can carry more channels of a kind than a profile holds.
     QTest::newRow("five Shutter/Strobe channels") << Setup([](Fixture &f) {
@@ -381,7 +381,7 @@ void TestProfileWriter::validationOrder()
     Fixture f = spotFixture();
     setup(f);
     const Fixture before = f;
-    QCOMPARE(ProfileWriter::validate(f), message);
+    QCOMPARE(ProfileWriter::validate(f).message(), message);
     QVERIFY(f == before);
 }
 

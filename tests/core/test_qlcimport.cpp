@@ -1,7 +1,7 @@
 #include "profile/qlcimport.h"
 
 #include "model/messages.h"
-#include "profile/gbktext.h"
+#include "text/gbktext.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -74,14 +74,14 @@ QString capability(int min, int max, const QString &preset, const QString &text)
 
 QlcDefinition readSnippet(const QByteArray &xml)
 {
-    const QlcReadResult read = readQlcDefinition(xml, SnippetFile);
-    if (!read.ok())
-        qFatal("snippet not read: %s", qPrintable(read.error));
-    return read.definition;
+    const Result<QlcDefinition> read = readQlcDefinition(xml, SnippetFile);
+    if (!read.value.has_value())
+        qFatal("snippet not read: %s", qPrintable(read.message()));
+    return *read.value;
 }
 
 // Reads a definition and imports one of its modes into a fixture.
-ImportResult importSnippet(const QByteArray &xml, int mode = 0)
+Result<Fixture> importSnippet(const QByteArray &xml, int mode = 0)
 {
     return importMode(readSnippet(xml), mode);
 }
@@ -91,8 +91,9 @@ ImportResult importSnippet(const QByteArray &xml, int mode = 0)
 QString saveRefusal(const Fixture &imported, Fixture &saved)
 {
     saved = imported;
-    const QStringList refusals = enterDerivedPages(saved);
-    return refusals.isEmpty() ? ProfileWriter::validate(saved) : refusals.first();
+    const QList<Refusal> refusals = enterDerivedPages(saved);
+    return refusals.isEmpty() ? ProfileWriter::validate(saved).message()
+                              : refusals.first().message();
 }
 
 QString saveRefusal(const Fixture &imported)
@@ -295,9 +296,9 @@ void TestQlcImport::channelMapping()
     QFETCH(QList<int>, strobe);
     QFETCH(QStringList, notes);
 
-    const ImportResult result = importSnippet(definitionXml(xml));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    const Fixture &f = result.fixture;
+    const Result<Fixture> result = importSnippet(definitionXml(xml));
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    const Fixture &f = *result.value;
     QCOMPARE(f.channelCount, 1);
     QCOMPARE(f.attributeOf(0), attribute);
     QCOMPARE(f.rows[0].label, label);
@@ -375,9 +376,9 @@ void TestQlcImport::surplusBecomesGeneric()
     QFETCH(QList<int>, attributes);
     QFETCH(QStringList, notes);
 
-    const ImportResult result = importSnippet(definitionXml(channels));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(attributesOf(result.fixture), attributes);
+    const Result<Fixture> result = importSnippet(definitionXml(channels));
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    QCOMPARE(attributesOf(*result.value), attributes);
     QCOMPARE(result.notes, notes);
     // A surplus row keeps its own name as label, so the user can still tell it apart, and its
     // attribute box shows that label.
@@ -385,12 +386,12 @@ void TestQlcImport::surplusBecomesGeneric()
     for (int i = 0; i < attributes.size(); ++i) {
         if (attributes[i] != Attr::Generic)
             continue;
-        const QString label = result.fixture.rows[i].label;
+        const QString label = result.value->rows[i].label;
         QVERIFY(!label.isEmpty());
         QVERIFY2(QString(definition.modes[0].channels[i]).remove(u' ').startsWith(
                      QString(label).remove(u' ')),
                  qPrintable(label));
-        QCOMPARE(result.fixture.rows[i].attribute, int(Attr::GenericShowingLabel));
+        QCOMPARE(result.value->rows[i].attribute, int(Attr::GenericShowingLabel));
     }
 }
 
@@ -405,9 +406,9 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
     }
     channels += channel("Dimmer", "IntensityDimmer");
 
-    const ImportResult result = importSnippet(definitionXml(channels));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    const Fixture &f = result.fixture;
+    const Result<Fixture> result = importSnippet(definitionXml(channels));
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    const Fixture &f = *result.value;
     QCOMPARE(attributesOf(f), (QList<int>{Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe,
                                           Attr::ShutterStrobe, Attr::ShutterStrobe, Attr::Generic,
                                           Attr::Dimmer}));
@@ -422,20 +423,20 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
 
 void TestQlcImport::choicesLeavePendingMarks()
 {
-    const ImportResult result = importSnippet(
+    const Result<Fixture> result = importSnippet(
         definitionXml(channel("Pan", "PositionPan") + channel("Red", "IntensityRed")
                       + groupChannel("Gobo", "Gobo") + channel("Wheel", "ColorWheel")
                       + channel("Strobe", "ShutterStrobeSlowFast")));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    const Fixture &f = result.fixture;
-    QCOMPARE(int(f.pendingMarks[0]), int(NoPending));
-    QCOMPARE(int(f.pendingMarks[1]), int(ColourMixPending));
-    QCOMPARE(int(f.pendingMarks[2]), int(GoboShowPending));
-    QCOMPARE(int(f.pendingMarks[3]), int(CmyWheelPending));
-    QCOMPARE(int(f.pendingMarks[4]), int(NoPending));
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    const Fixture &f = *result.value;
+    QCOMPARE(int(f.pendingMarks[0]), int(Page::Main));
+    QCOMPARE(int(f.pendingMarks[1]), int(Page::ColourMix));
+    QCOMPARE(int(f.pendingMarks[2]), int(Page::GoboShow));
+    QCOMPARE(int(f.pendingMarks[3]), int(Page::CmyWheel));
+    QCOMPARE(int(f.pendingMarks[4]), int(Page::Main));
     QCOMPARE(f.rows[1].look, ValueLook::Fixed);
-    QCOMPARE(f.channelAttributes[3], int(Attr::Color));
-    QCOMPARE(f.channelOccurrences[1], 1);
+    QCOMPARE(f.rows[3].attribute, int(Attr::Color));
+    QCOMPARE(f.occurrenceOf(1), 1);
     // A fresh fixture: "Save" must ask for a file name.
     QCOMPARE(f.file, ProfileFileState{});
     QCOMPARE(f.name, QStringLiteral("TestSpot"));
@@ -459,24 +460,24 @@ void TestQlcImport::modesAndChannelOrder()
     QCOMPARE(modeIndex(definition, "extended"), 1);
     QCOMPARE(modeIndex(definition, "Full"), -1);
 
-    const ImportResult extended = importMode(definition, "Extended");
-    QVERIFY2(extended.ok(), qPrintable(extended.error));
-    QCOMPARE(attributesOf(extended.fixture),
+    const Result<Fixture> extended = importMode(definition, "Extended");
+    QVERIFY2(extended.value.has_value(), qPrintable(extended.message()));
+    QCOMPARE(attributesOf((*extended.value)),
              (QList<int>{Attr::Pan, Attr::Tilt, Attr::Dimmer}));
-    QCOMPARE(attributesOf(importMode(definition, 0).fixture), QList<int>{Attr::Dimmer});
+    QCOMPARE(attributesOf(*importMode(definition, 0).value), QList<int>{Attr::Dimmer});
 
-    QCOMPARE(importMode(definition, "Full").error, Msg::qlcNoSuchMode(SnippetFile, "Full"));
-    QCOMPARE(importMode(definition, 2).error, Msg::qlcNoModeNumber(SnippetFile, 3, 2));
+    QCOMPARE(importMode(definition, "Full").message(), Msg::qlcNoSuchMode(SnippetFile, "Full"));
+    QCOMPARE(importMode(definition, 2).message(), Msg::qlcNoModeNumber(SnippetFile, 3, 2));
 }
 
 void TestQlcImport::undescribedChannelKeepsItsPlace()
 {
-    const ImportResult result = importSnippet(definitionXml(
+    const Result<Fixture> result = importSnippet(definitionXml(
         channel("Pan", "PositionPan") + channel("Tilt", "PositionTilt"),
         {{"Pan", "Mystery", "Tilt"}}));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(attributesOf(result.fixture), (QList<int>{Attr::Pan, Attr::Generic, Attr::Tilt}));
-    QCOMPARE(result.fixture.rows[1].label, QStringLiteral("Myster"));
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    QCOMPARE(attributesOf(*result.value), (QList<int>{Attr::Pan, Attr::Generic, Attr::Tilt}));
+    QCOMPARE(result.value->rows[1].label, QStringLiteral("Myster"));
     QCOMPARE(result.notes, QStringList{Msg::qlcUndescribed(2, "Mystery")});
 }
 
@@ -502,10 +503,10 @@ void TestQlcImport::channelCountLimits()
     QString described;
     for (const QString &name : mode)
         described += channel(name, "NoFunction");
-    const ImportResult result = importSnippet(definitionXml(described, {mode}));
-    QCOMPARE(result.error, error);
+    const Result<Fixture> result = importSnippet(definitionXml(described, {mode}));
+    QCOMPARE(result.message(), error);
     if (error.isEmpty())
-        QCOMPARE(result.fixture.channelCount, channels);
+        QCOMPARE(result.value->channelCount, channels);
 }
 
 void TestQlcImport::nameAndLabelsFitTheProfile_data()
@@ -531,11 +532,11 @@ void TestQlcImport::nameAndLabelsFitTheProfile()
     QFETCH(QString, name);
     QFETCH(QString, label);
 
-    const ImportResult result = importSnippet(definitionXml(
+    const Result<Fixture> result = importSnippet(definitionXml(
         groupChannel(channelName, "Intensity", 0, "  <Colour>Red</Colour>\n"), {}, model));
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(result.fixture.name, name);
-    QCOMPARE(result.fixture.rows[0].label, label);
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    QCOMPARE(result.value->name, name);
+    QCOMPARE(result.value->rows[0].label, label);
     QVERIFY(result.notes.isEmpty());
 }
 
@@ -563,7 +564,7 @@ void TestQlcImport::fitField()
 
     const QString result = Gbk::fitField(text, bytes);
     QCOMPARE(result, fitted);
-    QVERIFY(Gbk::checkField(result, bytes, QStringLiteral("too long")).isEmpty());
+    QCOMPARE(Gbk::checkField(result, bytes), Gbk::FieldCheck::Fits);
 }
 
 void TestQlcImport::brokenFilesAreRefused_data()
@@ -595,23 +596,22 @@ void TestQlcImport::brokenFilesAreRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const QlcReadResult read = readQlcDefinition(bytes, SnippetFile);
-    QVERIFY(!read.ok());
+    const Result<QlcDefinition> read = readQlcDefinition(bytes, SnippetFile);
+    QVERIFY(!read.value.has_value());
     if (error.endsWith(u' ')) {
-        QVERIFY2(read.error.startsWith(error), qPrintable(read.error));
-        QVERIFY2(read.error.contains(QStringLiteral("(line ")), qPrintable(read.error));
+        QVERIFY2(read.message().startsWith(error), qPrintable(read.message()));
+        QVERIFY2(read.message().contains(QStringLiteral("(line ")), qPrintable(read.message()));
     } else {
-        QCOMPARE(read.error, error);
+        QCOMPARE(read.message(), error);
     }
-    QVERIFY(read.definition.modes.isEmpty());
 }
 
 void TestQlcImport::unreadablePathIsRefused()
 {
     const QString path = QDir::temp().filePath(QStringLiteral("qx7-no-such-file.qxf"));
-    const QlcReadResult read = readQlcDefinition(path);
-    QVERIFY(!read.ok());
-    QVERIFY2(read.error.startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.error));
+    const Result<QlcDefinition> read = readQlcDefinition(path);
+    QVERIFY(!read.value.has_value());
+    QVERIFY2(read.message().startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.message()));
 }
 
 void TestQlcImport::damagedCopiesNeverCrash()
@@ -628,17 +628,17 @@ void TestQlcImport::damagedCopiesNeverCrash()
     for (qsizetype at = 0; at < original.size(); at += 37) {
         for (const QByteArray &copy : {original.left(at), QByteArray(original).replace(at, 1, "<"),
                                        QByteArray(original).replace(at, 1, "\xff")}) {
-            const QlcReadResult result = readQlcDefinition(copy, SnippetFile);
-            if (!result.ok()) {
+            const Result<QlcDefinition> result = readQlcDefinition(copy, SnippetFile);
+            if (!result.value.has_value()) {
                 ++refused;
-                QVERIFY(result.error.startsWith(SnippetFile));
+                QVERIFY(result.message().startsWith(SnippetFile));
                 continue;
             }
             ++read;
-            for (int m = 0; m < result.definition.modes.size(); ++m) {
-                const ImportResult imported = importMode(result.definition, m);
-                QVERIFY(imported.ok() || imported.error.contains(SnippetFile));
-                QVERIFY(imported.fixture.channelCount <= MaxChannels);
+            for (int m = 0; m < result.value->modes.size(); ++m) {
+                const Result<Fixture> imported = importMode(*result.value, m);
+                QVERIFY(imported.value.has_value() || imported.message().contains(SnippetFile));
+                QVERIFY(imported.value->channelCount <= MaxChannels);
             }
         }
     }
@@ -661,24 +661,24 @@ void TestQlcImport::sharedDefinitions()
 {
     QFETCH(QString, path);
 
-    const QlcReadResult read = readQlcDefinition(path);
-    QVERIFY2(read.ok(), qPrintable(read.error));
-    const QlcDefinition &definition = read.definition;
+    const Result<QlcDefinition> read = readQlcDefinition(path);
+    QVERIFY2(read.value.has_value(), qPrintable(read.message()));
+    const QlcDefinition &definition = *read.value;
     QVERIFY(!definition.modes.isEmpty());
     for (int m = 0; m < definition.modes.size(); ++m) {
         const QlcMode &mode = definition.modes[m];
-        const ImportResult result = importMode(definition, m);
+        const Result<Fixture> result = importMode(definition, m);
         const QString where = path + QStringLiteral(" [") + mode.name + u']';
-        if (!result.ok()) {
+        if (!result.value.has_value()) {
             // Refused only for its size, with a message naming the file and the mode.
-            QVERIFY2(mode.channels.size() > MaxChannels, qPrintable(where + result.error));
-            QCOMPARE(result.error,
+            QVERIFY2(mode.channels.size() > MaxChannels, qPrintable(where + result.message()));
+            QCOMPARE(result.message(),
                      Msg::qlcTooManyChannels(path, mode.name, mode.channels.size()));
             continue;
         }
-        const Fixture &f = result.fixture;
+        const Fixture &f = *result.value;
         QVERIFY2(!f.name.isEmpty(), qPrintable(where));
-        QVERIFY2(Gbk::checkField(f.name, 8, QStringLiteral("long")).isEmpty(), qPrintable(where));
+        QVERIFY2(Gbk::checkField(f.name, 8) == Gbk::FieldCheck::Fits, qPrintable(where));
         QCOMPARE(f.channelCount, int(mode.channels.size()));
         QVERIFY(f.channelCount >= 1 && f.channelCount <= MaxChannels);
         int strobeRows = 0;
@@ -687,7 +687,7 @@ void TestQlcImport::sharedDefinitions()
             const QString at = where + QStringLiteral(" channel %1").arg(i + 1);
             QVERIFY2(f.attributeOf(i) > Attr::None, qPrintable(at));
             QVERIFY2(!row.label.isEmpty(), qPrintable(at));
-            QVERIFY2(Gbk::checkField(row.label, 6, QStringLiteral("long")).isEmpty(),
+            QVERIFY2(Gbk::checkField(row.label, 6) == Gbk::FieldCheck::Fits,
                      qPrintable(at));
             bool number = false;
             const int value = row.defaultValue.toInt(&number);
@@ -711,10 +711,10 @@ void TestQlcImport::sharedDefinitions()
         const QString refusal = saveRefusal(f, saved);
         QVERIFY2(refusal.isEmpty(), qPrintable(where + u' ' + refusal));
         const Profile written = ProfileWriter::profileOf(saved);
-        const ProfileReader::ParseResult reread =
+        const Result<Profile> reread =
             ProfileReader::parse(ProfileWriter::format(written));
-        QVERIFY2(reread.profile, qPrintable(where + u' ' + reread.error));
-        QCOMPARE(comparable(*reread.profile), comparable(written));
+        QVERIFY2(reread.value, qPrintable(where + u' ' + reread.message()));
+        QCOMPARE(comparable(*reread.value), comparable(written));
     }
 }
 

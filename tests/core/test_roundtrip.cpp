@@ -1,5 +1,5 @@
 #include "model/catalogue.h"
-#include "profile/gbktext.h"
+#include "text/gbktext.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -30,7 +30,7 @@ public:
     QString build(Fixture &f)
     {
         const QString name = text(8);
-        if (const QString why = f.setName(name); !why.isEmpty())
+        if (const QString why = f.setName(name).message(); !why.isEmpty())
             return u"name \"%1\": %2"_s.arg(name, why);
         if (QString why = chooseChannels(f); !why.isEmpty())
             return why;
@@ -121,11 +121,11 @@ private:
         if (!f.applyCount(int(attributes.size())))
             return u"count %1 refused"_s.arg(attributes.size());
         for (int row = 0; row < attributes.size(); ++row) {
-            if (f.chooseAttribute(row, attributes[row]).isEmpty())
+            if (!f.chooseAttribute(row, attributes[row]).refused())
                 continue;
             if (occurrenceLimit(attributes[row]) == 0 || isColourFamily(attributes[row]))
                 return u"channel %1: %2 refused"_s.arg(row + 1).arg(attributes[row]);
-            if (const QString why = f.chooseAttribute(row, Attr::Generic); !why.isEmpty())
+            if (const QString why = f.chooseAttribute(row, Attr::Generic).message(); !why.isEmpty())
                 return u"channel %1: Generic Channel refused: %2"_s.arg(row + 1).arg(why);
         }
         return {};
@@ -136,7 +136,7 @@ private:
         for (int row = 0; row < f.channelCount; ++row) {
             if (chance(2)) {
                 const QString label = text(6);
-                if (const QString why = f.setLabel(row, label); !why.isEmpty())
+                if (const QString why = f.setLabel(row, label).message(); !why.isEmpty())
                     return u"label \"%1\": %2"_s.arg(label, why);
             }
             const ChannelRow &r = f.rows[row];
@@ -155,7 +155,7 @@ private:
         for (int row = 0; row < f.channelCount; ++row) {
             if (f.rows[row].attribute != Attr::ShutterStrobe || chance(4))
                 continue;
-            if (!f.openStrobeRange(row).opened)
+            if (!f.openStrobeRange(row).value)
                 return u"the range dialog of channel %1 did not open"_s.arg(row + 1);
             f.acceptStrobeRange({box(), box(), box()});
         }
@@ -165,13 +165,13 @@ private:
     // The three derived pages, in any order, through their page buttons or as the loader does.
     QString enterPages(Fixture &f)
     {
-        QList<PageEntry (*)(Fixture &, Origin)> pages{enterColourMix, enterGoboShow, enterCmyWheel};
+        QList<Result<Page> (*)(Fixture &, Origin)> pages{enterColourMix, enterGoboShow, enterCmyWheel};
         std::shuffle(pages.begin(), pages.end(), m_random);
         for (const auto enter : pages) {
             const Origin origin = chance(2) ? Origin::Loader : Origin::PageButton;
-            const PageEntry entry = enter(f, origin);
-            if (!entry.message.isEmpty() || entry.show != (origin == Origin::PageButton))
-                return u"a page refused: %1"_s.arg(entry.message);
+            const Result<Page> entry = enter(f, origin);
+            if (!entry.message().isEmpty() || entry.value.has_value() != (origin == Origin::PageButton))
+                return u"a page refused: %1"_s.arg(entry.message());
         }
         return {};
     }
@@ -252,14 +252,14 @@ void TestRoundTrip::savedFixtureOpensTheSame()
     Fixture saved;
     const QString refused = RandomFixture(seed).build(saved);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
-    QCOMPARE(ProfileWriter::validate(saved), QString());
+    QCOMPARE(ProfileWriter::validate(saved).message(), QString());
     const QByteArray bytes = ProfileWriter::buildProfile(saved);
 
-    const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
-    QVERIFY2(parsed.profile, qPrintable(parsed.error));
+    const Result<Profile> parsed = ProfileReader::parse(bytes);
+    QVERIFY2(parsed.value, qPrintable(parsed.message()));
     Fixture opened;
-    QCOMPARE(ProfileReader::applyProfile(opened, *parsed.profile), QStringList());
-    QCOMPARE(ProfileWriter::validate(opened), QString());
+    QCOMPARE(ProfileReader::applyProfile(opened, *parsed.value), QStringList());
+    QCOMPARE(ProfileWriter::validate(opened).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(opened), bytes);
     const QString lost = difference(throughProfile(saved), opened);
     QVERIFY2(lost.isEmpty(), qPrintable(lost));
@@ -300,7 +300,8 @@ void TestRoundTrip::fixturesCoverTheModel()
                        || (f.cmyWheelChannels[0][0] && f.cmyWheelChannels[1][0]
                            && f.cmyWheelChannels[2][0]);
         wheelLevels = wheelLevels || f.colourWheel.hasValue(0, 0);
-        fullGoboAndShow = fullGoboAndShow || (f.Gobo == 5 && f.Shows == 4);
+        fullGoboAndShow = fullGoboAndShow
+                          || (f.goboShowChannels[0][4] != 0 && f.goboShowChannels[1][3] != 0);
         chineseName = chineseName || fillsBytes(f.name, 8);
     }
     for (int a = 1; a < AttributeCount; ++a)

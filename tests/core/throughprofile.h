@@ -17,10 +17,7 @@ namespace qx7::test {
 // back with "0" where its cells were empty.
 inline Fixture throughProfile(Fixture f)
 {
-    Fixture copy = f;
-    const Profile p = ProfileWriter::profileOf(copy);
-    f.channelAttributes = copy.channelAttributes;
-    f.channelOccurrences = copy.channelOccurrences;
+    const Profile p = ProfileWriter::profileOf(f);
     int strobe = 0;
     for (int i = 0; i < f.channelCount; ++i) {
         ChannelRow &row = f.rows[i];
@@ -94,9 +91,6 @@ inline QString difference(const Fixture &a, const Fixture &b)
                 .arg(y.attribute)
                 .arg(y.label, y.defaultValue);
         }
-        if (a.channelAttributes[i] != b.channelAttributes[i]
-            || a.channelOccurrences[i] != b.channelOccurrences[i])
-            return QStringLiteral("attribute snapshot of channel %1").arg(i + 1);
     }
     for (int k = 0; k < StrobeRecords; ++k) {
         if (!(a.strobeRanges[k] == b.strobeRanges[k]))
@@ -117,7 +111,7 @@ inline QString difference(const Fixture &a, const Fixture &b)
     if (a.cmyWheelChannels != b.cmyWheelChannels
         || a.enteredCmyWheelChannels != b.enteredCmyWheelChannels)
         return QStringLiteral("CMY and colour-wheel bindings");
-    return QStringLiteral("marks, counters, the range dialog or the remembered file");
+    return QStringLiteral("marks, the range dialog or the remembered file");
 }
 
 } // namespace qx7::test

@@ -87,10 +87,10 @@ void TestImportQlc::importFillsTheChannelTable()
     QCOMPARE(editor.dialogs.questions, QStringList{u"save dialog"_s});
     QCOMPARE(readFile(typical), readFile(QStringLiteral(QX7_TEST_DATA "/typical.LDF")));
 
-    const QlcReadResult read = readQlcDefinition(MiniSpot);
-    QVERIFY(read.ok());
-    Fixture expected = importMode(read.definition, 0).fixture;
-    QCOMPARE(enterDerivedPages(expected), QStringList());
+    const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
+    QVERIFY(read.value.has_value());
+    Fixture expected = *importMode(*read.value, 0).value;
+    QCOMPARE(enterDerivedPages(expected), QList<Refusal>());
     QCOMPARE(readFile(saved), ProfileWriter::buildProfile(expected));
 }
 

@@ -65,7 +65,7 @@ void TestStartup::namedProfileOpensAsOpenDoes()
     QVERIFY(editor.window.openNamedProfile(Spot));
 
     Fixture opened;
-    QVERIFY(openProfileFile(opened, Spot).opened);
+    QVERIFY(!openProfileFile(opened, Spot).refused());
     QCOMPARE(editor.window.fixture(), opened);
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(editor.dialogs.questions, QStringList());
@@ -108,9 +108,9 @@ void TestStartup::brokenProfileLeavesTheEmptyFixture()
     QVERIFY(editor.ok);
     QVERIFY(!editor.window.openNamedProfile(path));
     Fixture untouched;
-    const ProfileOpen refused = openProfileFile(untouched, path);
-    QVERIFY(!refused.messages.isEmpty());
-    QCOMPARE(editor.dialogs.errors, refused.messages);
+    const Outcome refused = openProfileFile(untouched, path);
+    QVERIFY(!refused.messages().isEmpty());
+    QCOMPARE(editor.dialogs.errors, refused.messages());
     QCOMPARE(editor.window.fixture(), Fixture());
     QCOMPARE(editor.find<QLineEdit>(u"nameBox"_s)->text(), QString());
     QCOMPARE(editor.countBox()->value(), 0);

@@ -1,7 +1,5 @@
 #include "gbktext.h"
 
-#include "model/messages.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -100,13 +98,13 @@ qsizetype byteLength(const QString &text)
     return encode(text).size();
 }
 
-QString checkField(const QString &text, qsizetype maxBytes, const QString &tooLongMessage)
+FieldCheck checkField(const QString &text, qsizetype maxBytes)
 {
     if (!isStorable(text))
-        return Msg::textNotEncodable(text);
+        return FieldCheck::NotStorable;
     if (byteLength(text) > maxBytes)
-        return tooLongMessage;
-    return {};
+        return FieldCheck::TooLong;
+    return FieldCheck::Fits;
 }
 
 QString fitField(const QString &text, qsizetype maxBytes)

@@ -1,0 +1,117 @@
+#include "refusal.h"
+
+#include "grids.h"
+#include "messages.h"
+
+namespace qx7 {
+
+namespace {
+
+QString pageLimitMessage(int attribute)
+{
+    const GridKind *kind = gridKindOf(attribute);
+    switch (pageOf(attribute)) {
+    case Page::ColourMix:
+        return Msg::colourLimit(kind->binding);
+    case Page::CmyWheel:
+        return Msg::cmyWheelLimit(kind->binding);
+    case Page::GoboShow:
+        return attribute == Attr::Gobo ? Msg::goboLimit() : Msg::showLimit();
+    case Page::Main:
+        break;
+    }
+    return {};
+}
+
+QString pageNotEnteredMessage(Page page)
+{
+    switch (page) {
+    case Page::ColourMix:
+        return Msg::enterColourMix();
+    case Page::GoboShow:
+        return Msg::enterGoboShow();
+    case Page::CmyWheel:
+    case Page::Main:
+        break;
+    }
+    return Msg::enterCmyWheel();
+}
+
+} // namespace
+
+QString Refusal::message() const
+{
+    switch (reason) {
+    case Reason::ColourRowsBeyondLimit:
+        return Msg::colourBeyond24();
+    case Reason::RgbWithCmy:
+        return Msg::rgbWithCmy();
+    case Reason::OccurrenceBeyondLimit:
+        return Msg::propertyExceeded();
+    case Reason::NameTooLong:
+        return Msg::nameTooLong();
+    case Reason::LabelTooLong:
+        return Msg::labelTooLong();
+    case Reason::TextNotStorable:
+        return Msg::textNotEncodable(text);
+    case Reason::NoStrobeRecord:
+        return Msg::noStrobeRecord(int(number));
+    case Reason::PageColumnsExceeded:
+        return pageLimitMessage(attribute);
+    case Reason::NameEmpty:
+        return Msg::nameEmpty();
+    case Reason::CountZero:
+        return Msg::countZero();
+    case Reason::AttributeEmpty:
+        return Msg::attributeEmpty();
+    case Reason::ValueEmpty:
+        return Msg::valueEmpty();
+    case Reason::LabelEmpty:
+        return Msg::labelEmpty();
+    case Reason::TooManyChannels:
+        return Msg::tooManyChannels(QString(attributeText(attribute)), occurrenceLimit(attribute));
+    case Reason::ColourStepIncomplete:
+        return Msg::colourInputError();
+    case Reason::GoboStepIncomplete:
+        return Msg::goboInputError();
+    case Reason::ShowStepIncomplete:
+        return Msg::showInputError();
+    case Reason::GoboStepEmpty:
+        return Msg::goboStepEmpty(int(number));
+    case Reason::ShowStepEmpty:
+        return Msg::showStepEmpty(int(number));
+    case Reason::PageNotEntered:
+        return pageNotEnteredMessage(page);
+    case Reason::SaveFailed:
+        return Msg::saveFailed(file, text);
+    case Reason::FileMissing:
+        return Msg::fileMissing(file);
+    case Reason::IsFolder:
+        return Msg::isFolder(file);
+    case Reason::NotLdfFile:
+        return Msg::notLdfFile(file);
+    case Reason::FileUnreadable:
+        return Msg::fileUnreadable(file, text);
+    case Reason::NotAProfile:
+        return file.isEmpty() ? text : Msg::profileRefused(file, text);
+    case Reason::QlcCannotOpen:
+        return Msg::qlcCannotOpen(file, text);
+    case Reason::QlcNotXml:
+        return Msg::qlcNotXml(file, text, number, count);
+    case Reason::QlcNotDefinition:
+        return Msg::qlcNotDefinition(file);
+    case Reason::QlcNoMode:
+        return Msg::qlcNoMode(file);
+    case Reason::QlcNoSuchMode:
+        return Msg::qlcNoSuchMode(file, text);
+    case Reason::QlcNoModeNumber:
+        return Msg::qlcNoModeNumber(file, int(number), count);
+    case Reason::QlcModeEmpty:
+        return Msg::qlcModeEmpty(file, text);
+    case Reason::QlcTooManyChannels:
+        return Msg::qlcTooManyChannels(file, text, count);
+    }
+    return {};
+}
+
+} // namespace qx7

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "catalogue.h"
+#include "page.h"
+
+#include <QString>
+
+namespace qx7 {
+
+// Why the core refused something the user asked for. Code decides by the reason; the user reads
+// the message that Refusal::message() makes of it (the texts are in messages.h).
+enum class Reason : unsigned char {
+    // The attribute check of the channel table
+    ColourRowsBeyondLimit, // more than MaxColourRows rows of the colour family
+    RgbWithCmy,            // red, green or blue together with cyan, magenta or yellow
+    OccurrenceBeyondLimit, // more rows of one attribute than occurrenceLimit allows
+
+    // Text typed into the name or a label box
+    NameTooLong,
+    LabelTooLong,
+    TextNotStorable, // text: the text typed
+
+    // The range dialog of a Shutter/Strobe row beyond the four strobe records
+    NoStrobeRecord, // number: the channel
+
+    // Entering a derived page with more channels of one kind than the page has columns
+    PageColumnsExceeded, // attribute: the kind
+
+    // The checks before saving
+    NameEmpty,
+    CountZero,
+    AttributeEmpty,
+    ValueEmpty,
+    LabelEmpty,
+    TooManyChannels,      // attribute: more rows of it than a profile can carry
+    ColourStepIncomplete, // a colour step gives some bound colours of a group a level, not all
+    GoboStepIncomplete,
+    ShowStepIncomplete,
+    GoboStepEmpty, // number: the empty step, with a later step filled
+    ShowStepEmpty, // number: the empty show, with a later show filled
+    PageNotEntered, // page: the derived page to enter first
+
+    // Files: file names the file, text holds the system's own words
+    SaveFailed,
+    FileMissing,
+    IsFolder,
+    NotLdfFile,
+    FileUnreadable,
+    NotAProfile, // text: what makes the bytes no complete profile; file: empty for bare bytes
+
+    // Importing a QLC+ fixture definition: file names the definition
+    QlcCannotOpen,      // text: why
+    QlcNotXml,          // text: the XML error, number: its line, count: its column
+    QlcNotDefinition,
+    QlcNoMode,
+    QlcNoSuchMode,      // text: the mode asked for
+    QlcNoModeNumber,    // number: the mode asked for (from 1), count: how many there are
+    QlcModeEmpty,       // text: the mode
+    QlcTooManyChannels, // text: the mode, count: its channels
+};
+
+// A refusal and what its message names. Only the fields its reason lists are used.
+struct Refusal
+{
+    Reason reason;
+    int attribute = Attr::None;
+    Page page = Page::Main;
+    qint64 number = 0;
+    qint64 count = 0;
+    QString file = {};
+    QString text = {};
+
+    // The message the user sees.
+    QString message() const;
+
+    bool operator==(const Refusal &) const = default;
+};
+
+} // namespace qx7
