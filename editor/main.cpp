@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    qx7::answerInformationOptions(argc, argv);
     qx7::useClassicStyle();
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
