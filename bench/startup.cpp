@@ -473,11 +473,14 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     int status = 0;
     // One launch of each first, unmeasured, so that all find their libraries and font caches
-    // warm.
-    for (Program *p : programs) {
+    // warm. A peer that shows no window is left out; our own programs must.
+    for (Program *p : std::vector<Program *>(programs)) {
         if (!watcher.measure(p->path, runtimeDir)) {
             std::fprintf(stderr, "cannot measure %s (%s)\n", p->label.c_str(), p->path.c_str());
-            status = 1;
+            if (p == &peer)
+                programs.pop_back();
+            else
+                status = 1;
         }
     }
     if (status == 0) {
@@ -486,7 +489,7 @@ int main(int argc, char **argv)
                 Program *p = programs[(std::size_t(i) + k) % programs.size()];
                 if (std::optional<Sample> s = watcher.measure(p->path, runtimeDir))
                     p->samples.push_back(*s);
-                else
+                else if (p != &peer)
                     status = 1;
             }
         }
