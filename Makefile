@@ -51,8 +51,9 @@ test-sanitize: deps
 fuzz:
 	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz
 
-# Benchmarks in Release: the core on the largest fixture, and the editor's start-up, memory and
-# page switches next to an empty Qt window (offscreen, and under Xvfb where present).
+# Benchmarks in Release: start-up and memory of whole programs under Xvfb (an empty Qt window,
+# the editor, the QLC+ fixture editor where installed), the editor's open and page switches, and
+# the core on the largest fixture; closes with one table of every figure against its target.
 bench:
 	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
 
