@@ -71,8 +71,6 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
 // The note an import of the first mode of minispot.qxf gives.
 QString zoomNote()
 {

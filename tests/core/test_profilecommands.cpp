@@ -20,8 +20,6 @@ QStringList filesIn(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
 } // namespace
 
 class TestProfileCommands : public QObject

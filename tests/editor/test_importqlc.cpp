@@ -14,12 +14,6 @@ using namespace qx7;
 using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
-} // namespace
-
 // "Open . . ." on a QLC+ fixture definition, in the window.
 class TestImportQlc : public QObject
 {

@@ -28,4 +28,7 @@ inline QString dataPath(const char *name)
     return QStringLiteral(QX7_TEST_DATA "/") + QLatin1StringView(name);
 }
 
+// A QLC+ definition of a moving head with two modes, "Extended" of 9 channels and "Basic" of 4.
+inline const QString MiniSpot = dataPath("minispot.qxf");
+
 } // namespace qx7::test
