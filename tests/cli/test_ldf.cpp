@@ -3,6 +3,7 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
+#include "profilefixtures.h"
 #include "tables/pageentry.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 using namespace qx7;
+using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,23 +43,6 @@ Run ldf(const QStringList &arguments, const QString &workingDirectory = {})
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray spotBytes()
-{
-    return readFile(QStringLiteral(QX7_TEST_DATA "/spot.LDF"));
 }
 
 // Six Shutter/Strobe channels: it opens with messages and cannot be saved.
@@ -86,24 +71,10 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
 // The note an import of the first mode of minispot.qxf gives.
 QString zoomNote()
 {
     return u"ldf: "_s + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
-}
-
-// A definition of `channels` dimmers, as one mode "Std".
-QByteArray dimmersQxf(int channels, const QString &model = u"Dimmer Pack"_s)
-{
-    QString xml = u"<FixtureDefinition><Model>%1</Model>"_s.arg(model);
-    QString mode = u"<Mode Name=\"Std\">"_s;
-    for (int i = 0; i < channels; ++i) {
-        xml += u"<Channel Name=\"Dim %1\" Preset=\"IntensityDimmer\"/>"_s.arg(i + 1);
-        mode += u"<Channel Number=\"%1\">Dim %2</Channel>"_s.arg(i).arg(i + 1);
-    }
-    return (xml + mode + u"</Mode></FixtureDefinition>"_s).toUtf8();
 }
 
 } // namespace

@@ -67,11 +67,6 @@ Patch replaceBytes(const QByteArray &before, const QByteArray &after)
     return [before, after](QByteArray bytes) { return bytes.replace(before, after); };
 }
 
-QByteArray padded(const QByteArray &line, int width)
-{
-    return line + QByteArray(width - line.size(), ' ');
-}
-
 Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)
 {
     const ProfileReader::ParseResult parsed = ProfileReader::parse(bytes);
@@ -451,12 +446,7 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     plain.setName(u"PLAIN"_s);
     chooseAll(plain, {Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::Focus, Attr::Iris, Attr::Prism});
     const QByteArray bytes = ProfileWriter::buildProfile(plain);
-    QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).exists());
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(writeFile(path, bytes));
 
     // The example's colour, gobo and show columns are bound to channels 5 to 9.
     Fixture f = spotFixture();
@@ -563,11 +553,7 @@ void TestProfileReader::refusedFilesChangeNothing()
     QFETCH(QString, why);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"broken.LDF"_s);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(patch(spotBytes()));
-    }
+    QVERIFY(writeFile(path, patch(spotBytes())));
     Fixture f = spotFixture();
     f.file = {u"/somewhere/else"_s, true, true};
     const Fixture before = f;
@@ -583,8 +569,7 @@ void TestProfileReader::fileChecks()
 {
     QTemporaryDir dir;
     const auto write = [&](const QString &name) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(spotBytes()) > 0;
+        return writeFile(dir.filePath(name), spotBytes());
     };
     QVERIFY(write(u"lower.ldf"_s));
     QVERIFY(write(u"text.txt"_s));

@@ -127,7 +127,7 @@ void TestMainWindow::pageButtons()
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
     QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
     QCOMPARE(editor.dialogs.errors, messages);
-    QVERIFY(editor.dialogs.questions.isEmpty());
+    QVERIFY(editor.dialogs.asked.isEmpty());
 }
 
 void TestMainWindow::leavingIdlesTheDerivedPage()
@@ -163,7 +163,7 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
 // and a switch to any page leave it as it is.
 void TestMainWindow::windowKeepsItsSize()
 {
-    RecordingDialogs dialogs;
+    test::ScriptedDialogs dialogs;
     MainWindow window(dialogs);
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("colourMixPage")));
     window.show();

@@ -1,31 +1,17 @@
 #pragma once
 
+#include "files.h"
 #include "model/fixture.h"
 #include "pagefixture.h"
+#include "scripteddialogs.h"
 #include "profile/gbktext.h"
-#include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
 #include <QByteArrayList>
-#include <QFile>
-#include <QList>
 #include <QStringList>
 
 // Helpers shared by the tests of profile files.
 namespace qx7::test {
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline QString dataPath(const char *name)
-{
-    return QStringLiteral(QX7_TEST_DATA "/") + QLatin1StringView(name);
-}
 
 // The 9-channel example of the profile format, as the controller's tools wrote it.
 inline QByteArray spotBytes()
@@ -41,6 +27,12 @@ inline QByteArrayList profileLines(const QByteArray &bytes)
     for (QByteArray &line : lines)
         line.chop(1);
     return lines;
+}
+
+// A line of a profile filled with spaces to its fixed width.
+inline QByteArray padded(const QByteArray &line, int width)
+{
+    return line + QByteArray(width - line.size(), ' ');
 }
 
 inline QByteArray gbk(const QString &text)
@@ -76,43 +68,16 @@ inline Fixture spotFixture()
     return f;
 }
 
-// Answers the file commands' questions from a script and records what they asked and said.
-class ScriptedDialogs : public UserDialogs
+// A QLC+ definition of `channels` dimmers, as one mode "Std".
+inline QByteArray dimmersQxf(int channels, const QString &model = QStringLiteral("Dimmer Pack"))
 {
-public:
-    QStringList errors;
-    QStringList questions;
-    bool answerOk = true;
-    QList<std::optional<QString>> saveNames; // answered in order; cancelled once used up
-    QList<std::optional<QString>> openNames;
-    QList<std::optional<int>> choices; // answered in order; cancelled once used up
-    QStringList choiceQuestions;
-    QList<QStringList> choiceItems;
-    QStringList information;
-    int saveDialogs = 0;
-
-    void showError(const QString &message) override { errors << message; }
-    bool askOkCancel(const QString &question) override
-    {
-        questions << question;
-        return answerOk;
+    QString xml = QStringLiteral("<FixtureDefinition><Model>%1</Model>").arg(model);
+    QString mode = QStringLiteral("<Mode Name=\"Std\">");
+    for (int i = 0; i < channels; ++i) {
+        xml += QStringLiteral("<Channel Name=\"Dim %1\" Preset=\"IntensityDimmer\"/>").arg(i + 1);
+        mode += QStringLiteral("<Channel Number=\"%1\">Dim %2</Channel>").arg(i).arg(i + 1);
     }
-    std::optional<QString> askSaveFileName() override
-    {
-        ++saveDialogs;
-        return saveNames.isEmpty() ? std::nullopt : saveNames.takeFirst();
-    }
-    std::optional<QString> askOpenFileName() override
-    {
-        return openNames.isEmpty() ? std::nullopt : openNames.takeFirst();
-    }
-    std::optional<int> askChoice(const QString &question, const QStringList &items) override
-    {
-        choiceQuestions << question;
-        choiceItems << items;
-        return choices.isEmpty() ? std::nullopt : choices.takeFirst();
-    }
-    void showInformation(const QString &message) override { information << message; }
-};
+    return (xml + mode + QStringLiteral("</Mode></FixtureDefinition>")).toUtf8();
+}
 
 } // namespace qx7::test

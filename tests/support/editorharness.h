@@ -2,7 +2,7 @@
 
 #include "leveltableview.h"
 #include "mainwindow.h"
-#include "profile/userdialogs.h"
+#include "scripteddialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,57 +17,6 @@
 #include <QTest>
 
 namespace qx7 {
-
-// Answers the editor's questions the way a test needs: every message is recorded, never shown.
-// The file dialogs take the names queued for them in turn, and are cancelled once none is left;
-// the replace question is answered with `replace`, a choice with the positions queued in
-// `choices`.
-class RecordingDialogs : public UserDialogs
-{
-public:
-    void showError(const QString &message) override { errors << message; }
-    bool askOkCancel(const QString &question) override
-    {
-        questions << question;
-        return replace;
-    }
-    std::optional<QString> askSaveFileName() override
-    {
-        questions << QStringLiteral("save dialog");
-        return answer(saveNames);
-    }
-    std::optional<QString> askOpenFileName() override
-    {
-        questions << QStringLiteral("open dialog");
-        return answer(openNames);
-    }
-    std::optional<int> askChoice(const QString &question, const QStringList &items) override
-    {
-        questions << question;
-        choiceItems << items;
-        if (choices.isEmpty())
-            return std::nullopt;
-        return choices.takeFirst();
-    }
-    void showInformation(const QString &message) override { information << message; }
-
-    QStringList errors;
-    QStringList questions;
-    QStringList saveNames;
-    QStringList openNames;
-    QList<int> choices;
-    QList<QStringList> choiceItems;
-    QStringList information;
-    bool replace = false;
-
-private:
-    static std::optional<QString> answer(QStringList &names)
-    {
-        if (names.isEmpty())
-            return std::nullopt;
-        return names.takeFirst();
-    }
-};
 
 // The whole editor window, shown on the offscreen platform and driven like a user would.
 struct Editor
@@ -187,7 +136,7 @@ struct Editor
         return cells;
     }
 
-    RecordingDialogs dialogs;
+    test::ScriptedDialogs dialogs;
     MainWindow window{dialogs};
     bool ok = false;
 };
