@@ -16,7 +16,7 @@ PageBar::PageBar(QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(18);
 
-    // Widths of the controller's tool; wider only when the font needs it.
+    // Planned widths; wider only when the font needs it.
     const struct
     {
         Page page;

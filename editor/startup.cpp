@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "classicstyle.h"
 #include "editortexts.h"
 
 #include <QApplication>
@@ -8,11 +7,6 @@
 #include <QFileInfo>
 
 namespace qx7 {
-
-void useClassicStyle()
-{
-    QApplication::setStyle(new ClassicStyle);
-}
 
 void setApplicationTitle()
 {
