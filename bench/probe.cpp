@@ -219,7 +219,6 @@ int emptyChild(int argc, char **argv, bool withText)
 
 int editorChild(int argc, char **argv, const QString &openPath, int rounds)
 {
-    useClassicStyle();
     QApplication app(argc, argv);
     steps.app = monotonicNs();
     setApplicationTitle();

@@ -42,9 +42,9 @@ public:
 private:
     struct RowWidgets
     {
-        QLabel *number = nullptr;
-        AttributeBox *attribute = nullptr;
-        QLineEdit *label = nullptr;
+        QLabel *numberLabel = nullptr;
+        AttributeBox *attributeBox = nullptr;
+        QLineEdit *labelBox = nullptr;
         QLineEdit *valueBox = nullptr;
         QPushButton *defaultButton = nullptr;
     };
@@ -55,7 +55,7 @@ private:
     void buildEntries(int row);
     void reserveEntries();
     void buildAllEntries();
-    static QList<QWidget *> rowChain(const RowWidgets &w);
+    static QList<QWidget *> rowChain(const RowWidgets &widgets);
 
     // Runs an operation on the fixture, then shows the rows it changed.
     void change(const std::function<void()> &operation);
@@ -79,8 +79,8 @@ private:
     CountBox *m_countBox = nullptr;
     std::array<RowWidgets, MaxChannels> m_rows;
     QAbstractItemModel *m_attributeEntries = nullptr; // shared by the 36 attribute boxes
-    QWidget *m_table = nullptr;
-    QGridLayout *m_grid = nullptr;
+    QWidget *m_tableBox = nullptr;
+    QGridLayout *m_tableLayout = nullptr;
     RangeDialog *m_rangeDialog = nullptr;
 };
 

@@ -12,8 +12,8 @@ namespace qx7 {
 
 namespace {
 
-// One grid of a page and its place as on the controller's tool: `left` is where its row
-// labels begin, measured from the page's left edge.
+// One grid of a page and its planned place: `left` is where its row labels begin, measured
+// from the page's left edge.
 struct GridPlan
 {
     LevelTable Fixture::*table;
@@ -40,7 +40,7 @@ QList<GridPlan> gridPlans(Page page)
     return {};
 }
 
-// Where a grid planned as on the controller's tool would end, before the font widened it.
+// Where a grid would end as planned, before the font widened it.
 int plannedEnd(const GridPlan &plan, const LevelTable &table)
 {
     return plan.left + plan.geometry.rowLabelWidth
@@ -92,21 +92,6 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
         m_grids << grid;
     }
     row->addStretch();
-}
-
-QSize DerivedPage::sizeIn(Page page, const Fixture &fixture, const QFont &font)
-{
-    int width = 0;
-    int height = 0;
-    int end = 0;
-    for (const GridPlan &plan : gridPlans(page)) {
-        const LevelTable &table = fixture.*plan.table;
-        const QSize grid = LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size;
-        width += plan.left - end + grid.width();
-        height = std::max(height, grid.height());
-        end = plannedEnd(plan, table);
-    }
-    return QSize(width, TopMargin + height);
 }
 
 void DerivedPage::refresh()

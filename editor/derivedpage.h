@@ -21,9 +21,6 @@ class DerivedPage : public QWidget
 public:
     DerivedPage(Page page, Fixture &fixture, QWidget *parent = nullptr);
 
-    // The room the page needs in `font`, worked out without making it.
-    static QSize sizeIn(Page page, const Fixture &fixture, const QFont &font);
-
     Page page() const { return m_page; }
     const QList<LevelTableView *> &grids() const { return m_grids; }
 

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The editor's own captions, spelt exactly as the controller's tools show them (trailing
-// blanks and full-width colons included).
+// The editor's own captions, spelt exactly (trailing blanks and full-width colons included).
 namespace qx7::Text {
 
 inline QString windowCaption() { return QStringLiteral("Orvia QX7 Profile Creator"); }

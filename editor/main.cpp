@@ -7,7 +7,6 @@
 int main(int argc, char *argv[])
 {
     qx7::answerInformationOptions(argc, argv);
-    qx7::useClassicStyle();
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));

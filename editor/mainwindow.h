@@ -3,7 +3,6 @@
 #include "model/fixture.h"
 #include "page.h"
 
-#include <QEvent>
 #include <QWidget>
 
 class QStackedWidget;
@@ -33,15 +32,7 @@ public:
     // command line comes this way.
     bool openNamedProfile(const QString &path);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    // The derived pages are made once the first frame is on screen, or when first needed:
-    // their five grids would otherwise hold up the window's first appearance.
-    void buildDerivedPages();
-    // The event that comes once the frame being painted is on screen.
-    static QEvent::Type afterFrame();
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
     // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
@@ -50,9 +41,6 @@ private:
     void saveProfile();
     void saveProfileAs();
     void showOpenedFixture();
-    // Draws the derived pages that are not shown into a scratch picture, which fills their
-    // caches; the user waits for none of it.
-    void prepareHiddenPages();
 
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
@@ -70,8 +58,6 @@ private:
     DerivedPage *m_cmyWheelPage = nullptr;
     DerivedPage *m_goboShowPage = nullptr;
     Page m_current = Page::Main;
-    bool m_afterFramePosted = false;
-    bool m_hiddenPagesStale = false; // an open changed what they show
 };
 
 } // namespace qx7

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "classicstyle.h"
 #include "editortexts.h"
 
 #include <QApplication>
@@ -22,11 +21,6 @@ void describeCommandLine(QCommandLineParser &parser)
 }
 
 } // namespace
-
-void useClassicStyle()
-{
-    QApplication::setStyle(new ClassicStyle);
-}
 
 void setApplicationTitle()
 {

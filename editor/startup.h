@@ -7,11 +7,6 @@
 
 namespace qx7 {
 
-// The classic Windows controls, as the controller's own tool shows them; they also draw the
-// channel page's hundred and more boxes without gradients or rounded corners. Call it before
-// the QApplication is made: a style named with "-style" or QT_STYLE_OVERRIDE still wins.
-void useClassicStyle();
-
 // Names the program for the desktop ("Quor-QX7 Sumbrack") without touching window captions.
 void setApplicationTitle();
 
