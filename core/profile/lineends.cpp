@@ -1,0 +1,26 @@
+#include "lineends.h"
+
+namespace qx7 {
+
+QByteArray withCrLf(const QByteArray &text)
+{
+    qsizetype bare = 0;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lf + 1))
+        bare += lf == 0 || text[lf - 1] != '\r';
+    if (bare == 0)
+        return text;
+    QByteArray out;
+    out.reserve(text.size() + bare);
+    qsizetype from = 0;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lf + 1)) {
+        out.append(text.sliced(from, lf - from));
+        if (lf == 0 || text[lf - 1] != '\r')
+            out.append('\r');
+        out.append('\n');
+        from = lf + 1;
+    }
+    out.append(text.sliced(from));
+    return out;
+}
+
+} // namespace qx7
