@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "channelpage.h"
+#include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
 #include "leveldelegate.h"
@@ -48,6 +49,10 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     for (const Page page : {Page::ColourMix, Page::CmyWheel, Page::GoboShow})
         room = room.expandedTo(DerivedPage::sizeIn(page, m_fixture, m_pages->font()));
     m_pages->setMinimumSize(room);
+    m_checkPanel = new CheckPanel(m_fixture, this);
+    layout->addWidget(m_checkPanel);
+    connect(m_channelPage, &ChannelPage::edited, m_checkPanel, &CheckPanel::scheduleUpdate);
+    connect(m_checkPanel, &CheckPanel::problemChosen, this, &MainWindow::goToProblem);
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
@@ -107,6 +112,8 @@ void MainWindow::buildDerivedPages()
         for (LevelTableView *grid : page->grids()) {
             setTabOrder(previous, grid);
             previous = grid;
+            connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
+                &CheckPanel::scheduleUpdate);
         }
     }
 }
@@ -162,6 +169,7 @@ void MainWindow::pageRequested(Page target)
         break;
     }
     refreshDerivedPages();
+    m_checkPanel->scheduleUpdate();
     if (!entry.message.isEmpty())
         m_dialogs.showError(entry.message);
     if (entry.show)
@@ -180,6 +188,7 @@ void MainWindow::showOpenedFixture()
     // Opening rebuilds the derived pages without switching; whatever it did is shown.
     m_channelPage->refresh();
     refreshDerivedPages();
+    m_checkPanel->scheduleUpdate();
     // The hidden pages are drawn once, off screen, after the opened profile is on screen: their
     // cells' pictures are then ready when a page is first shown.
     m_hiddenPagesStale = true;
@@ -208,6 +217,34 @@ void MainWindow::saveProfileAs()
 {
     commitEdits();
     ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
+}
+
+void MainWindow::goToProblem(const CheckProblem &problem)
+{
+    Page target = Page::Main;
+    switch (problem.grid) {
+    case CheckGrid::ColourMix:
+        target = Page::ColourMix;
+        break;
+    case CheckGrid::Gobo:
+    case CheckGrid::Show:
+        target = Page::GoboShow;
+        break;
+    case CheckGrid::Cmy:
+    case CheckGrid::ColourWheel:
+        target = Page::CmyWheel;
+        break;
+    case CheckGrid::None:
+        break;
+    }
+    pageRequested(target);
+    if (m_current != target)
+        return;
+    if (target == Page::Main)
+        m_channelPage->focusProblem(problem);
+    else if (problem.column >= 0)
+        static_cast<DerivedPage *>(pageWidget(target))
+            ->focusCell(problem.grid, problem.column, problem.row);
 }
 
 void MainWindow::commitEdits()
