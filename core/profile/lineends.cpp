@@ -2,13 +2,13 @@
 
 namespace qx7 {
 
-QByteArray withCrLf(const QByteArray &text)
+QByteArray withCrLf(QByteArrayView text)
 {
     qsizetype bare = 0;
     for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lf + 1))
         bare += lf == 0 || text[lf - 1] != '\r';
     if (bare == 0)
-        return text;
+        return text.toByteArray();
     QByteArray out;
     out.reserve(text.size() + bare);
     qsizetype from = 0;

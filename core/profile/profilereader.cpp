@@ -603,16 +603,28 @@ ParseResult parse(const QByteArray &bytes)
         return result;
     }
     const qsizetype nul = bytes.indexOf('\0');
-    // Lines that end in LF alone, as a Unix editor or a checkout may leave them, read as CR LF.
-    const QByteArray text = withCrLf(nul < 0 ? bytes : bytes.first(nul));
-    Parser parser(text);
-    Profile profile;
-    if (parser.run(profile)) {
+    const auto read = [&](QByteArrayView text) {
+        Parser parser(text);
+        Profile profile;
+        if (!parser.run(profile)) {
+            result.error = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul);
+            return false;
+        }
         result.profile = std::move(profile);
+        result.error.clear();
         if (!parser.cutFields().isEmpty())
             result.notice = Msg::fieldsCut(parser.cutFields());
-    } else
-        result.error = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul);
+        return true;
+    };
+    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    // Lines that end in LF alone, as a Unix editor or a checkout may leave them, read as CR LF.
+    // Only a text refused as it is needs the CRs put in: every line end the parser reads in a
+    // text it accepts has its CR already, and a profile is read without a copy.
+    if (!read(text)) {
+        const QByteArray mended = withCrLf(text);
+        if (mended.size() != text.size())
+            read(mended);
+    }
     return result;
 }
 

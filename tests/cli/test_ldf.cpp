@@ -317,6 +317,15 @@ void TestLdf::resaveReproducesTheExample()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), spotBytes());
 
+    // A copy whose lines end in LF alone comes back with CR LF, byte for byte.
+    const QString lf = dir.filePath(u"lf.LDF"_s);
+    QVERIFY(writeFile(lf, QByteArray(spotBytes()).replace("\r\n", "\n")));
+    run = ldf({u"resave"_s, lf});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(lf), spotBytes());
+    QVERIFY(QFile::remove(lf));
+
     // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
     QVERIFY(
         writeFile(in, QByteArray(spotBytes()).replace("DEVICE  SPOT", "DEVICE  SPOT\r\n;note")));
