@@ -264,6 +264,35 @@ void ChannelPage::change(const std::function<void()> &operation)
             showRow(row);
     }
     showCount();
+    emit edited();
+}
+
+void ChannelPage::focusProblem(const CheckProblem &problem)
+{
+    const int row = problem.channel - 1;
+    const RowWidgets *w = row >= 0 && row < m_fixture.channelCount ? &m_rows[row] : nullptr;
+    QWidget *box = nullptr;
+    switch (problem.field) {
+    case CheckField::Name:
+        box = m_nameBox;
+        break;
+    case CheckField::Count:
+        box = m_countBox;
+        break;
+    case CheckField::Attribute:
+        box = w ? w->attributeBox : nullptr;
+        break;
+    case CheckField::Label:
+        box = w ? w->labelBox : nullptr;
+        break;
+    case CheckField::Value:
+        box = w ? w->valueBox : nullptr;
+        break;
+    case CheckField::None:
+        break;
+    }
+    if (box)
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 void ChannelPage::showCount()
@@ -315,6 +344,7 @@ void ChannelPage::nameEdited(const QString &text)
 {
     const QString refusal = m_fixture.setName(text);
     showModelText(m_nameBox, m_fixture.name);
+    emit edited();
     if (!refusal.isEmpty())
         m_dialogs.showError(refusal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
+#include "profile/profilecheck.h"
 
 #include <QList>
 #include <QWidget>
@@ -38,6 +39,13 @@ public:
     QList<QWidget *> tabChain() const;
 
     RangeDialog *rangeDialog() const { return m_rangeDialog; }
+
+    // Puts the keyboard on the box a problem of the check list names.
+    void focusProblem(const CheckProblem &problem);
+
+signals:
+    // The user changed the fixture through the page.
+    void edited();
 
 private:
     struct RowWidgets

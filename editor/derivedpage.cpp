@@ -122,4 +122,19 @@ void DerivedPage::focusFirstCell()
         m_grids.front()->setFocus();
 }
 
+void DerivedPage::focusCell(CheckGrid grid, int column, int row)
+{
+    // The second grid of a page: the show grid beside the gobo grid, the colour wheel beside CMY.
+    const qsizetype at = grid == CheckGrid::Show || grid == CheckGrid::ColourWheel ? 1 : 0;
+    if (at >= m_grids.size())
+        return;
+    LevelTableView *view = m_grids[at];
+    const QModelIndex cell = view->model()->index(row, column);
+    if (!cell.isValid())
+        return;
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+}
+
 } // namespace qx7

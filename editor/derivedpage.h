@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "profile/profilecheck.h"
 
 #include <QList>
 #include <QWidget>
@@ -30,6 +31,8 @@ public:
     void commitEdits();
     // Puts the keyboard on the first cell in use, or on the first grid when none is.
     void focusFirstCell();
+    // Puts the keyboard on a cell of one of the page's grids.
+    void focusCell(CheckGrid grid, int column, int row);
 
 private:
     Page m_page;

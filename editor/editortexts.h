@@ -46,6 +46,14 @@ inline QString yes() { return QStringLiteral("YES"); }
 inline QString no() { return QStringLiteral("NO"); }
 
 // Message and file dialogs
+// The check panel under the pages.
+inline QString checkTitle(int problems)
+{
+    if (problems == 0)
+        return QStringLiteral("Check: ready to save");
+    return problems == 1 ? QStringLiteral("Check: 1 problem")
+                         : QStringLiteral("Check: %1 problems").arg(problems);
+}
 inline QString errorTitle() { return QStringLiteral("Error"); }
 inline QString profileFilter() { return QStringLiteral("*.LDF"); }
 // "Open . . ." also imports QLC+ fixture definitions.

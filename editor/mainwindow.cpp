@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "channelpage.h"
+#include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
 #include "leveltableview.h"
@@ -43,6 +44,15 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     m_pages->addWidget(m_channelPage);
     for (DerivedPage *page : derivedPages())
         m_pages->addWidget(page);
+    m_checkPanel = new CheckPanel(m_fixture, this);
+    layout->addWidget(m_checkPanel);
+    connect(m_channelPage, &ChannelPage::edited, m_checkPanel, &CheckPanel::scheduleUpdate);
+    connect(m_checkPanel, &CheckPanel::problemChosen, this, &MainWindow::goToProblem);
+    for (DerivedPage *page : derivedPages()) {
+        for (LevelTableView *grid : page->grids())
+            connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
+                    &CheckPanel::scheduleUpdate);
+    }
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
@@ -112,6 +122,7 @@ void MainWindow::pageRequested(Page target)
         break;
     }
     refreshDerivedPages();
+    m_checkPanel->scheduleUpdate();
     if (!entry.message.isEmpty())
         m_dialogs.showError(entry.message);
     if (entry.show)
@@ -130,6 +141,7 @@ void MainWindow::showOpenedFixture()
     // Opening rebuilds the derived pages without switching; whatever it did is shown.
     m_channelPage->refresh();
     refreshDerivedPages();
+    m_checkPanel->scheduleUpdate();
 }
 
 void MainWindow::saveProfile()
@@ -142,6 +154,34 @@ void MainWindow::saveProfileAs()
 {
     commitEdits();
     ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
+}
+
+void MainWindow::goToProblem(const CheckProblem &problem)
+{
+    Page target = Page::Main;
+    switch (problem.grid) {
+    case CheckGrid::ColourMix:
+        target = Page::ColourMix;
+        break;
+    case CheckGrid::Gobo:
+    case CheckGrid::Show:
+        target = Page::GoboShow;
+        break;
+    case CheckGrid::Cmy:
+    case CheckGrid::ColourWheel:
+        target = Page::CmyWheel;
+        break;
+    case CheckGrid::None:
+        break;
+    }
+    pageRequested(target);
+    if (m_current != target)
+        return;
+    if (target == Page::Main)
+        m_channelPage->focusProblem(problem);
+    else if (problem.column >= 0)
+        static_cast<DerivedPage *>(pageWidget(target))
+            ->focusCell(problem.grid, problem.column, problem.row);
 }
 
 void MainWindow::commitEdits()

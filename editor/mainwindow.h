@@ -10,6 +10,8 @@ class QStackedWidget;
 namespace qx7 {
 
 class ChannelPage;
+class CheckPanel;
+struct CheckProblem;
 class DerivedPage;
 class PageBar;
 class UserDialogs;
@@ -26,6 +28,7 @@ public:
 
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
+    CheckPanel *checkPanel() const { return m_checkPanel; }
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
     // file that cannot be opened is reported and changes nothing. The profile named on the
@@ -42,6 +45,9 @@ private:
     void saveProfileAs();
     void showOpenedFixture();
 
+    // A double-click in the check list: enters the page of the problem, as its button does,
+    // and puts the keyboard on its box or cell.
+    void goToProblem(const CheckProblem &problem);
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
@@ -57,6 +63,7 @@ private:
     DerivedPage *m_colourMixPage = nullptr;
     DerivedPage *m_cmyWheelPage = nullptr;
     DerivedPage *m_goboShowPage = nullptr;
+    CheckPanel *m_checkPanel = nullptr;
     Page m_current = Page::Main;
 };
 

@@ -70,6 +70,28 @@ int pagePendingOf(int attribute)
     return -1;
 }
 
+// A derived page that has bound the channel no longer matches the channel table once the
+// channel's attribute changes or the channel goes: its tables are rebuilt only by entering it
+// again, so it stays pending until then.
+void pendPagesBinding(Fixture &f, int channel)
+{
+    const auto binds = [channel](const auto &binding) {
+        for (const auto &kind : binding) {
+            for (int bound : kind) {
+                if (bound == channel)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (binds(f.colourMixChannels))
+        f.pagePending[ColourMixPage] = 1;
+    if (binds(f.cmyWheelChannels))
+        f.pagePending[CmyWheelPage] = 1;
+    if (binds(f.goboShowChannels))
+        f.pagePending[GoboShowPage] = 1;
+}
+
 } // namespace
 
 Fixture::Fixture()
@@ -93,6 +115,7 @@ bool Fixture::applyCount(int count)
     }
     for (int i = channelCount - 1; i >= count; --i) {
         const int a = rows[i].attribute;
+        pendPagesBinding(*this, i + 1);
         const int page = pagePendingOf(a);
         if (page >= 0) {
             pagePending[page] = 1;
@@ -124,6 +147,7 @@ QString Fixture::chooseAttribute(int s, int a)
 {
     if (s < 0 || s >= channelCount || a < 0 || a >= AttributeCount)
         return {};
+    const int before = rows[s].attribute;
     rows[s].attribute = a;
 
     QString refusal;
@@ -187,13 +211,14 @@ QString Fixture::chooseAttribute(int s, int a)
             break;
         }
     }
-    if (refusal.isEmpty())
-        return {};
-
     ChannelRow &row = rows[s];
-    row.defaultValue.clear();
-    row.look = ValueLook::Editable;
-    row.attribute = Attr::None;
+    if (!refusal.isEmpty()) {
+        row.defaultValue.clear();
+        row.look = ValueLook::Editable;
+        row.attribute = Attr::None;
+    }
+    if (row.attribute != before)
+        pendPagesBinding(*this, s + 1);
     return refusal;
 }
 

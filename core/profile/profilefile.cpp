@@ -53,6 +53,7 @@ ProfileFileRead readProfileFile(const QString &path)
         return result;
     }
     result.profile = std::move(parsed.profile);
+    result.notice = std::move(parsed.notice);
     return result;
 }
 
@@ -65,6 +66,8 @@ ProfileOpen openProfileFile(Fixture &fixture, const QString &path)
         return result;
     }
     result.messages = ProfileReader::applyProfile(fixture, *read.profile);
+    if (!read.notice.isEmpty())
+        result.messages.prepend(read.notice);
     fixture.file.path = path;
     fixture.file.appendExtension = false;
     fixture.file.pathSet = true;

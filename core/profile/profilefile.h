@@ -18,6 +18,7 @@ struct ProfileFileRead
 {
     std::optional<Profile> profile;
     QString error; // the message for the user, naming the file, when there is no profile
+    QString notice; // what the user must be told once about the profile read, or empty
 };
 
 // Reads and parses the file at `path`: it must exist, be a regular file with the extension .LDF

@@ -1,6 +1,7 @@
 #include "profilereader.h"
 
 #include "gbktext.h"
+#include "lineends.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -72,6 +73,16 @@ QByteArrayView fitBytes(QByteArrayView bytes, qsizetype limit)
     return bytes.first(i);
 }
 
+// Whether bytes a field lost to its width held more than blanks.
+bool cutsText(QByteArrayView whole, QByteArrayView kept)
+{
+    for (char c : whole.sliced(kept.size())) {
+        if (!isBlank(c))
+            return true;
+    }
+    return false;
+}
+
 // A three-character number field read right-aligned, as the strobe range is written.
 std::optional<int> rightAligned(QByteArrayView field)
 {
@@ -118,6 +129,8 @@ public:
     }
 
     const QString &error() const { return m_error; }
+    // The fields read cut to the width the controller stores, in file order.
+    const QStringList &cutFields() const { return m_cut; }
 
 private:
     bool fail(const QString &why)
@@ -154,15 +167,29 @@ private:
         return at < 0 ? -1 : from + at;
     }
 
+    // The first character at or after `from` that is not part of a comment: a search for a
+    // tag starts there, so that a comment line is never taken for data.
+    qsizetype outsideComment(qsizetype from) const
+    {
+        while (from < m_text.size() && m_text[from] == ';') {
+            const qsizetype lf = m_text.indexOf('\n', from);
+            from = lf < 0 ? m_text.size() : lf + 1;
+        }
+        return from;
+    }
+
     bool readDevice(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, 0, "DEVICE");
+        const qsizetype tag = findText(m_text, outsideComment(0), "DEVICE");
         if (tag < 0)
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
         if (!lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
-        const QByteArrayView bytes = fitBytes(between(tag + 8, cr), ProfileLimits::NameBytes);
+        const QByteArrayView whole = between(tag + 8, cr);
+        const QByteArrayView bytes = fitBytes(whole, ProfileLimits::NameBytes);
+        if (cutsText(whole, bytes))
+            m_cut << Msg::cutName();
         profile.name = Gbk::decode(bytes);
         if (!Gbk::isStorable(profile.name))
             return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
@@ -171,7 +198,7 @@ private:
 
     bool readCount(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, m_pos, "CHANNEL");
+        const qsizetype tag = findText(m_text, outsideComment(m_pos), "CHANNEL");
         if (tag < 0)
             return fail(Msg::profileTagMissing("CHANNEL"));
         qsizetype cr = 0;
@@ -193,7 +220,7 @@ private:
 
     bool readChannelTable(Profile &profile)
     {
-        const qsizetype tag = findText(m_text, m_pos, "DMX ");
+        const qsizetype tag = findText(m_text, outsideComment(m_pos), "DMX ");
         if (tag < 0)
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
@@ -271,8 +298,10 @@ private:
         // and so are blanks at its end: the label comes back exactly as it was typed.
         for (int gap = 0; gap < 4 && i < tail && row[i] == ' '; ++gap)
             ++i;
-        const QByteArrayView labelBytes
-            = fitBytes(row.sliced(i, tail - i), ProfileLimits::LabelBytes);
+        const QByteArrayView labelField = row.sliced(i, tail - i);
+        const QByteArrayView labelBytes = fitBytes(labelField, ProfileLimits::LabelBytes);
+        if (cutsText(labelField, labelBytes))
+            m_cut << Msg::cutLabel(channel);
         c.label = Gbk::decode(labelBytes);
         if (!Gbk::isStorable(c.label))
             return fail(
@@ -467,6 +496,7 @@ private:
     QByteArrayView m_text;
     qsizetype m_pos = 0;
     QString m_error;
+    QStringList m_cut;
 };
 
 // --- applying ---
@@ -573,12 +603,18 @@ ParseResult parse(const QByteArray &bytes)
         return result;
     }
     const qsizetype nul = bytes.indexOf('\0');
-    Parser parser(QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul));
+    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    // Lines that end in LF alone, as a Unix editor or a checkout may leave them, read as CR LF.
+    const QByteArray lines = withCrLf(text);
+    Parser parser(lines);
     Profile profile;
-    if (parser.run(profile))
-        result.profile = std::move(profile);
-    else
+    if (!parser.run(profile)) {
         result.error = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul);
+        return result;
+    }
+    result.profile = std::move(profile);
+    if (!parser.cutFields().isEmpty())
+        result.notice = Msg::fieldsCut(parser.cutFields());
     return result;
 }
 

@@ -520,6 +520,11 @@ Profile profileOf(Fixture &f)
         p.gobo = levelTable(f, Attr::Gobo, f.gobo, f.goboShowChannels[0], 5);
     if (f.goboShowChannels[1][0] != 0)
         p.show = levelTable(f, Attr::Show, f.shows, f.goboShowChannels[1], 4);
+    // A table naming no channel reads back as absent; such a profile would change on a re-save.
+    for (std::optional<ProfileTable> *table : {&p.colour, &p.gobo, &p.show}) {
+        if (*table && (*table)->channels.isEmpty())
+            table->reset();
+    }
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "model/fixture.h"
 #include "model/messages.h"
+#include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
@@ -59,15 +60,15 @@ QByteArray sixStrobes()
     return ProfileWriter::buildProfile(f);
 }
 
-// What the editor would have shown for `path`: the messages of opening, then the refusal of
-// "Save".
+// What the editor would have told about `path`: the messages of opening, then every problem
+// of its check list.
 QStringList editorMessages(const QString &path)
 {
     Fixture f;
     const ProfileOpen opened = openProfileFile(f, path);
     QStringList messages = opened.messages;
-    if (opened.opened && !ProfileWriter::validate(f).isEmpty())
-        messages << ProfileWriter::validate(f);
+    if (opened.opened)
+        messages << problemTexts(checkFixture(f));
     return messages;
 }
 
@@ -183,7 +184,7 @@ void TestLdf::checkReportsWhatTheEditorShows()
     }
     QCOMPARE(editorMessages(strobes),
         (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
-            Msg::tooManyChannels(u"Shutter/Strobe"_s, 4)}));
+            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4))}));
     QCOMPARE(editorMessages(text), QStringList{Msg::notLdfFile(text)});
     const Run run = ldf(QStringList{u"check"_s} + files);
     QCOMPARE(run.exitCode, 1);
@@ -286,6 +287,15 @@ void TestLdf::resaveReproducesTheExample()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), spotBytes());
+
+    // A copy whose lines end in LF alone comes back with CR LF, byte for byte.
+    const QString lf = dir.filePath(u"lf.LDF"_s);
+    QVERIFY(writeFile(lf, QByteArray(spotBytes()).replace("\r\n", "\n")));
+    run = ldf({u"resave"_s, lf});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(lf), spotBytes());
+    QVERIFY(QFile::remove(lf));
 
     // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
     QVERIFY(

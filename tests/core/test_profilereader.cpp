@@ -478,8 +478,9 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     const qsizetype nul = spotBytes().indexOf("CHANNEL") - 2;
     QTest::newRow("NUL early") << Patch([nul](QByteArray b) { return b.replace(nul, 1, "\0", 1); })
                                << Msg::profileEndsAtNul(Msg::profileTagMissing("CHANNEL"), nul);
-    QTest::newRow("name without CR") << replaceBytes("DEVICE  SPOT\r\n", "DEVICE  SPOT\n")
-                                     << Msg::profileLineEndMissing(u"the fixture name"_s);
+    QTest::newRow("ends in the name line")
+        << Patch([](QByteArray b) { return b.first(b.indexOf("DEVICE  SPOT") + 12); })
+        << Msg::profileLineEndMissing(u"the fixture name"_s);
     QTest::newRow("name with a tab") << replaceBytes("DEVICE  SPOT", "DEVICE  SP\tOT")
                                      << Msg::profileBadText(u"the fixture name"_s);
     QTest::newRow("CHANNEL missing") << removeLine("CHANNEL") << Msg::profileTagMissing("CHANNEL");
@@ -501,8 +502,6 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     }) << Msg::profileRowMissing(2);
     QTest::newRow("more rows than channels")
         << replaceLine("CHANNEL", "CHANNEL  8") << Msg::profileExtraRow(9, 8);
-    QTest::newRow("row without CR") << replaceBytes("Tilt           3\r\n", "Tilt           3\n")
-                                    << Msg::profileLineEndMissing(u"channel 2"_s);
     QTest::newRow("value not a number") << replaceBytes("3    S    255", "3    S    2x5")
                                         << Msg::profileBadRow(3, u"default value"_s);
     QTest::newRow("strobe range unreadable") << replaceBytes("Shuttr   10  250", "Shuttr   1x  250")
@@ -543,8 +542,6 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     QTest::newRow("header names a channel the fixture lacks")
         << replaceLine("SHOW  1", padded("SHOW  1   19", 31))
         << Msg::profileBadTable("SHOW", u"it names channel 19, which the fixture does not have"_s);
-    QTest::newRow("table row without CR") << replaceBytes(padded("          30", 36) + "\r\n",
-        padded("          30", 36) + "\n") << Msg::profileLineEndMissing(u"a GOBO table row"_s);
 }
 
 void TestProfileReader::refusedFilesChangeNothing()
