@@ -3,11 +3,12 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps bench-deps build run test test-sanitize fuzz bench install package clean
+.PHONY: all deps bench-deps package-deps build run test test-sanitize fuzz bench install package clean
 
 all: build
 
@@ -16,6 +17,9 @@ deps:
 
 bench-deps:
 	@./scripts/install-deps build gui bench
+
+package-deps:
+	@./scripts/install-deps build gui package
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -47,17 +51,28 @@ test-sanitize: deps
 fuzz:
 	FUZZ_BUILD=$(FUZZ_BUILD) FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz
 
-# Benchmarks in Release: the core on the largest fixture, and the editor's start-up, memory and
-# page switches next to an empty Qt window (offscreen, and under Xvfb where present).
+# Benchmarks in Release: start-up and memory of whole programs under Xvfb (an empty Qt window,
+# the editor, the QLC+ fixture editor where installed), the editor's open and page switches, and
+# the core on the largest fixture; closes with one table of every figure against its target.
 bench:
 	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
 
 install: build
 	cmake --install $(BUILD)
 
-# A Debian package of the editor and ldf, in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack
+# A Debian package of the editor and ldf, in $(PACKAGE_BUILD)/: a Release tree of its own, built
+# with Debian's hardening flags, stripped by CPack; then checked by lintian and appstreamcli.
+package: package-deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DQX7_BUILD_TESTS=OFF \
+		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	appstreamcli validate --no-net packaging/*.metainfo.xml
+	lintian --fail-on error $(PACKAGE_BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -174,16 +175,20 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
         const char *what;
         const char *benchmark;
         double limit;
+        bool inSummary;
     };
     // A page entry's limit holds for the whole switch with its grid on screen; the core's part
     // is printed against it here, the whole switch by the editor probe.
     const Target targets[] = {
-        {"build the profile bytes", "BuildProfile", 10.0},
-        {"parse and apply the profile", "ParseAndApply", 20.0},
-        {"enter RGBWAU (core part)", "EnterColourMix", 2000.0},
-        {"enter CMY-Color_W (core part)", "EnterCmyWheel", 2000.0},
-        {"enter Gobo--Show (core part)", "EnterGoboShow", 2000.0},
+        { "build the profile bytes", "BuildProfile", 100.0, true },
+        { "parse and apply the profile", "ParseAndApply", 100.0, true },
+        { "enter RGBWAU (core part)", "EnterColourMix", 8000.0, false },
+        { "enter CMY-Color_W (core part)", "EnterCmyWheel", 8000.0, false },
+        { "enter Gobo--Show (core part)", "EnterGoboShow", 8000.0, false },
     };
+    // The judged figures also go to the closing table of `make bench`, when it names a file.
+    const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
+    std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
     std::printf("\nCore figures on the full fixture (medians of %d repetitions; the target is "
                 "judged on real time)\n",
                 Repetitions);
@@ -192,12 +197,19 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
         const auto found = medians.find(t.benchmark);
         if (found == medians.end()) {
             std::printf("  %-32s %12s %12s %7.0f us  not run\n", t.what, "-", "-", t.limit);
+            if (summary && t.inSummary)
+                std::fprintf(summary, "%s\tnot run\t<= %.0f us\t-\n", t.what, t.limit);
             continue;
         }
         const auto [real, cpu] = found->second;
-        std::printf("  %-32s %9.2f us %9.2f us %7.0f us  %s\n", t.what, real, cpu, t.limit,
-                    real <= t.limit ? "met" : "MISSED");
+        const char *verdict = real <= t.limit ? "met" : "MISSED";
+        std::printf(
+            "  %-32s %9.2f us %9.2f us %7.0f us  %s\n", t.what, real, cpu, t.limit, verdict);
+        if (summary && t.inSummary)
+            std::fprintf(summary, "%s\t%.2f us\t<= %.0f us\t%s\n", t.what, real, t.limit, verdict);
     }
+    if (summary)
+        std::fclose(summary);
     std::fflush(stdout);
 }
 

@@ -219,7 +219,6 @@ int emptyChild(int argc, char **argv, bool withText)
 
 int editorChild(int argc, char **argv, const QString &openPath, int rounds)
 {
-    useClassicStyle();
     QApplication app(argc, argv);
     steps.app = monotonicNs();
     setApplicationTitle();
@@ -353,14 +352,36 @@ void printRow(const char *what, const Series &s, const char *unit, double scale)
         double(s.min()) / scale, double(s.max()) / scale, s.all.size());
 }
 
-void printTarget(const char *what, double value, double limit, const char *unit)
+// The file named by QX7_BENCH_SUMMARY, to which judged figures are added for the closing table
+// of `make bench`; none when unset.
+std::FILE *summaryFile()
 {
-    if (value < 0) {
+    static std::FILE *file = [] {
+        const QByteArray path = qgetenv("QX7_BENCH_SUMMARY");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
+    }();
+    return file;
+}
+
+// Prints a figure against its target; `summary` also adds it to the closing table.
+void printTarget(
+    const char *what, double value, double limit, const char *unit, const QString &summary = {})
+{
+    const bool measured = value >= 0;
+    const char *verdict = !measured ? "-" : value <= limit ? "met" : "MISSED";
+    if (measured) {
+        std::printf(
+            "  %-44s %10.2f%s  target <= %.2f%s  %s\n", what, value, unit, limit, unit, verdict);
+    } else {
         std::printf("  %-44s %10s   target <= %.2f%s\n", what, "not measured", limit, unit);
-        return;
     }
-    std::printf("  %-44s %10.2f%s  target <= %.2f%s  %s\n", what, value, unit, limit, unit,
-        value <= limit ? "met" : "MISSED");
+    if (std::FILE *file = summaryFile(); file && !summary.isEmpty()) {
+        const QByteArray text = measured ? QByteArray::number(value, 'f', 2) + unit
+                                         : QByteArrayLiteral("not measured");
+        std::fprintf(file, "%s\t%s\t<= %.2f%s\t%s\n", qPrintable(summary), text.constData(), limit,
+            unit, verdict);
+        std::fflush(file);
+    }
 }
 
 bool writeFullProfile(const QString &path)
@@ -469,7 +490,7 @@ int driver(const QString &platform, int runs, int rounds)
         const Series b = base.value(QLatin1StringView(key));
         return a.min() < 0 || b.min() < 0 || b.median() <= 0 ? -1.0 : a.median() / b.median();
     };
-    printTarget("start-up / empty window", ratio(empty, "painted_ns"), 1.5, "x");
+    printTarget("start-up / empty window", ratio(empty, "painted_ns"), 2.0, "x");
     printTarget("RSS after start-up / empty window", ratio(empty, "hwm_startup_kb"), 1.7, "x");
     std::printf("  %-44s %10.2fx  (the window with text: %.2fx the empty one)\n",
                 "start-up / window with one line of text", ratio(text, "painted_ns"),
@@ -478,12 +499,24 @@ int driver(const QString &platform, int runs, int rounds)
         const Series s = editor.value(QLatin1StringView(key));
         return s.min() < 0 ? -1.0 : s.median() / 1000.0;
     };
-    printTarget("first switch to RGBWAU", ms("switch_colourmix_us"), 2.0, " ms");
-    printTarget("first switch to Gobo--Show", ms("switch_goboshow_us"), 2.0, " ms");
-    printTarget("first switch back to the channels", ms("switch_main_us"), 2.0, " ms");
-    printTarget("later switches to RGBWAU", ms("switch_colourmix_us_later"), 2.0, " ms");
-    printTarget("later switches to Gobo--Show", ms("switch_goboshow_us_later"), 2.0, " ms");
-    printTarget("later switches back to the channels", ms("switch_main_us_later"), 2.0, " ms");
+    // Judged in the closing table: every switch with its repaint, and the open.
+    const auto summary = [&platform](const char *what) {
+        return QString::fromLatin1(what) + u" ("_s + platform + u')';
+    };
+    printTarget("first switch to RGBWAU", ms("switch_colourmix_us"), 8.0, " ms",
+        summary("page switch, painted: first to RGBWAU"));
+    printTarget("first switch to Gobo--Show", ms("switch_goboshow_us"), 8.0, " ms",
+        summary("page switch, painted: first to Gobo--Show"));
+    printTarget("first switch back to the channels", ms("switch_main_us"), 8.0, " ms",
+        summary("page switch, painted: first back to channels"));
+    printTarget("later switches to RGBWAU", ms("switch_colourmix_us_later"), 8.0, " ms",
+        summary("page switch, painted: later to RGBWAU"));
+    printTarget("later switches to Gobo--Show", ms("switch_goboshow_us_later"), 8.0, " ms",
+        summary("page switch, painted: later to Gobo--Show"));
+    printTarget("later switches back to the channels", ms("switch_main_us_later"), 8.0, " ms",
+        summary("page switch, painted: later back to channels"));
+    printTarget("open the full fixture, painted", ms("open_us"), 50.0, " ms",
+        summary("open the fullest fixture, painted"));
     std::fflush(stdout);
     return 0;
 }

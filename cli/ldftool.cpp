@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
+#include "profile/profilecheck.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
@@ -70,7 +71,8 @@ void warn(const QStringList &messages)
         err() << "ldf: " << message << Qt::endl;
 }
 
-// Loads each file as "Open . . ." does into a fresh fixture, then checks it as "Save" does.
+// Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
+// "Save" from writing it.
 int check(const QStringList &files)
 {
     bool allGood = true;
@@ -78,10 +80,8 @@ int check(const QStringList &files)
         Fixture fixture;
         const Outcome opened = openProfileFile(fixture, file);
         QStringList messages = opened.messages();
-        if (!opened.refused()) {
-            if (const Outcome check = ProfileWriter::validate(fixture); check.refused())
-                messages << check.message();
-        }
+        if (!opened.refused())
+            messages << problemTexts(checkFixture(fixture));
         if (messages.isEmpty())
             out() << file << ": OK" << Qt::endl;
         for (const QString &message : messages)
@@ -303,8 +303,9 @@ int run(const QStringList &arguments)
         "controller.\n"
         "\n"
         "Commands:\n"
-        "  check FILE...       Opens each file as the editor does and checks it as \"Save\"\n"
-        "                      does; prints \"FILE: OK\" or one line per message.\n"
+        "  check FILE...       Opens each file as the editor does and lists every problem\n"
+        "                      \"Save\" would refuse; prints \"FILE: OK\" or one line per\n"
+        "                      message.\n"
         "  show FILE [--json]  Prints the fixture: name, channels and the colour, gobo and\n"
         "                      show tables.\n"
         "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"

@@ -1,13 +1,41 @@
-# `make package`: a Debian package of the editor and ldf. Debian's triggers of shared-mime-info,
-# desktop-file-utils and the icon cache pick up the files above on installation.
+# `make package`: a Debian package of the editor and ldf, built by the Makefile from a Release
+# tree. Debian's triggers of shared-mime-info, desktop-file-utils, the icon cache and AppStream
+# pick up the files of packaging/ on installation.
+
+# The documents every Debian package carries: the licence (machine-readable) and the changelog,
+# compressed as policy asks.
+set(QX7_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/qx7-profile-creator)
+set(QX7_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${QX7_CHANGELOG_GZ}
+    COMMAND gzip -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > ${QX7_CHANGELOG_GZ}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog
+    VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${QX7_CHANGELOG_GZ})
+install(FILES packaging/copyright ${QX7_CHANGELOG_GZ} DESTINATION ${QX7_PACKAGE_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qx7-profile-creator)
 set(CPACK_PACKAGE_VENDOR "Orvia")
-set(CPACK_PACKAGE_CONTACT "Orvia QX7 Profile Creator developers <qx7-profile-creator@localhost>")
+set(CPACK_PACKAGE_CONTACT
+    "Orvia QX7 Profile Creator team <qx7-profile-creator@orvia-lighting.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# CPack indents the lines and puts the summary above them.
+set(CPACK_PACKAGE_DESCRIPTION "Describes one lighting fixture for the Orvia QX7 DMX lighting controller:
+its name, up to 36 DMX channels with their attributes, labels and default
+levels, and the colour-mix, colour-wheel, gobo and show tables derived from
+them; saves the plain-text .LDF profile that the controller loads. Fixtures
+can be started from QLC+ fixture definitions.
+
+The command-line tool ldf checks, shows, re-saves and imports profiles in
+bulk with the same rules as the editor.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins")
+# The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so no
+# linked library names them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

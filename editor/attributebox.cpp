@@ -85,9 +85,9 @@ QSize AttributeBox::minimumSizeHint() const
 void AttributeBox::showPopup()
 {
     // The list exists once it is first needed; most boxes never open theirs.
-    if (!m_list) {
-        m_list = view();
-        m_list->installEventFilter(this);
+    if (!m_popupList) {
+        m_popupList = view();
+        m_popupList->installEventFilter(this);
     }
     QComboBox::showPopup();
 }
@@ -110,7 +110,7 @@ void AttributeBox::wheelEvent(QWheelEvent *event)
 bool AttributeBox::eventFilter(QObject *watched, QEvent *event)
 {
     // In the open list too: a character would only jump to an entry by its first letter.
-    if (watched == m_list && event->type() == QEvent::KeyPress
+    if (watched == m_popupList && event->type() == QEvent::KeyPress
         && isTypedCharacter(static_cast<QKeyEvent *>(event))) {
         return true;
     }

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QObject *m_list = nullptr; // the popup's list, once it was opened
+    QObject *m_popupList = nullptr; // the popup's list, once it was opened
 };
 
 } // namespace qx7

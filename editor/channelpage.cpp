@@ -2,9 +2,7 @@
 
 #include "attributebox.h"
 #include "boxtext.h"
-#include "captionlabel.h"
 #include "countbox.h"
-#include "entrybox.h"
 #include "editortexts.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
@@ -26,9 +24,9 @@ namespace {
 constexpr int RowsPerColumn = 12;
 constexpr int TableColumns = MaxChannels / RowsPerColumn;
 constexpr int GridColumnsPerTableColumn = 5; // number, attribute, label, value, separator
-constexpr int RowPitch = 32;                 // the controller tool's row spacing
+constexpr int RowPitch = 32;                 // from one channel row to the next
 
-// The width the controller's tool gives a box, or more when the font needs it for `sample`.
+// The planned width of a box, or more when the font needs it for `sample`.
 int fittedWidth(const QWidget *widget, int width, const QString &sample)
 {
     constexpr int FrameAndMargins = 12;
@@ -65,21 +63,21 @@ ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent
 
 QWidget *ChannelPage::buildHeader()
 {
-    auto *box = new QGroupBox(this);
-    box->setObjectName(QStringLiteral("headerBox"));
-    auto *layout = new QHBoxLayout(box);
+    auto *headerBox = new QGroupBox(this);
+    headerBox->setObjectName(QStringLiteral("headerBox"));
+    auto *layout = new QHBoxLayout(headerBox);
     layout->setContentsMargins(8, 8, 8, 8);
 
-    auto *nameLabel = new CaptionLabel(Text::fixtureName(), box);
-    m_nameBox = new QLineEdit(box);
+    auto *nameLabel = new QLabel(Text::fixtureName(), headerBox);
+    m_nameBox = new QLineEdit(headerBox);
     m_nameBox->setObjectName(QStringLiteral("nameBox"));
     m_nameBox->setMaxLength(8);
     m_nameBox->setFixedWidth(fittedWidth(m_nameBox, 89, QStringLiteral("MMMMMMMM")));
     nameLabel->setBuddy(m_nameBox);
     connect(m_nameBox, &QLineEdit::textEdited, this, &ChannelPage::nameEdited);
 
-    auto *countLabel = new CaptionLabel(Text::channelCount(), box);
-    m_countBox = new CountBox(box);
+    auto *countLabel = new QLabel(Text::channelCount(), headerBox);
+    m_countBox = new CountBox(headerBox);
     m_countBox->setObjectName(QStringLiteral("countBox"));
     m_countBox->setMinimumWidth(89 + 16);
     m_countBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -92,54 +90,54 @@ QWidget *ChannelPage::buildHeader()
     layout->addWidget(countLabel);
     layout->addWidget(m_countBox);
     layout->addStretch();
-    return box;
+    return headerBox;
 }
 
 QWidget *ChannelPage::buildTable()
 {
-    auto *box = new QGroupBox(this);
-    box->setObjectName(QStringLiteral("channelTable"));
+    auto *tableBox = new QGroupBox(this);
+    tableBox->setObjectName(QStringLiteral("channelTable"));
     m_attributeEntries = AttributeBox::attributeEntries(this);
-    auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(8, 8, 8, 12);
-    grid->setHorizontalSpacing(7);
+    auto *layout = new QGridLayout(tableBox);
+    layout->setContentsMargins(8, 8, 8, 12);
+    layout->setHorizontalSpacing(7);
 
-    for (int c = 0; c < TableColumns; ++c) {
-        const int first = c * GridColumnsPerTableColumn;
+    for (int column = 0; column < TableColumns; ++column) {
+        const int first = column * GridColumnsPerTableColumn;
         const QString headings[] = {Text::headingChannel(), Text::headingAttribute(),
                                     Text::headingLabel(), Text::headingValue()};
-        for (int h = 0; h < 4; ++h)
-            grid->addWidget(new CaptionLabel(headings[h], box), 0, first + h);
-        if (c + 1 < TableColumns) {
-            auto *line = new QFrame(box);
-            line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-            grid->addWidget(line, 0, first + 4, RowsPerColumn + 1, 1, Qt::AlignHCenter);
-            grid->setColumnMinimumWidth(first + 4, 24);
+        for (int heading = 0; heading < 4; ++heading)
+            layout->addWidget(new QLabel(headings[heading], tableBox), 0, first + heading);
+        if (column + 1 < TableColumns) {
+            auto *separator = new QFrame(tableBox);
+            separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+            layout->addWidget(separator, 0, first + 4, RowsPerColumn + 1, 1, Qt::AlignHCenter);
+            layout->setColumnMinimumWidth(first + 4, 24);
         }
     }
-    m_table = box;
-    m_grid = grid;
+    m_tableBox = tableBox;
+    m_tableLayout = layout;
     for (int row = 0; row < MaxChannels; ++row)
         buildNumber(row);
     // The first row is made at once: the rows that follow take its measure.
     buildEntries(0);
     reserveEntries();
 
-    // Keep the controller's row pitch; only a larger font spreads the rows further.
-    const int rowHeight = qMax(m_rows[0].attribute->sizeHint().height(),
+    // Keep the planned row pitch; only a larger font spreads the rows further.
+    const int rowHeight = qMax(m_rows[0].attributeBox->sizeHint().height(),
                                m_rows[0].valueBox->sizeHint().height());
-    grid->setVerticalSpacing(qMax(4, RowPitch - rowHeight));
-    grid->setColumnStretch(TableColumns * GridColumnsPerTableColumn, 1);
-    return box;
+    layout->setVerticalSpacing(qMax(4, RowPitch - rowHeight));
+    layout->setColumnStretch(TableColumns * GridColumnsPerTableColumn, 1);
+    return tableBox;
 }
 
 void ChannelPage::buildNumber(int row)
 {
-    RowWidgets &w = m_rows[row];
-    w.number = new CaptionLabel(Text::channelNumber(row + 1), m_table);
-    w.number->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
-    m_grid->addWidget(w.number, 1 + row % RowsPerColumn,
-                      row / RowsPerColumn * GridColumnsPerTableColumn);
+    RowWidgets &widgets = m_rows[row];
+    widgets.numberLabel = new QLabel(Text::channelNumber(row + 1), m_tableBox);
+    widgets.numberLabel->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
+    m_tableLayout->addWidget(widgets.numberLabel, 1 + row % RowsPerColumn,
+                             row / RowsPerColumn * GridColumnsPerTableColumn);
 }
 
 void ChannelPage::reserveEntries()
@@ -148,16 +146,17 @@ void ChannelPage::reserveEntries()
     // the start. Every row's boxes are made alike, so they measure as the first row's do.
     const RowWidgets &first = m_rows[0];
     const auto measure = [](QWidget *widget) { return QWidgetItem(widget).sizeHint(); };
-    const QSize entries[] = {measure(first.attribute), measure(first.label),
+    const QSize entries[] = {measure(first.attributeBox), measure(first.labelBox),
                              measure(first.valueBox).expandedTo(measure(first.defaultButton))};
     int height = 0;
     for (const QSize &size : entries)
         height = qMax(height, size.height());
     for (int gridRow = 1; gridRow <= RowsPerColumn; ++gridRow)
-        m_grid->setRowMinimumHeight(gridRow, height);
-    for (int c = 1; c < TableColumns; ++c) {
-        for (int e = 0; e < 3; ++e)
-            m_grid->setColumnMinimumWidth(c * GridColumnsPerTableColumn + 1 + e, entries[e].width());
+        m_tableLayout->setRowMinimumHeight(gridRow, height);
+    for (int column = 1; column < TableColumns; ++column) {
+        for (int entry = 0; entry < 3; ++entry)
+            m_tableLayout->setColumnMinimumWidth(column * GridColumnsPerTableColumn + 1 + entry,
+                                                 entries[entry].width());
     }
 }
 
@@ -179,58 +178,55 @@ void ChannelPage::buildAllEntries()
 
 void ChannelPage::buildEntries(int row)
 {
-    QWidget *table = m_table;
-    QGridLayout *grid = m_grid;
     const int gridRow = 1 + row % RowsPerColumn;
     const int first = row / RowsPerColumn * GridColumnsPerTableColumn;
     const QString channel = QString::number(row + 1);
-    RowWidgets &w = m_rows[row];
+    RowWidgets &widgets = m_rows[row];
 
-    w.attribute = new AttributeBox(m_attributeEntries, table);
-    w.attribute->setObjectName(QStringLiteral("attributeBox") + channel);
-    w.attribute->setMinimumWidth(105);
-    w.attribute->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(w.attribute, &QComboBox::activated, this,
+    widgets.attributeBox = new AttributeBox(m_attributeEntries, m_tableBox);
+    widgets.attributeBox->setObjectName(QStringLiteral("attributeBox") + channel);
+    widgets.attributeBox->setMinimumWidth(105);
+    widgets.attributeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(widgets.attributeBox, &QComboBox::activated, this,
             [this, row](int index) { attributeChosen(row, index); });
 
-    w.label = new EntryBox(table);
-    w.label->setObjectName(QStringLiteral("labelBox") + channel);
-    w.label->setMaxLength(6);
-    w.label->setFixedWidth(fittedWidth(w.label, 73, QStringLiteral("MMMMMM")));
-    connect(w.label, &QLineEdit::textEdited, this,
+    widgets.labelBox = new QLineEdit(m_tableBox);
+    widgets.labelBox->setObjectName(QStringLiteral("labelBox") + channel);
+    widgets.labelBox->setMaxLength(6);
+    widgets.labelBox->setFixedWidth(fittedWidth(widgets.labelBox, 73, QStringLiteral("MMMMMM")));
+    connect(widgets.labelBox, &QLineEdit::textEdited, this,
             [this, row](const QString &text) { labelEdited(row, text); });
 
-    w.valueBox = new EntryBox(table);
-    w.valueBox->setObjectName(QStringLiteral("valueBox") + channel);
-    w.valueBox->setMaxLength(3);
+    widgets.valueBox = new QLineEdit(m_tableBox);
+    widgets.valueBox->setObjectName(QStringLiteral("valueBox") + channel);
+    widgets.valueBox->setMaxLength(3);
     // A fixed value comes from a derived page: the box is disabled, and grey as well.
-    QPalette palette = w.valueBox->palette();
+    QPalette palette = widgets.valueBox->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Disabled, QPalette::Window));
-    w.valueBox->setPalette(palette);
-    connect(w.valueBox, &QLineEdit::textEdited, this,
+    widgets.valueBox->setPalette(palette);
+    connect(widgets.valueBox, &QLineEdit::textEdited, this,
             [this, row](const QString &text) { valueEdited(row, text); });
 
-    w.defaultButton = new QPushButton(Text::defaultButton(), table);
-    w.defaultButton->setObjectName(QStringLiteral("defaultButton") + channel);
-    w.defaultButton->setAutoDefault(false);
-    connect(w.defaultButton, &QPushButton::clicked, this, [this, row] { defaultClicked(row); });
+    widgets.defaultButton = new QPushButton(Text::defaultButton(), m_tableBox);
+    widgets.defaultButton->setObjectName(QStringLiteral("defaultButton") + channel);
+    widgets.defaultButton->setAutoDefault(false);
+    connect(widgets.defaultButton, &QPushButton::clicked, this,
+            [this, row] { defaultClicked(row); });
 
     // The "Default" button lies over the value box, in the same place and size.
-    const int valueWidth = qMax(fittedWidth(w.valueBox, 49, QStringLiteral("888")),
-                                fittedWidth(w.defaultButton, 49, Text::defaultButton()));
-    w.valueBox->setFixedWidth(valueWidth);
-    w.defaultButton->setFixedSize(valueWidth, w.valueBox->sizeHint().height());
+    const int valueWidth = qMax(fittedWidth(widgets.valueBox, 49, QStringLiteral("888")),
+                                fittedWidth(widgets.defaultButton, 49, Text::defaultButton()));
+    widgets.valueBox->setFixedWidth(valueWidth);
+    widgets.defaultButton->setFixedSize(valueWidth, widgets.valueBox->sizeHint().height());
 
-    for (QWidget *widget : {static_cast<QWidget *>(w.attribute), static_cast<QWidget *>(w.label),
-                            static_cast<QWidget *>(w.valueBox),
-                            static_cast<QWidget *>(w.defaultButton)}) {
+    for (QWidget *widget : rowChain(widgets)) {
         keepPlaceWhenHidden(widget);
     }
-    grid->addWidget(w.attribute, gridRow, first + 1);
-    grid->addWidget(w.label, gridRow, first + 2);
-    grid->addWidget(w.valueBox, gridRow, first + 3);
-    grid->addWidget(w.defaultButton, gridRow, first + 3);
+    m_tableLayout->addWidget(widgets.attributeBox, gridRow, first + 1);
+    m_tableLayout->addWidget(widgets.labelBox, gridRow, first + 2);
+    m_tableLayout->addWidget(widgets.valueBox, gridRow, first + 3);
+    m_tableLayout->addWidget(widgets.defaultButton, gridRow, first + 3);
 }
 
 void ChannelPage::refresh()
@@ -245,16 +241,16 @@ void ChannelPage::refresh()
 QList<QWidget *> ChannelPage::tabChain() const
 {
     QList<QWidget *> chain = {m_nameBox, m_countBox};
-    for (const RowWidgets &w : m_rows) {
-        if (w.attribute)
-            chain << rowChain(w);
+    for (const RowWidgets &widgets : m_rows) {
+        if (widgets.attributeBox)
+            chain << rowChain(widgets);
     }
     return chain;
 }
 
-QList<QWidget *> ChannelPage::rowChain(const RowWidgets &w)
+QList<QWidget *> ChannelPage::rowChain(const RowWidgets &widgets)
 {
-    return {w.attribute, w.label, w.valueBox, w.defaultButton};
+    return {widgets.attributeBox, widgets.labelBox, widgets.valueBox, widgets.defaultButton};
 }
 
 void ChannelPage::change(const std::function<void()> &operation)
@@ -268,6 +264,35 @@ void ChannelPage::change(const std::function<void()> &operation)
             showRow(row);
     }
     showCount();
+    emit edited();
+}
+
+void ChannelPage::focusProblem(const CheckProblem &problem)
+{
+    const int row = problem.channel - 1;
+    const RowWidgets *w = row >= 0 && row < m_fixture.channelCount ? &m_rows[row] : nullptr;
+    QWidget *box = nullptr;
+    switch (problem.field) {
+    case CheckField::Name:
+        box = m_nameBox;
+        break;
+    case CheckField::Count:
+        box = m_countBox;
+        break;
+    case CheckField::Attribute:
+        box = w ? w->attributeBox : nullptr;
+        break;
+    case CheckField::Label:
+        box = w ? w->labelBox : nullptr;
+        break;
+    case CheckField::Value:
+        box = w ? w->valueBox : nullptr;
+        break;
+    case CheckField::None:
+        break;
+    }
+    if (box)
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 void ChannelPage::showCount()
@@ -280,10 +305,10 @@ void ChannelPage::showCount()
 
 void ChannelPage::showRow(int row)
 {
-    const ChannelRow &r = m_fixture.rows[row];
-    RowWidgets &w = m_rows[row];
+    const ChannelRow &channel = m_fixture.rows[row];
+    RowWidgets &widgets = m_rows[row];
     const bool shown = row < m_fixture.channelCount;
-    if (!w.attribute) {
+    if (!widgets.attributeBox) {
         // A hidden row without boxes has nothing to show.
         if (shown)
             buildAllEntries();
@@ -291,23 +316,23 @@ void ChannelPage::showRow(int row)
     }
 
     // Only the user's picks run the attribute check (activated), so setting the box is quiet.
-    if (r.attribute == Attr::GenericShowingLabel) {
-        if (w.attribute->placeholderText() != r.label)
-            w.attribute->setPlaceholderText(r.label);
-        if (w.attribute->currentIndex() != -1)
-            w.attribute->setCurrentIndex(-1);
-    } else if (w.attribute->currentIndex() != r.attribute) {
-        w.attribute->setCurrentIndex(r.attribute);
+    if (channel.attribute == Attr::GenericShowingLabel) {
+        if (widgets.attributeBox->placeholderText() != channel.label)
+            widgets.attributeBox->setPlaceholderText(channel.label);
+        if (widgets.attributeBox->currentIndex() != -1)
+            widgets.attributeBox->setCurrentIndex(-1);
+    } else if (widgets.attributeBox->currentIndex() != channel.attribute) {
+        widgets.attributeBox->setCurrentIndex(channel.attribute);
     }
-    showModelText(w.label, r.label);
-    showModelText(w.valueBox, r.defaultValue);
-    w.valueBox->setEnabled(r.look == ValueLook::Editable);
-    w.defaultButton->setEnabled(r.defaultButton);
+    showModelText(widgets.labelBox, channel.label);
+    showModelText(widgets.valueBox, channel.defaultValue);
+    widgets.valueBox->setEnabled(channel.look == ValueLook::Editable);
+    widgets.defaultButton->setEnabled(channel.defaultButton);
 
-    w.attribute->setVisible(shown);
-    w.label->setVisible(shown);
-    w.valueBox->setVisible(shown && !r.defaultButton);
-    w.defaultButton->setVisible(shown && r.defaultButton);
+    widgets.attributeBox->setVisible(shown);
+    widgets.labelBox->setVisible(shown);
+    widgets.valueBox->setVisible(shown && !channel.defaultButton);
+    widgets.defaultButton->setVisible(shown && channel.defaultButton);
 }
 
 void ChannelPage::countApplied(int count)
@@ -319,6 +344,7 @@ void ChannelPage::nameEdited(const QString &text)
 {
     const Outcome named = m_fixture.setName(text);
     showModelText(m_nameBox, m_fixture.name);
+    emit edited();
     if (named.refused())
         m_dialogs.showError(named.message());
 }

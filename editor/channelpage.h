@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
+#include "profile/profilecheck.h"
 
 #include <QList>
 #include <QWidget>
@@ -39,12 +40,19 @@ public:
 
     RangeDialog *rangeDialog() const { return m_rangeDialog; }
 
+    // Puts the keyboard on the box a problem of the check list names.
+    void focusProblem(const CheckProblem &problem);
+
+signals:
+    // The user changed the fixture through the page.
+    void edited();
+
 private:
     struct RowWidgets
     {
-        QLabel *number = nullptr;
-        AttributeBox *attribute = nullptr;
-        QLineEdit *label = nullptr;
+        QLabel *numberLabel = nullptr;
+        AttributeBox *attributeBox = nullptr;
+        QLineEdit *labelBox = nullptr;
         QLineEdit *valueBox = nullptr;
         QPushButton *defaultButton = nullptr;
     };
@@ -55,7 +63,7 @@ private:
     void buildEntries(int row);
     void reserveEntries();
     void buildAllEntries();
-    static QList<QWidget *> rowChain(const RowWidgets &w);
+    static QList<QWidget *> rowChain(const RowWidgets &widgets);
 
     // Runs an operation on the fixture, then shows the rows it changed.
     void change(const std::function<void()> &operation);
@@ -79,8 +87,8 @@ private:
     CountBox *m_countBox = nullptr;
     std::array<RowWidgets, MaxChannels> m_rows;
     QAbstractItemModel *m_attributeEntries = nullptr; // shared by the 36 attribute boxes
-    QWidget *m_table = nullptr;
-    QGridLayout *m_grid = nullptr;
+    QWidget *m_tableBox = nullptr;
+    QGridLayout *m_tableLayout = nullptr;
     RangeDialog *m_rangeDialog = nullptr;
 };
 

@@ -12,8 +12,8 @@ namespace qx7 {
 
 namespace {
 
-// One grid of a page and its place as on the controller's tool: `left` is where its row
-// labels begin, measured from the page's left edge.
+// One grid of a page and its planned place: `left` is where its row labels begin, measured
+// from the page's left edge.
 struct GridPlan
 {
     Grid grid;
@@ -27,17 +27,17 @@ GridPlan gridPlan(Grid grid)
 {
     switch (grid) {
     case Grid::ColourMix:
-        return {grid, "colourMixGrid", {}, 0, {32, 40, 24, 33}};
+        return { grid, "colourMixGrid", {}, 0, { 32, 40, 24, 33 } };
     case Grid::Gobo:
-        return {grid, "goboGrid", Text::goboTitle(), 96, {80, 48, 24, 33}};
+        return { grid, "goboGrid", Text::goboTitle(), 96, { 80, 48, 24, 33 } };
     case Grid::Shows:
-        return {grid, "showGrid", Text::showTitle(), 608, {80, 48, 24, 33}};
+        return { grid, "showGrid", Text::showTitle(), 608, { 80, 48, 24, 33 } };
     case Grid::Cmy:
-        return {grid, "cmyGrid", Text::cmyTitle(), 0, {64, 48, 24, 33}};
+        return { grid, "cmyGrid", Text::cmyTitle(), 0, { 64, 48, 24, 33 } };
     case Grid::ColourWheel:
         break;
     }
-    return {grid, "wheelGrid", Text::wheelTitle(), 728, {64, 48, 24, 33}};
+    return { grid, "wheelGrid", Text::wheelTitle(), 728, { 64, 48, 24, 33 } };
 }
 
 // The grids of a page (grids.h), in the order the page shows them.
@@ -49,11 +49,11 @@ QList<GridPlan> gridPlans(Page page)
     return plans;
 }
 
-// Where a grid planned as on the controller's tool would end, before the font widened it.
+// Where a grid would end as planned, before the font widened it.
 int plannedEnd(const GridPlan &plan, const LevelTable &table)
 {
     return plan.left + plan.geometry.rowLabelWidth
-           + plan.geometry.columnPitch * table.columnCount();
+        + plan.geometry.columnPitch * table.columnCount();
 }
 
 constexpr int TopMargin = 8; // between the page bar and the grids
@@ -76,8 +76,7 @@ const char *pageName(Page page)
 } // namespace
 
 DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
-    : QWidget(parent)
-    , m_page(page)
+    : QWidget(parent), m_page(page)
 {
     setObjectName(QLatin1StringView(pageName(page)));
     auto *layout = new QVBoxLayout(this);
@@ -101,21 +100,6 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
         m_grids << grid;
     }
     row->addStretch();
-}
-
-QSize DerivedPage::sizeIn(Page page, const Fixture &fixture, const QFont &font)
-{
-    int width = 0;
-    int height = 0;
-    int end = 0;
-    for (const GridPlan &plan : gridPlans(page)) {
-        const LevelTable &table = fixture.grid(plan.grid);
-        const QSize grid = LevelTableView::layoutFor(table, plan.title, plan.geometry, font).size;
-        width += plan.left - end + grid.width();
-        height = std::max(height, grid.height());
-        end = plannedEnd(plan, table);
-    }
-    return QSize(width, TopMargin + height);
 }
 
 void DerivedPage::refresh()
@@ -144,6 +128,20 @@ void DerivedPage::focusFirstCell()
     }
     if (!m_grids.isEmpty())
         m_grids.front()->setFocus();
+}
+
+void DerivedPage::focusCell(Grid grid, int column, int row)
+{
+    const qsizetype at = gridsOf(m_page).front() == grid ? 0 : 1;
+    if (at >= m_grids.size())
+        return;
+    LevelTableView *view = m_grids[at];
+    const QModelIndex cell = view->model()->index(row, column);
+    if (!cell.isValid())
+        return;
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
 }
 
 } // namespace qx7

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/page.h"
+#include "profile/profilecheck.h"
 
 #include <QList>
 #include <QWidget>
@@ -21,9 +22,6 @@ class DerivedPage : public QWidget
 public:
     DerivedPage(Page page, Fixture &fixture, QWidget *parent = nullptr);
 
-    // The room the page needs in `font`, worked out without making it.
-    static QSize sizeIn(Page page, const Fixture &fixture, const QFont &font);
-
     Page page() const { return m_page; }
     const QList<LevelTableView *> &grids() const { return m_grids; }
 
@@ -33,6 +31,8 @@ public:
     void commitEdits();
     // Puts the keyboard on the first cell in use, or on the first grid when none is.
     void focusFirstCell();
+    // Puts the keyboard on a cell of one of the page's grids.
+    void focusCell(Grid grid, int column, int row);
 
 private:
     Page m_page;

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The editor's own captions, spelt exactly as the controller's tools show them (trailing
-// blanks and full-width colons included).
+// The editor's own captions, spelt exactly (trailing blanks and full-width colons included).
 namespace qx7::Text {
 
 inline QString windowCaption() { return QStringLiteral("Orvia QX7 Profile Creator"); }
@@ -47,6 +46,14 @@ inline QString yes() { return QStringLiteral("YES"); }
 inline QString no() { return QStringLiteral("NO"); }
 
 // Message and file dialogs
+// The check panel under the pages.
+inline QString checkTitle(int problems)
+{
+    if (problems == 0)
+        return QStringLiteral("Check: ready to save");
+    return problems == 1 ? QStringLiteral("Check: 1 problem")
+                         : QStringLiteral("Check: %1 problems").arg(problems);
+}
 inline QString errorTitle() { return QStringLiteral("Error"); }
 inline QString profileFilter() { return QStringLiteral("*.LDF"); }
 // "Open . . ." also imports QLC+ fixture definitions.

@@ -3,88 +3,17 @@
 #include "leveldelegate.h"
 #include "leveltablemodel.h"
 #include "model/leveltable.h"
-#include "picturecache.h"
-#include "textcache.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qx7 {
-
-namespace {
-
-// A grid's header has the fixed size the grid gives it. Its size hint says so, instead of
-// measuring the text of every section each time the view lays itself out or a header changes.
-// Its sections are fixed cells as on the controller's tool: flat in the model's colour with a
-// raised edge and one or two lines, each look drawn once and then copied.
-class GridHeader : public QHeaderView
-{
-public:
-    using QHeaderView::QHeaderView;
-
-    QSize sizeHint() const override
-    {
-        return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight())
-                                               : QSize(minimumWidth(), length());
-    }
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int section) const override
-    {
-        if (!rect.isValid())
-            return;
-        const QAbstractItemModel *grid = model();
-        const QVariant background = grid->headerData(section, orientation(), Qt::BackgroundRole);
-        const QVariant foreground = grid->headerData(section, orientation(), Qt::ForegroundRole);
-        const CellLook look{
-            grid->headerData(section, orientation(), Qt::DisplayRole).toString(),
-            (background.isValid() ? background.value<QColor>() : palette().color(QPalette::Button))
-                .rgba(),
-            (foreground.isValid() ? foreground.value<QColor>()
-                                  : palette().color(QPalette::ButtonText))
-                .rgba(),
-            rect.size()};
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const auto drawSection = [&](QPainter *p, const QRect &r) { draw(p, r, look); };
-        painter->drawPixmap(rect.topLeft(), m_pictures.picture(look, font(), ratio, drawSection));
-    }
-
-private:
-    void draw(QPainter *painter, const QRect &rect, const CellLook &look) const
-    {
-        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), palette().light());
-        painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), palette().light());
-        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette().dark());
-        painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), palette().dark());
-
-        const QStringList lines = look.text.split(u'\n');
-        const qreal lineHeight = fontMetrics().height();
-        qreal y = rect.y() + (rect.height() - lineHeight * lines.size()) / 2;
-        for (const QString &line : lines) {
-            const QStaticText &text = m_texts.text(line, font());
-            painter->drawStaticText(
-                QPointF(std::round(rect.x() + (rect.width() - text.size().width()) / 2),
-                        std::round(y)),
-                text);
-            y += lineHeight;
-        }
-    }
-
-    mutable TextCache m_texts;
-    mutable PictureCache m_pictures;
-};
-
-} // namespace
 
 LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
                                const GridGeometry &geometry, QWidget *parent)
@@ -92,14 +21,6 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
     , m_model(model)
     , m_delegate(new LevelDelegate(this))
 {
-    for (const Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
-        auto *header = new GridHeader(side, this);
-        header->setSectionsClickable(true); // as a table view's own headers: a click selects
-        if (side == Qt::Horizontal)
-            setHorizontalHeader(header);
-        else
-            setVerticalHeader(header);
-    }
     setModel(model);
     setItemDelegate(m_delegate);
     connect(m_delegate, &LevelDelegate::committedByEnter, this, &LevelTableView::moveDown);
@@ -112,24 +33,23 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
     setSelectionBehavior(SelectItems);
     setCornerButtonEnabled(false);
     setWordWrap(false);
-    setShowGrid(false); // drawn by paintEvent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
 
     if (!title.isEmpty()) {
-        m_title = new QLabel(title, this);
-        m_title->setObjectName(QStringLiteral("gridTitle"));
-        m_title->setAlignment(Qt::AlignCenter);
-        m_title->setFont(titleFont(m_title->font()));
-        m_title->setAutoFillBackground(true);
-        QPalette palette = m_title->palette();
+        m_titleLabel = new QLabel(title, this);
+        m_titleLabel->setObjectName(QStringLiteral("gridTitle"));
+        m_titleLabel->setAlignment(Qt::AlignCenter);
+        m_titleLabel->setFont(titleFont(m_titleLabel->font()));
+        m_titleLabel->setAutoFillBackground(true);
+        QPalette palette = m_titleLabel->palette();
         palette.setColor(QPalette::Window, GridLook::caption());
         palette.setColor(QPalette::WindowText, GridLook::text());
-        m_title->setPalette(palette);
+        m_titleLabel->setPalette(palette);
     }
-    fitTo(layoutFor(model->table(), title, geometry, font()));
+    fitTo(layoutFor(title, geometry));
 }
 
 QFont LevelTableView::titleFont(QFont font)
@@ -138,10 +58,10 @@ QFont LevelTableView::titleFont(QFont font)
     return font;
 }
 
-GridLayout LevelTableView::layoutFor(const LevelTable &table, const QString &title,
-                                     const GridGeometry &geometry, const QFont &font)
+GridLayout LevelTableView::layoutFor(const QString &title, const GridGeometry &geometry) const
 {
-    const QFontMetrics metrics(font);
+    const LevelTable &table = m_model->table();
+    const QFontMetrics metrics = fontMetrics();
     constexpr int Margins = 12; // cell padding and grid line on both sides
 
     GridLayout layout;
@@ -159,10 +79,10 @@ GridLayout LevelTableView::layoutFor(const LevelTable &table, const QString &tit
                                  metrics.horizontalAdvance(QStringLiteral("24")) + Margins);
     if (!title.isEmpty()) {
         layout.labelWidth = std::max(
-            layout.labelWidth, QFontMetrics(titleFont(font)).horizontalAdvance(title) + Margins);
+            layout.labelWidth, QFontMetrics(titleFont(font())).horizontalAdvance(title) + Margins);
     }
 
-    const int frame = 2 * QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     layout.size = QSize(frame + layout.labelWidth + layout.columnPitch * table.columnCount(),
                         frame + layout.headerHeight + layout.rowPitch * table.rowCount());
     return layout;
@@ -181,40 +101,14 @@ void LevelTableView::fitTo(const GridLayout &layout)
     setFixedSize(layout.size);
 }
 
-void LevelTableView::paintEvent(QPaintEvent *event)
-{
-    QTableView::paintEvent(event);
-    // The grid lines as one-pixel strips after each column and row: a page has more than a
-    // thousand cell edges, and a line drawn by the painter costs far more per pixel.
-    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
-        return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor line = QColor::fromRgba(
-        QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    const int lastColumn = m_model->columnCount() - 1;
-    const int lastRow = m_model->rowCount() - 1;
-    const int width = columnViewportPosition(lastColumn) + columnWidth(lastColumn);
-    const int height = rowViewportPosition(lastRow) + rowHeight(lastRow);
-    QPainter painter(viewport());
-    for (int column = 0; column <= lastColumn; ++column) {
-        const int x = columnViewportPosition(column) + columnWidth(column) - 1;
-        painter.fillRect(QRect(x, 0, 1, height), line);
-    }
-    for (int row = 0; row <= lastRow; ++row) {
-        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-        painter.fillRect(QRect(0, y, width, 1), line);
-    }
-}
-
 void LevelTableView::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (m_title) {
+    if (m_titleLabel) {
         // The title sits in the corner above the row labels.
-        m_title->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
-                             horizontalHeader()->height());
-        m_title->raise();
+        m_titleLabel->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
+                                  horizontalHeader()->height());
+        m_titleLabel->raise();
     }
 }
 

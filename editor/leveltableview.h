@@ -11,8 +11,8 @@ class LevelDelegate;
 class LevelTable;
 class LevelTableModel;
 
-// Where a grid sits on its page and how large its parts are, as on the controller's tool; the
-// view grows where the font needs more room.
+// Where a grid sits on its page and how large its parts are as planned; the view grows where
+// the font needs more room.
 struct GridGeometry
 {
     int rowLabelWidth = 25; // the row labels, or the title above them when wider
@@ -44,12 +44,6 @@ public:
                    QWidget *parent = nullptr);
 
     LevelTableModel *levelModel() const { return m_model; }
-    // What a grid over `table` measures in `font`, before any grid is made: the window keeps
-    // room for the pages from the start.
-    static GridLayout layoutFor(const LevelTable &table, const QString &title,
-                                const GridGeometry &geometry, const QFont &font);
-    // The font of a grid's title.
-    static QFont titleFont(QFont font);
     // Commits the level being typed, so that a command run from elsewhere sees it.
     void commitEdit();
     // Makes the first cell in use the current one; false when no column is in use.
@@ -57,10 +51,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
+    // The font of a grid's title.
+    static QFont titleFont(QFont font);
+    // What the grid measures in its font and style.
+    GridLayout layoutFor(const QString &title, const GridGeometry &geometry) const;
     void fitTo(const GridLayout &layout);
     QModelIndexList chosenCells() const;
     void copyCells();
@@ -69,7 +66,7 @@ private:
 
     LevelTableModel *m_model;
     LevelDelegate *m_delegate;
-    QLabel *m_title = nullptr;
+    QLabel *m_titleLabel = nullptr;
 };
 
 } // namespace qx7

@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    qx7::useClassicStyle();
+    qx7::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));

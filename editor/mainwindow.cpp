@@ -1,18 +1,15 @@
 #include "mainwindow.h"
 
 #include "channelpage.h"
+#include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
-#include "leveldelegate.h"
 #include "leveltableview.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPixmap>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -20,9 +17,8 @@ namespace qx7 {
 
 MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                  | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -31,7 +27,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 7, 8);
     layout->setSpacing(7);
-    // A fixed frame as on the controller's tool, but as large as the fonts need.
+    // A fixed frame, as large as the fonts need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_pageBar = new PageBar(this);
@@ -40,75 +36,39 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_pages);
 
     m_channelPage = new ChannelPage(m_fixture, m_dialogs, m_pages);
+    m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
+    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_fixture, m_pages);
+    m_goboShowPage = new DerivedPage(Page::GoboShow, m_fixture, m_pages);
+    // The window keeps one size, that of its largest page: a page switch never resizes it.
     m_pages->addWidget(m_channelPage);
-    // The window keeps one size, that of its largest page: a page switch never resizes it, which
-    // would cost a new back buffer and a full repaint. The derived pages come after the first
-    // frame, so their room is worked out ahead.
-    QSize room;
-    for (const Page page : {Page::ColourMix, Page::CmyWheel, Page::GoboShow})
-        room = room.expandedTo(DerivedPage::sizeIn(page, m_fixture, m_pages->font()));
-    m_pages->setMinimumSize(room);
+    for (DerivedPage *page : derivedPages())
+        m_pages->addWidget(page);
+    m_checkPanel = new CheckPanel(m_fixture, this);
+    layout->addWidget(m_checkPanel);
+    connect(m_channelPage, &ChannelPage::edited, m_checkPanel, &CheckPanel::scheduleUpdate);
+    connect(m_checkPanel, &CheckPanel::problemChosen, this, &MainWindow::goToProblem);
+    for (DerivedPage *page : derivedPages()) {
+        for (LevelTableView *grid : page->grids())
+            connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
+                &CheckPanel::scheduleUpdate);
+    }
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
-    const QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
+    // The channel table, the page bar, then the grids.
+    QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
+    for (DerivedPage *page : derivedPages()) {
+        for (LevelTableView *grid : page->grids())
+            chain << grid;
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
 
     showPage(Page::Main);
-}
-
-bool MainWindow::event(QEvent *event)
-{
-    if (event->type() == afterFrame()) {
-        m_afterFramePosted = false;
-        if (!m_colourMixPage) {
-            buildDerivedPages();
-            // Their levels too, so that the first visit of a full page only paints.
-            LevelDelegate::prepareLevels(m_pages->font());
-        }
-        if (m_hiddenPagesStale) {
-            m_hiddenPagesStale = false;
-            prepareHiddenPages();
-        }
-        return true;
-    }
-    // A frame is under way. What waits for it is posted now, so that it comes after the frame
-    // is on screen, not before.
-    const bool frame = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
-    if (frame && !m_afterFramePosted && (!m_colourMixPage || m_hiddenPagesStale)) {
-        m_afterFramePosted = true;
-        QCoreApplication::postEvent(this, new QEvent(afterFrame()), Qt::LowEventPriority);
-    }
-    return QWidget::event(event);
-}
-
-QEvent::Type MainWindow::afterFrame()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-void MainWindow::buildDerivedPages()
-{
-    if (m_colourMixPage)
-        return;
-    m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
-    m_cmyWheelPage = new DerivedPage(Page::CmyWheel, m_fixture, m_pages);
-    m_goboShowPage = new DerivedPage(Page::GoboShow, m_fixture, m_pages);
-    // The grids follow the page bar in the tab order.
-    QWidget *previous = m_pageBar->buttons().back();
-    for (DerivedPage *page : derivedPages()) {
-        m_pages->addWidget(page);
-        for (LevelTableView *grid : page->grids()) {
-            setTabOrder(previous, grid);
-            previous = grid;
-        }
-    }
 }
 
 MainWindow::~MainWindow()
@@ -129,10 +89,10 @@ void MainWindow::pageRequested(Page target)
 {
     if (target == m_current)
         return;
-    buildDerivedPages();
     commitEdits();
     const Result<Page> entry = switchPage(m_fixture, m_current, target);
     refreshDerivedPages();
+    m_checkPanel->scheduleUpdate();
     if (entry.refused())
         m_dialogs.showError(entry.message());
     if (entry.value)
@@ -151,22 +111,7 @@ void MainWindow::showOpenedFixture()
     // Opening rebuilds the derived pages without switching; whatever it did is shown.
     m_channelPage->refresh();
     refreshDerivedPages();
-    // The hidden pages are drawn once, off screen, after the opened profile is on screen: their
-    // cells' pictures are then ready when a page is first shown.
-    m_hiddenPagesStale = true;
-    update();
-}
-
-void MainWindow::prepareHiddenPages()
-{
-    for (DerivedPage *page : derivedPages()) {
-        if (page->isVisible())
-            continue;
-        // A page never shown has no size of its own yet: it gets the one it will be shown at.
-        page->resize(m_pages->size());
-        QPixmap scratch(page->size());
-        page->render(&scratch);
-    }
+    m_checkPanel->scheduleUpdate();
 }
 
 void MainWindow::saveProfile()
@@ -179,6 +124,19 @@ void MainWindow::saveProfileAs()
 {
     commitEdits();
     ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
+}
+
+void MainWindow::goToProblem(const CheckProblem &problem)
+{
+    const Page target = problem.grid ? gridShape(*problem.grid).page : Page::Main;
+    pageRequested(target);
+    if (m_current != target)
+        return;
+    if (target == Page::Main)
+        m_channelPage->focusProblem(problem);
+    else if (problem.grid && problem.column >= 0)
+        static_cast<DerivedPage *>(pageWidget(target))
+            ->focusCell(*problem.grid, problem.column, problem.row);
 }
 
 void MainWindow::commitEdits()
@@ -195,9 +153,7 @@ void MainWindow::refreshDerivedPages()
 
 QList<DerivedPage *> MainWindow::derivedPages() const
 {
-    if (!m_colourMixPage)
-        return {};
-    return {m_colourMixPage, m_cmyWheelPage, m_goboShowPage};
+    return { m_colourMixPage, m_cmyWheelPage, m_goboShowPage };
 }
 
 void MainWindow::showPage(Page page)

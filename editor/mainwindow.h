@@ -3,7 +3,6 @@
 #include "model/fixture.h"
 #include "model/page.h"
 
-#include <QEvent>
 #include <QWidget>
 
 class QStackedWidget;
@@ -11,6 +10,8 @@ class QStackedWidget;
 namespace qx7 {
 
 class ChannelPage;
+class CheckPanel;
+struct CheckProblem;
 class DerivedPage;
 class PageBar;
 class UserDialogs;
@@ -27,21 +28,14 @@ public:
 
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
+    CheckPanel *checkPanel() const { return m_checkPanel; }
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
     // file that cannot be opened is reported and changes nothing. The profile named on the
     // command line comes this way.
     bool openNamedProfile(const QString &path);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    // The derived pages are made once the first frame is on screen, or when first needed:
-    // their five grids would otherwise hold up the window's first appearance.
-    void buildDerivedPages();
-    // The event that comes once the frame being painted is on screen.
-    static QEvent::Type afterFrame();
     // A page button: leave the current derived page, enter the target, switch if it allows.
     void pageRequested(Page target);
     // "Open . . .", "Save" and "Save Fixture As ": the whole fixture, whatever page is shown,
@@ -50,10 +44,10 @@ private:
     void saveProfile();
     void saveProfileAs();
     void showOpenedFixture();
-    // Draws the derived pages that are not shown into a scratch picture, which fills their
-    // caches; the user waits for none of it.
-    void prepareHiddenPages();
 
+    // A double-click in the check list: enters the page of the problem, as its button does,
+    // and puts the keyboard on its box or cell.
+    void goToProblem(const CheckProblem &problem);
     void showPage(Page page);
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
@@ -69,9 +63,8 @@ private:
     DerivedPage *m_colourMixPage = nullptr;
     DerivedPage *m_cmyWheelPage = nullptr;
     DerivedPage *m_goboShowPage = nullptr;
+    CheckPanel *m_checkPanel = nullptr;
     Page m_current = Page::Main;
-    bool m_afterFramePosted = false;
-    bool m_hiddenPagesStale = false; // an open changed what they show
 };
 
 } // namespace qx7

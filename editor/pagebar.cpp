@@ -16,7 +16,7 @@ PageBar::PageBar(QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(18);
 
-    // Widths of the controller's tool; wider only when the font needs it.
+    // Planned widths; wider only when the font needs it.
     const struct
     {
         Page page;
@@ -29,10 +29,10 @@ PageBar::PageBar(QWidget *parent)
         {Page::CmyWheel, Text::cmyWheelButton(), "cmyWheelButton", 105},
         {Page::GoboShow, Text::goboShowButton(), "goboShowButton", 105},
     };
-    for (const auto &p : pages) {
-        QPushButton *button = addButton(p.caption, QLatin1StringView(p.name), p.width);
-        m_pageButtons[static_cast<int>(p.page)] = button;
-        const Page page = p.page;
+    for (const auto &entry : pages) {
+        QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
+        m_pageButtons[static_cast<int>(entry.page)] = button;
+        const Page page = entry.page;
         connect(button, &QPushButton::clicked, this, [this, page] { emit pageRequested(page); });
     }
     connect(addButton(Text::openButton(), QStringLiteral("openButton"), 105),
@@ -53,10 +53,10 @@ PageBar::PageBar(QWidget *parent)
         {QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested},
     };
-    for (const auto &s : shortcuts) {
-        auto *shortcut = new QShortcut(s.keys, this);
+    for (const auto &binding : shortcuts) {
+        auto *shortcut = new QShortcut(binding.keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, s.signal);
+        connect(shortcut, &QShortcut::activated, this, binding.signal);
     }
 
     setCurrentPage(Page::Main);
@@ -79,8 +79,8 @@ QPushButton *PageBar::addButton(const QString &caption, const QString &objectNam
 
 void PageBar::setCurrentPage(Page page)
 {
-    for (int i = 0; i < 4; ++i)
-        m_pageButtons[i]->setEnabled(i != static_cast<int>(page));
+    for (int button = 0; button < 4; ++button)
+        m_pageButtons[button]->setEnabled(button != static_cast<int>(page));
 }
 
 QList<QWidget *> PageBar::buttons() const

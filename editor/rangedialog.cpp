@@ -35,35 +35,35 @@ RangeDialog::RangeDialog(QWidget *parent)
     boxes->setHorizontalSpacing(16);
     boxes->setVerticalSpacing(10);
     layout->addLayout(boxes);
-    m_minimum = addBox(boxes, Text::minimum(), QStringLiteral("minimumBox"));
-    m_default = addBox(boxes, Text::defaultLevel(), QStringLiteral("defaultBox"));
-    m_maximum = addBox(boxes, Text::maximum(), QStringLiteral("maximumBox"));
+    m_minimumBox = addBox(boxes, Text::minimum(), QStringLiteral("minimumBox"));
+    m_defaultBox = addBox(boxes, Text::defaultLevel(), QStringLiteral("defaultBox"));
+    m_maximumBox = addBox(boxes, Text::maximum(), QStringLiteral("maximumBox"));
     layout->addSpacing(16);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     QFont buttonFont = font();
     buttonFont.setBold(true);
-    m_yes = new QPushButton(Text::yes(), frame);
-    m_yes->setObjectName(QStringLiteral("yesButton"));
-    m_no = new QPushButton(Text::no(), frame);
-    m_no->setObjectName(QStringLiteral("noButton"));
-    for (QPushButton *button : {m_yes, m_no}) {
+    m_yesButton = new QPushButton(Text::yes(), frame);
+    m_yesButton->setObjectName(QStringLiteral("yesButton"));
+    m_noButton = new QPushButton(Text::no(), frame);
+    m_noButton->setObjectName(QStringLiteral("noButton"));
+    for (QPushButton *button : {m_yesButton, m_noButton}) {
         button->setFont(buttonFont);
         button->setMinimumSize(89, 33);
     }
     // Enter in a box means YES; Escape means NO.
-    m_yes->setDefault(true);
-    buttons->addWidget(m_yes);
+    m_yesButton->setDefault(true);
+    buttons->addWidget(m_yesButton);
     buttons->addStretch();
-    buttons->addWidget(m_no);
-    connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(m_noButton);
+    connect(m_yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_noButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(m_minimum, m_default);
-    setTabOrder(m_default, m_maximum);
-    setTabOrder(m_maximum, m_yes);
-    setTabOrder(m_yes, m_no);
+    setTabOrder(m_minimumBox, m_defaultBox);
+    setTabOrder(m_defaultBox, m_maximumBox);
+    setTabOrder(m_maximumBox, m_yesButton);
+    setTabOrder(m_yesButton, m_noButton);
 }
 
 QLineEdit *RangeDialog::addBox(QGridLayout *boxes, const QString &caption,
@@ -89,12 +89,12 @@ QLineEdit *RangeDialog::addBox(QGridLayout *boxes, const QString &caption,
 
 void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over)
 {
-    m_minimum->setText(texts.minimum);
-    m_default->setText(texts.defaultValue);
-    m_maximum->setText(texts.maximum);
-    m_yes->setDefault(true);
-    m_minimum->setFocus();
-    m_minimum->selectAll();
+    m_minimumBox->setText(texts.minimum);
+    m_defaultBox->setText(texts.defaultValue);
+    m_maximumBox->setText(texts.maximum);
+    m_yesButton->setDefault(true);
+    m_minimumBox->setFocus();
+    m_minimumBox->selectAll();
 
     adjustSize();
     if (over) {
@@ -113,7 +113,7 @@ void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over)
 
 StrobeRangeTexts RangeDialog::texts() const
 {
-    return {m_minimum->text(), m_default->text(), m_maximum->text()};
+    return {m_minimumBox->text(), m_defaultBox->text(), m_maximumBox->text()};
 }
 
 } // namespace qx7

@@ -28,11 +28,11 @@ public:
 private:
     QLineEdit *addBox(QGridLayout *boxes, const QString &caption, const QString &objectName);
 
-    QLineEdit *m_minimum = nullptr;
-    QLineEdit *m_default = nullptr;
-    QLineEdit *m_maximum = nullptr;
-    QPushButton *m_yes = nullptr;
-    QPushButton *m_no = nullptr;
+    QLineEdit *m_minimumBox = nullptr;
+    QLineEdit *m_defaultBox = nullptr;
+    QLineEdit *m_maximumBox = nullptr;
+    QPushButton *m_yesButton = nullptr;
+    QPushButton *m_noButton = nullptr;
 };
 
 } // namespace qx7

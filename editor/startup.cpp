@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "classicstyle.h"
 #include "editortexts.h"
 
 #include <QApplication>
@@ -9,10 +8,19 @@
 
 namespace qx7 {
 
-void useClassicStyle()
+namespace {
+
+void describeCommandLine(QCommandLineParser &parser)
 {
-    QApplication::setStyle(new ClassicStyle);
+    parser.setApplicationDescription(
+        QStringLiteral("Editor of fixture profiles for the Orvia QX7 DMX controller."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("A fixture profile (.LDF) to open at start."), QStringLiteral("[FILE.LDF]"));
 }
+
+} // namespace
 
 void setApplicationTitle()
 {
@@ -23,16 +31,35 @@ void setApplicationTitle()
     QGuiApplication::setDesktopFileName(Text::desktopFileName());
 }
 
+void answerInformationOptions(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Qt's own options (-style, -reverse, -stylesheet …) are unknown here and must not read as
+    // bundles of one-letter options; the full parse sees them once the application has taken
+    // them out.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(arguments);
+    const bool help = parser.isSet(QStringLiteral("help"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return;
+    // No platform plugin is loaded for a core application: this works in a terminal without a
+    // display, in a package build and over ssh.
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(Text::applicationTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    if (help)
+        parser.showHelp(0);
+    parser.showVersion();
+}
+
 std::optional<QString> profileToOpen(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Editor of fixture profiles for the Orvia QX7 DMX controller."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A fixture profile (.LDF) to open at start."),
-                                 QStringLiteral("[FILE.LDF]"));
+    describeCommandLine(parser);
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())

@@ -7,17 +7,17 @@
 
 namespace qx7 {
 
-// The classic Windows controls, as the controller's own tool shows them; they also draw the
-// channel page's hundred and more boxes without gradients or rounded corners. Call it before
-// the QApplication is made: a style named with "-style" or QT_STYLE_OVERRIDE still wins.
-void useClassicStyle();
-
 // Names the program for the desktop ("Quor-QX7 Sumbrack") without touching window captions.
 void setApplicationTitle();
 
+// Prints the help or the version and ends the program when the command line asks for one,
+// before the QApplication is made: neither needs a display. Returns otherwise. --help-all, which
+// lists Qt's own options for windows, is left to profileToOpen().
+void answerInformationOptions(int &argc, char **argv);
+
 // The profile named on the command line (`qx7-profile-creator FILE.LDF`, as a file manager
 // starts the editor for a profile double-clicked), as an absolute path; nothing when none is
-// named. --help, --version and unknown options print their text and end the program.
+// named. --help-all and unknown options print their text and end the program.
 std::optional<QString> profileToOpen(const QStringList &arguments);
 
 } // namespace qx7

@@ -4,14 +4,39 @@
 
 namespace qx7 {
 
+namespace {
+
+// A derived page that has bound the channel no longer matches the channel table once the
+// channel's attribute changes or the channel goes: its tables are rebuilt only by entering it
+// again, so it stays pending until then.
+void pendPagesBinding(Fixture &f, int channel)
+{
+    const auto binds = [channel](const auto &binding) {
+        for (const auto &kind : binding) {
+            for (int bound : kind) {
+                if (bound == channel)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (binds(f.colourMixChannels))
+        f.pagePending[Page::ColourMix] = true;
+    if (binds(f.cmyWheelChannels))
+        f.pagePending[Page::CmyWheel] = true;
+    if (binds(f.goboShowChannels))
+        f.pagePending[Page::GoboShow] = true;
+}
+
+} // namespace
+
 Fixture::Fixture()
     : colourMix(Grid::ColourMix)
     , gobo(Grid::Gobo)
     , shows(Grid::Shows)
     , cmy(Grid::Cmy)
     , colourWheel(Grid::ColourWheel)
-{
-}
+{ }
 
 bool Fixture::applyCount(int count)
 {
@@ -25,6 +50,7 @@ bool Fixture::applyCount(int count)
     }
     for (int i = channelCount - 1; i >= count; --i) {
         const int a = rows[i].attribute;
+        pendPagesBinding(*this, i + 1);
         if (const Page page = pageOf(a); page != Page::Main) {
             pagePending[page] = true;
         } else if (a == Attr::ShutterStrobe) {
@@ -38,7 +64,7 @@ bool Fixture::applyCount(int count)
         }
         // The page-pending mark now stands for the removed row.
         pendingMarks[i] = Page::Main;
-        rows[i] = ChannelRow{};
+        rows[i] = ChannelRow {};
     }
     channelCount = count;
     return true;
@@ -55,6 +81,7 @@ Outcome Fixture::chooseAttribute(int s, int a)
 {
     if (s < 0 || s >= channelCount || a < 0 || a >= AttributeCount)
         return {};
+    const int before = rows[s].attribute;
     rows[s].attribute = a;
 
     std::optional<Reason> refusal;
@@ -111,14 +138,17 @@ Outcome Fixture::chooseAttribute(int s, int a)
             break;
         }
     }
-    if (!refusal)
-        return {};
-
     ChannelRow &row = rows[s];
-    row.defaultValue.clear();
-    row.look = ValueLook::Editable;
-    row.attribute = Attr::None;
-    return Refusal{*refusal};
+    if (refusal) {
+        row.defaultValue.clear();
+        row.look = ValueLook::Editable;
+        row.attribute = Attr::None;
+    }
+    if (row.attribute != before)
+        pendPagesBinding(*this, s + 1);
+    if (refusal)
+        return Refusal { *refusal };
+    return {};
 }
 
 namespace {
@@ -130,9 +160,9 @@ std::optional<Refusal> fieldRefusal(const QString &text, qsizetype maxBytes, Rea
     case Gbk::FieldCheck::Fits:
         break;
     case Gbk::FieldCheck::NotStorable:
-        return Refusal{.reason = Reason::TextNotStorable, .text = text};
+        return Refusal { .reason = Reason::TextNotStorable, .text = text };
     case Gbk::FieldCheck::TooLong:
-        return Refusal{tooLong};
+        return Refusal { tooLong };
     }
     return std::nullopt;
 }
@@ -187,12 +217,12 @@ Result<StrobeRangeTexts> Fixture::openStrobeRange(int row)
         return {};
     const int record = strobeRecordOf(row);
     if (record >= StrobeRecords)
-        return Refusal{.reason = Reason::NoStrobeRecord, .number = row + 1};
+        return Refusal { .reason = Reason::NoStrobeRecord, .number = row + 1 };
     strobeDialogRecord = static_cast<unsigned char>(record);
     StrobeRecord &r = strobeRanges[record];
     r.row = row;
-    return StrobeRangeTexts{QString::number(r.minimum), QString::number(r.defaultLevel),
-                            QString::number(r.maximum)};
+    return StrobeRangeTexts { QString::number(r.minimum), QString::number(r.defaultLevel),
+        QString::number(r.maximum) };
 }
 
 void Fixture::acceptStrobeRange(const StrobeRangeTexts &texts)

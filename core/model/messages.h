@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every message a user can see from the core, spelt exactly as the controller's tools spell them.
 namespace qx7::Msg {
@@ -52,6 +53,64 @@ inline QString showStepEmpty(int step)
 inline QString enterColourMix() { return QStringLiteral("Please enter RGBWAU value of"); }
 inline QString enterGoboShow() { return QStringLiteral("Please enter GoBo_Show value of"); }
 inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W value of"); }
+
+// The check list: every problem that keeps a fixture from being saved, with where it lies
+inline QString colourMixPage() { return QStringLiteral("RGBWAU"); }
+inline QString cmyWheelPage() { return QStringLiteral("CMY-Color_W"); }
+inline QString goboShowPage() { return QStringLiteral("Gobo--Show"); }
+inline QString checkChannel(int channel, const QString &what)
+{
+    return QStringLiteral("Channel %1: %2").arg(channel).arg(what);
+}
+inline QString checkColourRoom()
+{
+    return QStringLiteral("a profile has no room for more than 24 colour channels");
+}
+inline QString checkChannelRoom(const QString &attribute, int limit)
+{
+    return QStringLiteral("a profile has no room for more than %1 %2 channels")
+        .arg(limit)
+        .arg(attribute);
+}
+inline QString checkAttributeEmpty() { return QStringLiteral("the attribute is empty"); }
+inline QString checkValueEmpty() { return QStringLiteral("the default value is empty"); }
+inline QString checkLabelEmpty() { return QStringLiteral("the label is empty"); }
+inline QString checkNameEmpty() { return QStringLiteral("The fixture name is empty"); }
+inline QString checkCountZero() { return QStringLiteral("The fixture has no channels"); }
+inline QString checkColourStep(const QString &page, int step, int group, int channel)
+{
+    return QStringLiteral("%1, step %2, group %3: channel %4 has no level while other colours of "
+                          "the group have one")
+        .arg(page)
+        .arg(step)
+        .arg(group)
+        .arg(channel);
+}
+inline QString checkGoboStep() { return QStringLiteral("gobo step"); }
+inline QString checkShowStep() { return QStringLiteral("show"); }
+inline QString checkStepGap(const QString &what, int step)
+{
+    return QStringLiteral("Gobo--Show, %1 %2: empty while a later one holds levels")
+        .arg(what)
+        .arg(step);
+}
+inline QString checkStepIncomplete(const QString &what, int step, int channel)
+{
+    return QStringLiteral("Gobo--Show, %1 %2: channel %3 has no level")
+        .arg(what)
+        .arg(step)
+        .arg(channel);
+}
+inline QString checkEnterPage(const QString &page)
+{
+    return QStringLiteral("enter the %1 page before saving").arg(page);
+}
+inline QString checkPagePending(const QString &page)
+{
+    return QStringLiteral("%1: a channel it used was changed or removed; enter the page before "
+                          "saving")
+        .arg(page);
+}
 
 // Saving
 inline QString replaceQuestion(const QString &path)
@@ -178,6 +237,18 @@ inline QString tableChannelUnused(const char *table, int channel)
                           "levels were not loaded.")
         .arg(QLatin1StringView(table))
         .arg(channel);
+}
+
+// Opening: fields longer than the controller stores, read cut to its width
+inline QString cutName() { return QStringLiteral("the fixture name"); }
+inline QString cutLabel(int channel)
+{
+    return QStringLiteral("the label of channel %1").arg(channel);
+}
+inline QString fieldsCut(const QStringList &fields)
+{
+    return QStringLiteral("Longer than the controller stores, these fields were read cut: %1.")
+        .arg(fields.join(QStringLiteral(", ")));
 }
 
 // Text fields that the profile must carry unchanged

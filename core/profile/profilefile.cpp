@@ -47,7 +47,8 @@ Outcome openProfileFile(Fixture &fixture, const QString &path)
     if (!read.value)
         return read;
     Outcome opened;
-    opened.notes = ProfileReader::applyProfile(fixture, *read.value);
+    // What was cut on reading comes first, then what the fixture could not place.
+    opened.notes = read.notes + ProfileReader::applyProfile(fixture, *read.value);
     fixture.file.path = path;
     fixture.file.appendExtension = false;
     fixture.file.pathSet = true;

@@ -1,5 +1,7 @@
 #include "profilereader.h"
 
+#include "lineends.h"
+
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "model/grids.h"
@@ -50,6 +52,16 @@ QByteArrayView fitBytes(QByteArrayView bytes, qsizetype limit)
     return bytes.first(i);
 }
 
+// Whether bytes a field lost to its width held more than blanks.
+bool cutsText(QByteArrayView whole, QByteArrayView kept)
+{
+    for (char c : whole.sliced(kept.size())) {
+        if (!isBlank(c))
+            return true;
+    }
+    return false;
+}
+
 // A three-character number field read right-aligned, as the strobe range is written.
 std::optional<int> rightAligned(QByteArrayView field)
 {
@@ -68,15 +80,15 @@ std::optional<int> rightAligned(QByteArrayView field)
 struct TableKind
 {
     FileTable table;
-    const char *tag;       // also the table's name in messages
-    const char *tagSpace;  // the tag as searched: with its space
-    const char *marker;    // the comment that stands for an absent table
+    const char *tag; // also the table's name in messages
+    const char *tagSpace; // the tag as searched: with its space
+    const char *marker; // the comment that stands for an absent table
     const char *endMarker;
 };
 
-constexpr TableKind ColourKind{FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ", "CEND"};
-constexpr TableKind GoboKind{FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND"};
-constexpr TableKind ShowKind{FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND"};
+constexpr TableKind ColourKind { FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ", "CEND" };
+constexpr TableKind GoboKind { FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND" };
+constexpr TableKind ShowKind { FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND" };
 
 // The most channels any table lists.
 constexpr int MostTableChannels = fileTableShape(FileTable::Colour).channels;
@@ -95,6 +107,8 @@ public:
     }
 
     const QString &error() const { return m_error; }
+    // The fields read cut to the width the controller stores, in file order.
+    const QStringList &cutFields() const { return m_cut; }
 
 private:
     bool fail(const QString &why)
@@ -129,15 +143,29 @@ private:
         return at < 0 ? -1 : from + at;
     }
 
+    // The first character at or after `from` that is not part of a comment: a search for a
+    // tag starts there, so that a comment line is never taken for data.
+    qsizetype outsideComment(qsizetype from) const
+    {
+        while (from < m_text.size() && m_text[from] == ';') {
+            const qsizetype lf = m_text.indexOf('\n', from);
+            from = lf < 0 ? m_text.size() : lf + 1;
+        }
+        return from;
+    }
+
     bool readDevice(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DEVICE");
+        const qsizetype tag = m_text.indexOf("DEVICE", outsideComment(0));
         if (tag < 0)
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
         if (!lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
-        const QByteArrayView bytes = fitBytes(between(tag + 8, cr), FieldBytes::Name);
+        const QByteArrayView whole = between(tag + 8, cr);
+        const QByteArrayView bytes = fitBytes(whole, FieldBytes::Name);
+        if (cutsText(whole, bytes))
+            m_cut << Msg::cutName();
         profile.name = Gbk::decode(bytes);
         if (!Gbk::isStorable(profile.name))
             return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
@@ -146,7 +174,7 @@ private:
 
     bool readCount(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("CHANNEL", m_pos);
+        const qsizetype tag = m_text.indexOf("CHANNEL", outsideComment(m_pos));
         if (tag < 0)
             return fail(Msg::profileTagMissing("CHANNEL"));
         qsizetype cr = 0;
@@ -168,7 +196,7 @@ private:
 
     bool readChannelTable(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DMX ", m_pos);
+        const qsizetype tag = m_text.indexOf("DMX ", outsideComment(m_pos));
         if (tag < 0)
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
@@ -246,8 +274,10 @@ private:
         // and so are blanks at its end: the label comes back exactly as it was typed.
         for (int gap = 0; gap < 4 && i < tail && row[i] == ' '; ++gap)
             ++i;
-        const QByteArrayView labelBytes
-            = fitBytes(row.sliced(i, tail - i), FieldBytes::Label);
+        const QByteArrayView labelField = row.sliced(i, tail - i);
+        const QByteArrayView labelBytes = fitBytes(labelField, FieldBytes::Label);
+        if (cutsText(labelField, labelBytes))
+            m_cut << Msg::cutLabel(channel);
         c.label = Gbk::decode(labelBytes);
         if (!Gbk::isStorable(c.label))
             return fail(
@@ -309,7 +339,7 @@ private:
         // The count, then its channels; a header naming more than the table can take is
         // refused for its count before the rest is looked at.
         const FileTableShape limits = fileTableShape(kind.table);
-        std::array<int, 1 + MostTableChannels> header{};
+        std::array<int, 1 + MostTableChannels> header {};
         qsizetype headerSize = 0;
         if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header, headerSize)
             || headerSize == 0)
@@ -334,7 +364,7 @@ private:
         }
 
         // Rows: lines of levels; lines without digits add no row.
-        std::array<int, MostTableChannels> row{};
+        std::array<int, MostTableChannels> row {};
         const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
         for (qsizetype at = next; at < end;) {
             const qsizetype lf = lineFeed(at, end);
@@ -357,9 +387,8 @@ private:
                 return fail(Msg::profileLineEndMissing(
                     QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
             if (found != count)
-                return bad(QStringLiteral("a row gives %1 levels for %2 channels")
-                               .arg(found)
-                               .arg(count));
+                return bad(
+                    QStringLiteral("a row gives %1 levels for %2 channels").arg(found).arg(count));
             if (table.rowCount == limits.rows)
                 return fail(Msg::profileTableTooLarge(kind.tag, limits.rows, "rows"));
             table.appendRow(levels);
@@ -404,6 +433,7 @@ private:
     QByteArrayView m_text;
     qsizetype m_pos = 0;
     QString m_error;
+    QStringList m_cut;
 };
 
 // --- applying ---
@@ -414,10 +444,8 @@ class TableFiller
 {
 public:
     explicit TableFiller(const ProfileTable &table)
-        : m_table(table)
-        , m_placed(table.channels.size(), false)
-    {
-    }
+        : m_table(table), m_placed(table.channels.size(), false)
+    { }
 
     // Fills `column` from every working column of the table whose channel is `channel`, each
     // level through the cell rule (above 255 becomes "255"). From the last row up, so that the
@@ -432,7 +460,7 @@ public:
                 continue;
             for (int r = grid.rowCount() - 1; r >= 0; --r) {
                 grid.setCell(column, r,
-                             r < m_table.rowCount ? QString::number(m_table.row(r)[w]) : QString());
+                    r < m_table.rowCount ? QString::number(m_table.row(r)[w]) : QString());
             }
             m_placed[w] = true;
         }
@@ -457,14 +485,20 @@ private:
 Result<Profile> parse(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return Refusal{.reason = Reason::NotAProfile, .text = Msg::profileEmpty()};
+        return Refusal { .reason = Reason::NotAProfile, .text = Msg::profileEmpty() };
     const qsizetype nul = bytes.indexOf('\0');
-    Parser parser(QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul));
+    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    // Lines that end in LF alone, as a Unix editor or a checkout may leave them, read as CR LF.
+    const QByteArray lines = withCrLf(text);
+    Parser parser(lines);
     Profile profile;
-    if (parser.run(profile))
-        return profile;
-    return Refusal{.reason = Reason::NotAProfile,
-                   .text = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul)};
+    if (!parser.run(profile))
+        return Refusal { .reason = Reason::NotAProfile,
+            .text = nul < 0 ? parser.error() : Msg::profileEndsAtNul(parser.error(), nul) };
+    Result<Profile> result(std::move(profile));
+    if (!parser.cutFields().isEmpty())
+        result.notes << Msg::fieldsCut(parser.cutFields());
+    return result;
 }
 
 QStringList applyProfile(Fixture &fixture, const Profile &profile)
@@ -490,7 +524,7 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
             if (strobe < StrobeRecords) {
-                f.strobeRanges[strobe] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
+                f.strobeRanges[strobe] = { c.minimum, c.maximum, row.defaultValue.toInt(), i };
             } else {
                 messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
             }
@@ -509,7 +543,7 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     // shown (each once: the gobo and show page binds both of its tables), then the levels go
     // into the columns bound to the table's channels.
     PageMarks entered;
-    for (const TableKind *kind : {&ColourKind, &GoboKind, &ShowKind}) {
+    for (const TableKind *kind : { &ColourKind, &GoboKind, &ShowKind }) {
         const std::optional<ProfileTable> &table = profile.table(kind->table);
         if (!table)
             continue;

@@ -394,6 +394,11 @@ Profile profileOf(const Fixture &f)
         p.gobo = levelTable(f, Grid::Gobo);
     if (f.boundChannel(Grid::Shows, 0) != 0)
         p.show = levelTable(f, Grid::Shows);
+    // A table naming no channel reads back as absent; such a profile would change on a re-save.
+    for (std::optional<ProfileTable> *table : {&p.colour, &p.gobo, &p.show}) {
+        if (*table && (*table)->channels.isEmpty())
+            table->reset();
+    }
     return p;
 }
 

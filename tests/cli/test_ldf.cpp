@@ -1,8 +1,10 @@
 #include "model/fixture.h"
 #include "model/messages.h"
+#include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
+#include "profilefixtures.h"
 #include "tables/pageentry.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 using namespace qx7;
+using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,23 +46,6 @@ Run ldf(const QStringList &arguments, const QString &workingDirectory = {})
     return run;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray spotBytes()
-{
-    return readFile(QStringLiteral(QX7_TEST_DATA "/spot.LDF"));
-}
-
 // Six Shutter/Strobe channels: it opens with messages and cannot be saved.
 QByteArray sixStrobes()
 {
@@ -74,36 +60,22 @@ QByteArray sixStrobes()
     return ProfileWriter::buildProfile(f);
 }
 
-// What the editor would have shown for `path`: the messages of opening, then the refusal of
-// "Save".
+// What the editor would have told about `path`: the messages of opening, then every problem
+// of its check list.
 QStringList editorMessages(const QString &path)
 {
     Fixture f;
     const Outcome opened = openProfileFile(f, path);
     QStringList messages = opened.messages();
     if (!opened.refused())
-        messages << ProfileWriter::validate(f).messages();
+        messages << problemTexts(checkFixture(f));
     return messages;
 }
-
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
 
 // The note an import of the first mode of minispot.qxf gives.
 QString zoomNote()
 {
     return u"ldf: "_s + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
-}
-
-// A definition of `channels` dimmers, as one mode "Std".
-QByteArray dimmersQxf(int channels, const QString &model = u"Dimmer Pack"_s)
-{
-    QString xml = u"<FixtureDefinition><Model>%1</Model>"_s.arg(model);
-    QString mode = u"<Mode Name=\"Std\">"_s;
-    for (int i = 0; i < channels; ++i) {
-        xml += u"<Channel Name=\"Dim %1\" Preset=\"IntensityDimmer\"/>"_s.arg(i + 1);
-        mode += u"<Channel Number=\"%1\">Dim %2</Channel>"_s.arg(i).arg(i + 1);
-    }
-    return (xml + mode + u"</Mode></FixtureDefinition>"_s).toUtf8();
 }
 
 } // namespace
@@ -212,7 +184,7 @@ void TestLdf::checkReportsWhatTheEditorShows()
     }
     QCOMPARE(editorMessages(strobes),
         (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
-            Msg::tooManyChannels(u"Shutter/Strobe"_s, 4)}));
+            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4))}));
     QCOMPARE(editorMessages(text), QStringList{Msg::notLdfFile(text)});
     const Run run = ldf(QStringList{u"check"_s} + files);
     QCOMPARE(run.exitCode, 1);
@@ -315,6 +287,15 @@ void TestLdf::resaveReproducesTheExample()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), spotBytes());
+
+    // A copy whose lines end in LF alone comes back with CR LF, byte for byte.
+    const QString lf = dir.filePath(u"lf.LDF"_s);
+    QVERIFY(writeFile(lf, QByteArray(spotBytes()).replace("\r\n", "\n")));
+    run = ldf({u"resave"_s, lf});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(lf), spotBytes());
+    QVERIFY(QFile::remove(lf));
 
     // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
     QVERIFY(

@@ -15,30 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList filesIn(const QString &dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
-// A definition whose one mode "Std" has `channels` dimmers.
-QByteArray dimmersQxf(int channels)
-{
-    QByteArray xml = "<FixtureDefinition><Model>Pack</Model>";
-    QByteArray mode = "<Mode Name=\"Std\">";
-    for (int i = 1; i <= channels; ++i) {
-        const QByteArray name = "Dim " + QByteArray::number(i);
-        xml += "<Channel Name=\"" + name + "\" Preset=\"IntensityDimmer\"/>";
-        mode += "<Channel Number=\"" + QByteArray::number(i - 1) + "\">" + name + "</Channel>";
-    }
-    return xml + mode + "</Mode></FixtureDefinition>";
 }
 
 } // namespace

@@ -67,11 +67,6 @@ Patch replaceBytes(const QByteArray &before, const QByteArray &after)
     return [before, after](QByteArray bytes) { return bytes.replace(before, after); };
 }
 
-QByteArray padded(const QByteArray &line, int width)
-{
-    return line + QByteArray(width - line.size(), ' ');
-}
-
 Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)
 {
     const Result<Profile> parsed = ProfileReader::parse(bytes);
@@ -451,12 +446,7 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     plain.setName(u"PLAIN"_s);
     chooseAll(plain, {Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::Focus, Attr::Iris, Attr::Prism});
     const QByteArray bytes = ProfileWriter::buildProfile(plain);
-    QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).exists());
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(writeFile(path, bytes));
 
     // The example's colour, gobo and show columns are bound to channels 5 to 9.
     Fixture f = spotFixture();
@@ -488,8 +478,9 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     const qsizetype nul = spotBytes().indexOf("CHANNEL") - 2;
     QTest::newRow("NUL early") << Patch([nul](QByteArray b) { return b.replace(nul, 1, "\0", 1); })
                                << Msg::profileEndsAtNul(Msg::profileTagMissing("CHANNEL"), nul);
-    QTest::newRow("name without CR") << replaceBytes("DEVICE  SPOT\r\n", "DEVICE  SPOT\n")
-                                     << Msg::profileLineEndMissing(u"the fixture name"_s);
+    QTest::newRow("ends in the name line")
+        << Patch([](QByteArray b) { return b.first(b.indexOf("DEVICE  SPOT") + 12); })
+        << Msg::profileLineEndMissing(u"the fixture name"_s);
     QTest::newRow("name with a tab") << replaceBytes("DEVICE  SPOT", "DEVICE  SP\tOT")
                                      << Msg::profileBadText(u"the fixture name"_s);
     QTest::newRow("CHANNEL missing") << removeLine("CHANNEL") << Msg::profileTagMissing("CHANNEL");
@@ -511,8 +502,6 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     }) << Msg::profileRowMissing(2);
     QTest::newRow("more rows than channels")
         << replaceLine("CHANNEL", "CHANNEL  8") << Msg::profileExtraRow(9, 8);
-    QTest::newRow("row without CR") << replaceBytes("Tilt           3\r\n", "Tilt           3\n")
-                                    << Msg::profileLineEndMissing(u"channel 2"_s);
     QTest::newRow("value not a number") << replaceBytes("3    S    255", "3    S    2x5")
                                         << Msg::profileBadRow(3, u"default value"_s);
     QTest::newRow("strobe range unreadable") << replaceBytes("Shuttr   10  250", "Shuttr   1x  250")
@@ -553,8 +542,6 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     QTest::newRow("header names a channel the fixture lacks")
         << replaceLine("SHOW  1", padded("SHOW  1   19", 31))
         << Msg::profileBadTable("SHOW", u"it names channel 19, which the fixture does not have"_s);
-    QTest::newRow("table row without CR") << replaceBytes(padded("          30", 36) + "\r\n",
-        padded("          30", 36) + "\n") << Msg::profileLineEndMissing(u"a GOBO table row"_s);
 }
 
 void TestProfileReader::refusedFilesChangeNothing()
@@ -563,11 +550,7 @@ void TestProfileReader::refusedFilesChangeNothing()
     QFETCH(QString, why);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"broken.LDF"_s);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(patch(spotBytes()));
-    }
+    QVERIFY(writeFile(path, patch(spotBytes())));
     Fixture f = spotFixture();
     f.file = {u"/somewhere/else"_s, true, true};
     const Fixture before = f;
@@ -583,8 +566,7 @@ void TestProfileReader::fileChecks()
 {
     QTemporaryDir dir;
     const auto write = [&](const QString &name) {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(spotBytes()) > 0;
+        return writeFile(dir.filePath(name), spotBytes());
     };
     QVERIFY(write(u"lower.ldf"_s));
     QVERIFY(write(u"text.txt"_s));

@@ -3,6 +3,7 @@
 #include "profile/profilewriter.h"
 #include "profilefixtures.h"
 
+#include <QMap>
 #include <QTest>
 
 #include <functional>
@@ -13,25 +14,11 @@ using namespace Qt::StringLiterals;
 
 using Setup = std::function<void(Fixture &)>;
 Q_DECLARE_METATYPE(Setup)
+using Lines = QMap<int, QByteArray>;
 
 namespace {
 
-QByteArray padded(const QByteArray &line, int width)
-{
-    return line + QByteArray(width - line.size(), ' ');
-}
-
 // The lines of a colour table: header and 24 lines, starting at the header.
-QByteArrayList colourLines(const QByteArray &bytes)
-{
-    const QByteArrayList lines = profileLines(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith("COLOUR"))
-            return lines.mid(i, 25);
-    }
-    return {};
-}
-
 QByteArrayList linesStartingAt(const QByteArray &bytes, const char *tag, qsizetype count)
 {
     const QByteArrayList lines = profileLines(bytes);
@@ -40,6 +27,12 @@ QByteArrayList linesStartingAt(const QByteArray &bytes, const char *tag, qsizety
             return lines.mid(i, count);
     }
     return {};
+}
+
+// The lines of a colour table: header and 24 lines, starting at the header.
+QByteArrayList colourLines(const QByteArray &bytes)
+{
+    return linesStartingAt(bytes, "COLOUR", 25);
 }
 
 // Twelve channels that pin the layout of a channel row.
@@ -72,10 +65,8 @@ private slots:
     void fixtureWithoutTablesKeepsTheTemplate();
     void channelRows_data();
     void channelRows();
-    void colourTableWithoutLevels();
-    void colourRowsFollowTheLongestGroup();
-    void colourWheelLevelsBeyondTheColourMixRows();
-    void cmyTableWithoutColourMix();
+    void colourTable_data();
+    void colourTable();
     void goboRowsOnlyThoseHoldingLevels();
     void validationOrder_data();
     void validationOrder();
@@ -155,77 +146,78 @@ void TestProfileWriter::channelRows()
     QCOMPARE(f.occurrenceOf(9), 10);
 }
 
-void TestProfileWriter::colourTableWithoutLevels()
+void TestProfileWriter::colourTable_data()
 {
-    Fixture f;
-    f.setName(u"RGB"_s);
-    chooseAll(f, {Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue});
-    enterColourMix(f, Origin::PageButton);
-    for (int column = 0; column < 3; ++column)
-        fillColumn(f.colourMix, column, {});
+    QTest::addColumn<Setup>("build");
+    QTest::addColumn<Lines>("expected"); // line of the table (0: its header) -> its text
 
+    const QByteArray blank(133, ' ');
+    const auto line = [](const char *text) { return padded(text, 133); };
+
+    Lines empty{{0, line("COLOUR  3    2    3    4")}};
+    for (int r = 1; r <= 24; ++r)
+        empty.insert(r, blank);
+    QTest::newRow("columns without levels") << Setup([](Fixture &f) {
+        f.setName(u"RGB"_s);
+        chooseAll(f, {Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue});
+        enterColourMix(f, Origin::PageButton);
+        for (int column = 0; column < 3; ++column)
+            fillColumn(f.colourMix, column, {});
+    }) << empty;
+
+    QTest::newRow("rows follow the longest group") << Setup([](Fixture &f) {
+        f.setName(u"TWO"_s);
+        chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue});
+        enterColourMix(f, Origin::PageButton);
+        fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s, u"3"_s});
+        fillColumn(f.colourMix, 1, {u"4"_s, u"5"_s, u"6"_s});
+        fillColumn(f.colourMix, 2, {u"7"_s, u"8"_s, u"999"_s});
+        fillColumn(f.colourMix, 6, {u"10"_s});
+        fillColumn(f.colourMix, 7, {u"11"_s});
+        fillColumn(f.colourMix, 8, {u"12"_s});
+    }) << Lines{{0, line("COLOUR  6    1    2    3    4    5    6")},
+                {1, line("             1    4    7   10   11   12")},
+                {2, line("             2    5    8    0    0    0")},
+                {3, line("             3    6  999    0    0    0")},
+                {4, blank}};
+
+    QTest::newRow("colour-wheel levels beyond the colour-mix rows") << Setup([](Fixture &f) {
+        f.setName(u"WHEEL"_s);
+        chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Color});
+        enterColourMix(f, Origin::PageButton);
+        enterCmyWheel(f, Origin::PageButton);
+        fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s});
+        fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s});
+        fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s});
+        fillColumn(f.colourWheel, 0, {u"10"_s, u"20"_s, u"30"_s, u"40"_s});
+    }) << Lines{{0, line("COLOUR  4    1    2    3    4")},
+                {1, line("           255    0    0   10")},
+                {2, line("             0  255    0   20")},
+                {3, line("             0    0    0   30")},
+                {4, line("             0    0    0   40")},
+                {5, blank}};
+
+    // The CMY defaults fill all 24 rows.
+    QTest::newRow("CMY without colour mix") << Setup([](Fixture &f) {
+        f.setName(u"CMY"_s);
+        chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow});
+        enterCmyWheel(f, Origin::PageButton);
+    }) << Lines{{0, line("COLOUR  3    1    2    3")},
+                {1, line("           255    0    0")},
+                {12, line("             0  255  100")},
+                {24, line("           255    0  255")}};
+}
+
+void TestProfileWriter::colourTable()
+{
+    QFETCH(Setup, build);
+    QFETCH(Lines, expected);
+    Fixture f;
+    build(f);
     const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
     QCOMPARE(lines.size(), 25);
-    QCOMPARE(lines[0], padded("COLOUR  3    2    3    4", 133));
-    for (int r = 1; r <= 24; ++r)
-        QCOMPARE(lines[r], QByteArray(133, ' '));
-}
-
-void TestProfileWriter::colourRowsFollowTheLongestGroup()
-{
-    Fixture f;
-    f.setName(u"TWO"_s);
-    chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue});
-    enterColourMix(f, Origin::PageButton);
-    fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s, u"3"_s});
-    fillColumn(f.colourMix, 1, {u"4"_s, u"5"_s, u"6"_s});
-    fillColumn(f.colourMix, 2, {u"7"_s, u"8"_s, u"999"_s});
-    fillColumn(f.colourMix, 6, {u"10"_s});
-    fillColumn(f.colourMix, 7, {u"11"_s});
-    fillColumn(f.colourMix, 8, {u"12"_s});
-
-    const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
-    QCOMPARE(lines[0], padded("COLOUR  6    1    2    3    4    5    6", 133));
-    QCOMPARE(lines[1], padded("             1    4    7   10   11   12", 133));
-    QCOMPARE(lines[2], padded("             2    5    8    0    0    0", 133));
-    QCOMPARE(lines[3], padded("             3    6  999    0    0    0", 133));
-    QCOMPARE(lines[4], QByteArray(133, ' '));
-}
-
-void TestProfileWriter::colourWheelLevelsBeyondTheColourMixRows()
-{
-    Fixture f;
-    f.setName(u"WHEEL"_s);
-    chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Color});
-    enterColourMix(f, Origin::PageButton);
-    enterCmyWheel(f, Origin::PageButton);
-    fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s});
-    fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s});
-    fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s});
-    fillColumn(f.colourWheel, 0, {u"10"_s, u"20"_s, u"30"_s, u"40"_s});
-
-    const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
-    QCOMPARE(lines[0], padded("COLOUR  4    1    2    3    4", 133));
-    QCOMPARE(lines[1], padded("           255    0    0   10", 133));
-    QCOMPARE(lines[2], padded("             0  255    0   20", 133));
-    QCOMPARE(lines[3], padded("             0    0    0   30", 133));
-    QCOMPARE(lines[4], padded("             0    0    0   40", 133));
-    QCOMPARE(lines[5], QByteArray(133, ' '));
-}
-
-void TestProfileWriter::cmyTableWithoutColourMix()
-{
-    Fixture f;
-    f.setName(u"CMY"_s);
-    chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow});
-    enterCmyWheel(f, Origin::PageButton);
-
-    const QByteArrayList lines = colourLines(ProfileWriter::buildProfile(f));
-    QCOMPARE(lines[0], padded("COLOUR  3    1    2    3", 133));
-    // The CMY defaults fill all 24 rows.
-    QCOMPARE(lines[1], padded("           255    0    0", 133));
-    QCOMPARE(lines[12], padded("             0  255  100", 133));
-    QCOMPARE(lines[24], padded("           255    0  255", 133));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(lines[it.key()], it.value());
 }
 
 void TestProfileWriter::goboRowsOnlyThoseHoldingLevels()

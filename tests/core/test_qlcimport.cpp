@@ -153,8 +153,8 @@ private slots:
     void brokenFilesAreRefused();
     void unreadablePathIsRefused();
     void damagedCopiesNeverCrash();
-    void sharedDefinitions_data();
-    void sharedDefinitions();
+    void libraryDefinitions_data();
+    void libraryDefinitions();
 };
 
 void TestQlcImport::channelMapping_data()
@@ -618,7 +618,7 @@ void TestQlcImport::damagedCopiesNeverCrash()
 {
     // A real definition cut short or with a byte broken at many places: each copy is refused
     // with a message naming it, or imports within the fixture's limits.
-    QFile file(QStringLiteral(QX7_SHARED_DIR "/qxf/Martin__Martin-MAC600-NT.qxf"));
+    QFile file(QStringLiteral(QX7_TEST_DATA "/qxf/Martin__Martin-MAC600-NT.qxf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray original = file.readAll();
     QVERIFY(!original.isEmpty());
@@ -646,18 +646,18 @@ void TestQlcImport::damagedCopiesNeverCrash()
     QVERIFY(read > 0);
 }
 
-void TestQlcImport::sharedDefinitions_data()
+void TestQlcImport::libraryDefinitions_data()
 {
     QTest::addColumn<QString>("path");
 
-    const QDir dir(QStringLiteral(QX7_SHARED_DIR "/qxf"));
+    const QDir dir(QStringLiteral(QX7_TEST_DATA "/qxf"));
     const QStringList files = dir.entryList({QStringLiteral("*.qxf")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 83);
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << dir.filePath(file);
 }
 
-void TestQlcImport::sharedDefinitions()
+void TestQlcImport::libraryDefinitions()
 {
     QFETCH(QString, path);
 

@@ -30,12 +30,6 @@ enum class Command {
     SaveAgain,  // "Save" to the remembered file, without asking
 };
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every entry under `dir` with its size, so that a stray temporary file or a changed file shows.
 QStringList contents(const QString &dir)
 {

@@ -43,6 +43,18 @@ bool isIdle(const LevelTableView *grid, int column)
            && grid->model()->headerData(column, Qt::Horizontal).toString().startsWith(u"CHX\n");
 }
 
+// Whether `painted` is nearer to `shown` than to `other`.
+bool nearer(const QColor &painted, const QColor &shown, const QColor &other)
+{
+    const auto distance = [&painted](const QColor &colour) {
+        const int r = painted.red() - colour.red();
+        const int g = painted.green() - colour.green();
+        const int b = painted.blue() - colour.blue();
+        return r * r + g * g + b * b;
+    };
+    return distance(shown) < distance(other);
+}
+
 } // namespace
 
 class TestDerivedPages : public QObject
@@ -103,14 +115,22 @@ void TestDerivedPages::pagesShowTheirGrids()
     QCOMPARE(currentCell(grid), QStringLiteral("1:1"));
     if (!title.isEmpty())
         QCOMPARE(grid->findChild<QLabel *>(QStringLiteral("gridTitle"))->text(), title);
-    // The header shows which column is in use by its colour, as painted.
+    // Header and cells show which column is in use by their colours, as painted. A style may
+    // shade them (a gradient, a bevel), so a colour counts as shown when it is the nearer one.
     QHeaderView *columns = grid->horizontalHeader();
-    const QImage painted = columns->grab().toImage();
+    const QImage paintedHeader = columns->grab().toImage();
     const auto sectionColour = [&](int column) {
-        return painted.pixelColor(columns->sectionViewportPosition(column) + 3, 3);
+        return paintedHeader.pixelColor(columns->sectionViewportPosition(column) + 4, 4);
     };
-    QCOMPARE(sectionColour(0), GridLook::inUseHeader());
-    QCOMPARE(sectionColour(1), GridLook::caption());
+    QVERIFY(nearer(sectionColour(0), GridLook::inUseHeader(), GridLook::caption()));
+    QVERIFY(nearer(sectionColour(1), GridLook::caption(), GridLook::inUseHeader()));
+    const QImage paintedCells = grid->viewport()->grab().toImage();
+    const auto cellColour = [&](int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(1, column));
+        return paintedCells.pixelColor(cell.topLeft() + QPoint(3, 3));
+    };
+    QVERIFY(nearer(cellColour(0), GridLook::inUseCell(), GridLook::idleCell()));
+    QVERIFY(nearer(cellColour(1), GridLook::idleCell(), GridLook::inUseCell()));
 
     // Side by side, top aligned, never clipping three digits.
     for (int i = 0; i < grids.size(); ++i) {

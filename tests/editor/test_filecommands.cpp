@@ -1,4 +1,5 @@
 #include "editorharness.h"
+#include "files.h"
 
 #include "model/catalogue.h"
 
@@ -7,14 +8,9 @@
 #include <QTemporaryDir>
 
 using namespace qx7;
+using namespace qx7::test;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The profile of the typical use, made by hand from the 9-channel example of the format (its
 // template lines kept, its rows and tables edited), not by the writer under test: SPOT with Pan,
@@ -123,7 +119,7 @@ void TestFileCommands::typicalUse()
     const QString name = m_dir->filePath(QStringLiteral("spot"));
     editor.dialogs.saveNames << name;
     editor.click("saveButton");
-    QCOMPARE(editor.dialogs.questions, QStringList{QStringLiteral("save dialog")});
+    QCOMPARE(editor.dialogs.asked, QStringList{QStringLiteral("save dialog")});
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(readFile(name + QStringLiteral(".LDF")), typicalProfile());
     QCOMPARE(editor.visiblePage(), QStringLiteral("goboShowPage"));
@@ -210,7 +206,7 @@ void TestFileCommands::commandsKeepThePage()
         editor.click(qPrintable(save));
 
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.questions, QStringList{QStringLiteral("save dialog")});
+    QCOMPARE(editor.dialogs.asked, QStringList{QStringLiteral("save dialog")});
     QCOMPARE(readFile(name), typicalProfile());
     // The same page, not left: its grid is still in use.
     QCOMPARE(editor.visiblePage(), shown);
@@ -255,9 +251,9 @@ void TestFileCommands::openShowsEveryPage()
     QVERIFY(!editor.row<QComboBox>("attributeBox", 6)->isHidden());
 
     // "Save" now writes back to the opened file, without asking.
-    editor.dialogs.questions.clear();
+    editor.dialogs.asked.clear();
     QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(editor.dialogs.questions, QStringList());
+    QCOMPARE(editor.dialogs.asked, QStringList());
     QCOMPARE(editor.dialogs.errors, QStringList());
     QVERIFY(readFile(path).startsWith("DMX CONTROLLER PROFILE"));
     QVERIFY(readFile(path).contains("DEVICE  SPOT\r\n"));
@@ -273,10 +269,7 @@ void TestFileCommands::failuresChangeNothing()
 
     // Not a profile, whatever its name says.
     const QString broken = m_dir->filePath(QStringLiteral("broken.LDF"));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("DMX CONTROLLER PROFILE\r\nDEVICE  X\r\n");
-    file.close();
+    QVERIFY(writeFile(broken, "DMX CONTROLLER PROFILE\r\nDEVICE  X\r\n"));
     editor.dialogs.openNames << broken;
     editor.click("openButton");
     QCOMPARE(editor.dialogs.errors.size(), 1);

@@ -1,4 +1,5 @@
 #include "editorharness.h"
+#include "files.h"
 
 #include "model/catalogue.h"
 #include "model/messages.h"
@@ -10,19 +11,8 @@
 #include <QTemporaryDir>
 
 using namespace qx7;
+using namespace qx7::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString MiniSpot = QStringLiteral(QX7_TEST_DATA "/minispot.qxf");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // "Open . . ." on a QLC+ fixture definition, in the window.
 class TestImportQlc : public QObject
@@ -50,7 +40,7 @@ void TestImportQlc::importFillsTheChannelTable()
     editor.click("openButton");
 
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.questions,
+    QCOMPARE(editor.dialogs.asked,
              (QStringList{u"open dialog"_s, u"open dialog"_s,
                           Msg::qlcChooseMode(u"Test Mini Spot 7"_s)}));
     const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
@@ -69,10 +59,10 @@ void TestImportQlc::importFillsTheChannelTable()
     QVERIFY(!editor.row<QLineEdit>("valueBox", 5)->isEnabled());
 
     // The colour and gobo channels wait for their pages, as if chosen by hand.
-    editor.dialogs.questions.clear();
+    editor.dialogs.asked.clear();
     editor.click("saveButton");
     QCOMPARE(editor.dialogs.errors, QStringList{Msg::enterGoboShow()});
-    QCOMPARE(editor.dialogs.questions, QStringList());
+    QCOMPARE(editor.dialogs.asked, QStringList());
 
     // Visited, they take their defaults; "Save" asks for a name and leaves the profile opened
     // before as it was.
@@ -84,7 +74,7 @@ void TestImportQlc::importFillsTheChannelTable()
     editor.dialogs.saveNames << saved;
     editor.click("saveButton");
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.questions, QStringList{u"save dialog"_s});
+    QCOMPARE(editor.dialogs.asked, QStringList{u"save dialog"_s});
     QCOMPARE(readFile(typical), readFile(QStringLiteral(QX7_TEST_DATA "/typical.LDF")));
 
     const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);

@@ -2,11 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStandardItemModel>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <memory>
@@ -20,7 +16,6 @@ class TestLevelDelegate : public QObject
 private slots:
     void editorKeepsALevel_data();
     void editorKeepsALevel();
-    void cellPicturesFollowTheCell();
 };
 
 void TestLevelDelegate::editorKeepsALevel_data()
@@ -63,50 +58,6 @@ void TestLevelDelegate::editorKeepsALevel()
     }
     QTest::keyClicks(editor, typed);
     QCOMPARE(editor->text(), shown);
-}
-
-// A delegate keeps pictures of the cells it painted. A run of cells that differ in one thing
-// each must look exactly as a fresh delegate paints them: a picture is never reused for a cell
-// with another level, colour or size.
-void TestLevelDelegate::cellPicturesFollowTheCell()
-{
-    const struct
-    {
-        const char *level;
-        QColor background;
-        QSize size;
-    } cells[] = {
-        {"12", Qt::white, {40, 24}},
-        {"13", Qt::white, {40, 24}},
-        {"13", QColor(212, 212, 212), {40, 24}},
-        {"13", Qt::white, {48, 24}},
-        {"", Qt::white, {40, 24}},
-        {"12", Qt::white, {40, 24}},
-    };
-    QStandardItemModel model(1, 1);
-    const QModelIndex cell = model.index(0, 0);
-    LevelDelegate reused;
-    for (const auto &c : cells) {
-        model.setData(cell, QString::fromLatin1(c.level), Qt::DisplayRole);
-        model.setData(cell, c.background, Qt::BackgroundRole);
-        model.setData(cell, QColor(Qt::black), Qt::ForegroundRole);
-        QStyleOptionViewItem option;
-        option.rect = QRect(QPoint(0, 0), c.size);
-        option.state = QStyle::State_Enabled | QStyle::State_Active;
-        option.font = QApplication::font();
-        option.palette = QApplication::palette();
-        const auto paint = [&](const LevelDelegate &delegate) {
-            QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            delegate.paint(&painter, option, cell);
-            return image;
-        };
-        const LevelDelegate fresh;
-        const QImage shown = paint(reused);
-        QCOMPARE(shown, paint(fresh));
-        QCOMPARE(shown.pixelColor(0, 0), c.background);
-    }
 }
 
 QTEST_MAIN(TestLevelDelegate)

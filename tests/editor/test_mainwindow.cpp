@@ -127,7 +127,7 @@ void TestMainWindow::pageButtons()
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
     QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
     QCOMPARE(editor.dialogs.errors, messages);
-    QVERIFY(editor.dialogs.questions.isEmpty());
+    QVERIFY(editor.dialogs.asked.isEmpty());
 }
 
 void TestMainWindow::leavingIdlesTheDerivedPage()
@@ -158,20 +158,14 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
     QVERIFY(editor.dialogs.errors.isEmpty());
 }
 
-
-// The window has one size from its first frame on: the derived pages, made after that frame,
-// and a switch to any page leave it as it is.
+// The window has one size from its first frame on: a switch to any page leaves it as it is.
 void TestMainWindow::windowKeepsItsSize()
 {
-    RecordingDialogs dialogs;
+    test::ScriptedDialogs dialogs;
     MainWindow window(dialogs);
-    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("colourMixPage")));
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize first = window.size();
-    QVERIFY(QTest::qWaitFor(
-        [&] { return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr; }));
-    QCoreApplication::processEvents();
-    QCOMPARE(window.size(), first);
 
     const std::pair<const char *, Page> switches[] = {{"colourMixButton", Page::ColourMix},
                                                        {"goboShowButton", Page::GoboShow},

@@ -1,4 +1,5 @@
 #include "editorharness.h"
+#include "files.h"
 #include "startup.h"
 
 #include "model/messages.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 using namespace qx7;
+using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,7 +70,7 @@ void TestStartup::namedProfileOpensAsOpenDoes()
     QVERIFY(!openProfileFile(opened, Spot).refused());
     QCOMPARE(editor.window.fixture(), opened);
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.questions, QStringList());
+    QCOMPARE(editor.dialogs.asked, QStringList());
     // The window shows it, and "Save" writes back to the file.
     QCOMPARE(editor.find<QLineEdit>(u"nameBox"_s)->text(), u"SPOT"_s);
     QCOMPARE(editor.countBox()->value(), 9);
@@ -98,11 +100,8 @@ void TestStartup::brokenProfileLeavesTheEmptyFixture()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (!bytes.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(bytes) == bytes.size());
-    }
+    if (!bytes.isNull())
+        QVERIFY(writeFile(path, bytes));
 
     Editor editor;
     QVERIFY(editor.ok);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/grids.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace qx7 {
+
+struct Fixture;
+
+// The box a problem lies in: the fixture name, the count, or a box of a channel row.
+enum class CheckField { None, Name, Count, Attribute, Value, Label };
+
+// One reason why "Save" would refuse the fixture, with where the user mends it: a channel row
+// (channel 1 to 36), a grid cell (column and row from 0), or a whole page (a grid without cell).
+struct CheckProblem
+{
+    QString text; // "Channel 5: the label is empty"
+    int channel = 0; // 0 when the problem lies in no channel row
+    CheckField field = CheckField::None;
+    std::optional<Grid> grid; // the page of a grid is the one that shows it
+    int column = -1;
+    int row = -1;
+
+    bool operator==(const CheckProblem &) const = default;
+};
+
+// Every problem that keeps the fixture from being saved, all at once: first the channels the
+// profile has no room for, then the fixture name and count, the channel rows in channel order,
+// the colour, gobo and show steps, and the pages that must be entered again. Empty exactly when
+// "Save" has nothing to object to.
+QList<CheckProblem> checkFixture(const Fixture &fixture);
+
+// The problems' texts, one a line as `ldf check` prints them.
+QStringList problemTexts(const QList<CheckProblem> &problems);
+
+} // namespace qx7

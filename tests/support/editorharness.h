@@ -1,0 +1,144 @@
+#pragma once
+
+#include "leveltableview.h"
+#include "mainwindow.h"
+#include "scripteddialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+
+namespace qx7 {
+
+// The whole editor window, shown on the offscreen platform and driven like a user would.
+struct Editor
+{
+    Editor()
+    {
+        window.show();
+        window.activateWindow();
+        // Started: the window is active and has made the pages it makes after its first frame.
+        ok = QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] {
+            return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr;
+        });
+    }
+
+    template<typename T>
+    T *find(const QString &objectName) const
+    {
+        T *widget = window.findChild<T *>(objectName);
+        if (!widget)
+            qWarning("no widget named %s", qPrintable(objectName));
+        return widget;
+    }
+    template<typename T>
+    T *row(const char *kind, int channel) const
+    {
+        return find<T>(QLatin1StringView(kind) + QString::number(channel));
+    }
+
+    QSpinBox *countBox() const { return find<QSpinBox>(QStringLiteral("countBox")); }
+
+    void clickArrow(QStyle::SubControl arrow) const
+    {
+        QSpinBox *box = countBox();
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = box->buttonSymbols();
+        option.frame = box->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect rect = box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, rect.center());
+    }
+
+    // Channel count by its arrows, as many clicks as it takes.
+    void setCount(int count) const
+    {
+        while (countBox()->value() < count)
+            clickArrow(QStyle::SC_SpinBoxUp);
+    }
+
+    // Opens the row's list with Alt+Down, walks to the entry and takes it with Enter.
+    void choose(int channel, int attribute) const
+    {
+        auto *box = row<QComboBox>("attributeBox", channel);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = box->view();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < attribute; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // Replaces what a box holds by typing, as with Ctrl+A and the keys. Characters beyond
+    // Latin-1 arrive as an input method commits them, one at a time.
+    static void typeInto(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x100) {
+                QTest::keyClick(box, c.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(box, &commit);
+            }
+        }
+    }
+
+    // A closed attribute list can still take the keyboard with it: on the offscreen platform
+    // its window's activation arrives after it was hidden. Keys sent to whatever has the
+    // keyboard need the window itself active again first (a popup of it counts as active).
+    [[nodiscard]] bool regainKeyboard()
+    {
+        QCoreApplication::processEvents();
+        window.activateWindow();
+        return QTest::qWaitFor(
+            [this] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+    }
+
+    void click(const char *button) const
+    {
+        QTest::mouseClick(find<QPushButton>(QLatin1StringView(button)), Qt::LeftButton);
+    }
+    QString visiblePage() const
+    {
+        return find<QStackedWidget>({})->currentWidget()->objectName();
+    }
+    LevelTableView *grid(const char *name) const
+    {
+        return find<LevelTableView>(QLatin1StringView(name));
+    }
+    // The filled cells of a grid as the user sees them, "column:row=level", both from 1.
+    static QStringList filledCells(const LevelTableView *grid)
+    {
+        const QAbstractItemModel *model = grid->model();
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                if (!text.isEmpty())
+                    cells << QStringLiteral("%1:%2=%3").arg(column + 1).arg(row + 1).arg(text);
+            }
+        }
+        return cells;
+    }
+
+    test::ScriptedDialogs dialogs;
+    MainWindow window{dialogs};
+    bool ok = false;
+};
+
+} // namespace qx7

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QLatin1StringView>
+#include <QString>
+
+// Reading and writing whole files, and the test data kept in tests/data.
+namespace qx7::test {
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the whole of `bytes`, replacing what the file held; false when any of it fails.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file or folder under tests/data.
+inline QString dataPath(const char *name)
+{
+    return QStringLiteral(QX7_TEST_DATA "/") + QLatin1StringView(name);
+}
+
+// A QLC+ definition of a moving head with two modes, "Extended" of 9 channels and "Basic" of 4.
+inline const QString MiniSpot = dataPath("minispot.qxf");
+
+} // namespace qx7::test

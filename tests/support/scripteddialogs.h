@@ -1,0 +1,70 @@
+#pragma once
+
+#include "profile/userdialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qx7::test {
+
+// Answers the program's dialogs from a script and records what they asked and said; nothing is
+// ever shown. The file dialogs and the choices take the answers queued for them in turn and are
+// cancelled once none is left; every OK/Cancel question is answered with `answerOk`.
+class ScriptedDialogs : public UserDialogs
+{
+public:
+    void showError(const QString &message) override { errors << message; }
+    void showInformation(const QString &message) override { information << message; }
+    bool askOkCancel(const QString &question) override
+    {
+        asked << question;
+        questions << question;
+        return answerOk;
+    }
+    std::optional<QString> askSaveFileName() override
+    {
+        asked << QStringLiteral("save dialog");
+        ++saveDialogs;
+        return next(saveNames);
+    }
+    std::optional<QString> askOpenFileName() override
+    {
+        asked << QStringLiteral("open dialog");
+        ++openDialogs;
+        return next(openNames);
+    }
+    std::optional<int> askChoice(const QString &question, const QStringList &items) override
+    {
+        asked << question;
+        choiceQuestions << question;
+        choiceItems << items;
+        return next(choices);
+    }
+
+    // The script.
+    QList<std::optional<QString>> saveNames;
+    QList<std::optional<QString>> openNames;
+    QList<std::optional<int>> choices;
+    bool answerOk = true;
+
+    // What the program said and asked.
+    QStringList errors;
+    QStringList information;
+    QStringList asked; // every dialog in turn: its question, "save dialog" or "open dialog"
+    QStringList questions; // the OK/Cancel questions only
+    QStringList choiceQuestions;
+    QList<QStringList> choiceItems;
+    int saveDialogs = 0;
+    int openDialogs = 0;
+
+private:
+    template <typename T> static std::optional<T> next(QList<std::optional<T>> &answers)
+    {
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+};
+
+} // namespace qx7::test
