@@ -69,8 +69,8 @@ template<int Rows, int Columns>
 using Binding = std::array<std::array<int, Columns>, Rows>;
 
 // Everything the editor knows about the one fixture being edited. A plain value: the editor
-// displays it and forwards the user's actions to its operations, which return the message the
-// user must see (empty when there is none) and never show anything themselves.
+// displays it and forwards the user's actions to its operations, which return an Outcome
+// (result.h) with the refusal or notes the user must see, and never show anything themselves.
 struct Fixture
 {
     Fixture();
@@ -103,7 +103,6 @@ struct Fixture
     Binding<6, 4> colourMixChannels{};        // [colour R G B W A U][group]
     Binding<6, 4> enteredColourMixChannels{}; // as of the last completed colour-mix entry
     Binding<2, 5> goboShowChannels{};         // [0] gobo columns 1..5, [1] show columns 1..4
-    Binding<2, 5> enteredGoboShowChannels{};
     Binding<4, 4> cmyWheelChannels{}; // [kind C M Y wheel][group]
     Binding<4, 4> enteredCmyWheelChannels{};
 

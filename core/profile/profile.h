@@ -29,8 +29,8 @@ struct ProfileChannel
 };
 
 // The COLOUR, GOBO or SHOW table: the channels its header names and one level per channel in
-// each row, 0 to 999 as a file holds them (see fileTableShape() in model/grids.h for how many). The rows' levels lie one row after the other in one list: a table is read and
-// written as a whole, and a list per row would cost an allocation each.
+// each row (how many of each: fileTableShape() in model/grids.h). The rows' levels lie one row
+// after the other in one list: a table is read and written as a whole.
 struct ProfileTable
 {
     QList<int> channels;

@@ -511,7 +511,6 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
     f.name = profile.name;
     f.applyCount(static_cast<int>(profile.channels.size()));
 
-    int strobe = 0;
     for (int i = 0; i < f.channelCount; ++i) {
         const ProfileChannel &c = profile.channels[i];
         ChannelRow &row = f.rows[i];
@@ -523,12 +522,11 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         // The file's default as the value box takes it: above 255 becomes "255".
         f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
-            if (strobe < StrobeRecords) {
-                f.strobeRanges[strobe] = { c.minimum, c.maximum, row.defaultValue.toInt(), i };
+            if (const int record = f.strobeRecordOf(i); record < StrobeRecords) {
+                f.strobeRanges[record] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
             } else {
                 messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
             }
-            ++strobe;
         }
         f.writeLabel(i, c.label);
         if (attributeInfo(row.attribute).kind == ValueBoxKind::Fixed) {

@@ -7,8 +7,9 @@
 #include "model/grids.h"
 #include "text/gbktext.h"
 
-#include <cstring>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace qx7::ProfileWriter {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int ColourLineWidth = 133;
 constexpr int GoboLineWidth = 36;
 constexpr int ShowLineWidth = 31;
-
 
 // Whether a page has a first channel of any of its kinds (of the given grid only, when named).
 bool hasFirstChannel(const Fixture &f, Page page, std::optional<Grid> grid = std::nullopt)
@@ -74,7 +74,7 @@ int firstEmptyStep(const QList<int> &usedRows)
 
 // Within one colour group a colour step gives all its bound colours a level or none. The
 // colour-mix grid is checked when its page has a first channel; otherwise the CMY grid when it
-// has one, in its first three groups only.
+// has one, in its first three groups: the fourth takes no part, nor does the colour wheel.
 bool colourStepsComplete(const Fixture &f)
 {
     const bool colourMix = hasFirstChannel(f, Page::ColourMix);
@@ -368,7 +368,6 @@ Profile profileOf(const Fixture &f)
     Profile p;
     p.name = f.name;
     p.channels.reserve(f.channelCount);
-    int strobe = 0;
     for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         const int a = row.attribute;
@@ -380,11 +379,10 @@ Profile profileOf(const Fixture &f)
         c.label = row.label;
         if (a == Attr::ShutterStrobe) {
             // A fifth or later Shutter/Strobe row has no record: it gets the full range.
-            if (strobe < StrobeRecords) {
-                c.minimum = f.strobeRanges[strobe].minimum;
-                c.maximum = f.strobeRanges[strobe].maximum;
+            if (const int record = f.strobeRecordOf(i); record < StrobeRecords) {
+                c.minimum = f.strobeRanges[record].minimum;
+                c.maximum = f.strobeRanges[record].maximum;
             }
-            ++strobe;
         }
         p.channels << c;
     }

@@ -650,7 +650,8 @@ Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex)
     }
     const QlcMode &mode = definition.modes[modeIndex];
     if (mode.channels.isEmpty())
-        return Refusal{.reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name};
+        return Refusal{
+            .reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name};
     if (mode.channels.size() > MaxChannels) {
         return Refusal{.reason = Reason::QlcTooManyChannels,
                        .count = mode.channels.size(),

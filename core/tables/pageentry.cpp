@@ -116,8 +116,10 @@ void forgetChangedGroups(Fixture &fixture, Grid grid)
 {
     for (int group = 0; group < gridShape(grid).groups; ++group) {
         bool changed = false;
-        for (const GridKind &kind : kindsOf(grid))
-            changed = changed || fixture.binding(kind, group) != enteredBinding(fixture, kind, group);
+        for (const GridKind &kind : kindsOf(grid)) {
+            changed = changed
+                      || fixture.binding(kind, group) != enteredBinding(fixture, kind, group);
+        }
         if (changed) {
             for (const GridKind &kind : kindsOf(grid))
                 enteredBinding(fixture, kind, group) = 0;
@@ -152,8 +154,10 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     if (page == Page::Main)
         return shown(origin, page);
     const std::optional<Grid> defaults = gridWithDefaults(page);
-    if (defaults)
-        forEachBinding(page, [&](const GridKind &kind, int group) { fixture.binding(kind, group) = 0; });
+    if (defaults) {
+        forEachBinding(page,
+                       [&](const GridKind &kind, int group) { fixture.binding(kind, group) = 0; });
+    }
 
     // Each channel of the page's kinds, in channel order, takes the next group of its kind; the
     // count goes on beyond the groups so that the limit check sees every channel. Every channel

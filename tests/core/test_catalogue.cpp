@@ -30,28 +30,33 @@ void TestCatalogue::entries_data()
     const int editable = int(ValueBoxKind::Editable);
     const int fixed = int(ValueBoxKind::Fixed);
     const int range = int(ValueBoxKind::Range);
+    const Page none = Page::Main;
+    const Page mix = Page::ColourMix;
+    const Page cmy = Page::CmyWheel;
+    const Page gobo = Page::GoboShow;
     // Rows spread over the whole table so that a shifted or mistyped entry shows.
-    QTest::newRow("none") << 0 << "----------" << '\0' << "----------" << "0" << editable << Page::Main;
-    QTest::newRow("pan") << 1 << "Pan" << 'K' << "Pan   " << "128" << editable << Page::Main;
-    QTest::newRow("tilt") << 3 << "Tilt" << 'L' << "Tilt  " << "128" << editable << Page::Main;
-    QTest::newRow("colour wheel") << 7 << "Color" << 'I' << "Color" << "0" << fixed << Page::CmyWheel;
-    QTest::newRow("gobo") << 8 << "Gobo" << 'O' << "Gobo" << "0" << fixed << Page::GoboShow;
-    QTest::newRow("strobe") << 10 << "Shutter/Strobe" << 'T' << "Shuttr" << "0" << range << Page::Main;
-    QTest::newRow("dimmer") << 11 << "Dimmer" << 'S' << "Dimmer" << "255" << editable << Page::Main;
-    QTest::newRow("red") << 13 << "Red" << 'A' << "Red" << "0" << fixed << Page::ColourMix;
-    QTest::newRow("red fine") << 14 << "Red Fine" << '0' << "RedFin" << "0" << editable << Page::Main;
-    QTest::newRow("amber") << 19 << "Amber" << 'D' << "Amber" << "0" << fixed << Page::ColourMix;
-    QTest::newRow("white") << 21 << "White" << 'E' << "White" << "0" << fixed << Page::ColourMix;
-    QTest::newRow("uv") << 23 << "UV" << 'a' << "UV" << "0" << fixed << Page::ColourMix;
-    QTest::newRow("magenta") << 27 << "Magenta" << 'G' << "Magnta" << "0" << fixed << Page::CmyWheel;
-    QTest::newRow("show") << 31 << "Show" << 'b' << "Show" << "0" << fixed << Page::GoboShow;
-    QTest::newRow("focus") << 32 << "Focus" << 'R' << "Focus" << "0" << editable << Page::Main;
+    QTest::newRow("none") << 0 << "----------" << '\0' << "----------" << "0" << editable << none;
+    QTest::newRow("pan") << 1 << "Pan" << 'K' << "Pan   " << "128" << editable << none;
+    QTest::newRow("tilt") << 3 << "Tilt" << 'L' << "Tilt  " << "128" << editable << none;
+    QTest::newRow("colour wheel") << 7 << "Color" << 'I' << "Color" << "0" << fixed << cmy;
+    QTest::newRow("gobo") << 8 << "Gobo" << 'O' << "Gobo" << "0" << fixed << gobo;
+    QTest::newRow("strobe") << 10 << "Shutter/Strobe" << 'T' << "Shuttr" << "0" << range << none;
+    QTest::newRow("dimmer") << 11 << "Dimmer" << 'S' << "Dimmer" << "255" << editable << none;
+    QTest::newRow("red") << 13 << "Red" << 'A' << "Red" << "0" << fixed << mix;
+    QTest::newRow("red fine") << 14 << "Red Fine" << '0' << "RedFin" << "0" << editable << none;
+    QTest::newRow("amber") << 19 << "Amber" << 'D' << "Amber" << "0" << fixed << mix;
+    QTest::newRow("white") << 21 << "White" << 'E' << "White" << "0" << fixed << mix;
+    QTest::newRow("uv") << 23 << "UV" << 'a' << "UV" << "0" << fixed << mix;
+    QTest::newRow("magenta") << 27 << "Magenta" << 'G' << "Magnta" << "0" << fixed << cmy;
+    QTest::newRow("show") << 31 << "Show" << 'b' << "Show" << "0" << fixed << gobo;
+    QTest::newRow("focus") << 32 << "Focus" << 'R' << "Focus" << "0" << editable << none;
     QTest::newRow("effect rotate") << 36 << "Effect Rotate" << 'W' << "EffRot" << "0" << editable
-                                   << Page::Main;
-    QTest::newRow("program") << 43 << "Program " << '0' << "Prog  " << "0" << editable << Page::Main;
-    QTest::newRow("generic") << 45 << "Generic Channel" << '0' << "Genric" << "0" << editable << Page::Main;
+                                   << none;
+    QTest::newRow("program") << 43 << "Program " << '0' << "Prog  " << "0" << editable << none;
+    QTest::newRow("generic") << 45 << "Generic Channel" << '0' << "Genric" << "0" << editable
+                             << none;
     QTest::newRow("generic showing label")
-        << -1 << "Generic Channel" << '0' << "Genric" << "0" << editable << Page::Main;
+        << -1 << "Generic Channel" << '0' << "Genric" << "0" << editable << none;
 }
 
 void TestCatalogue::entries()

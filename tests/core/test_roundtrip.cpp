@@ -165,12 +165,12 @@ private:
     // The three derived pages, in any order, through their page buttons or as the loader does.
     QString enterPages(Fixture &f)
     {
-        QList<Result<Page> (*)(Fixture &, Origin)> pages{enterColourMix, enterGoboShow, enterCmyWheel};
+        QList<Page> pages{Page::ColourMix, Page::GoboShow, Page::CmyWheel};
         std::shuffle(pages.begin(), pages.end(), m_random);
-        for (const auto enter : pages) {
+        for (const Page page : pages) {
             const Origin origin = chance(2) ? Origin::Loader : Origin::PageButton;
-            const Result<Page> entry = enter(f, origin);
-            if (!entry.message().isEmpty() || entry.value.has_value() != (origin == Origin::PageButton))
+            const Result<Page> entry = enterPage(f, page, origin);
+            if (entry.refused() || entry.value.has_value() != (origin == Origin::PageButton))
                 return u"a page refused: %1"_s.arg(entry.message());
         }
         return {};
