@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Every message a user can see from the core, spelt exactly as the controller's tools spell them.
+// Every message a user can see from the core, spelt exactly as users know them (typos included).
 namespace qx7::Msg {
 
 // Channel table

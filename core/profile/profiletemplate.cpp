@@ -10,8 +10,8 @@ namespace qx7::ProfileTemplate {
 
 namespace {
 
-// The template as the controller's tools ship it. The comments explain the columns to whoever
-// edits a profile by hand; the controller reads none of them. Tabs and trailing blanks are part
+// The template every profile starts from, as the controller expects it. The comments explain the
+// columns to whoever edits a profile by hand; the controller reads none of them. Tabs and trailing blanks are part
 // of the template and must stay byte for byte.
 // clang-format off
 constexpr const char *Lines[LineCount] = {

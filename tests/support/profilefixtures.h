@@ -13,7 +13,7 @@
 // Helpers shared by the tests of profile files.
 namespace qx7::test {
 
-// The 9-channel example of the profile format, as the controller's tools wrote it.
+// The 9-channel example of the profile format, byte for byte.
 inline QByteArray spotBytes()
 {
     return readFile(dataPath("spot.LDF"));
