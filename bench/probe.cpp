@@ -120,10 +120,7 @@ public:
 class ProbeDialogs : public UserDialogs
 {
 public:
-    explicit ProbeDialogs(QString openPath)
-        : m_openPath(std::move(openPath))
-    {
-    }
+    explicit ProbeDialogs(QString openPath) : m_openPath(std::move(openPath)) { }
 
     void showError(const QString &message) override { errors << message; }
     bool askOkCancel(const QString &) override { return false; }
@@ -145,8 +142,8 @@ private:
 // time in microseconds, or -1 when nothing was painted or `ready` never held. Kept apart from
 // what comes before the press, so that a profiler can count it alone
 // (valgrind --toggle-collect='*timedPress*').
-Q_NEVER_INLINE qint64 timedPress(QAbstractButton *button, PaintCounter &paints,
-    const std::function<bool()> &ready)
+Q_NEVER_INLINE qint64 timedPress(
+    QAbstractButton *button, PaintCounter &paints, const std::function<bool()> &ready)
 {
     const int before = paints.count;
     const QDeadlineTimer deadline(5000);
@@ -179,8 +176,8 @@ qint64 pressAndPaint(QWidget *window, const QString &button, PaintCounter &paint
 // When a child reached each step of its start-up.
 struct Steps
 {
-    qint64 main = 0;  // main() entered: the program and its libraries are loaded
-    qint64 app = 0;   // QApplication made
+    qint64 main = 0; // main() entered: the program and its libraries are loaded
+    qint64 app = 0; // QApplication made
     qint64 built = 0; // window made
     qint64 shown = 0; // show() returned
 };
@@ -245,8 +242,9 @@ int editorChild(int argc, char **argv, const QString &openPath, int rounds)
             failed = failed || us < 0;
             put(key, us);
         };
-        report("open_us", pressAndPaint(&window, u"openButton"_s, paints,
-            [&] { return window.fixture().channelCount == MaxChannels; }));
+        report("open_us", pressAndPaint(&window, u"openButton"_s, paints, [&] {
+            return window.fixture().channelCount == MaxChannels;
+        }));
         put("hwm_open_kb", peakResidentKb());
         for (const QString &message : std::as_const(dialogs.errors))
             std::fprintf(stderr, "the open said: %s\n", qPrintable(message));
@@ -398,7 +396,7 @@ bool writeFullProfile(const QString &path)
 int driver(const QString &platform, int runs, int rounds)
 {
     QTemporaryDir dir;
-    const ChildSetup setup{platform, dir.filePath(u"runtime"_s)};
+    const ChildSetup setup { platform, dir.filePath(u"runtime"_s) };
     if (!QDir().mkdir(setup.runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(setup.runtimeDir));
         return 1;
@@ -406,10 +404,10 @@ int driver(const QString &platform, int runs, int rounds)
     const QString profilePath = dir.filePath(u"FULL36.LDF"_s);
     if (!writeFullProfile(profilePath))
         return 1;
-    const QStringList emptyArgs = {u"--child"_s, u"empty"_s};
-    const QStringList textArgs = {u"--child"_s, u"text"_s};
-    const QStringList editorArgs = {u"--child"_s, u"editor"_s,  u"--open"_s,
-                                    profilePath,    u"--rounds"_s, QString::number(rounds)};
+    const QStringList emptyArgs = { u"--child"_s, u"empty"_s };
+    const QStringList textArgs = { u"--child"_s, u"text"_s };
+    const QStringList editorArgs = { u"--child"_s, u"editor"_s, u"--open"_s, profilePath,
+        u"--rounds"_s, QString::number(rounds) };
 
     std::printf("Editor probe on the %s platform: %d launches of each mode, Qt %s\n",
         qPrintable(platform), runs, qVersion());
@@ -436,8 +434,8 @@ int driver(const QString &platform, int runs, int rounds)
         }
     };
     // The modes take turns, starting with a different one each time.
-    const QList<std::pair<const QStringList *, QMap<QString, Series> *>> modes = {
-        {&emptyArgs, &empty}, {&textArgs, &text}, {&editorArgs, &editor}};
+    const QList<std::pair<const QStringList *, QMap<QString, Series> *>> modes
+        = { { &emptyArgs, &empty }, { &textArgs, &text }, { &editorArgs, &editor } };
     for (int i = 0; i < runs; ++i) {
         for (qsizetype k = 0; k < modes.size(); ++k) {
             const auto &[arguments, into] = modes[(i + k) % modes.size()];
@@ -455,21 +453,21 @@ int driver(const QString &platform, int runs, int rounds)
         const char *key;
         const char *what;
     } startup[] = {
-        {"main_ns", "launch to main()"},
-        {"app_ns", "launch to QApplication made"},
-        {"built_ns", "launch to window made"},
-        {"shown_ns", "launch to window shown"},
-        {"painted_ns", "launch to first painted"},
+        { "main_ns", "launch to main()" },
+        { "app_ns", "launch to QApplication made" },
+        { "built_ns", "launch to window made" },
+        { "shown_ns", "launch to window shown" },
+        { "painted_ns", "launch to first painted" },
     };
     std::printf("\n  %-44s %10s     (min .. max, launches)\n", "", "median");
-    for (auto *mode : {&empty, &text, &editor}) {
-        std::printf("  %s\n", mode == &empty  ? "empty QMainWindow"
-                               : mode == &text ? "QMainWindow with one line of text"
-                                               : "editor");
+    for (auto *mode : { &empty, &text, &editor }) {
+        std::printf("  %s\n",
+            mode == &empty      ? "empty QMainWindow"
+                : mode == &text ? "QMainWindow with one line of text"
+                                : "editor");
         for (const auto &step : startup)
             printRow(step.what, mode->value(QLatin1StringView(step.key)), "ms", 1000.0);
-        printRow("peak RSS after start-up (VmHWM)", mode->value(u"hwm_startup_kb"_s), "MB",
-                 1024.0);
+        printRow("peak RSS after start-up (VmHWM)", mode->value(u"hwm_startup_kb"_s), "MB", 1024.0);
     }
     const auto row = [&](const char *what, const char *key, const char *unit, double scale) {
         printRow(what, editor.value(QLatin1StringView(key)), unit, scale);
@@ -493,8 +491,8 @@ int driver(const QString &platform, int runs, int rounds)
     printTarget("start-up / empty window", ratio(empty, "painted_ns"), 2.0, "x");
     printTarget("RSS after start-up / empty window", ratio(empty, "hwm_startup_kb"), 1.7, "x");
     std::printf("  %-44s %10.2fx  (the window with text: %.2fx the empty one)\n",
-                "start-up / window with one line of text", ratio(text, "painted_ns"),
-                text.value(u"painted_ns"_s).median() / empty.value(u"painted_ns"_s).median());
+        "start-up / window with one line of text", ratio(text, "painted_ns"),
+        text.value(u"painted_ns"_s).median() / empty.value(u"painted_ns"_s).median());
     const auto ms = [&](const char *key) {
         const Series s = editor.value(QLatin1StringView(key));
         return s.min() < 0 ? -1.0 : s.median() / 1000.0;
@@ -503,20 +501,30 @@ int driver(const QString &platform, int runs, int rounds)
     const auto summary = [&platform](const char *what) {
         return QString::fromLatin1(what) + u" ("_s + platform + u')';
     };
-    printTarget("first switch to RGBWAU", ms("switch_colourmix_us"), 8.0, " ms",
-        summary("page switch, painted: first to RGBWAU"));
-    printTarget("first switch to Gobo--Show", ms("switch_goboshow_us"), 8.0, " ms",
-        summary("page switch, painted: first to Gobo--Show"));
-    printTarget("first switch back to the channels", ms("switch_main_us"), 8.0, " ms",
-        summary("page switch, painted: first back to channels"));
-    printTarget("later switches to RGBWAU", ms("switch_colourmix_us_later"), 8.0, " ms",
-        summary("page switch, painted: later to RGBWAU"));
-    printTarget("later switches to Gobo--Show", ms("switch_goboshow_us_later"), 8.0, " ms",
-        summary("page switch, painted: later to Gobo--Show"));
-    printTarget("later switches back to the channels", ms("switch_main_us_later"), 8.0, " ms",
-        summary("page switch, painted: later back to channels"));
-    printTarget("open the full fixture, painted", ms("open_us"), 50.0, " ms",
-        summary("open the fullest fixture, painted"));
+    struct Judged
+    {
+        const char *what;
+        const char *key;
+        double target;
+        const char *summary;
+    };
+    const Judged judged[] = {
+        { "first switch to RGBWAU", "switch_colourmix_us", 8.0,
+            "page switch, painted: first to RGBWAU" },
+        { "first switch to Gobo--Show", "switch_goboshow_us", 8.0,
+            "page switch, painted: first to Gobo--Show" },
+        { "first switch back to the channels", "switch_main_us", 8.0,
+            "page switch, painted: first back to channels" },
+        { "later switches to RGBWAU", "switch_colourmix_us_later", 8.0,
+            "page switch, painted: later to RGBWAU" },
+        { "later switches to Gobo--Show", "switch_goboshow_us_later", 8.0,
+            "page switch, painted: later to Gobo--Show" },
+        { "later switches back to the channels", "switch_main_us_later", 8.0,
+            "page switch, painted: later back to channels" },
+        { "open the full fixture, painted", "open_us", 50.0, "open the fullest fixture, painted" },
+    };
+    for (const Judged &j : judged)
+        printTarget(j.what, ms(j.key), j.target, " ms", summary(j.summary));
     std::fflush(stdout);
     return 0;
 }
@@ -555,7 +563,7 @@ int main(int argc, char **argv)
     // For a profiler, which runs one child by hand: "--child editor --open PATH".
     const QCommandLineOption writeOption(
         u"write-profile"_s, u"Only write the full fixture's profile to a file."_s, u"path"_s);
-    parser.addOptions({platformOption, runsOption, roundsOption, writeOption});
+    parser.addOptions({ platformOption, runsOption, roundsOption, writeOption });
     parser.process(app);
     if (parser.isSet(writeOption))
         return writeFullProfile(parser.value(writeOption)) ? 0 : 1;

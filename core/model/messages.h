@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,19 @@ inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W
 inline QString colourMixPage() { return QStringLiteral("RGBWAU"); }
 inline QString cmyWheelPage() { return QStringLiteral("CMY-Color_W"); }
 inline QString goboShowPage() { return QStringLiteral("Gobo--Show"); }
+inline QString pageName(Page page)
+{
+    switch (page) {
+    case Page::ColourMix:
+        return colourMixPage();
+    case Page::GoboShow:
+        return goboShowPage();
+    case Page::CmyWheel:
+    case Page::Main:
+        break;
+    }
+    return cmyWheelPage();
+}
 inline QString checkChannel(int channel, const QString &what)
 {
     return QStringLiteral("Channel %1: %2").arg(channel).arg(what);

@@ -159,20 +159,6 @@ void steps(const LevelTable &grid, const std::array<int, 5> &binding, int column
     }
 }
 
-QString pageName(Page page)
-{
-    switch (page) {
-    case Page::ColourMix:
-        return Msg::colourMixPage();
-    case Page::GoboShow:
-        return Msg::goboShowPage();
-    case Page::CmyWheel:
-    case Page::Main:
-        break;
-    }
-    return Msg::cmyWheelPage();
-}
-
 void pending(const Fixture &f, QList<CheckProblem> &out)
 {
     // A problem of a page goes to its first grid.
@@ -181,7 +167,8 @@ void pending(const Fixture &f, QList<CheckProblem> &out)
         const Page page = f.pendingMarks[i];
         if (page == Page::Main)
             continue;
-        CheckProblem p = onChannel(i, CheckField::Attribute, Msg::checkEnterPage(pageName(page)));
+        CheckProblem p
+            = onChannel(i, CheckField::Attribute, Msg::checkEnterPage(Msg::pageName(page)));
         p.grid = firstGrid(page);
         out << p;
     }
@@ -189,7 +176,7 @@ void pending(const Fixture &f, QList<CheckProblem> &out)
         if (!f.pagePending[page])
             continue;
         CheckProblem p;
-        p.text = Msg::checkPagePending(pageName(page));
+        p.text = Msg::checkPagePending(Msg::pageName(page));
         p.grid = firstGrid(page);
         out << p;
     }
