@@ -30,7 +30,10 @@ const Fixture &full()
 
 const QByteArray &fullBytes()
 {
-    static const QByteArray bytes = ProfileWriter::buildProfile(full());
+    static const QByteArray bytes = [] {
+        Fixture f = full();
+        return ProfileWriter::buildProfile(f);
+    }();
     return bytes;
 }
 

@@ -100,11 +100,14 @@ struct Fixture
     // --- bindings of the derived pages: channel numbers, 0 for a column not in use ---
     // Each page binds the n-th channel of a kind (from 0) to group n of that kind; the rows are
     // the kinds of the page in the order of GridKinds (see binding()).
-    Binding<6, 4> colourMixChannels{};        // [colour R G B W A U][group]
-    Binding<6, 4> enteredColourMixChannels{}; // as of the last completed colour-mix entry
-    Binding<2, 5> goboShowChannels{};         // [0] gobo columns 1..5, [1] show columns 1..4
-    Binding<4, 4> cmyWheelChannels{}; // [kind C M Y wheel][group]
-    Binding<4, 4> enteredCmyWheelChannels{};
+    using ColourMixBinding = Binding<6, gridShape(Grid::ColourMix).groups>;
+    using GoboShowBinding = Binding<2, gridShape(Grid::Gobo).groups>;
+    using CmyWheelBinding = Binding<4, gridShape(Grid::Cmy).groups>;
+    ColourMixBinding colourMixChannels{};        // [colour R G B W A U][group]
+    ColourMixBinding enteredColourMixChannels{}; // as of the last completed colour-mix entry
+    GoboShowBinding goboShowChannels{};          // [0] gobo columns 1..5, [1] show columns 1..4
+    CmyWheelBinding cmyWheelChannels{};          // [kind C M Y wheel][group]
+    CmyWheelBinding enteredCmyWheelChannels{};
 
     ProfileFileState file;
 

@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -91,7 +92,9 @@ constexpr TableKind GoboKind { FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND
 constexpr TableKind ShowKind { FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND" };
 
 // The most channels any table lists.
-constexpr int MostTableChannels = fileTableShape(FileTable::Colour).channels;
+constexpr int MostTableChannels = std::max({fileTableShape(FileTable::Colour).channels,
+                                            fileTableShape(FileTable::Gobo).channels,
+                                            fileTableShape(FileTable::Show).channels});
 
 class Parser
 {

@@ -163,7 +163,7 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     // count goes on beyond the groups so that the limit check sees every channel. Every channel
     // drops its mark for this page, and the page-pending mark goes with the first one: with no
     // channels it stays set.
-    std::array<int, 6> counts{}; // per kind, by its binding row
+    std::array<int, GridKinds.size()> counts{}; // per kind, by its binding row
     for (int row = 0; row < fixture.channelCount; ++row) {
         const GridKind *kind = gridKindOf(fixture.attributeOf(row));
         if (kind && gridShape(kind->grid).page == page) {
