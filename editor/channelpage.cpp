@@ -4,15 +4,21 @@
 #include "boxtext.h"
 #include "countbox.h"
 #include "editortexts.h"
+#include "model/channeloperations.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidgetItem>
@@ -58,6 +64,7 @@ ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent
     m_rangeDialog = new RangeDialog(this);
     connect(m_rangeDialog, &QDialog::accepted, this, &ChannelPage::rangeAccepted);
 
+    buildChannelActions();
     refresh();
 }
 
@@ -136,6 +143,7 @@ void ChannelPage::buildNumber(int row)
     RowWidgets &widgets = m_rows[row];
     widgets.numberLabel = new QLabel(Text::channelNumber(row + 1), m_tableBox);
     widgets.numberLabel->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
+    widgets.numberLabel->installEventFilter(this);
     m_tableLayout->addWidget(widgets.numberLabel, 1 + row % RowsPerColumn,
                              row / RowsPerColumn * GridColumnsPerTableColumn);
 }
@@ -223,6 +231,7 @@ void ChannelPage::buildEntries(int row)
     for (QWidget *widget : rowChain(widgets)) {
         keepPlaceWhenHidden(widget);
     }
+    watchRow(row);
     m_tableLayout->addWidget(widgets.attributeBox, gridRow, first + 1);
     m_tableLayout->addWidget(widgets.labelBox, gridRow, first + 2);
     m_tableLayout->addWidget(widgets.valueBox, gridRow, first + 3);
@@ -390,6 +399,167 @@ void ChannelPage::defaultClicked(int row)
 void ChannelPage::rangeAccepted()
 {
     change([&] { m_fixture.acceptStrobeRange(m_rangeDialog->texts()); });
+}
+
+void ChannelPage::buildChannelActions()
+{
+    const struct
+    {
+        ChannelAction which;
+        QString text;
+        QKeySequence keys;
+    } entries[] = {
+        { ChannelAction::InsertAbove, Text::insertChannelAbove(), {} },
+        { ChannelAction::Delete, Text::deleteChannel(), {} },
+        { ChannelAction::MoveUp, Text::moveChannelUp(), QKeySequence(Qt::ALT | Qt::Key_Up) },
+        { ChannelAction::MoveDown, Text::moveChannelDown(), QKeySequence(Qt::ALT | Qt::Key_Down) },
+        { ChannelAction::Duplicate, Text::duplicateChannel(), QKeySequence(Qt::CTRL | Qt::Key_D) },
+        { ChannelAction::Copy, Text::copyChannel(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) },
+        { ChannelAction::Paste, Text::pasteChannels(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V) },
+    };
+    for (const auto &entry : entries) {
+        auto *action = new QAction(entry.text, this);
+        // The keys are taken by the row's boxes themselves (eventFilter); the menu shows them.
+        action->setShortcut(entry.keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        const ChannelAction which = entry.which;
+        connect(action, &QAction::triggered, this, [this, which] {
+            const int row = m_menuRow >= 0 ? m_menuRow : rowOf(QApplication::focusWidget());
+            if (row >= 0)
+                runChannelAction(which, row);
+        });
+        m_channelActions[static_cast<std::size_t>(which)] = action;
+    }
+}
+
+QAction *ChannelPage::channelAction(ChannelAction which) const
+{
+    return m_channelActions[static_cast<std::size_t>(which)];
+}
+
+void ChannelPage::watchRow(int row)
+{
+    for (QWidget *widget : rowChain(m_rows[row]))
+        widget->installEventFilter(this);
+}
+
+int ChannelPage::rowOf(const QObject *widget) const
+{
+    if (!widget)
+        return -1;
+    for (int row = 0; row < m_fixture.channelCount; ++row) {
+        const RowWidgets &widgets = m_rows[row];
+        if (widget == widgets.numberLabel
+            || (widgets.attributeBox && rowChain(widgets).contains(widget)))
+            return row;
+    }
+    return -1;
+}
+
+bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::ContextMenu)
+        return QWidget::eventFilter(watched, event);
+    const int row = rowOf(watched);
+    if (row < 0)
+        return QWidget::eventFilter(watched, event);
+
+    if (type == QEvent::ContextMenu) {
+        showRowMenu(row, static_cast<QWidget *>(watched),
+            static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    // The row's keys win over what a box would do with them (a list opening on Alt+Down).
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (std::size_t i = 0; i < m_channelActions.size(); ++i) {
+        if (m_channelActions[i]->shortcut().isEmpty() || m_channelActions[i]->shortcut() != pressed)
+            continue;
+        event->accept();
+        if (type == QEvent::KeyPress)
+            runChannelAction(static_cast<ChannelAction>(i), row);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
+{
+    // A text box keeps its own editing entries above the channel's.
+    auto *lineEdit = qobject_cast<QLineEdit *>(widget);
+    QMenu *menu = lineEdit ? lineEdit->createStandardContextMenu() : new QMenu(this);
+    if (lineEdit)
+        menu->addSeparator();
+    const std::optional<QList<ChannelCopy>> clipboard
+        = channelsFromText(QGuiApplication::clipboard()->text());
+    channelAction(ChannelAction::Paste)->setEnabled(clipboard.has_value());
+    channelAction(ChannelAction::MoveUp)->setEnabled(row > 0);
+    channelAction(ChannelAction::MoveDown)->setEnabled(row + 1 < m_fixture.channelCount);
+    for (QAction *action : m_channelActions) {
+        menu->addAction(action);
+        if (action == channelAction(ChannelAction::Delete)
+            || action == channelAction(ChannelAction::Duplicate))
+            menu->addSeparator();
+    }
+    m_menuRow = row;
+    menu->exec(position);
+    m_menuRow = -1;
+    for (QAction *action : m_channelActions)
+        action->setEnabled(true);
+    delete menu;
+}
+
+void ChannelPage::runChannelAction(ChannelAction which, int row)
+{
+    if (row < 0 || row >= m_fixture.channelCount)
+        return;
+    // The keyboard follows a moved channel, in the same box, so that the keys can move it on.
+    int focusRow = row;
+    const QList<QWidget *> boxes = rowChain(m_rows[row]);
+    const qsizetype focusBox = boxes.indexOf(QApplication::focusWidget());
+
+    switch (which) {
+    case ChannelAction::Copy:
+        QGuiApplication::clipboard()->setText(channelsToText({ copyChannel(m_fixture, row) }));
+        return;
+    case ChannelAction::InsertAbove:
+        editRow(row, [&] { return insertChannel(m_fixture, row); });
+        break;
+    case ChannelAction::Delete:
+        editRow(row, [&] { return removeChannel(m_fixture, row); });
+        focusRow = qMin(row, m_fixture.channelCount - 1);
+        break;
+    case ChannelAction::MoveUp:
+    case ChannelAction::MoveDown: {
+        const int offset = which == ChannelAction::MoveUp ? -1 : 1;
+        if (row + offset < 0 || row + offset >= m_fixture.channelCount)
+            return;
+        editRow(row, [&] { return moveChannel(m_fixture, row, offset); });
+        focusRow = row + offset;
+        break;
+    }
+    case ChannelAction::Duplicate:
+        editRow(row, [&] { return duplicateChannel(m_fixture, row); });
+        break;
+    case ChannelAction::Paste: {
+        const std::optional<QList<ChannelCopy>> channels
+            = channelsFromText(QGuiApplication::clipboard()->text());
+        if (!channels)
+            return;
+        editRow(row, [&] { return pasteChannels(m_fixture, row + 1, *channels); });
+        break;
+    }
+    }
+    if (focusBox >= 0 && focusRow >= 0 && focusRow < m_fixture.channelCount) {
+        QWidget *box = rowChain(m_rows[focusRow])[focusBox];
+        if (box->isVisible())
+            box->setFocus(Qt::OtherFocusReason);
+        else
+            m_rows[focusRow].attributeBox->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace qx7

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QAction;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,13 @@ public:
 
     // Puts the keyboard on the box a problem of the check list names.
     void focusProblem(const CheckProblem &problem);
+
+    // Whole-channel operations, on the row of a context menu or the row that has the keyboard.
+    enum class ChannelAction { InsertAbove, Delete, MoveUp, MoveDown, Duplicate, Copy, Paste };
+    QAction *channelAction(ChannelAction which) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The user changed the fixture through the page.
@@ -81,6 +89,12 @@ private:
     void defaultClicked(int row);
     void rangeAccepted();
 
+    void buildChannelActions();
+    void watchRow(int row);
+    int rowOf(const QObject *widget) const;
+    void showRowMenu(int row, QWidget *widget, const QPoint &position);
+    void runChannelAction(ChannelAction which, int row);
+
     Fixture &m_fixture;
     UserDialogs &m_dialogs;
     QLineEdit *m_nameBox = nullptr;
@@ -90,6 +104,8 @@ private:
     QWidget *m_tableBox = nullptr;
     QGridLayout *m_tableLayout = nullptr;
     RangeDialog *m_rangeDialog = nullptr;
+    std::array<QAction *, 7> m_channelActions {};
+    int m_menuRow = -1; // the row whose context menu is open
 };
 
 } // namespace qx7

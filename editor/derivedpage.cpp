@@ -4,6 +4,7 @@
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "model/fixture.h"
+#include "swatchview.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -98,6 +99,15 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
         row->addWidget(grid, 0, Qt::AlignTop);
         end = plannedEnd(plan, fixture.grid(plan.grid));
         m_grids << grid;
+        if (plan.grid == Grid::ColourMix || plan.grid == Grid::Cmy) {
+            // The colour each step mixes, beside the levels that make it.
+            constexpr int Gap = 4;
+            auto *swatches = new SwatchView(model, plan.grid, grid, this);
+            swatches->setObjectName(QLatin1StringView(plan.name) + QStringLiteral("Swatches"));
+            row->addSpacing(Gap);
+            row->addWidget(swatches, 0, Qt::AlignTop);
+            end += Gap + swatches->width();
+        }
     }
     row->addStretch();
 }

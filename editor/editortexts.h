@@ -32,6 +32,15 @@ inline QString channelNumber(int channel)
     return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
 }
 
+// Whole channels, from a row's context menu and keys
+inline QString insertChannelAbove() { return QStringLiteral("Insert channel above"); }
+inline QString deleteChannel() { return QStringLiteral("Delete channel"); }
+inline QString moveChannelUp() { return QStringLiteral("Move up"); }
+inline QString moveChannelDown() { return QStringLiteral("Move down"); }
+inline QString duplicateChannel() { return QStringLiteral("Duplicate"); }
+inline QString copyChannel() { return QStringLiteral("Copy channel"); }
+inline QString pasteChannels() { return QStringLiteral("Paste channels below"); }
+
 // Titles of the derived pages' grids
 inline QString goboTitle() { return QStringLiteral("Gobo"); }
 inline QString showTitle() { return QStringLiteral("Show"); }

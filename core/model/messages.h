@@ -16,6 +16,9 @@ inline QString propertyExceeded()
     return QStringLiteral("This property exceeded the maximum number of");
 }
 
+// Inserting, duplicating or pasting channels into a full table
+inline QString channelsBeyond36() { return QStringLiteral("A fixture has at most 36 channels"); }
+
 // Entering the derived pages
 inline QString colourLimit(int colourIndex)
 {

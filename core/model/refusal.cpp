@@ -48,6 +48,8 @@ QString Refusal::message() const
         return Msg::rgbWithCmy();
     case Reason::OccurrenceBeyondLimit:
         return Msg::propertyExceeded();
+    case Reason::ChannelsBeyondLimit:
+        return Msg::channelsBeyond36();
     case Reason::NameTooLong:
         return Msg::nameTooLong();
     case Reason::LabelTooLong:

@@ -14,6 +14,7 @@ enum class Reason : unsigned char {
     ColourRowsBeyondLimit, // more than MaxColourRows rows of the colour family
     RgbWithCmy,            // red, green or blue together with cyan, magenta or yellow
     OccurrenceBeyondLimit, // more rows of one attribute than occurrenceLimit allows
+    ChannelsBeyondLimit,   // a channel added to a table of MaxChannels rows
 
     // Text typed into the name or a label box
     NameTooLong,

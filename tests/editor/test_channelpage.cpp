@@ -1,10 +1,13 @@
 #include "editorharness.h"
+#include "files.h"
 
 #include "model/catalogue.h"
 #include "model/messages.h"
+#include "profile/profilereader.h"
 
 #include <QClipboard>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace qx7;
 
@@ -24,6 +27,8 @@ private slots:
     void refusedTextIsUndone();
     void tabFollowsChannels();
     void rowsKeepTheirPlace();
+    void movedChannelIsSaved();
+    void channelKeysInEveryBox();
 };
 
 void TestChannelPage::arrowsShowAndHideRows()
@@ -262,6 +267,89 @@ void TestChannelPage::rowsKeepTheirPlace()
         }
         QCOMPARE(editor.row<QWidget>(kind, 13)->size(), editor.row<QWidget>(kind, 1)->size());
     }
+}
+
+void TestChannelPage::movedChannelIsSaved()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("typical.LDF"));
+    QVERIFY(QFile::copy(QStringLiteral(QX7_TEST_DATA "/typical.LDF"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const Result<Profile> before = ProfileReader::parse(test::readFile(path));
+    QVERIFY(before.value);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.dialogs.openNames << path;
+    editor.click("openButton");
+    QVERIFY(editor.regainKeyboard());
+    // Pan and Tilt both have 128: Pan's value is made its own first.
+    Editor::typeInto(editor.row<QLineEdit>("valueBox", 1), QStringLiteral("77"));
+    auto *first = editor.row<QComboBox>("attributeBox", 1);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down, Qt::AltModifier);
+    // The list stays closed: the keys move the channel, and the keyboard goes with it.
+    QVERIFY(!first->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), editor.row<QComboBox>("attributeBox", 2));
+    QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+
+    const Result<Profile> after = ProfileReader::parse(test::readFile(path));
+    QVERIFY(after.value);
+    QList<ProfileChannel> swapped = before.value->channels;
+    swapped[0].defaultValue = 77;
+    swapped.swapItemsAt(0, 1);
+    QCOMPARE(after.value->channels.size(), swapped.size());
+    for (int i = 0; i < swapped.size(); ++i) {
+        QCOMPARE(after.value->channels[i].attribute, swapped[i].attribute);
+        QCOMPARE(after.value->channels[i].label, swapped[i].label);
+        QCOMPARE(after.value->channels[i].defaultValue, swapped[i].defaultValue);
+    }
+}
+
+void TestChannelPage::channelKeysInEveryBox()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.setCount(2);
+    editor.choose(1, Attr::Pan);
+    QVERIFY(editor.regainKeyboard());
+    editor.choose(2, Attr::Dimmer);
+    QVERIFY(editor.regainKeyboard());
+    const Fixture &f = editor.window.fixture();
+    const ChannelRow pan = f.rows[0];
+    const ChannelRow dimmer = f.rows[1];
+
+    // Copy from the label box, paste below the value box of the dimmer: Pan, Dimmer, Pan.
+    auto *label = editor.row<QLineEdit>("labelBox", 1);
+    label->setFocus();
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pan\tPan   \t128\n"));
+    auto *value = editor.row<QLineEdit>("valueBox", 2);
+    value->setFocus();
+    QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.channelCount, 3);
+    QCOMPARE(f.rows[2], pan);
+    QCOMPARE(value->text(), QStringLiteral("255")); // the box's own text is untouched
+
+    // Duplicate in a label box, then move the copy up past the dimmer.
+    auto *thirdLabel = editor.row<QLineEdit>("labelBox", 3);
+    thirdLabel->setFocus();
+    QTest::keyClick(thirdLabel, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(f.channelCount, 4);
+    QCOMPARE(thirdLabel->text(), QStringLiteral("Pan   "));
+    QTest::keyClick(thirdLabel, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QLineEdit>("labelBox", 2));
+    const QList<ChannelRow> rows(f.rows.begin(), f.rows.begin() + f.channelCount);
+    QCOMPARE(rows, (QList<ChannelRow> { pan, pan, dimmer, pan }));
+
+    // A fifth Pan is refused with the attribute check's message, and nothing changes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor.dialogs.errors, QStringList { Msg::propertyExceeded() });
+    QCOMPARE(f.channelCount, 5);
+    QCOMPARE(editor.row<QComboBox>("attributeBox", 5)->currentIndex(), Attr::Pan);
 }
 
 QTEST_MAIN(TestChannelPage)

@@ -68,12 +68,13 @@ struct Editor
             clickArrow(QStyle::SC_SpinBoxUp);
     }
 
-    // Opens the row's list with Alt+Down, walks to the entry and takes it with Enter.
+    // Opens the row's list with F4 (Alt+Down moves the channel), walks to the entry and takes it
+    // with Enter.
     void choose(int channel, int attribute) const
     {
         auto *box = row<QComboBox>("attributeBox", channel);
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_F4);
         QAbstractItemView *list = box->view();
         QTest::keyClick(list, Qt::Key_Home);
         for (int i = 0; i < attribute; ++i)

@@ -1,0 +1,265 @@
+#include "channeloperations.h"
+
+#include "text/gbktext.h"
+
+#include <QStringList>
+
+namespace qx7 {
+
+namespace {
+
+// A row of the table after the operation: an existing row moved (from >= 0) or a new one.
+struct Slot
+{
+    int from = -1;
+    ChannelCopy made;
+};
+
+// The reason the attribute check would give for the rows, walking them as it does.
+std::optional<Reason> checkRows(const std::array<ChannelRow, MaxChannels> &rows, int count)
+{
+    bool rgb = false;
+    bool cmy = false;
+    for (int k = 0; k < count; ++k) {
+        rgb = rgb || isRgb(rows[k].attribute);
+        cmy = cmy || isCmy(rows[k].attribute);
+    }
+    std::array<int, AttributeCount + 1> seen {};
+    int colourCount = 0;
+    for (int k = 0; k < count; ++k) {
+        const int a = rows[k].attribute;
+        if (isColourFamily(a) && ++colourCount > MaxColourRows)
+            return Reason::ColourRowsBeyondLimit;
+        if ((isRgb(a) && cmy) || (isCmy(a) && rgb))
+            return Reason::RgbWithCmy;
+        // -1 counts among itself, as occurrenceOf counts it.
+        const int limit = occurrenceLimit(a);
+        if (limit > 0 && ++seen[static_cast<std::size_t>(a + 1)] > limit)
+            return Reason::OccurrenceBeyondLimit;
+    }
+    return std::nullopt;
+}
+
+// A new row as choosing its attribute makes it, with the copied label and value.
+ChannelRow madeRow(const ChannelCopy &copy, Page &mark)
+{
+    ChannelRow row;
+    const int a = effectiveAttribute(copy.attribute);
+    row.attribute = a;
+    row.label = copy.label;
+    mark = Page::Main;
+    switch (attributeInfo(a).kind) {
+    case ValueBoxKind::Fixed:
+        row.look = ValueLook::Fixed;
+        row.defaultValue = QStringLiteral("0");
+        mark = pageOf(a);
+        break;
+    case ValueBoxKind::Range:
+        row.defaultButton = true;
+        row.defaultValue = LevelTable::clampLevel(LevelTable::levelInput(copy.defaultValue));
+        break;
+    case ValueBoxKind::Editable:
+        row.defaultValue = LevelTable::clampLevel(LevelTable::levelInput(copy.defaultValue));
+        break;
+    }
+    // A Generic Channel's box shows its label.
+    if (a == Attr::Generic)
+        row.attribute = Attr::GenericShowingLabel;
+    return row;
+}
+
+// The channels of a derived page's kinds, as (channel number, attribute) in table order.
+QList<std::pair<int, int>> channelsOfPage(
+    const std::array<ChannelRow, MaxChannels> &rows, int count, Page page)
+{
+    QList<std::pair<int, int>> channels;
+    for (int i = 0; i < count; ++i) {
+        if (pageOf(rows[i].attribute) == page)
+            channels.append({ i + 1, rows[i].attribute });
+    }
+    return channels;
+}
+
+Outcome arrange(Fixture &f, const QList<Slot> &order)
+{
+    if (order.size() > MaxChannels)
+        return Refusal { Reason::ChannelsBeyondLimit };
+    const int count = static_cast<int>(order.size());
+
+    std::array<ChannelRow, MaxChannels> rows {};
+    std::array<Page, MaxChannels> marks {};
+    std::array<std::optional<StrobeRecord>, MaxChannels> ranges {};
+    for (int i = 0; i < count; ++i) {
+        const Slot &slot = order[i];
+        if (slot.from >= 0) {
+            rows[i] = f.rows[slot.from];
+            marks[i] = f.pendingMarks[slot.from];
+            const int record = f.strobeRecordOf(slot.from);
+            if (rows[i].attribute == Attr::ShutterStrobe && record < StrobeRecords)
+                ranges[i] = f.strobeRanges[record];
+        } else {
+            rows[i] = madeRow(slot.made, marks[i]);
+            if (rows[i].attribute == Attr::ShutterStrobe) {
+                StrobeRecord start;
+                start.defaultLevel = rows[i].defaultValue.toInt();
+                ranges[i] = slot.made.strobeRange.value_or(start);
+            }
+        }
+    }
+    if (const std::optional<Reason> why = checkRows(rows, count))
+        return Refusal { *why };
+
+    for (Page page : DerivedPages) {
+        if (channelsOfPage(f.rows, f.channelCount, page) != channelsOfPage(rows, count, page))
+            f.pagePending[page] = true;
+    }
+
+    // Strobe records belong to the Shutter/Strobe rows by position: give each its own again.
+    int strobeRows = 0;
+    for (int i = 0; i < count && strobeRows < StrobeRecords; ++i) {
+        if (rows[i].attribute != Attr::ShutterStrobe)
+            continue;
+        StrobeRecord record = ranges[i].value_or(StrobeRecord {});
+        if (order[i].from != i)
+            record.row = i;
+        f.strobeRanges[strobeRows++] = record;
+    }
+    const int strobeRowsBefore = f.strobeRecordOf(f.channelCount);
+    for (int r = strobeRows; r < qMin(strobeRowsBefore, StrobeRecords); ++r) {
+        StrobeRecord &record = f.strobeRanges[r];
+        record.minimum = 0;
+        record.maximum = 255;
+        record.defaultLevel = 0;
+    }
+
+    f.rows = rows;
+    f.pendingMarks = marks;
+    f.channelCount = count;
+    return {};
+}
+
+QList<Slot> currentSlots(const Fixture &f)
+{
+    QList<Slot> order;
+    for (int i = 0; i < f.channelCount; ++i)
+        order.append(Slot { i, {} });
+    return order;
+}
+
+bool isRow(const Fixture &f, int row)
+{
+    return row >= 0 && row < f.channelCount;
+}
+
+} // namespace
+
+Outcome insertChannel(Fixture &fixture, int row)
+{
+    if (row < 0 || row > fixture.channelCount)
+        return {};
+    QList<Slot> order = currentSlots(fixture);
+    order.insert(row, Slot {});
+    return arrange(fixture, order);
+}
+
+Outcome removeChannel(Fixture &fixture, int row)
+{
+    if (!isRow(fixture, row))
+        return {};
+    QList<Slot> order = currentSlots(fixture);
+    order.removeAt(row);
+    return arrange(fixture, order);
+}
+
+Outcome moveChannel(Fixture &fixture, int row, int offset)
+{
+    const int other = row + offset;
+    if (!isRow(fixture, row) || !isRow(fixture, other) || other == row)
+        return {};
+    QList<Slot> order = currentSlots(fixture);
+    order.swapItemsAt(row, other);
+    return arrange(fixture, order);
+}
+
+Outcome duplicateChannel(Fixture &fixture, int row)
+{
+    if (!isRow(fixture, row))
+        return {};
+    QList<Slot> order = currentSlots(fixture);
+    order.insert(row + 1, Slot { row, {} });
+    return arrange(fixture, order);
+}
+
+ChannelCopy copyChannel(const Fixture &fixture, int row)
+{
+    if (!isRow(fixture, row))
+        return {};
+    const ChannelRow &r = fixture.rows[row];
+    ChannelCopy copy { effectiveAttribute(r.attribute), r.label, r.defaultValue, std::nullopt };
+    const int record = fixture.strobeRecordOf(row);
+    if (r.attribute == Attr::ShutterStrobe && record < StrobeRecords)
+        copy.strobeRange = fixture.strobeRanges[record];
+    return copy;
+}
+
+Outcome pasteChannels(Fixture &fixture, int row, const QList<ChannelCopy> &channels)
+{
+    if (row < 0 || row > fixture.channelCount || channels.isEmpty())
+        return {};
+    QList<Slot> order = currentSlots(fixture);
+    for (qsizetype i = 0; i < channels.size(); ++i)
+        order.insert(row + i, Slot { -1, channels[i] });
+    return arrange(fixture, order);
+}
+
+QString channelsToText(const QList<ChannelCopy> &channels)
+{
+    QStringList lines;
+    for (const ChannelCopy &c : channels) {
+        QStringList fields = { QString(attributeText(c.attribute)), c.label, c.defaultValue };
+        if (effectiveAttribute(c.attribute) == Attr::ShutterStrobe) {
+            const StrobeRecord range = c.strobeRange.value_or(StrobeRecord {});
+            fields << QString::number(range.minimum) << QString::number(range.defaultLevel)
+                   << QString::number(range.maximum);
+        }
+        lines << fields.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+std::optional<QList<ChannelCopy>> channelsFromText(const QString &text)
+{
+    QList<ChannelCopy> channels;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(u'\t');
+        std::optional<int> attribute;
+        for (int a = 0; a < AttributeCount; ++a) {
+            if (attributeText(a) == fields.front().trimmed())
+                attribute = a;
+        }
+        if (!attribute)
+            return std::nullopt;
+        const bool strobe = *attribute == Attr::ShutterStrobe;
+        if (fields.size() != 3 && !(strobe && fields.size() == 6))
+            return std::nullopt;
+        if (Gbk::checkField(fields[1], FieldBytes::Label) != Gbk::FieldCheck::Fits)
+            return std::nullopt;
+        ChannelCopy copy { *attribute, fields[1], fields[2], std::nullopt };
+        if (fields.size() == 6) {
+            const auto level
+                = [](const QString &box) { return Fixture::strobeBoxText(box).toInt(); };
+            copy.strobeRange
+                = StrobeRecord { level(fields[3]), level(fields[5]), level(fields[4]), 0 };
+        }
+        channels.append(copy);
+    }
+    if (channels.isEmpty())
+        return std::nullopt;
+    return channels;
+}
+
+} // namespace qx7

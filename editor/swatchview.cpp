@@ -1,0 +1,149 @@
+#include "swatchview.h"
+
+#include "leveltablemodel.h"
+#include "model/leveltable.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace qx7 {
+
+QColor mixedColour(Grid grid, std::span<const int> levels)
+{
+    const auto level = [&](std::size_t kind) {
+        return kind < levels.size() ? std::clamp(levels[kind], 0, 255) / 255.0 : 0.0;
+    };
+    if (grid == Grid::Cmy) {
+        return QColor::fromRgbF(float(1 - level(0)), float(1 - level(1)), float(1 - level(2)));
+    }
+    // R G B W A U: the light each gives at full level.
+    constexpr double light[6][3] = {{1, 0, 0}, {0, 1, 0},       {0, 0, 1},
+                                    {1, 1, 1}, {1, 0.75, 0}, {0.5, 0, 1}};
+    double rgb[3] = {0, 0, 0};
+    for (std::size_t kind = 0; kind < 6; ++kind) {
+        for (std::size_t c = 0; c < 3; ++c)
+            rgb[c] += level(kind) * light[kind][c];
+    }
+    return QColor::fromRgbF(float(std::min(rgb[0], 1.0)), float(std::min(rgb[1], 1.0)),
+                            float(std::min(rgb[2], 1.0)));
+}
+
+SwatchModel::SwatchModel(LevelTableModel *source, Grid grid, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_source(source)
+    , m_grid(grid)
+{
+    connect(source, &QAbstractItemModel::dataChanged, this, &SwatchModel::gridChanged);
+    connect(source, &QAbstractItemModel::modelReset, this, &SwatchModel::gridChanged);
+    connect(source, &QAbstractItemModel::headerDataChanged, this, &SwatchModel::gridChanged);
+}
+
+bool SwatchModel::groupInUse(int group) const
+{
+    for (const GridKind &kind : kindsOf(m_grid)) {
+        if (m_source->table().columnInUse(gridColumn(kind, group)))
+            return true;
+    }
+    return false;
+}
+
+int SwatchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : gridShape(m_grid).rows;
+}
+
+int SwatchModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : gridShape(m_grid).groups;
+}
+
+QVariant SwatchModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || !groupInUse(index.column()))
+        return {};
+    if (role != Qt::BackgroundRole && role != Qt::ToolTipRole)
+        return {};
+    const LevelTable &table = m_source->table();
+    std::array<int, 6> levels{};
+    QStringList parts;
+    const std::span<const GridKind> kinds = kindsOf(m_grid);
+    for (std::size_t k = 0; k < kinds.size() && k < levels.size(); ++k) {
+        const int column = gridColumn(kinds[k], index.column());
+        levels[k] = table.number(column, index.row());
+        if (table.columnInUse(column))
+            parts << QString(QLatin1Char(kinds[k].caption[0])) + u' '
+                         + QString::number(levels[k]);
+    }
+    if (role == Qt::BackgroundRole)
+        return mixedColour(m_grid, levels);
+    return tr("Step %1, group %2: %3")
+        .arg(index.row() + 1)
+        .arg(index.column() + 1)
+        .arg(parts.join(QStringLiteral("  ")));
+}
+
+QVariant SwatchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::number(section + 1);
+    if (role == Qt::ToolTipRole)
+        return tr("Colour of each step in group %1").arg(section + 1);
+    return {};
+}
+
+void SwatchModel::gridChanged()
+{
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole});
+    emit groupsChanged();
+}
+
+SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *beside,
+                       QWidget *parent)
+    : QTableView(parent)
+{
+    auto *swatches = new SwatchModel(source, grid, this);
+    setModel(swatches);
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+    }
+    // Row for row with the grid beside it.
+    horizontalHeader()->setDefaultSectionSize(SwatchWidth);
+    horizontalHeader()->setFixedHeight(beside->horizontalHeader()->height());
+    verticalHeader()->setDefaultSectionSize(beside->verticalHeader()->defaultSectionSize());
+    const int frame = 2 * frameWidth();
+    setFixedSize(frame + SwatchWidth * swatches->columnCount(),
+                 frame + horizontalHeader()->height()
+                     + verticalHeader()->defaultSectionSize() * swatches->rowCount());
+    connect(swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);
+    showGroupsInUse();
+}
+
+void SwatchView::showEvent(QShowEvent *event)
+{
+    showGroupsInUse();
+    QTableView::showEvent(event);
+}
+
+void SwatchView::showGroupsInUse()
+{
+    const auto *swatches = static_cast<const SwatchModel *>(model());
+    for (int group = 0; group < swatches->columnCount(); ++group) {
+        const bool inUse = swatches->groupInUse(group);
+        if (isColumnHidden(group) == inUse)
+            setColumnHidden(group, !inUse);
+    }
+}
+
+} // namespace qx7

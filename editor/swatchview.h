@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/grids.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+
+#include <span>
+
+namespace qx7 {
+
+class LevelTableModel;
+
+// The colour a step of a colour grid gives, one level per kind of the grid in its order.
+// The colour mix adds light: red, green and blue as they are, white as grey light on all three,
+// amber as (255, 191, 0) and UV as violet (128, 0, 255), each scaled by its level, the sum
+// clipped at full. The CMY grid takes light away: cyan from red, magenta from green, yellow
+// from blue.
+QColor mixedColour(Grid grid, std::span<const int> levels);
+
+// One swatch per step and group of a colour grid, over the grid's own model: a step's colour
+// in the background, its levels in the tooltip. A group without a channel in use shows nothing.
+// It only shows; nothing of it reaches the fixture.
+class SwatchModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    SwatchModel(LevelTableModel *source, Grid grid, QObject *parent = nullptr);
+
+    Grid grid() const { return m_grid; }
+    bool groupInUse(int group) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    void groupsChanged();
+
+private:
+    void gridChanged();
+
+    LevelTableModel *m_source;
+    Grid m_grid;
+};
+
+// The swatches beside a colour grid, row for row.
+class SwatchView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    SwatchView(LevelTableModel *source, Grid grid, const QTableView *beside,
+               QWidget *parent = nullptr);
+
+    static constexpr int SwatchWidth = 18;
+
+protected:
+    // A hidden page hears nothing of its grids' changes (DerivedPage::refresh): shown again, it
+    // takes them as they are.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showGroupsInUse();
+};
+
+} // namespace qx7
