@@ -11,12 +11,20 @@
 #include "tables/pageentry.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTextStream>
 
+#include <cstdio>
 #include <exception>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace qx7::cli {
 
@@ -243,54 +251,176 @@ int resave(const QString &file, const QString &output)
     return saved && !dialogs.failed ? Success : Failure;
 }
 
-int listModes(const QString &file)
+// Each mode of each file with its channel count, tab-separated; with several files each line
+// starts with the file.
+int listModes(const QStringList &files)
 {
-    const Result<QlcDefinition> read = readQlcDefinition(file);
-    if (!read.value) {
-        warn(read.messages());
-        return Failure;
+    bool allRead = true;
+    for (const QString &file : files) {
+        const Result<QlcDefinition> read = readQlcDefinition(file);
+        if (!read.value) {
+            warn(read.messages());
+            allRead = false;
+            continue;
+        }
+        for (const QlcMode &mode : read.value->modes) {
+            if (files.size() > 1)
+                out() << file << '\t';
+            out() << mode.name << '\t' << mode.channels.size() << Qt::endl;
+        }
     }
-    for (const QString &mode : modeNames(*read.value))
-        out() << mode << Qt::endl;
-    return Success;
+    return allRead ? Success : Failure;
 }
 
-// Imports one mode of a QLC+ fixture definition (the first when none is named). Without
-// `output` it prints the channel table the import makes; with it the fixture is saved as "Save"
-// does. Either way the import is checked as "Save" checks it.
-int import(const QString &file, const std::optional<QString> &mode, const QString &output)
+// How `ldf import` was asked to run.
+struct ImportRequest
 {
-    const Result<QlcDefinition> read = readQlcDefinition(file);
-    if (!read.value) {
-        warn(read.messages());
-        return Failure;
-    }
-    Result<Fixture> imported = mode ? importMode(*read.value, *mode) : importMode(*read.value, 0);
-    if (!imported.value) {
-        warn(imported.messages());
-        return Failure;
-    }
-    warn(imported.notes);
-    Fixture &fixture = *imported.value;
-    // A .qxf holds no colour, gobo or show levels: the profile gets those that entering each
-    // derived page gives.
+    std::optional<QString> mode; // by name; without it the first mode that fits
+    bool allModes = false; // every mode that fits
+    QString output; // one profile file
+    QString into; // a directory, one profile per mode
+};
+
+// A file name made of the definition's file name and the mode's name: letters, digits, '-' and
+// '_' only, so that it is safe on every file system and the same for the same input.
+QString profileFileName(const QString &file, const QString &mode)
+{
+    const auto safe = [](const QString &text) {
+        QString name;
+        for (QChar c : text) {
+            const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
+                || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+            if (plain)
+                name += c;
+            else if (!name.endsWith(u'-'))
+                name += u'-';
+        }
+        while (name.endsWith(u'-'))
+            name.chop(1);
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        return name;
+    };
+    QString base = safe(QFileInfo(file).completeBaseName());
+    if (base.isEmpty())
+        base = QStringLiteral("fixture");
+    const QString modePart = safe(mode);
+    return modePart.isEmpty() ? base : base + u"__"_s + modePart;
+}
+
+// The fixture saved as "Save" saves it, or its channel table printed and checked. The notes
+// and refusals go to the error stream.
+bool saveImport(Fixture &fixture, const QString &output)
+{
+    // Entered once more: an import whose page entry was refused still has that refusal.
     if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
         for (const Refusal &refusal : refusals)
-            warn({refusal.message()});
-        return Failure;
+            warn({ refusal.message() });
+        return false;
     }
     if (output.isEmpty()) {
         showChannels(fixture, ProfileWriter::profileOf(fixture));
         if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
             warn(check.messages());
-            return Failure;
+            return false;
         }
-        return Success;
+        return true;
     }
     fixture.file = {output, true, false};
     ConsoleDialogs dialogs;
     const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
-    return saved && !dialogs.failed ? Success : Failure;
+    return saved && !dialogs.failed;
+}
+
+bool isTerminal(FILE *stream)
+{
+    return isatty(fileno(stream)) == 1;
+}
+
+// Imports modes of QLC+ fixture definitions: of each file the named mode, every mode that fits,
+// or the first that fits (and says which). With one profile to write or none, as before: the
+// channel table, or one file. With a directory, one profile per mode, named after the file and
+// the mode, and one line per profile written or mode refused. Any refusal gives exit status 1.
+int import(const QStringList &files, const ImportRequest &request)
+{
+    const bool bulk = !request.into.isEmpty();
+    const bool progress = bulk && isTerminal(stderr);
+    QSet<QString> written;
+    bool allGood = true;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        const QString &file = files[f];
+        if (progress) {
+            err() << "\r\x1b[K[" << f + 1 << '/' << files.size() << "] " << file;
+            err().flush();
+        }
+        const auto clearProgress = [&] {
+            if (progress)
+                err() << "\r\x1b[K";
+        };
+        const Result<QlcDefinition> read = readQlcDefinition(file);
+        if (!read.value) {
+            clearProgress();
+            warn(read.messages());
+            allGood = false;
+            continue;
+        }
+        const QlcDefinition &definition = *read.value;
+        QList<int> modes;
+        if (request.mode) {
+            modes << modeIndex(definition, *request.mode);
+        } else if (request.allModes) {
+            for (int m = 0; m < definition.modes.size(); ++m) {
+                const qsizetype count = definition.modes[m].channels.size();
+                if (count > 0 && count <= MaxChannels)
+                    modes << m;
+            }
+        } else {
+            modes << std::max(firstFittingMode(definition), 0);
+            if (!definition.modes.isEmpty()) {
+                clearProgress();
+                const QlcMode &taken = definition.modes[modes.first()];
+                err() << "ldf: " << file << ": mode \"" << taken.name << "\" ("
+                      << taken.channels.size() << " channels)" << Qt::endl;
+            }
+        }
+        if (modes.isEmpty()) {
+            clearProgress();
+            out() << file << ": refused: no mode of 1 to 36 channels" << Qt::endl;
+            allGood = false;
+        }
+        for (int m : std::as_const(modes)) {
+            Result<Fixture> imported
+                = m >= 0 ? importMode(definition, m) : importMode(definition, *request.mode);
+            clearProgress();
+            const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
+            if (!imported.value) {
+                if (bulk)
+                    out() << file << ": mode \"" << modeName << "\": refused" << Qt::endl;
+                warn(imported.messages());
+                allGood = false;
+                continue;
+            }
+            warn(imported.notes);
+            QString output = request.output;
+            if (bulk) {
+                const QString base = profileFileName(file, modeName);
+                QString name = base + u".LDF"_s;
+                for (int n = 2; written.contains(name.toLower()); ++n)
+                    name = base + u'-' + QString::number(n) + u".LDF"_s;
+                written.insert(name.toLower());
+                output = QDir(request.into).filePath(name);
+            }
+            const bool saved = saveImport(*imported.value, output);
+            if (bulk) {
+                out() << file << ": mode \"" << modeName
+                      << "\": " << (saved ? output : u"refused"_s) << Qt::endl;
+            }
+            allGood = allGood && saved;
+        }
+    }
+    if (progress)
+        err() << "\r\x1b[K";
+    return allGood ? Success : Failure;
 }
 
 } // namespace
@@ -311,12 +441,14 @@ int run(const QStringList &arguments)
         "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"
         "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
         "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
-        "                      first mode without --mode). Prints its channel table, or saves\n"
-        "                      it to OUT as \"Save\" does, with the colour, gobo and show\n"
-        "                      levels that entering each page gives. What became Generic\n"
-        "                      Channel, and why, goes to the error stream.\n"
-        "  import --list FILE.qxf\n"
-        "                      Prints the names of the file's modes, one a line.\n"
+        "                      first mode of 36 channels or fewer without --mode). Prints its\n"
+        "                      channel table, or saves it to OUT as \"Save\" does. What became\n"
+        "                      Generic Channel, and why, goes to the error stream.\n"
+        "  import FILE.qxf... [--mode NAME | --all-modes] --into DIR\n"
+        "                      Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
+        "                      prints one line per profile written or mode refused.\n"
+        "  import --list FILE.qxf...\n"
+        "                      Prints each mode and its channel count, tab-separated.\n"
         "\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
     parser.addHelpOption();
@@ -327,12 +459,18 @@ int run(const QStringList &arguments)
         QStringLiteral("resave, import: write the profile to <file>."), QStringLiteral("file"));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
         QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
-    const QCommandLineOption listOption(
-        QStringLiteral("list"), QStringLiteral("import: print the names of the modes."));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+        QStringLiteral("import: print the modes and their channel counts."));
+    const QCommandLineOption allModesOption(
+        QStringLiteral("all-modes"), QStringLiteral("import: every mode of 36 channels or fewer."));
+    const QCommandLineOption intoOption(QStringLiteral("into"),
+        QStringLiteral("import: write one profile per mode into <dir>."), QStringLiteral("dir"));
     parser.addOption(jsonOption);
     parser.addOption(outputOption);
     parser.addOption(modeOption);
     parser.addOption(listOption);
+    parser.addOption(allModesOption);
+    parser.addOption(intoOption);
     parser.addPositionalArgument(
         QStringLiteral("command"), QStringLiteral("check, show, resave or import."));
     parser.addPositionalArgument(
@@ -355,8 +493,11 @@ int run(const QStringList &arguments)
     const bool hasOutput = parser.isSet(outputOption);
     const bool hasMode = parser.isSet(modeOption);
     const bool list = parser.isSet(listOption);
-    if ((hasMode || list) && command != QLatin1StringView("import"))
-        return usageError(QStringLiteral("--mode and --list belong to import."));
+    const bool allModes = parser.isSet(allModesOption);
+    const bool hasInto = parser.isSet(intoOption);
+    if ((hasMode || list || allModes || hasInto) && command != QLatin1StringView("import"))
+        return usageError(
+            QStringLiteral("--mode, --list, --all-modes and --into belong to import."));
     try {
         if (command == QLatin1StringView("check")) {
             if (files.isEmpty())
@@ -383,21 +524,35 @@ int run(const QStringList &arguments)
             return resave(files.first(), output);
         }
         if (command == QLatin1StringView("import")) {
-            if (files.size() != 1)
-                return usageError(QStringLiteral("import needs exactly one file."));
+            if (files.isEmpty())
+                return usageError(QStringLiteral("import needs at least one file."));
             if (json)
                 return usageError(QStringLiteral("import takes no --json."));
             if (list) {
-                if (hasMode || hasOutput)
-                    return usageError(QStringLiteral("import --list takes no --mode or --output."));
-                return listModes(files.first());
+                if (hasMode || hasOutput || allModes || hasInto)
+                    return usageError(QStringLiteral("import --list takes no other option."));
+                return listModes(files);
             }
-            const QString output = parser.value(outputOption);
-            if (hasOutput && output.isEmpty())
+            ImportRequest request;
+            request.output = parser.value(outputOption);
+            request.into = parser.value(intoOption);
+            request.allModes = allModes;
+            if (hasMode)
+                request.mode = parser.value(modeOption);
+            if (hasOutput && request.output.isEmpty())
                 return usageError(QStringLiteral("--output needs a file name."));
-            const std::optional<QString> mode =
-                hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
-            return import(files.first(), mode, output);
+            if (hasInto && request.into.isEmpty())
+                return usageError(QStringLiteral("--into needs a directory."));
+            if (hasMode && allModes)
+                return usageError(QStringLiteral("import takes --mode or --all-modes, not both."));
+            if (hasOutput && hasInto)
+                return usageError(QStringLiteral("import takes -o or --into, not both."));
+            if (hasOutput && (files.size() > 1 || allModes))
+                return usageError(
+                    QStringLiteral("import -o writes one mode of one file; use --into."));
+            if (hasInto && !QFileInfo(request.into).isDir())
+                return usageError(QStringLiteral("--into: no directory \"%1\".").arg(request.into));
+            return import(files, request);
         }
     } catch (const std::exception &e) {
         // Only a Qt without its GBK codec gets here: no profile can be read or written.

@@ -1,10 +1,13 @@
 #include "qlcimport.h"
 
 #include "model/messages.h"
+#include "tables/pageentry.h"
 #include "text/gbktext.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -68,6 +71,10 @@ QlcCapability readCapability(QXmlStreamReader &xml)
         const QStringView value = attributes.value(name).trimmed();
         if (value.startsWith(u'#') && capability.colour.isEmpty())
             capability.colour = value.toString();
+    }
+    for (QLatin1StringView name : { "Res2"_L1, "Color2"_L1 }) {
+        if (attributes.value(name).trimmed().startsWith(u'#'))
+            capability.twoColours = true;
     }
     capability.text = ownText(xml);
     return capability;
@@ -135,8 +142,11 @@ Result<QlcDefinition> readDefinition(QXmlStreamReader &xml, const QString &fileN
                 definition.manufacturer =
                     xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
             else if (xml.name() == u"Model")
-                definition.model =
-                    xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+                definition.model
+                    = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+            else if (xml.name() == u"Type")
+                definition.type
+                    = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
             else if (xml.name() == u"Channel")
                 definition.channels.append(readChannel(xml));
             else if (xml.name() == u"Mode")
@@ -200,6 +210,8 @@ bool hasWord(QStringView lowerText, const char *alternatives)
 
 constexpr const char *Rotation = "rotation|rotate|rot|spin";
 constexpr const char *PanTilt = "pan|tilt|p/t";
+constexpr const char *MovementOnly = "movement|movements|move|moving|motion";
+constexpr const char *Movement = "pan|tilt|p/t|movement|movements|move|moving|motion";
 constexpr const char *GoboRotation = "rotation|rotate|rot|spin|index|indexing";
 constexpr const char *ColourWords = "red|green|blue|cyan|magenta|yellow|amber|white|orange|pink|"
                                     "purple|violet|uv|lime|lavender|turquoise";
@@ -376,12 +388,14 @@ constexpr auto ImportTable = std::to_array<MappingRow>({
     group("Shutter", 0, Attr::ShutterStrobe),
     group("Prism", 0, Attr::PrismMacro, Rotation),
     group("Prism", 0, Attr::Prism),
-    group("Speed", 0, Attr::PanTiltSpeed, PanTilt),
+    group("Speed", 0, Attr::ShutterStrobe, "strob*"),
+    group("Speed", 0, Attr::PanTiltSpeed, Movement),
     group("Speed", 0, Attr::GoboRotate, "gobo"),
     group("Speed", 0, Attr::LaserRotate, "laser|lasers", Rotation),
     group("Speed", 0, Attr::Generic), // program, chase, fan speeds …
     group("Effect", 0, Attr::Effect, "speed|sensitivity"),
     group("Effect", 0, Attr::PanTiltMacro, PanTilt, "macro|macros"),
+    group("Effect", 0, Attr::PanTiltMacro, MovementOnly),
     group("Effect", 0, Attr::EffectMacro, "macro|macros"),
     group("Effect", 0, Attr::Frost, "frost"),
     group("Effect", 0, Attr::LaserRotate, "laser|lasers", Rotation),
@@ -389,7 +403,7 @@ constexpr auto ImportTable = std::to_array<MappingRow>({
     group("Effect", 0, Attr::Program, "program|programs|programm|prog"),
     group("Effect", 0, Attr::Show, "show|shows"),
     group("Effect", 0, Attr::Effect),
-    group("Maintenance", 0, Attr::PanTiltMacro, PanTilt, "macro|macros"),
+    group("Maintenance", 0, Attr::PanTiltMacro, Movement, "macro|macros"),
     group("Maintenance", 0, Attr::PanTiltSpeed, PanTilt, "speed"),
     // Reset, lamp and settings channels: no catalogue default (255 for a dimmer) may fire them.
     group("Maintenance", AnyByte, Attr::Generic),
@@ -552,20 +566,294 @@ private:
     QHash<QString, const QlcChannel *> m_loose;
 };
 
-// A QLC+ name made to fit a field of the profile. When the whole name does not fit, its blanks
-// go first, as the controller's own labels do ("PanFin"): "Robin 100 LEDBeam" becomes
-// "Robin100" rather than "Robin 10", and "Blue 10" becomes "Blue10" rather than "Blue 1".
-QString fittedName(const QString &name, qsizetype maxBytes)
+// ------------------------------------------------------------------------------------------
+// Short names. A name or label that fits is kept as it is; one that fits without its blanks
+// keeps all its words ("Blue 10" gives "Blue10"); a longer one keeps its numbers whole and shares
+// the bytes left among its words, first letters first, so that what tells two channels or two
+// models apart survives.
+
+struct Word
 {
-    const QString whole = Gbk::fitField(name, std::numeric_limits<qsizetype>::max());
-    if (Gbk::byteLength(whole) <= maxBytes)
-        return whole;
-    QString compact = whole;
-    compact.remove(u' ');
-    return Gbk::fitField(compact, maxBytes);
+    QString text;
+    bool number; // holds a digit: kept whole
+};
+
+bool isFiller(const QString &lowerWord, const char *fillers)
+{
+    return fillers && hasWord(lowerWord, fillers);
 }
 
-void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel, QStringList &notes)
+QList<Word> wordsOf(const QString &text, const char *fillers)
+{
+    QList<Word> words;
+    QString current;
+    const auto finish = [&] {
+        if (current.isEmpty())
+            return;
+        bool number = false;
+        for (QChar c : std::as_const(current))
+            number = number || c.isDigit();
+        if (!isFiller(current.toLower(), fillers))
+            words.append({ current, number });
+        current.clear();
+    };
+    const QString storable = Gbk::fitField(text, std::numeric_limits<qsizetype>::max());
+    for (QChar c : storable) {
+        if (isWordCharacter(c))
+            current.append(c);
+        else
+            finish();
+    }
+    finish();
+    return words;
+}
+
+// The words in at most `maxBytes`: whole when they fit; otherwise numbers whole, the first word
+// up to `lead` characters, then one more character per word in turn.
+QString shortened(const QString &text, const QList<Word> &words, qsizetype maxBytes, int lead)
+{
+    const QString asIs = Gbk::fitField(text, std::numeric_limits<qsizetype>::max());
+    if (Gbk::byteLength(asIs) <= maxBytes)
+        return asIs;
+    QString whole;
+    for (const Word &word : words)
+        whole += word.text.left(1).toUpper() + word.text.mid(1);
+    if (Gbk::byteLength(whole) <= maxBytes)
+        return whole;
+
+    qsizetype budget = maxBytes;
+    for (const Word &word : words) {
+        if (word.number)
+            budget -= Gbk::byteLength(word.text);
+    }
+    if (budget < 0) {
+        QString numbers;
+        for (const Word &word : words)
+            numbers += word.number ? word.text : QString();
+        return Gbk::fitField(numbers, maxBytes);
+    }
+    QList<int> taken(words.size(), 0);
+    const auto give = [&](int i) {
+        const Word &word = words[i];
+        if (word.number || taken[i] >= word.text.size())
+            return false;
+        const qsizetype bytes = Gbk::byteLength(word.text.mid(taken[i], 1));
+        if (bytes > budget)
+            return false;
+        budget -= bytes;
+        ++taken[i];
+        return true;
+    };
+    int first = 0;
+    while (first < words.size() && words[first].number)
+        ++first;
+    for (int n = 0; n < lead && first < words.size(); ++n)
+        give(first);
+    for (int i = 0; i < words.size(); ++i) {
+        if (taken[i] == 0)
+            give(i);
+    }
+    for (bool gave = true; gave && budget > 0;) {
+        gave = false;
+        for (int i = 0; i < words.size(); ++i)
+            gave = give(i) || gave;
+    }
+    QString result;
+    for (int i = 0; i < words.size(); ++i) {
+        const Word &word = words[i];
+        if (word.number)
+            result += word.text;
+        else if (taken[i] > 0)
+            result += word.text.left(1).toUpper() + word.text.mid(1, taken[i] - 1);
+    }
+    return Gbk::fitField(result, maxBytes);
+}
+
+// Steps of a colour-wheel or gobo column.
+constexpr int StepsPerWheel = gridShape(Grid::ColourWheel).rows;
+// Characters of a model's first word kept before the other words get theirs.
+constexpr int NameLead = 3;
+
+constexpr const char *LabelFillers = "the|and|of|for|to|a|an|with|in|on|at|by|ch|channel";
+
+// The label a channel of the mode starts from, before repeats are numbered: the catalogue's
+// label for a channel that is plainly its attribute, else the channel's own name shortened.
+// Generic Channel and the Effect group's catch-all say less than the name does.
+QString baseLabel(const QString &channelName, int attribute)
+{
+    if (attribute != Attr::Generic && attribute != Attr::Effect)
+        return QString(attributeLabel(attribute)).trimmed();
+    return qlcLabelAbbreviation(channelName);
+}
+
+// Labels made unique within the mode: a label more than one channel would have gets a number
+// in channel order ("Red1" … "Red4"), skipping any number another channel already shows.
+QStringList uniqueLabels(const QStringList &bases)
+{
+    QHash<QString, int> uses;
+    for (const QString &base : bases)
+        ++uses[base];
+    QSet<QString> taken;
+    for (const QString &base : bases) {
+        if (uses.value(base) == 1)
+            taken.insert(base);
+    }
+    QHash<QString, int> next;
+    QStringList labels;
+    for (const QString &base : bases) {
+        if (uses.value(base) == 1) {
+            labels << base;
+            continue;
+        }
+        QString label;
+        do {
+            const QString number = QString::number(++next[base]);
+            label = Gbk::fitField(base, FieldBytes::Label - number.size()) + number;
+        } while (taken.contains(label));
+        taken.insert(label);
+        labels << label;
+    }
+    return labels;
+}
+
+// ------------------------------------------------------------------------------------------
+// Safe defaults. A shutter starts inside its first open range, and the outputs of a smoke, haze
+// or fog machine start at 0: nothing is dark or fogging merely because the profile was loaded.
+// The file's own default stays only when it is safe by the same rules.
+
+bool isSmokeMachine(const QlcDefinition &definition)
+{
+    return hasWord(definition.type.toLower(), "smoke|hazer|haze|fog|fogger");
+}
+
+bool isSmokeOutput(const QlcDefinition &definition, const QlcChannel &channel)
+{
+    return isSmokeMachine(definition)
+        && hasWord(channel.name.toLower(), "pump|pumps|fan|fans|fog|smoke|haze|hazer|output");
+}
+
+bool isShutter(const QlcChannel &channel, int attribute)
+{
+    return attribute == Attr::ShutterStrobe || equalsIgnoringCase(channel.group, "Shutter")
+        || channel.preset.startsWith(QLatin1StringView("ShutterStrobe"), Qt::CaseInsensitive);
+}
+
+bool isOpenRange(const QlcCapability &capability)
+{
+    if (capability.min < 0 || capability.max < 0)
+        return false;
+    if (!capability.preset.isEmpty())
+        return equalsIgnoringCase(capability.preset, "ShutterOpen");
+    const QString text = capability.text.toLower();
+    return hasWord(text, "open")
+        && !hasWord(text, "close|closed|strob*|flash*|pulse*|random|blackout|ramp*");
+}
+
+// The open ranges of a shutter, in DMX order.
+QList<LevelRange> openRanges(const QlcChannel &channel)
+{
+    QList<LevelRange> ranges;
+    for (const QlcCapability &capability : channel.capabilities) {
+        if (isOpenRange(capability))
+            ranges.append({ std::min(capability.min, capability.max),
+                std::max(capability.min, capability.max) });
+    }
+    std::stable_sort(ranges.begin(), ranges.end(),
+        [](const LevelRange &a, const LevelRange &b) { return a.minimum < b.minimum; });
+    return ranges;
+}
+
+int middle(const LevelRange &range)
+{
+    return (range.minimum + range.maximum) / 2;
+}
+
+// The value a channel starts with; nothing keeps the attribute's default.
+std::optional<int> safeDefault(
+    const QlcDefinition &definition, const QlcChannel &channel, int attribute)
+{
+    if (isSmokeOutput(definition, channel))
+        return 0;
+    if (isShutter(channel, attribute)) {
+        const QList<LevelRange> open = openRanges(channel);
+        if (!open.isEmpty()) {
+            const auto inside = [&](const LevelRange &range) {
+                return channel.defaultValue && *channel.defaultValue >= range.minimum
+                    && *channel.defaultValue <= range.maximum;
+            };
+            if (std::any_of(open.begin(), open.end(), inside))
+                return channel.defaultValue;
+            return middle(open.first());
+        }
+    }
+    return channel.defaultValue;
+}
+
+// ------------------------------------------------------------------------------------------
+// Wheel slots. A slot is a position the wheel stops at; rotation, shake, scroll and random
+// ranges move the wheel and are no steps.
+
+bool movesTheWheel(const QlcCapability &capability)
+{
+    const QString preset = capability.preset.toLower();
+    if (preset.contains(u"shake") || preset.contains(u"rotation") || preset.contains(u"random")
+        || preset.contains(u"scroll") || preset.contains(u"strobe"))
+        return true;
+    return hasWord(capability.text.toLower(),
+        "rotation|rotate|rotating|rot|spin|spinning|shake|shaking|scroll|scrolling|"
+        "random|rainbow|strob*|flash*|cw|ccw|speed|bounce|stop|wobble|vibrat*|"
+        "index*|continuous|cycle|cycling|auto");
+}
+
+bool isColourSlot(const QlcCapability &capability)
+{
+    if (capability.twoColours || movesTheWheel(capability))
+        return false;
+    if (!capability.preset.isEmpty())
+        return equalsIgnoringCase(capability.preset, "ColorMacro");
+    return !capability.colour.isEmpty();
+}
+
+bool isGoboSlot(const QlcCapability &capability)
+{
+    if (movesTheWheel(capability))
+        return false;
+    if (!capability.preset.isEmpty())
+        return equalsIgnoringCase(capability.preset, "GoboMacro")
+            || equalsIgnoringCase(capability.preset, "ShutterOpen");
+    return true; // files without presets name their gobos freely: "Dots", "Flame"
+}
+
+// The level of a gobo wheel's open position, when it names one among its slots.
+std::optional<int> openSlotLevel(const QlcChannel &channel)
+{
+    const QlcCapability *open = nullptr;
+    for (const QlcCapability &capability : channel.capabilities) {
+        const bool isOpen = isGoboSlot(capability) && capability.min >= 0 && capability.max >= 0
+            && (equalsIgnoringCase(capability.preset, "ShutterOpen")
+                || hasWord(capability.text.toLower(), "open"));
+        if (isOpen && (!open || capability.min < open->min))
+            open = &capability;
+    }
+    if (!open)
+        return std::nullopt;
+    return (std::min(open->min, open->max) + std::max(open->min, open->max)) / 2;
+}
+
+// Levels typed from the top of the column bound to the channel in `row`, at most a column's
+// steps, as a user types them.
+void typeSteps(LevelTable &table, int row, const QList<int> &levels)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.columnChannel(column) != row + 1)
+            continue;
+        for (int step = 0; step < levels.size() && step < table.rowCount(); ++step)
+            table.setCell(column, step, LevelTable::levelText(levels[step]));
+    }
+}
+
+void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel,
+    std::optional<int> defaultLevel, QStringList &notes)
 {
     const Result<StrobeRangeTexts> dialog = fixture.openStrobeRange(row);
     if (!dialog.value)
@@ -577,8 +865,8 @@ void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel, QStr
     } else {
         notes << Msg::qlcNoStrobeRange(row + 1, channel.name.simplified());
     }
-    if (channel.defaultValue)
-        texts.defaultValue = QString::number(*channel.defaultValue);
+    if (defaultLevel)
+        texts.defaultValue = QString::number(*defaultLevel);
     fixture.acceptStrobeRange(texts);
 }
 
@@ -616,6 +904,67 @@ int modeIndex(const QlcDefinition &definition, const QString &modeName)
         }
     }
     return -1;
+}
+
+int firstFittingMode(const QlcDefinition &definition)
+{
+    for (int i = 0; i < definition.modes.size(); ++i) {
+        const qsizetype count = definition.modes[i].channels.size();
+        if (count > 0 && count <= MaxChannels)
+            return i;
+    }
+    return -1;
+}
+
+QList<int> qlcWheelSteps(const QlcChannel &channel, int attribute)
+{
+    QList<LevelRange> found;
+    for (const QlcCapability &capability : channel.capabilities) {
+        if (capability.min < 0 || capability.max < 0)
+            continue;
+        const bool slot = attribute == Attr::Color ? isColourSlot(capability)
+            : attribute == Attr::Gobo              ? isGoboSlot(capability)
+                                                   : false;
+        if (slot)
+            found.append({ std::min(capability.min, capability.max),
+                std::max(capability.min, capability.max) });
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const LevelRange &a, const LevelRange &b) { return a.minimum < b.minimum; });
+    QList<int> steps;
+    for (const LevelRange &range : std::as_const(found)) {
+        if (steps.size() < StepsPerWheel)
+            steps << middle(range);
+    }
+    return steps;
+}
+
+QString qlcFixtureName(const QlcDefinition &definition)
+{
+    // The maker's own name in the model tells nothing apart.
+    const QList<Word> maker = wordsOf(definition.manufacturer, nullptr);
+    QList<Word> words;
+    for (const Word &word : wordsOf(definition.model, nullptr)) {
+        const bool isMaker = std::any_of(maker.begin(), maker.end(),
+            [&](const Word &m) { return m.text.compare(word.text, Qt::CaseInsensitive) == 0; });
+        if (!isMaker)
+            words << word;
+    }
+    if (words.isEmpty())
+        words = wordsOf(definition.model, nullptr);
+    return shortened(definition.model, words, FieldBytes::Name, NameLead);
+}
+
+QString qlcLabelAbbreviation(const QString &channelName)
+{
+    static const QRegularExpression byteMarks(
+        QStringLiteral("\\((msb|lsb|coarse)\\)"), QRegularExpression::CaseInsensitiveOption);
+    QString name = channelName;
+    name.remove(byteMarks);
+    QList<Word> words = wordsOf(name, LabelFillers);
+    if (words.isEmpty())
+        words = wordsOf(name, nullptr);
+    return shortened(name, words, FieldBytes::Label, 0);
 }
 
 int qlcAttributeOf(const QlcChannel &channel)
@@ -663,14 +1012,17 @@ Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex)
     Result<Fixture> result{Fixture()};
     Fixture &fixture = *result.value;
     QStringList &notes = result.notes;
-    const QString name = fittedName(definition.model, FieldBytes::Name);
+    const QString name = qlcFixtureName(definition);
     if (name.isEmpty() || fixture.setName(name).refused())
         notes << Msg::qlcNoName(definition.fileName);
 
     // Row by row, as a user fills the channel table: the count, then each row's attribute
-    // through the table's own check, its label and its value.
+    // through the table's own check and its value; the labels once every attribute is known.
     fixture.applyCount(count);
     const ChannelIndex index(definition.channels);
+    QStringList labels;
+    QList<QList<int>> steps(count);
+    QList<int> restLevels(count, 0);
     for (int row = 0; row < count; ++row) {
         const QString &reference = mode.channels[row];
         const QlcChannel *channel = index.find(reference);
@@ -689,23 +1041,67 @@ Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex)
             // Generic Channel has no limit and belongs to no group, so the check takes it.
             fixture.chooseAttribute(row, attribute);
         }
+        labels << baseLabel(shownName, attribute);
 
-        const QString label = fittedName(shownName, FieldBytes::Label);
-        if (!label.isEmpty())
-            fixture.setLabel(row, label);
-
+        const std::optional<int> level
+            = channel ? safeDefault(definition, *channel, attribute) : std::nullopt;
         switch (attributeInfo(attribute).kind) {
         case ValueBoxKind::Editable:
-            if (channel && channel->defaultValue)
-                fixture.setValue(row, QString::number(*channel->defaultValue));
+            if (level)
+                fixture.setValue(row, QString::number(*level));
             break;
         case ValueBoxKind::Range:
-            applyStrobeRange(fixture, row, *channel, notes);
+            applyStrobeRange(fixture, row, *channel, level, notes);
             break;
         case ValueBoxKind::Fixed:
-            break; // the level comes from the derived page, as for a user's choice
+            // The level comes from the derived page; a wheel's slots become its steps there.
+            if (channel) {
+                steps[row] = qlcWheelSteps(*channel, attribute);
+                restLevels[row] = openSlotLevel(*channel).value_or(steps[row].value(0, 0));
+            }
+            break;
         }
     }
+    labels = uniqueLabels(labels);
+    for (int row = 0; row < count; ++row) {
+        if (!labels[row].isEmpty())
+            fixture.setLabel(row, labels[row]);
+    }
+
+    // The pages entered as opening a profile enters them, then the wheel steps typed into the
+    // columns of their channels, so that later entries keep them as they keep a user's levels.
+    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            notes << refusal.message();
+        return result;
+    }
+    // A colour wheel's column holds its own steps.
+    for (int row = 0; row < count; ++row) {
+        if (fixture.attributeOf(row) == Attr::Color)
+            typeSteps(fixture.grid(Grid::ColourWheel), row, steps[row]);
+    }
+    // A gobo step sets every gobo channel, so the wheels take turns: each slot of one wheel while
+    // the others rest at their open position, wheel after wheel, in channel order.
+    QList<int> goboRows;
+    for (int row = 0; row < count; ++row) {
+        if (fixture.attributeOf(row) == Attr::Gobo)
+            goboRows << row;
+    }
+    QList<QList<int>> goboColumns(goboRows.size());
+    bool allOpenTaken = false;
+    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel) {
+        const QlcChannel *channel = index.find(mode.channels[goboRows[wheel]]);
+        const int open = channel ? openSlotLevel(*channel).value_or(-1) : -1;
+        for (int level : std::as_const(steps[goboRows[wheel]])) {
+            if (level == open && allOpenTaken)
+                continue;
+            allOpenTaken = allOpenTaken || level == open;
+            for (qsizetype other = 0; other < goboRows.size(); ++other)
+                goboColumns[other] << (other == wheel ? level : restLevels[goboRows[other]]);
+        }
+    }
+    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel)
+        typeSteps(fixture.grid(Grid::Gobo), goboRows[wheel], goboColumns[wheel]);
     return result;
 }
 

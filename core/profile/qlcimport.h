@@ -23,7 +23,8 @@ struct QlcCapability
     int max = -1;
     QString preset; // e.g. "StrobeSlowToFast"; empty when the file names none
     QString colour; // "#rrggbb" when the range shows a colour
-    QString text;   // the description, blanks simplified
+    bool twoColours = false; // a split slot: the range shows a second colour as well
+    QString text; // the description, blanks simplified
 
     bool operator==(const QlcCapability &) const = default;
 };
@@ -55,6 +56,7 @@ struct QlcDefinition
     QString fileName; // as named in every message about the file
     QString manufacturer;
     QString model;
+    QString type; // "Moving Head", "Hazer", "Smoke" ...
     QList<QlcChannel> channels; // in file order
     QList<QlcMode> modes;       // in file order; never empty
 
@@ -70,17 +72,20 @@ Result<QlcDefinition> readQlcDefinition(const QByteArray &bytes, const QString &
 QStringList modeNames(const QlcDefinition &definition);
 // Position of the mode called `modeName`, or -1.
 int modeIndex(const QlcDefinition &definition, const QString &modeName);
+// Position of the first mode a fixture can take (1 to 36 channels), or -1.
+int firstFittingMode(const QlcDefinition &definition);
 
-// Turns one mode into a fixture: the model name fitted to 8 bytes as its name, then per
+// Turns one mode into a fixture: the model name shortened to 8 bytes as its name, then per
 // channel in order the mapped attribute (chosen through the channel table's own check; a
-// choice the check refuses becomes Generic Channel, with a note), the channel's name fitted to
-// 6 bytes as its label, its default as its value, and for Shutter/Strobe its strobe range.
-// More than 36 channels, no channel, or no such mode: refused.
+// choice the check refuses becomes Generic Channel, with a note), a label of at most 6 bytes
+// that no other channel of the mode has, a safe default as its value, and for Shutter/Strobe
+// its strobe range. More than 36 channels, no channel, or no such mode: refused.
 //
-// The fixture is a fresh one: no remembered profile path, derived tables empty, and the pending
-// marks the choices left, so the derived pages must be entered before it can be saved. The
-// notes tell what the user must know even though the import went through: channels that became
-// Generic Channel and why, strobe channels without a range.
+// The fixture is a fresh one with no remembered profile path. Its derived pages are entered as
+// the loader enters them, and the colour-wheel and gobo steps the file names are then typed
+// into their columns, so it can be saved as it is. The notes tell what the user must know even
+// though the import went through: channels that became Generic Channel and why, strobe
+// channels without a range.
 Result<Fixture> importMode(const QlcDefinition &definition, int modeIndex);
 Result<Fixture> importMode(const QlcDefinition &definition, const QString &modeName);
 
@@ -88,5 +93,18 @@ Result<Fixture> importMode(const QlcDefinition &definition, const QString &modeN
 // (preset first, then group with byte, colour and words of the name, then words alone);
 // Generic Channel when nothing fits.
 int qlcAttributeOf(const QlcChannel &channel);
+
+// The levels of the slots of a colour wheel (one colour each) or of a gobo wheel (each gobo and
+// the open position), in DMX order, at most 24: the middle of each slot's range, rounded down.
+// Rotation, shake, scroll and random ranges are not slots.
+QList<int> qlcWheelSteps(const QlcChannel &channel, int attribute);
+
+// The model's name in at most 8 bytes: whole when it fits without blanks, otherwise its
+// distinguishing words and numbers (words with digits whole, the first word's first letters,
+// the initials of the others), so that models of one maker stay apart.
+QString qlcFixtureName(const QlcDefinition &definition);
+// A channel name in at most 6 bytes: "(MSB)", "(LSB)", punctuation and filler words dropped,
+// numbers kept, the words shortened to their first letters in turn.
+QString qlcLabelAbbreviation(const QString &channelName);
 
 } // namespace qx7

@@ -72,10 +72,11 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
-// The note an import of the first mode of minispot.qxf gives.
+// What an import of minispot.qxf without --mode says: the mode taken, and the note it gives.
 QString zoomNote()
 {
-    return u"ldf: "_s + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
+    return u"ldf: "_s + MiniSpot + u": mode \"Extended\" (9 channels)\n"_s + u"ldf: "_s
+        + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
 }
 
 } // namespace
@@ -101,6 +102,7 @@ private slots:
     void importSavesWhatTheEditorWould();
     void importRefusalsWriteNothing_data();
     void importRefusalsWriteNothing();
+    void importIntoDirectory();
 };
 
 void TestLdf::versionAndHelp()
@@ -120,20 +122,26 @@ void TestLdf::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("unknown command") << QStringList{u"frob"_s, u"a.LDF"_s};
-    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
-    QTest::newRow("check without files") << QStringList{u"check"_s};
-    QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
-    QTest::newRow("show two files") << QStringList{u"show"_s, u"a.LDF"_s, u"b.LDF"_s};
-    QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
-    QTest::newRow("resave without file") << QStringList{u"resave"_s};
-    QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
-    QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
-    QTest::newRow("import without file") << QStringList{u"import"_s};
-    QTest::newRow("import two files") << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s};
-    QTest::newRow("import with --json") << QStringList{u"import"_s, u"--json"_s, u"a.qxf"_s};
-    QTest::newRow("--mode without its name") << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s};
+    QTest::newRow("nothing") << QStringList {};
+    QTest::newRow("unknown command") << QStringList { u"frob"_s, u"a.LDF"_s };
+    QTest::newRow("unknown option") << QStringList { u"check"_s, u"--frob"_s, u"a.LDF"_s };
+    QTest::newRow("check without files") << QStringList { u"check"_s };
+    QTest::newRow("check with --json") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s };
+    QTest::newRow("show two files") << QStringList { u"show"_s, u"a.LDF"_s, u"b.LDF"_s };
+    QTest::newRow("show with -o") << QStringList { u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s };
+    QTest::newRow("resave without file") << QStringList { u"resave"_s };
+    QTest::newRow("resave with --json") << QStringList { u"resave"_s, u"--json"_s, u"a.LDF"_s };
+    QTest::newRow("-o without its file") << QStringList { u"resave"_s, u"a.LDF"_s, u"-o"_s };
+    QTest::newRow("import without file") << QStringList { u"import"_s };
+    QTest::newRow("import -o with two files")
+        << QStringList { u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s };
+    QTest::newRow("import --mode with --all-modes")
+        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s };
+    QTest::newRow("import --into a missing directory")
+        << QStringList { u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s };
+    QTest::newRow("import with --json") << QStringList { u"import"_s, u"--json"_s, u"a.qxf"_s };
+    QTest::newRow("--mode without its name")
+        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s };
     QTest::newRow("--list with --mode")
         << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s};
     QTest::newRow("--list with -o")
@@ -339,7 +347,7 @@ void TestLdf::importListsModes()
 {
     const Run run = ldf({u"import"_s, u"--list"_s, MiniSpot});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, u"Extended\nBasic\n"_s);
+    QCOMPARE(run.out, u"Extended\t9\nBasic\t4\n"_s);
     QCOMPARE(run.err, QString());
 }
 
@@ -349,22 +357,22 @@ void TestLdf::importPrintsTheChannelTable_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("notes");
 
-    QTest::newRow("first mode") << QStringList{}
-                                << u"Name: MiniSpot\n"
+    QTest::newRow("first mode") << QStringList {}
+                                << u"Name: MiniSpo7\n"
                                    "Channels: 9\n"
                                    "   1  Pan               K  \"Pan\"     100\n"
                                    "   2  Tilt              L  \"Tilt\"    128\n"
                                    "   3  Dimmer            S  \"Dimmer\"  255\n"
-                                   "   4  Shutter/Strobe    T  \"Shutte\"    0  range 16 to 131\n"
+                                   "   4  Shutter/Strobe    T  \"Shuttr\"  193  range 16 to 131\n"
                                    "   5  Red               A  \"Red\"       0\n"
                                    "   6  Green             B  \"Green\"     0\n"
                                    "   7  Blue              C  \"Blue\"      0\n"
-                                   "   8  Gobo              O  \"GoboWh\"    0\n"
+                                   "   8  Gobo              O  \"Gobo\"      0\n"
                                    "   9  Generic Channel   0  \"Zoom\"     30\n"_s
                                 << zoomNote();
     QTest::newRow("mode by name, in any letter case")
-        << QStringList{u"--mode"_s, u"basic"_s}
-        << u"Name: MiniSpot\n"
+        << QStringList { u"--mode"_s, u"basic"_s }
+        << u"Name: MiniSpo7\n"
            "Channels: 4\n"
            "   1  Dimmer            S  \"Dimmer\"  255\n"
            "   2  Red               A  \"Red\"       0\n"
@@ -412,7 +420,7 @@ void TestLdf::importSavesWhatTheEditorWould()
     const Result<Profile> saved = readProfileFile(out);
     QVERIFY2(saved.value, qPrintable(saved.message()));
     const Profile &p = *saved.value;
-    QCOMPARE(p.name, u"MiniSpot"_s);
+    QCOMPARE(p.name, u"MiniSpo7"_s);
     QCOMPARE(p.channels.size(), 9);
     QCOMPARE(p.channels[3].minimum, 16);
     QCOMPARE(p.channels[3].maximum, 131);
@@ -475,3 +483,38 @@ void TestLdf::importRefusalsWriteNothing()
 
 QTEST_GUILESS_MAIN(TestLdf)
 #include "test_ldf.moc"
+
+// Several files into a directory: every mode that fits, one profile each, named after the file
+// and the mode; a refused file makes the exit status 1 and the others are written all the same.
+void TestLdf::importIntoDirectory()
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(u"broken.qxf"_s);
+    QVERIFY(writeFile(broken, "<FixtureDefinition>"));
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    const QString wheelspot = QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf");
+    const Run run = ldf({ u"import"_s, u"--all-modes"_s, u"--into"_s, into, wheelspot, MiniSpot,
+        broken, MiniSpot });
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    const QString line = u"%1: mode \"%2\": %3\n"_s;
+    QCOMPARE(run.out,
+        line.arg(wheelspot, u"Standard"_s, into + u"/wheelspot__Standard.LDF"_s)
+            + line.arg(MiniSpot, u"Extended"_s, into + u"/minispot__Extended.LDF"_s)
+            + line.arg(MiniSpot, u"Basic"_s, into + u"/minispot__Basic.LDF"_s)
+            + line.arg(MiniSpot, u"Extended"_s, into + u"/minispot__Extended-2.LDF"_s)
+            + line.arg(MiniSpot, u"Basic"_s, into + u"/minispot__Basic-2.LDF"_s));
+    QVERIFY(run.err.contains(broken));
+    const QStringList written = QDir(into).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(written.size(), 5);
+    for (const QString &file : written)
+        QCOMPARE(ldf({ u"check"_s, QDir(into).filePath(file) }).exitCode, 0);
+
+    // Without --mode, the first mode that fits is taken, and ldf says which.
+    const Run first = ldf({ u"import"_s, wheelspot });
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(
+        first.err.startsWith(u"ldf: "_s + wheelspot + u": mode \"Standard\" (12 channels)\n"_s),
+        qPrintable(first.err));
+}

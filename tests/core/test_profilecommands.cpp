@@ -248,13 +248,11 @@ void TestProfileCommands::openImportsAQlcMode_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("channels");
     QTest::addColumn<QStringList>("information");
-    QTest::addColumn<QString>("refusal"); // of "Save" before the pages are visited
 
     QTest::newRow("first mode, with its note")
-        << u"minispot.qxf"_s << 0 << 9 << QStringList{Msg::qlcNoCounterpart(9, u"Zoom"_s)}
-        << Msg::enterGoboShow();
+        << u"minispot.qxf"_s << 0 << 9 << QStringList { Msg::qlcNoCounterpart(9, u"Zoom"_s) };
     QTest::newRow("second mode, extension in capitals")
-        << u"MINISPOT.QXF"_s << 1 << 4 << QStringList{} << Msg::enterColourMix();
+        << u"MINISPOT.QXF"_s << 1 << 4 << QStringList {};
 }
 
 void TestProfileCommands::openImportsAQlcMode()
@@ -263,7 +261,6 @@ void TestProfileCommands::openImportsAQlcMode()
     QFETCH(int, mode);
     QFETCH(int, channels);
     QFETCH(QStringList, information);
-    QFETCH(QString, refusal);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
@@ -287,11 +284,10 @@ void TestProfileCommands::openImportsAQlcMode()
     QCOMPARE(f, *importMode(*read.value, mode).value);
     QCOMPARE(f.channelCount, channels);
 
-    // The choices left their marks; once the pages are entered, "Save" asks for a name
-    // rather than writing over the profile opened before.
-    QCOMPARE(ProfileWriter::validate(f).message(), refusal);
-    QCOMPARE(f.file, ProfileFileState{});
-    QCOMPARE(enterDerivedPages(f), QList<Refusal>());
+    // The import enters its pages as opening a profile does; "Save" asks for a name rather
+    // than writing over the profile opened before.
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
+    QCOMPARE(f.file, ProfileFileState {});
     const QString saved = dir.filePath(u"mini"_s);
     dialogs.saveNames = {saved};
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));

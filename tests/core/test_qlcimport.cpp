@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace qx7;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -120,6 +122,12 @@ QString repeated(const QString &name, const QString &preset, int count, int from
     return channels;
 }
 
+// A definition of one mode of `count` dimmer channels.
+QByteArray dimmersOnly(int count)
+{
+    return definitionXml(repeated(QStringLiteral("Dim"), QStringLiteral("IntensityDimmer"), count));
+}
+
 QList<int> attributesOf(const Fixture &fixture)
 {
     QList<int> attributes;
@@ -140,7 +148,7 @@ private slots:
     void surplusBecomesGeneric_data();
     void surplusBecomesGeneric();
     void strobeRecordsFollowTheStrobeChannels();
-    void choicesLeavePendingMarks();
+    void importEntersTheDerivedPages();
     void modesAndChannelOrder();
     void undescribedChannelKeepsItsPlace();
     void channelCountLimits_data();
@@ -155,6 +163,10 @@ private slots:
     void damagedCopiesNeverCrash();
     void libraryDefinitions_data();
     void libraryDefinitions();
+    void wheelSlotsBecomeSteps();
+    void safeDefaults_data();
+    void safeDefaults();
+    void firstFittingMode();
 };
 
 void TestQlcImport::channelMapping_data()
@@ -174,109 +186,117 @@ void TestQlcImport::channelMapping_data()
     QTest::newRow("pan by preset") << channel("Pan", "PositionPan") << int(Attr::Pan) << "Pan"
                                    << "128" << QList<int>{} << none;
     QTest::newRow("fine tilt by group byte")
-        << groupChannel("Tilt fine", "Tilt", 1) << int(Attr::TiltFine) << "Tiltfi" << "128"
-        << QList<int>{} << none;
+        << groupChannel("Tilt fine", "Tilt", 1) << int(Attr::TiltFine) << "TiltFi"
+        << "128" << QList<int> {} << none;
     QTest::newRow("red by intensity colour")
         << groupChannel("Red 1", "Intensity", 0, "  <Colour>Red</Colour>\n") << int(Attr::Red)
-        << "Red 1" << "0" << QList<int>{} << none;
+        << "Red"
+        << "0" << QList<int> {} << none;
     QTest::newRow("fine white by intensity colour")
         << groupChannel("White fine", "Intensity", 1, "  <Colour>White</Colour>\n")
-        << int(Attr::WhiteFine) << "Whitef" << "0" << QList<int>{} << none;
-    QTest::newRow("CMY fixture's cyan") << channel("Cyan", "IntensityCyan") << int(Attr::Cyan)
-                                        << "Cyan" << "0" << QList<int>{} << none;
+        << int(Attr::WhiteFine) << "WhtFin"
+        << "0" << QList<int> {} << none;
+    QTest::newRow("CMY fixture's cyan")
+        << channel("Cyan", "IntensityCyan") << int(Attr::Cyan) << "Cyan"
+        << "0" << QList<int> {} << none;
     QTest::newRow("master dimmer with its default")
         << QStringLiteral(" <Channel Name=\"Master dimmer\" Default=\"0\" "
                           "Preset=\"IntensityMasterDimmer\"/>\n")
-        << int(Attr::Dimmer) << "Master" << "0" << QList<int>{} << none;
+        << int(Attr::Dimmer) << "Dimmer"
+        << "0" << QList<int> {} << none;
     QTest::newRow("dimmer keeps the catalogue default")
         << groupChannel("Dimmer", "Intensity") << int(Attr::Dimmer) << "Dimmer" << "255"
         << QList<int>{} << none;
     QTest::newRow("pan/tilt speed by preset")
-        << channel("P/T speed", "SpeedPanTiltFastSlow") << int(Attr::PanTiltSpeed) << "P/Tspe"
-        << "0" << QList<int>{} << none;
+        << channel("P/T speed", "SpeedPanTiltFastSlow") << int(Attr::PanTiltSpeed) << "P-Tspd"
+        << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by its colours")
-        << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Colour"
-        << "0" << QList<int>{} << none;
+        << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Color"
+        << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by name")
-        << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "ColorW" << "0"
-        << QList<int>{} << none;
+        << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "Color"
+        << "0" << QList<int> {} << none;
     QTest::newRow("colour macros despite colours")
         << groupChannel("Colour Macros", "Colour", 0, colourCaps) << int(Attr::ColorMacro)
-        << "Colour" << "0" << QList<int>{} << none;
-    QTest::newRow("gobo wheel") << groupChannel("Gobo Wheel", "Gobo") << int(Attr::Gobo)
-                                << "GoboWh" << "0" << QList<int>{} << none;
+        << "ClrMac"
+        << "0" << QList<int> {} << none;
+    QTest::newRow("gobo wheel") << groupChannel("Gobo Wheel", "Gobo") << int(Attr::Gobo) << "Gobo"
+                                << "0" << QList<int> {} << none;
     QTest::newRow("gobo wheel with rotation and default")
         << QStringLiteral(" <Channel Name=\"Gobo rotation\" Default=\"128\">\n"
                           "  <Group Byte=\"0\">Gobo</Group>\n </Channel>\n")
-        << int(Attr::GoboRotate) << "Goboro" << "128" << QList<int>{} << none;
+        << int(Attr::GoboRotate) << "GoboRt"
+        << "128" << QList<int> {} << none;
     QTest::newRow("rotating gobo wheel selects gobos")
-        << groupChannel("Rotating Gobo Wheel", "Gobo") << int(Attr::Gobo) << "Rotati" << "0"
-        << QList<int>{} << none;
-    QTest::newRow("gobo index preset") << channel("Gobo Indexing", "GoboIndex")
-                                       << int(Attr::GoboRotate) << "GoboIn" << "0"
-                                       << QList<int>{} << none;
-    QTest::newRow("strobe with its range")
-        << groupChannel("Strobe", "Shutter", 0,
-                        capability(0, 9, "ShutterOpen", "Open")
-                            + capability(10, 99, "StrobeRandom", "Random")
-                            + capability(100, 249, "StrobeSlowToFast", "Strobe")
-                            + capability(250, 255, "ShutterOpen", "Open"))
-        << int(Attr::ShutterStrobe) << "Strobe" << "0" << QList<int>{100, 249} << none;
+        << groupChannel("Rotating Gobo Wheel", "Gobo") << int(Attr::Gobo) << "Gobo"
+        << "0" << QList<int> {} << none;
+    QTest::newRow("gobo index preset")
+        << channel("Gobo Indexing", "GoboIndex") << int(Attr::GoboRotate) << "GoboRt"
+        << "0" << QList<int> {} << none;
+    QTest::newRow("strobe with its range") << groupChannel("Strobe", "Shutter", 0,
+        capability(0, 9, "ShutterOpen", "Open") + capability(10, 99, "StrobeRandom", "Random")
+            + capability(100, 249, "StrobeSlowToFast", "Strobe")
+            + capability(250, 255, "ShutterOpen", "Open"))
+                                           << int(Attr::ShutterStrobe) << "Shuttr"
+                                           << "4" << QList<int> { 100, 249 } << none;
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
-               + capability(0, 7, {}, "Strobe open")
-               + capability(8, 200, {}, "Strobing slow to fast")
-               + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
-        << int(Attr::ShutterStrobe) << "Shutte" << "5" << QList<int>{8, 200} << none;
+            + capability(0, 7, {}, "Strobe open") + capability(8, 200, {}, "Strobing slow to fast")
+            + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
+        << int(Attr::ShutterStrobe) << "Shuttr"
+        << "5" << QList<int> { 8, 200 } << none;
     QTest::newRow("strobe preset on the channel")
-        << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Strobe"
-        << "0" << QList<int>{0, 255} << none;
+        << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Shuttr"
+        << "0" << QList<int> { 0, 255 } << none;
     QTest::newRow("shutter without a strobe range")
         << groupChannel("Shutter", "Shutter", 0,
-                        capability(0, 127, {}, "Closed") + capability(128, 255, {}, "Open"))
-        << int(Attr::ShutterStrobe) << "Shutte" << "0" << QList<int>{0, 255}
-        << QStringList{Msg::qlcNoStrobeRange(1, "Shutter")};
+               capability(0, 127, {}, "Closed") + capability(128, 255, {}, "Open"))
+        << int(Attr::ShutterStrobe) << "Shuttr"
+        << "191" << QList<int> { 0, 255 } << QStringList { Msg::qlcNoStrobeRange(1, "Shutter") };
     QTest::newRow("iris preset") << channel("Iris", "ShutterIrisMaxToMin") << int(Attr::Iris)
                                  << "Iris" << "0" << QList<int>{} << none;
     QTest::newRow("framing blade in the shutter group")
-        << groupChannel("Framing Blade 1", "Shutter") << int(Attr::Blade) << "Framin" << "0"
-        << QList<int>{} << none;
+        << groupChannel("Framing Blade 1", "Shutter") << int(Attr::Blade) << "Blade"
+        << "0" << QList<int> {} << none;
     QTest::newRow("focus preset") << channel("Focus", "BeamFocusNearFar") << int(Attr::Focus)
                                   << "Focus" << "0" << QList<int>{} << none;
     QTest::newRow("frost by name") << groupChannel("Frost", "Beam") << int(Attr::Frost)
                                    << "Frost" << "0" << QList<int>{} << none;
     QTest::newRow("prism") << groupChannel("Prism", "Prism") << int(Attr::Prism) << "Prism"
-                           << "0" << QList<int>{} << none;
-    QTest::newRow("prism rotation") << groupChannel("Prism rotation", "Prism")
-                                    << int(Attr::PrismMacro) << "Prismr" << "0" << QList<int>{}
-                                    << none;
+                           << "0" << QList<int> {} << none;
+    QTest::newRow("prism rotation")
+        << groupChannel("Prism rotation", "Prism") << int(Attr::PrismMacro) << "PrsmMc"
+        << "0" << QList<int> {} << none;
     QTest::newRow("effect macro") << groupChannel("Macros #1", "Effect") << int(Attr::EffectMacro)
-                                  << "Macros" << "0" << QList<int>{} << none;
-    QTest::newRow("effect rotation") << groupChannel("X rotation", "Effect")
-                                     << int(Attr::EffectRotate) << "Xrotat" << "0"
-                                     << QList<int>{} << none;
+                                  << "EffMac"
+                                  << "0" << QList<int> {} << none;
+    QTest::newRow("effect rotation")
+        << groupChannel("X rotation", "Effect") << int(Attr::EffectRotate) << "EffRot"
+        << "0" << QList<int> {} << none;
     QTest::newRow("programs in the effect group")
-        << groupChannel("Auto Programs", "Effect") << int(Attr::Program) << "AutoPr" << "0"
-        << QList<int>{} << none;
+        << groupChannel("Auto Programs", "Effect") << int(Attr::Program) << "Prog"
+        << "0" << QList<int> {} << none;
     QTest::newRow("program speed is not a program")
-        << groupChannel("Program speed", "Speed") << int(Attr::Generic) << "Progra" << "0"
-        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Program speed")};
-    QTest::newRow("shows") << groupChannel("Shows", "Effect") << int(Attr::Show) << "Shows"
-                           << "0" << QList<int>{} << none;
-    QTest::newRow("other effects") << groupChannel("Sound", "Effect") << int(Attr::Effect)
-                                   << "Sound" << "0" << QList<int>{} << none;
-    QTest::newRow("laser by name") << groupChannel("Red Laser", "Nothing") << int(Attr::Laser)
-                                   << "RedLas" << "0" << QList<int>{} << none;
+        << groupChannel("Program speed", "Speed") << int(Attr::Generic) << "ProSpe"
+        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Program speed") };
+    QTest::newRow("shows") << groupChannel("Shows", "Effect") << int(Attr::Show) << "Show"
+                           << "0" << QList<int> {} << none;
+    QTest::newRow("other effects")
+        << groupChannel("Sound", "Effect") << int(Attr::Effect) << "Sound"
+        << "0" << QList<int> {} << none;
+    QTest::newRow("laser by name")
+        << groupChannel("Red Laser", "Nothing") << int(Attr::Laser) << "Laser"
+        << "0" << QList<int> {} << none;
     QTest::newRow("zoom has no counterpart")
         << channel("Zoom", "BeamZoomSmallBig") << int(Attr::Generic) << "Zoom" << "0"
         << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Zoom")};
     QTest::newRow("focus fine stays generic")
-        << channel("Focus fine", "BeamFocusFine") << int(Attr::Generic) << "Focusf" << "0"
-        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Focus fine")};
+        << channel("Focus fine", "BeamFocusFine") << int(Attr::Generic) << "FocFin"
+        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Focus fine") };
     QTest::newRow("fine gobo has no fine attribute")
-        << groupChannel("Gobo fine", "Gobo", 1) << int(Attr::Generic) << "Gobofi" << "0"
-        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Gobo fine")};
+        << groupChannel("Gobo fine", "Gobo", 1) << int(Attr::Generic) << "GobFin"
+        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Gobo fine") };
     QTest::newRow("lime has no counterpart")
         << groupChannel("Lime", "Intensity", 0, "  <Colour>Lime</Colour>\n") << int(Attr::Generic)
         << "Lime" << "0" << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Lime")};
@@ -380,17 +400,17 @@ void TestQlcImport::surplusBecomesGeneric()
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     QCOMPARE(attributesOf(*result.value), attributes);
     QCOMPARE(result.notes, notes);
-    // A surplus row keeps its own name as label, so the user can still tell it apart, and its
-    // attribute box shows that label.
+    // A surplus row gets a label of its own name, unlike any other row's, so the user can
+    // still tell it apart, and its attribute box shows that label.
     const QlcDefinition definition = readSnippet(definitionXml(channels));
+    QSet<QString> labels;
     for (int i = 0; i < attributes.size(); ++i) {
+        const QString label = result.value->rows[i].label;
+        QVERIFY2(!labels.contains(label), qPrintable(label));
+        labels.insert(label);
         if (attributes[i] != Attr::Generic)
             continue;
-        const QString label = result.value->rows[i].label;
-        QVERIFY(!label.isEmpty());
-        QVERIFY2(QString(definition.modes[0].channels[i]).remove(u' ').startsWith(
-                     QString(label).remove(u' ')),
-                 qPrintable(label));
+        QCOMPARE(label.left(2), qlcLabelAbbreviation(definition.modes[0].channels[i]).left(2));
         QCOMPARE(result.value->rows[i].attribute, int(Attr::GenericShowingLabel));
     }
 }
@@ -421,7 +441,7 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
                                          Msg::qlcOccurrenceWhy("Shutter/Strobe", 4))});
 }
 
-void TestQlcImport::choicesLeavePendingMarks()
+void TestQlcImport::importEntersTheDerivedPages()
 {
     const Result<Fixture> result = importSnippet(
         definitionXml(channel("Pan", "PositionPan") + channel("Red", "IntensityRed")
@@ -429,17 +449,19 @@ void TestQlcImport::choicesLeavePendingMarks()
                       + channel("Strobe", "ShutterStrobeSlowFast")));
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     const Fixture &f = *result.value;
-    QCOMPARE(int(f.pendingMarks[0]), int(Page::Main));
-    QCOMPARE(int(f.pendingMarks[1]), int(Page::ColourMix));
-    QCOMPARE(int(f.pendingMarks[2]), int(Page::GoboShow));
-    QCOMPARE(int(f.pendingMarks[3]), int(Page::CmyWheel));
-    QCOMPARE(int(f.pendingMarks[4]), int(Page::Main));
+    // Entered as opening a profile enters them: nothing is left for the pages to do.
+    for (int row = 0; row < f.channelCount; ++row)
+        QCOMPARE(int(f.pendingMarks[row]), int(Page::Main));
+    QVERIFY(!f.pagePending[Page::GoboShow]);
+    QCOMPARE(f.gobo.columnChannel(0), 3);
+    QCOMPARE(f.colourWheel.columnChannel(0), 4);
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(f.rows[1].look, ValueLook::Fixed);
     QCOMPARE(f.rows[3].attribute, int(Attr::Color));
     QCOMPARE(f.occurrenceOf(1), 1);
     // A fresh fixture: "Save" must ask for a file name.
-    QCOMPARE(f.file, ProfileFileState{});
-    QCOMPARE(f.name, QStringLiteral("TestSpot"));
+    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(f.name, QStringLiteral("Spot"));
 }
 
 void TestQlcImport::modesAndChannelOrder()
@@ -516,13 +538,38 @@ void TestQlcImport::nameAndLabelsFitTheProfile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("fits whole") << "MAC 600" << "Red 10" << "MAC 600" << "Red 10";
-    QTest::newRow("blanks go first") << "Robin 100 LEDBeam" << "Blue 10" << "Robin100"
+    QTest::newRow("fits whole") << "MAC 600"
+                                << "Red 10"
+                                << "MAC 600"
+                                << "Red 10";
+    QTest::newRow("blanks go first") << "Robin 300"
+                                     << "Blue 10"
+                                     << "Robin300"
                                      << "Blue10";
-    QTest::newRow("hanzi are not cut") << "摇头灯具灯" << "频闪灯光" << "摇头灯具" << "频闪灯";
-    QTest::newRow("half a hanzi left over") << "Spot灯具灯" << "Dim灯光" << "Spot灯具" << "Dim灯";
-    QTest::newRow("characters outside GBK dropped") << "\U0001F600Beam" << "\U0001F600Dim"
-                                                    << "Beam" << "Dim";
+    QTest::newRow("numbers stay, words shorten") << "Robin 100 LEDBeam"
+                                                 << "Colour Wheel Rotation"
+                                                 << "Robi100L"
+                                                 << "CoWhRo";
+    QTest::newRow("maker's own name dropped") << "Test Intimidator Spot 355Z IRC"
+                                              << "Pan (MSB)"
+                                              << "IntS355Z"
+                                              << "Pan";
+    QTest::newRow("filler words and punctuation dropped") << "Intimidator Wash Zoom 450 IRC"
+                                                          << "Speed of the Lamp-Motor"
+                                                          << "IntWZ450"
+                                                          << "SpLaMo";
+    QTest::newRow("hanzi are not cut") << "摇头灯具灯"
+                                       << "频闪灯光"
+                                       << "摇头灯具"
+                                       << "频闪灯";
+    QTest::newRow("half a hanzi left over") << "Spot灯具灯"
+                                            << "Dim灯光"
+                                            << "Spot灯具"
+                                            << "Dim灯";
+    QTest::newRow("characters outside GBK dropped") << "\U0001F600Beam"
+                                                    << "\U0001F600Dim"
+                                                    << "Beam"
+                                                    << "Dim";
 }
 
 void TestQlcImport::nameAndLabelsFitTheProfile()
@@ -532,12 +579,12 @@ void TestQlcImport::nameAndLabelsFitTheProfile()
     QFETCH(QString, name);
     QFETCH(QString, label);
 
-    const Result<Fixture> result = importSnippet(definitionXml(
-        groupChannel(channelName, "Intensity", 0, "  <Colour>Red</Colour>\n"), {}, model));
+    // A channel of no attribute keeps a label made from its own name.
+    const Result<Fixture> result
+        = importSnippet(definitionXml(groupChannel(channelName, "Maintenance"), {}, model));
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     QCOMPARE(result.value->name, name);
     QCOMPARE(result.value->rows[0].label, label);
-    QVERIFY(result.notes.isEmpty());
 }
 
 void TestQlcImport::fitField_data()
@@ -720,3 +767,94 @@ void TestQlcImport::libraryDefinitions()
 
 QTEST_APPLESS_MAIN(TestQlcImport)
 #include "test_qlcimport.moc"
+
+// A colour wheel with split colours and rotation, a gobo wheel with shake ranges beside a second
+// gobo wheel, a shutter that the file starts closed, and channels QLC+ groups loosely.
+void TestQlcImport::wheelSlotsBecomeSteps()
+{
+    const Result<QlcDefinition> read
+        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    QVERIFY2(read.value.has_value(), qPrintable(read.message()));
+    const Result<Fixture> result = importMode(*read.value, u"Standard"_s);
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    const Fixture &f = *result.value;
+
+    QCOMPARE(attributesOf(f),
+        (QList<int> { Attr::Color, Attr::Gobo, Attr::Gobo, Attr::ShutterStrobe, Attr::Red,
+            Attr::Red, Attr::ShutterStrobe, Attr::PanTiltSpeed, Attr::PanTiltMacro, Attr::Generic,
+            Attr::Generic, Attr::Dimmer }));
+    QStringList labels;
+    for (int row = 0; row < f.channelCount; ++row)
+        labels << f.rows[row].label;
+    QCOMPARE(labels,
+        (QStringList { u"Color"_s, u"Gobo1"_s, u"Gobo2"_s, u"Shutt1"_s, u"Red1"_s, u"Red2"_s,
+            u"Shutt2"_s, u"P-Tspd"_s, u"P-Tmac"_s, u"AuPrFa"_s, u"AuPrZo"_s, u"Dimmer"_s }));
+    QCOMPARE(f.name, u"Whee575P"_s);
+
+    const auto column = [](const LevelTable &table, int c) {
+        QStringList cells;
+        for (int row = 0; row < table.rowCount() && table.hasValue(c, row); ++row)
+            cells << table.cell(c, row);
+        return cells;
+    };
+    // One step per single colour in DMX order, from the middle of its range; the split
+    // white/red slot and the rotation are no steps.
+    QCOMPARE(f.colourWheel.columnChannel(0), 1);
+    QCOMPARE(column(f.colourWheel, 0), (QStringList { u"4"_s, u"19"_s, u"29"_s, u"40"_s }));
+    // The wheels take turns, each resting open while the other shows its gobos; shake and
+    // rotation ranges are no steps.
+    QCOMPARE(column(f.gobo, 0), (QStringList { u"3"_s, u"11"_s, u"19"_s, u"3"_s }));
+    QCOMPARE(column(f.gobo, 1), (QStringList { u"4"_s, u"4"_s, u"4"_s, u"14"_s }));
+    // The shutter the file starts closed starts in its first open range.
+    QCOMPARE(f.rows[3].defaultValue, u"24"_s);
+    QCOMPARE(f.strobeRanges[0].defaultLevel, 24);
+
+    // Typed, the steps stay when the pages are entered again, and the profile keeps them.
+    Fixture saved;
+    QCOMPARE(saveRefusal(f, saved), QString());
+    QCOMPARE(saved.colourWheel, f.colourWheel);
+    QCOMPARE(saved.gobo, f.gobo);
+    const Result<Profile> profile = ProfileReader::parse(ProfileWriter::buildProfile(saved));
+    QVERIFY2(profile.value.has_value(), qPrintable(profile.message()));
+    QVERIFY(profile.value->gobo.has_value());
+    QCOMPARE(profile.value->gobo->channels, (QList<int> { 2, 3 }));
+    QCOMPARE(profile.value->gobo->levels.first(2), (QList<int> { 3, 4 }));
+}
+
+void TestQlcImport::safeDefaults_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("values");
+
+    // Pump (a dimmer, 200 in the file), fan (128 in the file), haze output (a dimmer), timer.
+    QTest::newRow("a hazer's outputs start at 0")
+        << u"Hazer"_s << QStringList { u"0"_s, u"0"_s, u"0"_s, u"30"_s };
+    QTest::newRow("a moving head keeps the file's defaults")
+        << u"Moving Head"_s << QStringList { u"200"_s, u"128"_s, u"255"_s, u"30"_s };
+}
+
+void TestQlcImport::safeDefaults()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, values);
+
+    QFile file(QStringLiteral(QX7_TEST_DATA "/hazer.qxf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray xml = file.readAll();
+    xml.replace("<Type>Hazer</Type>", "<Type>" + type.toUtf8() + "</Type>");
+    const Result<Fixture> result = importSnippet(xml);
+    QVERIFY2(result.value.has_value(), qPrintable(result.message()));
+    QStringList actual;
+    for (int row = 0; row < result.value->channelCount; ++row)
+        actual << result.value->rows[row].defaultValue;
+    QCOMPARE(actual, values);
+}
+
+void TestQlcImport::firstFittingMode()
+{
+    const Result<QlcDefinition> read
+        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    QVERIFY(read.value.has_value());
+    QCOMPARE(qx7::firstFittingMode(*read.value), 1);
+    QCOMPARE(qx7::firstFittingMode(readSnippet(dimmersOnly(37))), -1);
+}
