@@ -70,6 +70,39 @@ inline QString openFilters()
 {
     return profileFilter() + QStringLiteral(";;QLC+ fixture definitions (*.qxf)");
 }
+// The line under the page bar: the file "Save" writes to, and whether the work differs from it.
+inline QString notSavedYet() { return QStringLiteral("not saved yet"); }
+inline QString fileStatus(const QString &fileName, bool modified)
+{
+    return modified ? fileName + QStringLiteral(" (modified)") : fileName;
+}
+// Before the work is closed or replaced: `name` is the file's or the fixture's, `action` what
+// comes next ("closing").
+inline QString saveChangesQuestion(const QString &name, const QString &action)
+{
+    return QStringLiteral("Save the changes to %1 before %2?").arg(name, action);
+}
+inline QString newFixtureName() { return QStringLiteral("the new fixture"); }
+inline QString beforeClosing() { return QStringLiteral("closing"); }
+inline QString beforeOpening() { return QStringLiteral("opening another file"); }
+inline QString beforeImporting() { return QStringLiteral("importing"); }
+inline QString beforeNew() { return QStringLiteral("starting a new fixture"); }
+// Something other than one profile or QLC+ fixture definition dropped on the window.
+inline QString dropRefused(const QString &why)
+{
+    return why + QStringLiteral(" Drop one profile (.LDF) or one QLC+ fixture definition (.qxf).");
+}
+inline QString dropSeveral() { return dropRefused(QStringLiteral("Several files were dropped.")); }
+inline QString dropFolder(const QString &name)
+{
+    return dropRefused(QStringLiteral("%1 is a folder.").arg(name));
+}
+inline QString dropOtherType(const QString &name)
+{
+    return dropRefused(
+        QStringLiteral("%1 is neither a profile nor a fixture definition.").arg(name));
+}
+
 inline QString informationTitle() { return QStringLiteral("Information"); }
 inline QString choiceTitle() { return QStringLiteral("Import a QLC+ fixture"); }
 

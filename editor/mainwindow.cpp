@@ -4,16 +4,69 @@
 #include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
+#include "fixturehistory.h"
+#include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace qx7 {
+
+namespace {
+
+// Scrolls the pages when the window is smaller than they are, and asks for their whole size
+// otherwise, so that the window opens as large as its pages (and the screen) allow.
+class PageScroller : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
+
+bool isQlcDefinition(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0;
+}
+
+bool isProfile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) == 0;
+}
+
+// The keys of the window's undo and redo.
+bool isHistoryKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+        || event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)
+        || event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
+} // namespace
 
 MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent,
@@ -27,13 +80,20 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 7, 8);
     layout->setSpacing(7);
-    // A fixed frame, as large as the fonts need.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_pageBar = new PageBar(this);
     layout->addWidget(m_pageBar);
-    m_pages = new QStackedWidget(this);
-    layout->addWidget(m_pages);
+    m_fileStatus = new QLabel(this);
+    m_fileStatus->setObjectName(QStringLiteral("fileStatus"));
+    layout->addWidget(m_fileStatus);
+    m_scroller = new PageScroller(this);
+    m_scroller->setObjectName(QStringLiteral("pageScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFocusPolicy(Qt::NoFocus); // not a stop of the tab chain
+    layout->addWidget(m_scroller, 1);
+    m_pages = new QStackedWidget;
+    m_scroller->setWidget(m_pages);
 
     m_channelPage = new ChannelPage(m_fixture, m_dialogs, m_pages);
     m_colourMixPage = new DerivedPage(Page::ColourMix, m_fixture, m_pages);
@@ -47,10 +107,20 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_checkPanel);
     connect(m_channelPage, &ChannelPage::edited, m_checkPanel, &CheckPanel::scheduleUpdate);
     connect(m_checkPanel, &CheckPanel::problemChosen, this, &MainWindow::goToProblem);
+
+    // Every edit of the channel page is one operation; a grid reports each cell, and a paste or
+    // a cleared block is one step, so its cells are taken in once the action is over.
+    m_history = new FixtureHistory(
+        m_fixture, [this] { fixtureRestored(); }, this);
+    connect(m_history, &FixtureHistory::changed, this, &MainWindow::showFileStatus);
+    connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
     for (DerivedPage *page : derivedPages()) {
-        for (LevelTableView *grid : page->grids())
+        for (LevelTableView *grid : page->grids()) {
             connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
                 &CheckPanel::scheduleUpdate);
+            connect(
+                grid->model(), &QAbstractItemModel::dataChanged, this, &MainWindow::scheduleRecord);
+        }
     }
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
@@ -68,19 +138,58 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
 
+    addShortcuts();
+    setAcceptDrops(true);
+    // The boxes' own undo gives way to the window's; a file dropped on a box is the window's.
+    qApp->installEventFilter(this);
+
     showPage(Page::Main);
+    showFileStatus();
+    // As large as the pages, within the screen; smaller screens scroll.
+    if (const QScreen *screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(0, 48);
+        resize(sizeHint().boundedTo(room));
+    }
 }
 
 MainWindow::~MainWindow()
 {
+    qApp->removeEventFilter(this);
     // The pages show the fixture to the end: they go before it does.
-    delete m_pages;
+    delete m_scroller;
+    m_pages = nullptr;
+}
+
+void MainWindow::addShortcuts()
+{
+    const auto bind = [this](const QKeySequence &keys, auto slot) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newFixture);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+}
+
+bool MainWindow::isModified() const
+{
+    return m_history->isModified();
 }
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    commitEdits();
-    const bool opened = ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    const bool qlc = isQlcDefinition(path);
+    if (!mayReplaceFixture(qlc ? Text::beforeImporting() : Text::beforeOpening()))
+        return false;
+    const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
+                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    if (opened)
+        m_history->recordReplacement();
+    else
+        recordChange();
     showOpenedFixture();
     return opened;
 }
@@ -90,7 +199,10 @@ void MainWindow::pageRequested(Page target)
     if (target == m_current)
         return;
     commitEdits();
+    recordChange();
     const Result<Page> entry = switchPage(m_fixture, m_current, target);
+    // Defaults an entry fills are a step of their own.
+    recordChange();
     refreshDerivedPages();
     m_checkPanel->scheduleUpdate();
     if (entry.refused())
@@ -101,9 +213,187 @@ void MainWindow::pageRequested(Page target)
 
 void MainWindow::openProfile()
 {
-    commitEdits();
-    ProfileCommands::openProfile(m_fixture, m_dialogs);
+    if (!mayReplaceFixture(Text::beforeOpening()))
+        return;
+    if (ProfileCommands::openProfile(m_fixture, m_dialogs))
+        m_history->recordReplacement();
+    else
+        recordChange();
     showOpenedFixture();
+}
+
+void MainWindow::newFixture()
+{
+    if (!mayReplaceFixture(Text::beforeNew()))
+        return;
+    m_fixture = Fixture();
+    m_history->recordReplacement();
+    showPage(Page::Main);
+    showOpenedFixture();
+}
+
+bool MainWindow::mayReplaceFixture(const QString &action)
+{
+    commitEdits();
+    recordChange();
+    if (!isModified())
+        return true;
+    switch (m_dialogs.askSaveChanges(Text::saveChangesQuestion(workName(), action))) {
+    case SaveAnswer::Save:
+        if (!ProfileCommands::saveProfile(m_fixture, m_dialogs))
+            return false;
+        m_history->markSaved();
+        return true;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString MainWindow::workName() const
+{
+    if (m_fixture.file.pathSet)
+        return QFileInfo(m_fixture.file.path).fileName()
+            + (m_fixture.file.appendExtension ? QStringLiteral(".LDF") : QString());
+    return m_fixture.name.isEmpty() ? Text::newFixtureName() : m_fixture.name;
+}
+
+void MainWindow::showFileStatus()
+{
+    const QString file = m_fixture.file.pathSet ? workName() : Text::notSavedYet();
+    m_fileStatus->setText(Text::fileStatus(file, isModified()));
+}
+
+void MainWindow::recordChange()
+{
+    m_recordScheduled = false;
+    m_history->record();
+}
+
+void MainWindow::scheduleRecord()
+{
+    if (m_recordScheduled)
+        return;
+    m_recordScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_recordScheduled)
+                recordChange();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::undo()
+{
+    commitEdits();
+    m_recordScheduled = false;
+    m_history->undo();
+}
+
+void MainWindow::redo()
+{
+    commitEdits();
+    m_recordScheduled = false;
+    m_history->redo();
+}
+
+void MainWindow::fixtureRestored()
+{
+    for (Page page : DerivedPages) {
+        if (page != m_current) {
+            leavePage(m_fixture, page);
+            continue;
+        }
+        for (Grid grid : gridsOf(page)) {
+            LevelTable &table = m_fixture.grid(grid);
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const int channel = m_fixture.boundChannel(grid, column);
+                if (channel > 0)
+                    table.bindColumn(column, channel);
+                else
+                    table.idleColumn(column);
+            }
+        }
+    }
+    showOpenedFixture();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (mayReplaceFixture(Text::beforeClosing()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Whatever files come are taken, so that the drop can say what is wrong with them.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (urls.size() > 1) {
+        m_dialogs.showError(Text::dropSeveral());
+        return;
+    }
+    const QString path = urls.front().toLocalFile();
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(path.isEmpty() ? urls.front().toString() : path);
+    if (info.isDir()) {
+        m_dialogs.showError(Text::dropFolder(name));
+        return;
+    }
+    if (path.isEmpty() || (!isProfile(path) && !isQlcDefinition(path))) {
+        m_dialogs.showError(Text::dropOtherType(name));
+        return;
+    }
+    // Out of the drop first, so that the file manager is not kept waiting by the questions.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openNamedProfile(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget == this || !isAncestorOf(widget))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // A box that keeps these keys for its own undo gets them as key presses; the window's
+        // history takes them instead.
+        if (const auto *key = static_cast<QKeyEvent *>(event); isHistoryKey(key)) {
+            if (key->matches(QKeySequence::Undo))
+                undo();
+            else
+                redo();
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (static_cast<QDropEvent *>(event)->mimeData()->hasUrls()) {
+            if (event->type() == QEvent::Drop)
+                dropEvent(static_cast<QDropEvent *>(event));
+            else
+                static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showOpenedFixture()
@@ -117,12 +407,19 @@ void MainWindow::showOpenedFixture()
 void MainWindow::saveProfile()
 {
     commitEdits();
-    ProfileCommands::saveProfile(m_fixture, m_dialogs);
+    recordChange();
+    if (ProfileCommands::saveProfile(m_fixture, m_dialogs))
+        m_history->markSaved();
+    else
+        recordChange();
 }
 
 void MainWindow::saveProfileAs()
 {
     commitEdits();
+    recordChange();
+    // A copy under another name: "Save" still writes where it did, and that file does not hold
+    // the work yet, so the fixture stays modified.
     ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace qx7 {
@@ -13,11 +15,14 @@ class ChannelPage;
 class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
+class FixtureHistory;
 class PageBar;
 class UserDialogs;
 
-// The editor's one window: the page bar over the four pages, of which one is visible. It owns
-// the fixture that all pages show and edit.
+// The editor's one window: the page bar, the line that tells which file is open, and the four
+// pages, of which one is visible and which scroll when the window is smaller. It owns the
+// fixture that all pages show and edit, and its history: every change can be undone, and work
+// that is not saved is never closed or replaced without asking.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -29,11 +34,22 @@ public:
     Fixture &fixture() { return m_fixture; }
     Page currentPage() const { return m_current; }
     CheckPanel *checkPanel() const { return m_checkPanel; }
+    FixtureHistory *history() const { return m_history; }
+    // Whether the fixture differs from what was last opened, saved, imported or started.
+    bool isModified() const;
 
-    // Opens the profile at `path` as "Open . . ." does once a file is chosen, and shows it; a
-    // file that cannot be opened is reported and changes nothing. The profile named on the
-    // command line comes this way.
+    // Opens the profile at `path` as "Open . . ." does once a file is chosen, or imports a
+    // QLC+ fixture definition (.qxf) with the choice of its mode, and shows it; a file that
+    // cannot be opened is reported and changes nothing. The file named on the command line and
+    // a file dropped on the window come this way; unsaved work is asked about first.
     bool openNamedProfile(const QString &path);
+
+protected:
+    // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
@@ -44,6 +60,22 @@ private:
     void saveProfile();
     void saveProfileAs();
     void showOpenedFixture();
+    // New: the fixture as at start-up, on the main page.
+    void newFixture();
+    void undo();
+    void redo();
+    // The question before the work is closed or replaced (`action`: what comes next). True when
+    // the fixture may go: it holds no unsaved work, was saved, or the user discards it.
+    bool mayReplaceFixture(const QString &action);
+    // Takes in what the user just did as a step of the history.
+    void recordChange();
+    void scheduleRecord();
+    // Undo or redo put a fixture back: only the page shown has its columns in use, as the
+    // fixture's bindings give them; then every page shows it.
+    void fixtureRestored();
+    void showFileStatus();
+    QString workName() const;
+    void addShortcuts();
 
     // A double-click in the check list: enters the page of the problem, as its button does,
     // and puts the keyboard on its box or cell.
@@ -57,7 +89,11 @@ private:
 
     Fixture m_fixture;
     UserDialogs &m_dialogs;
+    FixtureHistory *m_history = nullptr;
+    bool m_recordScheduled = false;
     PageBar *m_pageBar = nullptr;
+    QLabel *m_fileStatus = nullptr;
+    QScrollArea *m_scroller = nullptr;
     QStackedWidget *m_pages = nullptr;
     ChannelPage *m_channelPage = nullptr;
     DerivedPage *m_colourMixPage = nullptr;

@@ -59,6 +59,16 @@ PageBar::PageBar(QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, binding.signal);
     }
 
+    // Ctrl+1 .. Ctrl+4 press the page buttons in the bar's order; the current page's button
+    // is disabled, so its key does nothing either.
+    const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4 };
+    for (int at = 0; at < 4; ++at) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | digits[at]), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        auto *button = static_cast<QPushButton *>(m_buttons[at]);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+
     setCurrentPage(Page::Main);
 }
 

@@ -91,4 +91,22 @@ void QtUserDialogs::showInformation(const QString &message)
     box.exec();
 }
 
+SaveAnswer QtUserDialogs::askSaveChanges(const QString &question)
+{
+    QMessageBox box(QMessageBox::Warning, Text::windowCaption(), question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("saveChangesBox"));
+    // A stray Enter or Escape must neither throw the work away nor start a save.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 } // namespace qx7

@@ -24,6 +24,7 @@ public:
     std::optional<QString> askOpenFileName() override;
     std::optional<int> askChoice(const QString &question, const QStringList &items) override;
     void showInformation(const QString &message) override;
+    SaveAnswer askSaveChanges(const QString &question) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -17,7 +17,9 @@ void describeCommandLine(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("A fixture profile (.LDF) to open at start."), QStringLiteral("[FILE.LDF]"));
+        QStringLiteral("A fixture profile (.LDF) to open at start, or a QLC+ fixture definition "
+                       "(.qxf) to import."),
+        QStringLiteral("[FILE.LDF|FILE.qxf]"));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 namespace qx7 {
 
+// The answer to the question about unsaved changes.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // The questions and messages a file command puts to the user. The editor answers them with
 // real dialogs; tests and the command-line tool answer them themselves, so nothing ever blocks.
 class UserDialogs
@@ -28,6 +31,13 @@ public:
     // What the user should know about a command that went through (an import's notes): a box
     // with OK.
     virtual void showInformation(const QString &message) = 0;
+    // Before the fixture is closed or replaced while it holds unsaved work: Save, Discard or
+    // Cancel, Cancel being the default. A program that cannot ask keeps the work.
+    virtual SaveAnswer askSaveChanges(const QString &question)
+    {
+        Q_UNUSED(question);
+        return SaveAnswer::Cancel;
+    }
 };
 
 } // namespace qx7

@@ -231,6 +231,7 @@ void TestFileCommands::openShowsEveryPage()
     const QString path = m_dir->filePath(QStringLiteral("typical.ldf"));
     QVERIFY(QFile::copy(QStringLiteral(QX7_TEST_DATA "/typical.LDF"), path));
     editor.dialogs.openNames << path;
+    editor.dialogs.saveAnswers << SaveAnswer::Discard; // the gobo channel and its level
     LevelTableView *gobos = editor.grid("goboGrid");
     QSignalSpy headersShown(gobos->model(), &QAbstractItemModel::headerDataChanged);
     editor.click("openButton");
@@ -271,6 +272,7 @@ void TestFileCommands::failuresChangeNothing()
     const QString broken = m_dir->filePath(QStringLiteral("broken.LDF"));
     QVERIFY(writeFile(broken, "DMX CONTROLLER PROFILE\r\nDEVICE  X\r\n"));
     editor.dialogs.openNames << broken;
+    editor.dialogs.saveAnswers << SaveAnswer::Discard;
     editor.click("openButton");
     QCOMPARE(editor.dialogs.errors.size(), 1);
     QVERIFY(editor.window.fixture() == before);

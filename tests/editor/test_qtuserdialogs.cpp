@@ -53,6 +53,8 @@ private slots:
     void choiceDialog_data();
     void choiceDialog();
     void informationBox();
+    void saveChangesQuestion_data();
+    void saveChangesQuestion();
 };
 
 void TestQtUserDialogs::errorBox_data()
@@ -212,6 +214,49 @@ void TestQtUserDialogs::informationBox()
     QCOMPARE(text, notes);
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::Ok);
+}
+
+void TestQtUserDialogs::saveChangesQuestion_data()
+{
+    QTest::addColumn<int>("key"); // pressed on the box; 0: its button `button` is clicked
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("Save") << 0 << int(QMessageBox::Save) << int(SaveAnswer::Save);
+    QTest::newRow("Discard") << 0 << int(QMessageBox::Discard) << int(SaveAnswer::Discard);
+    QTest::newRow("Cancel") << 0 << int(QMessageBox::Cancel) << int(SaveAnswer::Cancel);
+    // A stray key keeps the work and goes on with nothing.
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << int(SaveAnswer::Cancel);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << int(SaveAnswer::Cancel);
+}
+
+void TestQtUserDialogs::saveChangesQuestion()
+{
+    QFETCH(int, key);
+    QFETCH(int, button);
+    QFETCH(int, answer);
+
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    const QString question = QStringLiteral("Save the changes to SPOT.LDF before closing?");
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    Answerer answerer([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box) {
+            dialog->close();
+            return;
+        }
+        text = box->text();
+        buttons = box->standardButtons();
+        if (key)
+            QTest::keyClick(box, Qt::Key(key));
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(int(dialogs.askSaveChanges(question)), answer);
+    QCOMPARE(text, question);
+    QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 }
 
 QTEST_MAIN(TestQtUserDialogs)

@@ -12,7 +12,8 @@ namespace qx7::test {
 
 // Answers the program's dialogs from a script and records what they asked and said; nothing is
 // ever shown. The file dialogs and the choices take the answers queued for them in turn and are
-// cancelled once none is left; every OK/Cancel question is answered with `answerOk`.
+// cancelled once none is left, as is the unsaved-changes question; every OK/Cancel question is
+// answered with `answerOk`.
 class ScriptedDialogs : public UserDialogs
 {
 public:
@@ -44,17 +45,26 @@ public:
         return next(choices);
     }
 
+    SaveAnswer askSaveChanges(const QString &question) override
+    {
+        asked << question;
+        saveQuestions << question;
+        return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+    }
+
     // The script.
     QList<std::optional<QString>> saveNames;
     QList<std::optional<QString>> openNames;
     QList<std::optional<int>> choices;
     bool answerOk = true;
+    QList<SaveAnswer> saveAnswers; // in turn; Cancel once none is left
 
     // What the program said and asked.
     QStringList errors;
     QStringList information;
     QStringList asked; // every dialog in turn: its question, "save dialog" or "open dialog"
     QStringList questions; // the OK/Cancel questions only
+    QStringList saveQuestions; // the unsaved-changes questions only
     QStringList choiceQuestions;
     QList<QStringList> choiceItems;
     int saveDialogs = 0;
