@@ -289,7 +289,7 @@ void TestHistory::drops_data()
 
     QTest::newRow("profile") << QStringList { u"typical.LDF"_s } << QString() << u"SPOT"_s;
     QTest::newRow("fixture definition")
-        << QStringList { u"minispot.qxf"_s } << QString() << u"MiniSpot"_s;
+        << QStringList { u"minispot.qxf"_s } << QString() << u"MiniSpo7"_s;
     QTest::newRow("folder") << QStringList { u"shows/"_s } << u"is a folder"_s << u"OLD"_s;
     QTest::newRow("two profiles") << QStringList { u"typical.LDF"_s, u"spot.LDF"_s }
                                   << u"Several files"_s << u"OLD"_s;
