@@ -2,30 +2,81 @@
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
+#include "model/messages.h"
 #include "profile/profilecheck.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
+#include "profile/profilejson.h"
+#include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
+
+#include <unistd.h>
 
 namespace qx7::cli {
 
 namespace {
 
+// Standard output is gathered and written at the end (or before a profile goes there), so that
+// every write is checked: a full disk or a closed pipe is a failure, not silence.
+QString &outText()
+{
+    static QString text;
+    return text;
+}
+
 QTextStream &out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&outText());
     return stream;
+}
+
+// errno of the first failed write to standard output, or 0.
+int &outError()
+{
+    static int error = 0;
+    return error;
+}
+
+bool writeStdout(const QByteArray &bytes)
+{
+    if (outError() != 0)
+        return false;
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + written,
+            static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            outError() = n < 0 ? errno : EIO;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+bool flushOut()
+{
+    out().flush();
+    const QByteArray bytes = outText().toUtf8();
+    outText().clear();
+    return writeStdout(bytes);
 }
 
 QTextStream &err()
@@ -71,18 +122,73 @@ void warn(const QStringList &messages)
         err() << "ldf: " << message << Qt::endl;
 }
 
+const QString Dash = QStringLiteral("-");
+
+// How messages name standard input.
+QString shownName(const QString &file)
+{
+    return file == Dash ? QStringLiteral("standard input") : file;
+}
+
+// Reads a whole input: a file, or standard input for "-".
+Result<QByteArray> readInput(const QString &file, qint64 limit)
+{
+    QFile in;
+    const bool opened = file == Dash ? in.open(stdin, QIODevice::ReadOnly)
+                                     : (in.setFileName(file), in.open(QIODevice::ReadOnly));
+    if (!opened) {
+        return Refusal {
+            .reason = Reason::FileUnreadable, .file = shownName(file), .text = in.errorString()
+        };
+    }
+    const QByteArray bytes = in.read(limit + 1);
+    if (in.error() != QFileDevice::NoError) {
+        return Refusal {
+            .reason = Reason::FileUnreadable, .file = shownName(file), .text = in.errorString()
+        };
+    }
+    return bytes;
+}
+
+// Opens a profile as "Open . . ." does; "-" reads it from standard input.
+Outcome openInput(Fixture &fixture, const QString &file)
+{
+    if (file != Dash)
+        return openProfileFile(fixture, file);
+    const Result<QByteArray> read = readInput(file, MaxProfileBytes);
+    if (!read.value)
+        return read;
+    return openProfileBytes(fixture, *read.value, shownName(file));
+}
+
+// Saves as "Save" does: to the file `output`, or for "-" to standard output.
+int saveTo(Fixture &fixture, const QString &output)
+{
+    if (output == Dash) {
+        if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+            warn({ check.message() });
+            return Failure;
+        }
+        return flushOut() && writeStdout(ProfileWriter::buildProfile(fixture)) ? Success : Failure;
+    }
+    fixture.file = { output, true, false };
+    ConsoleDialogs dialogs;
+    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
+    return saved && !dialogs.failed ? Success : Failure;
+}
+
 // Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
 // "Save" from writing it.
-int check(const QStringList &files)
+int check(const QStringList &files, bool quiet)
 {
     bool allGood = true;
     for (const QString &file : files) {
         Fixture fixture;
-        const Outcome opened = openProfileFile(fixture, file);
+        const Outcome opened = openInput(fixture, file);
         QStringList messages = opened.messages();
         if (!opened.refused())
             messages << problemTexts(checkFixture(fixture));
-        if (messages.isEmpty())
+        if (messages.isEmpty() && !quiet)
             out() << file << ": OK" << Qt::endl;
         for (const QString &message : messages)
             out() << file << ": " << message << Qt::endl;
@@ -104,64 +210,13 @@ std::optional<StrobeRange> strobeRange(const Fixture &f, int row)
     const int record = f.strobeRecordOf(row);
     if (record >= StrobeRecords)
         return std::nullopt;
-    return StrobeRange{f.strobeRanges[record].minimum, f.strobeRanges[record].maximum};
+    return StrobeRange { f.strobeRanges[record].minimum, f.strobeRanges[record].maximum };
 }
 
 QString codeText(int attribute)
 {
     const char code = attributeCode(attribute);
     return code ? QString(QChar::fromLatin1(code)) : QString();
-}
-
-QJsonValue tableJson(const std::optional<ProfileTable> &table)
-{
-    if (!table)
-        return QJsonValue::Null;
-    QJsonArray channels;
-    for (int channel : table->channels)
-        channels << channel;
-    QJsonArray rows;
-    for (qsizetype r = 0; r < table->rowCount; ++r) {
-        QJsonArray row;
-        for (int level : table->row(r))
-            row << level;
-        rows << row;
-    }
-    return QJsonObject{{QStringLiteral("channels"), channels}, {QStringLiteral("rows"), rows}};
-}
-
-void showJson(const QString &file, const Fixture &f, const Profile &p,
-              const QStringList &messages)
-{
-    QJsonArray channels;
-    for (int i = 0; i < f.channelCount; ++i) {
-        const int attribute = f.attributeOf(i);
-        QJsonObject channel{
-            {QStringLiteral("number"), i + 1},
-            {QStringLiteral("attribute"), QString(attributeText(attribute))},
-            {QStringLiteral("index"), attribute},
-            {QStringLiteral("code"), codeText(attribute)},
-            {QStringLiteral("label"), f.rows[i].label},
-            {QStringLiteral("value"), p.channels[i].defaultValue},
-        };
-        if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
-            channel.insert(QStringLiteral("strobe"),
-                QJsonObject{{QStringLiteral("minimum"), range->minimum},
-                    {QStringLiteral("maximum"), range->maximum}});
-        }
-        channels << channel;
-    }
-    const QJsonObject document{
-        {QStringLiteral("file"), file},
-        {QStringLiteral("name"), f.name},
-        {QStringLiteral("channels"), channels},
-        {QStringLiteral("colour"), tableJson(p.colour)},
-        {QStringLiteral("gobo"), tableJson(p.gobo)},
-        {QStringLiteral("show"), tableJson(p.show)},
-        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
-    };
-    out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    out().flush();
 }
 
 void showTable(const char *title, const std::optional<ProfileTable> &table)
@@ -174,8 +229,7 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows"
-          << Qt::endl;
+    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows" << Qt::endl;
     for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
         for (int level : table->row(r))
@@ -209,38 +263,87 @@ void showText(const Fixture &f, const Profile &p)
     showTable("Show", p.show);
 }
 
-int show(const QString &file, bool json)
+// Each file in turn; with --json one document for one file, an array of them for several.
+int show(const QStringList &files, bool json)
 {
-    Fixture fixture;
-    const Outcome opened = openProfileFile(fixture, file);
-    if (opened.refused()) {
-        warn(opened.messages());
-        return Failure;
+    bool allShown = true;
+    QJsonArray documents;
+    for (const QString &file : files) {
+        Fixture fixture;
+        const Outcome opened = openInput(fixture, file);
+        if (opened.refused()) {
+            warn(opened.messages());
+            allShown = false;
+            continue;
+        }
+        // The tables as a save would write them.
+        const Profile profile = ProfileWriter::profileOf(fixture);
+        if (json) {
+            QJsonObject document = ProfileJson::toJson(profile);
+            document.insert(QStringLiteral("file"), file);
+            document.insert(
+                QStringLiteral("messages"), QJsonArray::fromStringList(opened.messages()));
+            documents << document;
+        } else {
+            warn(opened.messages());
+            if (files.size() > 1)
+                out() << "File: " << file << Qt::endl;
+            showText(fixture, profile);
+        }
     }
-    // The tables as a save would write them.
-    const Profile profile = ProfileWriter::profileOf(fixture);
-    if (json) {
-        showJson(file, fixture, profile, opened.messages());
-    } else {
-        warn(opened.messages());
-        showText(fixture, profile);
+    if (json && !documents.isEmpty()) {
+        const QJsonDocument document = files.size() == 1
+            ? QJsonDocument(documents.first().toObject())
+            : QJsonDocument(documents);
+        out() << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
     }
-    return Success;
+    return allShown ? Success : Failure;
 }
 
-// Loads as "Open . . ." does and saves as "Save" does: back to the file, or to `output`.
-int resave(const QString &file, const QString &output)
+// Loads as "Open . . ." does and saves as "Save" does: back to each file (standard input back to
+// standard output), into the folder `into`, or to `output`.
+int resave(const QStringList &files, const QString &output, const QString &into)
 {
-    Fixture fixture;
-    const Outcome opened = openProfileFile(fixture, file);
-    warn(opened.messages());
-    if (opened.refused())
+    bool allSaved = true;
+    for (const QString &file : files) {
+        Fixture fixture;
+        const Outcome opened = openInput(fixture, file);
+        warn(opened.messages());
+        if (opened.refused()) {
+            allSaved = false;
+            continue;
+        }
+        QString target = output;
+        if (!into.isEmpty())
+            target = QDir(into).filePath(QFileInfo(file).fileName());
+        else if (target.isEmpty())
+            target = file;
+        allSaved = saveTo(fixture, target) == Success && allSaved;
+    }
+    return allSaved ? Success : Failure;
+}
+
+// Makes a profile from a JSON document as "Save" would write the fixture it describes.
+int build(const QString &file, const QString &output)
+{
+    const Result<QByteArray> read = readInput(file, 16 * MaxProfileBytes);
+    if (!read.value) {
+        warn(read.messages());
         return Failure;
-    if (!output.isEmpty())
-        fixture.file = {output, true, false};
-    ConsoleDialogs dialogs;
-    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
-    return saved && !dialogs.failed ? Success : Failure;
+    }
+    const Result<Profile> described = ProfileJson::fromJson(*read.value, shownName(file));
+    if (!described.value) {
+        warn(described.messages());
+        return Failure;
+    }
+    Fixture fixture;
+    // What the fixture could not take would be lost without a word: nothing is written.
+    if (const QStringList notes = ProfileReader::applyProfile(fixture, *described.value);
+        !notes.isEmpty()) {
+        warn(notes);
+        return Failure;
+    }
+    return saveTo(fixture, output);
 }
 
 int listModes(const QString &file)
@@ -276,7 +379,7 @@ int import(const QString &file, const std::optional<QString> &mode, const QStrin
     // derived page gives.
     if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
         for (const Refusal &refusal : refusals)
-            warn({refusal.message()});
+            warn({ refusal.message() });
         return Failure;
     }
     if (output.isEmpty()) {
@@ -287,15 +390,32 @@ int import(const QString &file, const std::optional<QString> &mode, const QStrin
         }
         return Success;
     }
-    fixture.file = {output, true, false};
+    fixture.file = { output, true, false };
     ConsoleDialogs dialogs;
     const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
     return saved && !dialogs.failed ? Success : Failure;
 }
 
+int dispatch(const QStringList &arguments);
+
 } // namespace
 
 int run(const QStringList &arguments)
+{
+    const int status = dispatch(arguments);
+    if (!flushOut() || outError() != 0) {
+        err() << "ldf: "
+              << Msg::writeFailed(QStringLiteral("standard output"),
+                     QString::fromLocal8Bit(std::strerror(outError())))
+              << Qt::endl;
+        return Failure;
+    }
+    return status;
+}
+
+namespace {
+
+int dispatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -303,12 +423,19 @@ int run(const QStringList &arguments)
         "controller.\n"
         "\n"
         "Commands:\n"
-        "  check FILE...       Opens each file as the editor does and lists every problem\n"
-        "                      \"Save\" would refuse; prints \"FILE: OK\" or one line per\n"
-        "                      message.\n"
-        "  show FILE [--json]  Prints the fixture: name, channels and the colour, gobo and\n"
-        "                      show tables.\n"
-        "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"
+        "  check FILE... [--quiet]\n"
+        "                      Opens each file as the editor does and lists every problem\n"
+        "                      \"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
+        "                      or one line per message.\n"
+        "  show FILE... [--json]\n"
+        "                      Prints each fixture: name, channels and the colour, gobo and\n"
+        "                      show tables; with --json a JSON document (docs/json.md).\n"
+        "  resave FILE... [-o OUT | --into DIR]\n"
+        "                      Opens each file and saves it as \"Save\" does: back to itself,\n"
+        "                      into the folder DIR, or (one file) to OUT.\n"
+        "  build FILE.json -o OUT.LDF\n"
+        "                      Makes a profile from a JSON document as \"Save\" would; nothing\n"
+        "                      is written when \"Save\" would refuse.\n"
         "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
         "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
         "                      first mode without --mode). Prints its channel table, or saves\n"
@@ -318,25 +445,34 @@ int run(const QStringList &arguments)
         "  import --list FILE.qxf\n"
         "                      Prints the names of the file's modes, one a line.\n"
         "\n"
+        "\n"
+        "A FILE or OUT of \"-\" is standard input or standard output.\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
-    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("resave, import: write the profile to <file>."), QStringLiteral("file"));
+    const QCommandLineOption outputOption({ QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral(
+            "resave, build, import: write the profile to <file> (\"-\": standard output)."),
+        QStringLiteral("file"));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
         QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
     const QCommandLineOption listOption(
         QStringLiteral("list"), QStringLiteral("import: print the names of the modes."));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"), QStringLiteral("check: print only problems."));
+    const QCommandLineOption intoOption(QStringLiteral("into"),
+        QStringLiteral("resave: write each profile into <folder>."), QStringLiteral("folder"));
+    parser.addOption(quietOption);
+    parser.addOption(intoOption);
     parser.addOption(jsonOption);
     parser.addOption(outputOption);
     parser.addOption(modeOption);
     parser.addOption(listOption);
     parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show, resave or import."));
-    parser.addPositionalArgument(
-        QStringLiteral("files"),
+        QStringLiteral("command"), QStringLiteral("check, show, resave, build or import."));
+    parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
         QStringLiteral("FILE..."));
 
@@ -358,29 +494,47 @@ int run(const QStringList &arguments)
     if ((hasMode || list) && command != QLatin1StringView("import"))
         return usageError(QStringLiteral("--mode and --list belong to import."));
     try {
+        const bool quiet = parser.isSet(quietOption);
+        const bool hasInto = parser.isSet(intoOption);
+        if (quiet && command != QLatin1StringView("check"))
+            return usageError(QStringLiteral("--quiet belongs to check."));
+        if (hasInto && command != QLatin1StringView("resave"))
+            return usageError(QStringLiteral("--into belongs to resave."));
+        const QString outputName = parser.value(outputOption);
+        if (hasOutput && outputName.isEmpty())
+            return usageError(QStringLiteral("--output needs a file name."));
         if (command == QLatin1StringView("check")) {
             if (files.isEmpty())
                 return usageError(QStringLiteral("check needs at least one file."));
             if (json || hasOutput)
                 return usageError(QStringLiteral("check takes no --json or --output."));
-            return check(files);
+            return check(files, quiet);
         }
         if (command == QLatin1StringView("show")) {
-            if (files.size() != 1)
-                return usageError(QStringLiteral("show needs exactly one file."));
+            if (files.isEmpty())
+                return usageError(QStringLiteral("show needs at least one file."));
             if (hasOutput)
                 return usageError(QStringLiteral("show takes no --output."));
-            return show(files.first(), json);
+            return show(files, json);
         }
         if (command == QLatin1StringView("resave")) {
-            if (files.size() != 1)
-                return usageError(QStringLiteral("resave needs exactly one file."));
+            if (files.isEmpty())
+                return usageError(QStringLiteral("resave needs at least one file."));
             if (json)
                 return usageError(QStringLiteral("resave takes no --json."));
-            const QString output = parser.value(outputOption);
-            if (hasOutput && output.isEmpty())
-                return usageError(QStringLiteral("--output needs a file name."));
-            return resave(files.first(), output);
+            if (hasOutput && (hasInto || files.size() != 1))
+                return usageError(QStringLiteral("--output takes one file and no --into."));
+            const QString into = parser.value(intoOption);
+            if (hasInto && (into.isEmpty() || files.contains(Dash)))
+                return usageError(QStringLiteral("--into needs a folder and named files."));
+            return resave(files, outputName, into);
+        }
+        if (command == QLatin1StringView("build")) {
+            if (files.size() != 1 || !hasOutput)
+                return usageError(QStringLiteral("build needs one document and --output."));
+            if (json)
+                return usageError(QStringLiteral("build takes no --json."));
+            return build(files.first(), outputName);
         }
         if (command == QLatin1StringView("import")) {
             if (files.size() != 1)
@@ -395,8 +549,8 @@ int run(const QStringList &arguments)
             const QString output = parser.value(outputOption);
             if (hasOutput && output.isEmpty())
                 return usageError(QStringLiteral("--output needs a file name."));
-            const std::optional<QString> mode =
-                hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
+            const std::optional<QString> mode
+                = hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
             return import(files.first(), mode, output);
         }
     } catch (const std::exception &e) {
@@ -406,5 +560,7 @@ int run(const QStringList &arguments)
     }
     return usageError(QStringLiteral("unknown command \"%1\".").arg(command));
 }
+
+} // namespace
 
 } // namespace qx7::cli

@@ -7,8 +7,14 @@
 namespace qx7::Msg {
 
 // Channel table
-inline QString colourBeyond24() { return QStringLiteral("Color attributes beyond 24"); }
-inline QString rgbWithCmy() { return QStringLiteral("RGB and CMY can not occur simultaneously"); }
+inline QString colourBeyond24()
+{
+    return QStringLiteral("Color attributes beyond 24");
+}
+inline QString rgbWithCmy()
+{
+    return QStringLiteral("RGB and CMY can not occur simultaneously");
+}
 inline QString propertyExceeded()
 {
     return QStringLiteral("This property exceeded the maximum number of");
@@ -17,27 +23,57 @@ inline QString propertyExceeded()
 // Entering the derived pages
 inline QString colourLimit(int colourIndex)
 {
-    static const char *const names[6] = {"Red", "Green", "Blue", "White", "Amber", "Violet"};
+    static const char *const names[6] = { "Red", "Green", "Blue", "White", "Amber", "Violet" };
     return QLatin1StringView(names[colourIndex]) + QStringLiteral(" 属性超出最大数量");
 }
-inline QString goboLimit() { return QStringLiteral("Gobo 属性超出最大数量"); }
-inline QString showLimit() { return QStringLiteral("Show 属性超出最大数量"); }
+inline QString goboLimit()
+{
+    return QStringLiteral("Gobo 属性超出最大数量");
+}
+inline QString showLimit()
+{
+    return QStringLiteral("Show 属性超出最大数量");
+}
 // The CMY page still opens when refused; the user is told why its grid stayed idle.
 inline QString cmyWheelLimit(int kind)
 {
-    static const char *const names[4] = {"Cyan", "Magenta", "Yellow", "Color"};
+    static const char *const names[4] = { "Cyan", "Magenta", "Yellow", "Color" };
     return QLatin1StringView(names[kind]) + QStringLiteral(" 属性超出最大数量");
 }
 
 // Save validation
-inline QString nameEmpty() { return QStringLiteral("Please enter the fixtyre name "); }
-inline QString countZero() { return QStringLiteral("The number of channels can not be 0"); }
-inline QString attributeEmpty() { return QStringLiteral("There attribute is empty"); }
-inline QString valueEmpty() { return QStringLiteral("There default value is empty"); }
-inline QString labelEmpty() { return QStringLiteral("There name is empty"); }
-inline QString colourInputError() { return QStringLiteral("Color input error"); }
-inline QString goboInputError() { return QStringLiteral("GoBo input error"); }
-inline QString showInputError() { return QStringLiteral("Show input error"); }
+inline QString nameEmpty()
+{
+    return QStringLiteral("Please enter the fixtyre name ");
+}
+inline QString countZero()
+{
+    return QStringLiteral("The number of channels can not be 0");
+}
+inline QString attributeEmpty()
+{
+    return QStringLiteral("There attribute is empty");
+}
+inline QString valueEmpty()
+{
+    return QStringLiteral("There default value is empty");
+}
+inline QString labelEmpty()
+{
+    return QStringLiteral("There name is empty");
+}
+inline QString colourInputError()
+{
+    return QStringLiteral("Color input error");
+}
+inline QString goboInputError()
+{
+    return QStringLiteral("GoBo input error");
+}
+inline QString showInputError()
+{
+    return QStringLiteral("Show input error");
+}
 inline QString goboStepEmpty(int step)
 {
     return QStringLiteral("Gobo step %1 is empty while a later step holds levels; the controller "
@@ -50,14 +86,32 @@ inline QString showStepEmpty(int step)
                           "would move the later shows up. Fill it or clear the later shows.")
         .arg(step);
 }
-inline QString enterColourMix() { return QStringLiteral("Please enter RGBWAU value of"); }
-inline QString enterGoboShow() { return QStringLiteral("Please enter GoBo_Show value of"); }
-inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W value of"); }
+inline QString enterColourMix()
+{
+    return QStringLiteral("Please enter RGBWAU value of");
+}
+inline QString enterGoboShow()
+{
+    return QStringLiteral("Please enter GoBo_Show value of");
+}
+inline QString enterCmyWheel()
+{
+    return QStringLiteral("Please enter CMY-Color_W value of");
+}
 
 // The check list: every problem that keeps a fixture from being saved, with where it lies
-inline QString colourMixPage() { return QStringLiteral("RGBWAU"); }
-inline QString cmyWheelPage() { return QStringLiteral("CMY-Color_W"); }
-inline QString goboShowPage() { return QStringLiteral("Gobo--Show"); }
+inline QString colourMixPage()
+{
+    return QStringLiteral("RGBWAU");
+}
+inline QString cmyWheelPage()
+{
+    return QStringLiteral("CMY-Color_W");
+}
+inline QString goboShowPage()
+{
+    return QStringLiteral("Gobo--Show");
+}
 inline QString checkChannel(int channel, const QString &what)
 {
     return QStringLiteral("Channel %1: %2").arg(channel).arg(what);
@@ -72,11 +126,26 @@ inline QString checkChannelRoom(const QString &attribute, int limit)
         .arg(limit)
         .arg(attribute);
 }
-inline QString checkAttributeEmpty() { return QStringLiteral("the attribute is empty"); }
-inline QString checkValueEmpty() { return QStringLiteral("the default value is empty"); }
-inline QString checkLabelEmpty() { return QStringLiteral("the label is empty"); }
-inline QString checkNameEmpty() { return QStringLiteral("The fixture name is empty"); }
-inline QString checkCountZero() { return QStringLiteral("The fixture has no channels"); }
+inline QString checkAttributeEmpty()
+{
+    return QStringLiteral("the attribute is empty");
+}
+inline QString checkValueEmpty()
+{
+    return QStringLiteral("the default value is empty");
+}
+inline QString checkLabelEmpty()
+{
+    return QStringLiteral("the label is empty");
+}
+inline QString checkNameEmpty()
+{
+    return QStringLiteral("The fixture name is empty");
+}
+inline QString checkCountZero()
+{
+    return QStringLiteral("The fixture has no channels");
+}
 inline QString checkColourStep(const QString &page, int step, int group, int channel)
 {
     return QStringLiteral("%1, step %2, group %3: channel %4 has no level while other colours of "
@@ -86,8 +155,14 @@ inline QString checkColourStep(const QString &page, int step, int group, int cha
         .arg(group)
         .arg(channel);
 }
-inline QString checkGoboStep() { return QStringLiteral("gobo step"); }
-inline QString checkShowStep() { return QStringLiteral("show"); }
+inline QString checkGoboStep()
+{
+    return QStringLiteral("gobo step");
+}
+inline QString checkShowStep()
+{
+    return QStringLiteral("show");
+}
 inline QString checkStepGap(const QString &what, int step)
 {
     return QStringLiteral("Gobo--Show, %1 %2: empty while a later one holds levels")
@@ -121,6 +196,83 @@ inline QString saveFailed(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
         .arg(path, reason);
+}
+// No file was there before, so nothing is said about one.
+inline QString saveFailedNoFile(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 could not be saved: %2.").arg(path, reason);
+}
+// `kind` is one of the node* texts below.
+inline QString saveTargetNotFile(const QString &path, const QString &kind)
+{
+    return QStringLiteral("%1 is %2, not a regular file: it was left as it is and nothing was "
+                          "saved.")
+        .arg(path, kind);
+}
+inline QString nodeFifo()
+{
+    return QStringLiteral("a FIFO");
+}
+inline QString nodeDevice()
+{
+    return QStringLiteral("a device");
+}
+inline QString nodeSocket()
+{
+    return QStringLiteral("a socket");
+}
+inline QString linkLeadsNowhere(const QString &reason)
+{
+    return QStringLiteral("it is a link to a file that cannot be reached (%1)").arg(reason);
+}
+inline QString folderNotWritable(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, reason);
+}
+inline QString writeFailed(const QString &what, const QString &reason)
+{
+    return QStringLiteral("writing to %1 failed: %2.").arg(what, reason);
+}
+// A JSON document that does not describe a profile: what is wrong with it
+inline QString jsonNotJson(const QString &error, int offset)
+{
+    return QStringLiteral("it is not JSON (%1 at byte %2)").arg(error).arg(offset);
+}
+inline QString jsonFormat(int format)
+{
+    return QStringLiteral("its \"format\" is not %1").arg(format);
+}
+inline QString jsonChannelCount(int limit)
+{
+    return QStringLiteral("\"channels\" must list 1 to %1 channels").arg(limit);
+}
+inline QString jsonChannel(int number)
+{
+    return QStringLiteral("channel %1").arg(number);
+}
+inline QString jsonNotObject(const QString &what)
+{
+    return QStringLiteral("%1 is not an object of the documented layout").arg(what);
+}
+inline QString jsonNotText(const QString &what)
+{
+    return QStringLiteral("%1 is not a string").arg(what);
+}
+inline QString jsonBadNumber(const QString &what, int low, int high)
+{
+    return QStringLiteral("%1 is not a whole number from %2 to %3").arg(what).arg(low).arg(high);
+}
+inline QString jsonRowWidth(const QString &table, qsizetype row, qsizetype width)
+{
+    return QStringLiteral("row %2 of the %1 table does not hold %3 levels")
+        .arg(table)
+        .arg(row)
+        .arg(width);
+}
+// A folder on the way to the file cannot be searched.
+inline QString permissionDenied()
+{
+    return QStringLiteral("permission denied");
 }
 // A fixture opened from a file can break limits that editing keeps.
 inline QString tooManyChannels(const QString &attribute, int limit)
@@ -240,7 +392,10 @@ inline QString tableChannelUnused(const char *table, int channel)
 }
 
 // Opening: fields longer than the controller stores, read cut to its width
-inline QString cutName() { return QStringLiteral("the fixture name"); }
+inline QString cutName()
+{
+    return QStringLiteral("the fixture name");
+}
 inline QString cutLabel(int channel)
 {
     return QStringLiteral("the label of channel %1").arg(channel);
@@ -334,8 +489,8 @@ inline QString qlcUndescribed(int channel, const QString &name)
         .arg(QString::number(channel), name);
 }
 // `why` completes "…, but …".
-inline QString qlcSurplus(int channel, const QString &name, const QString &attribute,
-                          const QString &why)
+inline QString qlcSurplus(
+    int channel, const QString &name, const QString &attribute, const QString &why)
 {
     return QStringLiteral("Channel %1 \"%2\" would be %3, but %4: it became Generic Channel.")
         .arg(QString::number(channel), name, attribute, why);

@@ -111,7 +111,8 @@ void TestLdf::versionAndHelp()
 
     const Run help = ldf({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *word : {"check FILE...", "show FILE [--json]", "resave IN [-o OUT]",
+    for (const char *word : {"check FILE... [--quiet]", "show FILE... [--json]",
+             "resave FILE... [-o OUT | --into DIR]", "build FILE.json -o OUT.LDF",
              "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf"})
         QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
 }
@@ -125,7 +126,11 @@ void TestLdf::badUsage_data()
     QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
     QTest::newRow("check without files") << QStringList{u"check"_s};
     QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
-    QTest::newRow("show two files") << QStringList{u"show"_s, u"a.LDF"_s, u"b.LDF"_s};
+    QTest::newRow("resave two files to one")
+        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s};
+    QTest::newRow("--into for check") << QStringList{u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s};
+    QTest::newRow("--quiet for show") << QStringList{u"show"_s, u"--quiet"_s, u"a.LDF"_s};
+    QTest::newRow("build without -o") << QStringList{u"build"_s, u"a.json"_s};
     QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
     QTest::newRow("resave without file") << QStringList{u"resave"_s};
     QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};

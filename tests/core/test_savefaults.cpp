@@ -171,10 +171,12 @@ void TestSaveFaults::failedSaveChangesNothing()
 
         QVERIFY(!saved);
         QCOMPARE(dialogs.errors.size(), 1);
+        // Only a file that was there can be said to be unchanged.
         static const QRegularExpression message(
-            u"^(.*) could not be saved: (.+)\\. The file on disk was not changed\\.$"_s);
+            u"^(.*) could not be saved: (.+?)\\.( The file on disk was not changed\\.)?$"_s);
         const QRegularExpressionMatch match = message.match(dialogs.errors[0]);
         QVERIFY2(match.hasMatch(), qPrintable(dialogs.errors[0]));
+        QCOMPARE(match.hasCaptured(3), !old.isNull());
         QCOMPARE(match.captured(1), QDir::toNativeSeparators(path));
         QVERIFY2(match.captured(2).contains(reason, Qt::CaseInsensitive),
                  qPrintable(dialogs.errors[0]));
