@@ -1,5 +1,6 @@
 #include "model/messages.h"
 #include "profile/profilecommands.h"
+#include "profile/savefile.h"
 #include "profilefixtures.h"
 
 #include <QDirIterator>
@@ -10,9 +11,13 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace qx7;
@@ -25,21 +30,21 @@ namespace {
 using Arrange = std::function<QString(const QString &dir)>;
 
 enum class Command {
-    FirstSave,  // "Save" with no file remembered: asks for a name, would remember it
-    SaveAs,     // "Save Fixture As "
-    SaveAgain,  // "Save" to the remembered file, without asking
+    FirstSave, // "Save" with no file remembered: asks for a name, would remember it
+    SaveAs, // "Save Fixture As "
+    SaveAgain, // "Save" to the remembered file, without asking
 };
 
 // Every entry under `dir` with its size, so that a stray temporary file or a changed file shows.
 QStringList contents(const QString &dir)
 {
     QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         entries << QDir(dir).relativeFilePath(info.filePath()) + u' '
-                       + (info.isDir() ? u"folder"_s : QString::number(info.size()));
+                + (info.isDir() ? u"folder"_s : QString::number(info.size()));
     }
     entries.sort();
     return entries;
@@ -66,7 +71,7 @@ public:
     bool active() const { return m_active; }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
@@ -83,6 +88,9 @@ private slots:
     void initTestCase();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
+    void unsafeTargetsAreLeftAlone_data();
+    void unsafeTargetsAreLeftAlone();
+    void linkIsFollowedAndRightsKept();
 };
 
 void TestSaveFaults::initTestCase()
@@ -94,37 +102,45 @@ void TestSaveFaults::initTestCase()
 void TestSaveFaults::failedSaveChangesNothing_data()
 {
     QTest::addColumn<Arrange>("arrange");
-    QTest::addColumn<QString>("target");   // the file the command tries to write, in the folder
-    QTest::addColumn<QString>("reason");   // what the message must give as the reason
-    QTest::addColumn<bool>("fullDisk");    // the disk fills up while the profile is written
+    QTest::addColumn<QString>("target"); // the file the command tries to write, in the folder
+    QTest::addColumn<QString>("reason"); // what the message must give as the reason
+    QTest::addColumn<bool>("fullDisk"); // the disk fills up while the profile is written
     QTest::addColumn<bool>("needsNonRoot");
 
-    QTest::newRow("the folder is missing") << Arrange([](const QString &dir) {
-        return dir + u"/missing/spot"_s;
-    }) << u"missing/spot.LDF"_s << u"No such file or directory"_s << false << false;
+    QTest::newRow("the folder is missing")
+        << Arrange([](const QString &dir) { return dir + u"/missing/spot"_s; })
+        << u"missing/spot.LDF"_s << u"No such file or directory"_s << false << false;
 
     QTest::newRow("the target is a folder") << Arrange([](const QString &dir) {
         QDir(dir).mkpath(u"spot.LDF/inside"_s);
         writeFile(dir + u"/spot.LDF/inside/kept.LDF"_s, "kept");
         return dir + u"/spot"_s;
-    }) << u"spot.LDF"_s << u"directory"_s << false << false;
+    }) << u"spot.LDF"_s << u"directory"_s << false
+                                            << false;
 
     QTest::newRow("a folder of the path is a file") << Arrange([](const QString &dir) {
         writeFile(dir + u"/plain"_s, "not a folder");
         return dir + u"/plain/spot.LDF"_s;
-    }) << u"plain/spot.LDF"_s << u"Not a directory"_s << false << false;
+    }) << u"plain/spot.LDF"_s << u"Not a directory"_s
+                                                    << false << false;
 
     QTest::newRow("the disk fills up") << Arrange([](const QString &dir) {
         writeFile(dir + u"/spot.LDF"_s, "the old profile");
         return dir + u"/spot.LDF"_s;
-    }) << u"spot.LDF"_s << u"File too large"_s << true << false;
+    }) << u"spot.LDF"_s << u"File too large"_s
+                                       << true << false;
+
+    QTest::newRow("the disk fills up, no old file")
+        << Arrange([](const QString &dir) { return dir + u"/new"_s; }) << u"new.LDF"_s
+        << u"File too large"_s << true << false;
 
     QTest::newRow("the folder is read-only") << Arrange([](const QString &dir) {
         QDir(dir).mkpath(u"ro"_s);
         writeFile(dir + u"/ro/spot.LDF"_s, "the old profile");
         QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::ExeOwner);
         return dir + u"/ro/spot"_s;
-    }) << u"ro/spot.LDF"_s << u"Permission denied"_s << false << true;
+    }) << u"ro/spot.LDF"_s << u"Permission denied"_s
+                                             << false << true;
 }
 
 // A save that cannot write its file leaves every file as it was, tells the user which file and
@@ -139,7 +155,7 @@ void TestSaveFaults::failedSaveChangesNothing()
     if (needsNonRoot && geteuid() == 0)
         QSKIP("root may write into a read-only folder; \"the disk fills up\" covers root");
 
-    for (const Command command : {Command::FirstSave, Command::SaveAs, Command::SaveAgain}) {
+    for (const Command command : { Command::FirstSave, Command::SaveAs, Command::SaveAgain }) {
         QTemporaryDir temporary;
         const QString dir = temporary.path();
         const QString typed = arrange(dir);
@@ -151,10 +167,10 @@ void TestSaveFaults::failedSaveChangesNothing()
 
         Fixture f = spotFixture();
         if (command == Command::SaveAgain)
-            f.file = {typed, true, ProfileCommands::saveTarget(typed) != typed};
+            f.file = { typed, true, ProfileCommands::saveTarget(typed) != typed };
         const ProfileFileState file = f.file;
         ScriptedDialogs dialogs;
-        dialogs.saveNames = {typed};
+        dialogs.saveNames = { typed };
         bool saved = true;
         {
             std::optional<FileSizeLimit> limit;
@@ -166,8 +182,8 @@ void TestSaveFaults::failedSaveChangesNothing()
         }
         // Give the read-only folder back its rights before anything can fail, so it is removed.
         if (needsNonRoot)
-            QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::WriteOwner
-                                                      | QFile::ExeOwner);
+            QFile::setPermissions(
+                dir + u"/ro"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(!saved);
         QCOMPARE(dialogs.errors.size(), 1);
@@ -178,13 +194,110 @@ void TestSaveFaults::failedSaveChangesNothing()
         QVERIFY2(match.hasMatch(), qPrintable(dialogs.errors[0]));
         QCOMPARE(match.hasCaptured(3), !old.isNull());
         QCOMPARE(match.captured(1), QDir::toNativeSeparators(path));
-        QVERIFY2(match.captured(2).contains(reason, Qt::CaseInsensitive),
-                 qPrintable(dialogs.errors[0]));
+        QVERIFY2(
+            match.captured(2).contains(reason, Qt::CaseInsensitive), qPrintable(dialogs.errors[0]));
         QCOMPARE(contents(dir), before);
         if (!old.isNull())
             QCOMPARE(readFile(path), old);
         QCOMPARE(f.file, file);
     }
+}
+
+// What a node is, for comparing before and after: its type, and where a link leads.
+QString nodeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return u"missing"_s;
+    const QFileInfo info(path);
+    return QString::number(status.st_mode & S_IFMT, 8) + u' ' + info.symLinkTarget();
+}
+
+void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
+{
+    QTest::addColumn<Arrange>("arrange"); // makes the node, returns the path to save to
+    QTest::addColumn<QString>("kind");
+
+    const auto fifo = [](const QString &dir) {
+        const QString path = dir + u"/fifo.LDF"_s;
+        ::mkfifo(QFile::encodeName(path).constData(), 0644);
+        return path;
+    };
+    QTest::newRow("a FIFO") << Arrange(fifo) << Msg::nodeFifo();
+    QTest::newRow("a link to a FIFO") << Arrange([fifo](const QString &dir) {
+        QFile::link(fifo(dir), dir + u"/link.LDF"_s);
+        return dir + u"/link.LDF"_s;
+    }) << Msg::nodeFifo();
+    QTest::newRow("a link to a device") << Arrange([](const QString &dir) {
+        QFile::link(u"/dev/null"_s, dir + u"/null.LDF"_s);
+        return dir + u"/null.LDF"_s;
+    }) << Msg::nodeDevice();
+    QTest::newRow("a socket") << Arrange([](const QString &dir) {
+        const QString path = dir + u"/socket.LDF"_s;
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::close(fd);
+        return path;
+    }) << Msg::nodeSocket();
+}
+
+// A node that is no regular file is refused by name and stays as it was; nothing is left behind.
+void TestSaveFaults::unsafeTargetsAreLeftAlone()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QString, kind);
+    QTemporaryDir temporary;
+    const QString path = arrange(temporary.path());
+    const QString node = nodeOf(path);
+    QVERIFY2(node != u"missing"_s && !QFileInfo(path).isFile(), qPrintable(node));
+    const QStringList before = contents(temporary.path());
+
+    const std::optional<Refusal> refused = saveFileAtomically(path, "profile");
+    QVERIFY(refused);
+    QCOMPARE(refused->message(), Msg::saveTargetNotFile(path, kind));
+    QCOMPARE(nodeOf(path), node);
+    QCOMPARE(contents(temporary.path()), before);
+    QVERIFY(QFileInfo(u"/dev/null"_s).exists() && !QFileInfo(u"/dev/null"_s).isFile());
+}
+
+// Through a link the file it leads to is replaced and the link stays; the replaced file keeps
+// its permissions and, for root, its owner and group. A new file gets what the umask allows.
+void TestSaveFaults::linkIsFollowedAndRightsKept()
+{
+    QTemporaryDir temporary;
+    const QString file = temporary.filePath(u"real.LDF"_s);
+    const QString link = temporary.filePath(u"link.LDF"_s);
+    QVERIFY(writeFile(file, "old"));
+    QVERIFY(QFile::link(file, link));
+    const QByteArray encoded = QFile::encodeName(file);
+    QCOMPARE(::chmod(encoded.constData(), 0440), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(encoded.constData(), 1234, 4321), 0);
+
+    QCOMPARE(saveFileAtomically(link, "new"), std::nullopt);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+    QCOMPARE(readFile(file), QByteArray("new"));
+    struct stat status = {};
+    QCOMPARE(::stat(encoded.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0440));
+    if (root) {
+        QCOMPARE(status.st_uid, uid_t(1234));
+        QCOMPARE(status.st_gid, gid_t(4321));
+    }
+    QCOMPARE(contents(temporary.path()), (QStringList { u"link.LDF 3"_s, u"real.LDF 3"_s }));
+
+    const mode_t oldMask = ::umask(027);
+    const QString fresh = temporary.filePath(u"fresh.LDF"_s);
+    const std::optional<Refusal> refused = saveFileAtomically(fresh, "new");
+    ::umask(oldMask);
+    QCOMPARE(refused, std::nullopt);
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)
