@@ -210,7 +210,7 @@ std::optional<StrobeRange> strobeRange(const Fixture &f, int row)
     const int record = f.strobeRecordOf(row);
     if (record >= StrobeRecords)
         return std::nullopt;
-    return StrobeRange { f.strobeRanges[record].minimum, f.strobeRanges[record].maximum };
+    return StrobeRange{f.strobeRanges[record].minimum, f.strobeRanges[record].maximum};
 }
 
 QString codeText(int attribute)
@@ -229,7 +229,8 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows" << Qt::endl;
+    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows"
+          << Qt::endl;
     for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
         for (int level : table->row(r))
@@ -379,7 +380,7 @@ int import(const QString &file, const std::optional<QString> &mode, const QStrin
     // derived page gives.
     if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
         for (const Refusal &refusal : refusals)
-            warn({ refusal.message() });
+            warn({refusal.message()});
         return Failure;
     }
     if (output.isEmpty()) {
@@ -390,7 +391,7 @@ int import(const QString &file, const std::optional<QString> &mode, const QStrin
         }
         return Success;
     }
-    fixture.file = { output, true, false };
+    fixture.file = {output, true, false};
     ConsoleDialogs dialogs;
     const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
     return saved && !dialogs.failed ? Success : Failure;
@@ -452,7 +453,7 @@ int dispatch(const QStringList &arguments)
     parser.addVersionOption();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
-    const QCommandLineOption outputOption({ QStringLiteral("o"), QStringLiteral("output") },
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral(
             "resave, build, import: write the profile to <file> (\"-\": standard output)."),
         QStringLiteral("file"));
@@ -472,7 +473,8 @@ int dispatch(const QStringList &arguments)
     parser.addOption(listOption);
     parser.addPositionalArgument(
         QStringLiteral("command"), QStringLiteral("check, show, resave, build or import."));
-    parser.addPositionalArgument(QStringLiteral("files"),
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
         QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
         QStringLiteral("FILE..."));
 
@@ -549,8 +551,8 @@ int dispatch(const QStringList &arguments)
             const QString output = parser.value(outputOption);
             if (hasOutput && output.isEmpty())
                 return usageError(QStringLiteral("--output needs a file name."));
-            const std::optional<QString> mode
-                = hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
+            const std::optional<QString> mode =
+                hasMode ? std::optional(parser.value(modeOption)) : std::nullopt;
             return import(files.first(), mode, output);
         }
     } catch (const std::exception &e) {

@@ -7,14 +7,8 @@
 namespace qx7::Msg {
 
 // Channel table
-inline QString colourBeyond24()
-{
-    return QStringLiteral("Color attributes beyond 24");
-}
-inline QString rgbWithCmy()
-{
-    return QStringLiteral("RGB and CMY can not occur simultaneously");
-}
+inline QString colourBeyond24() { return QStringLiteral("Color attributes beyond 24"); }
+inline QString rgbWithCmy() { return QStringLiteral("RGB and CMY can not occur simultaneously"); }
 inline QString propertyExceeded()
 {
     return QStringLiteral("This property exceeded the maximum number of");
@@ -23,57 +17,27 @@ inline QString propertyExceeded()
 // Entering the derived pages
 inline QString colourLimit(int colourIndex)
 {
-    static const char *const names[6] = { "Red", "Green", "Blue", "White", "Amber", "Violet" };
+    static const char *const names[6] = {"Red", "Green", "Blue", "White", "Amber", "Violet"};
     return QLatin1StringView(names[colourIndex]) + QStringLiteral(" 属性超出最大数量");
 }
-inline QString goboLimit()
-{
-    return QStringLiteral("Gobo 属性超出最大数量");
-}
-inline QString showLimit()
-{
-    return QStringLiteral("Show 属性超出最大数量");
-}
+inline QString goboLimit() { return QStringLiteral("Gobo 属性超出最大数量"); }
+inline QString showLimit() { return QStringLiteral("Show 属性超出最大数量"); }
 // The CMY page still opens when refused; the user is told why its grid stayed idle.
 inline QString cmyWheelLimit(int kind)
 {
-    static const char *const names[4] = { "Cyan", "Magenta", "Yellow", "Color" };
+    static const char *const names[4] = {"Cyan", "Magenta", "Yellow", "Color"};
     return QLatin1StringView(names[kind]) + QStringLiteral(" 属性超出最大数量");
 }
 
 // Save validation
-inline QString nameEmpty()
-{
-    return QStringLiteral("Please enter the fixtyre name ");
-}
-inline QString countZero()
-{
-    return QStringLiteral("The number of channels can not be 0");
-}
-inline QString attributeEmpty()
-{
-    return QStringLiteral("There attribute is empty");
-}
-inline QString valueEmpty()
-{
-    return QStringLiteral("There default value is empty");
-}
-inline QString labelEmpty()
-{
-    return QStringLiteral("There name is empty");
-}
-inline QString colourInputError()
-{
-    return QStringLiteral("Color input error");
-}
-inline QString goboInputError()
-{
-    return QStringLiteral("GoBo input error");
-}
-inline QString showInputError()
-{
-    return QStringLiteral("Show input error");
-}
+inline QString nameEmpty() { return QStringLiteral("Please enter the fixtyre name "); }
+inline QString countZero() { return QStringLiteral("The number of channels can not be 0"); }
+inline QString attributeEmpty() { return QStringLiteral("There attribute is empty"); }
+inline QString valueEmpty() { return QStringLiteral("There default value is empty"); }
+inline QString labelEmpty() { return QStringLiteral("There name is empty"); }
+inline QString colourInputError() { return QStringLiteral("Color input error"); }
+inline QString goboInputError() { return QStringLiteral("GoBo input error"); }
+inline QString showInputError() { return QStringLiteral("Show input error"); }
 inline QString goboStepEmpty(int step)
 {
     return QStringLiteral("Gobo step %1 is empty while a later step holds levels; the controller "
@@ -86,32 +50,14 @@ inline QString showStepEmpty(int step)
                           "would move the later shows up. Fill it or clear the later shows.")
         .arg(step);
 }
-inline QString enterColourMix()
-{
-    return QStringLiteral("Please enter RGBWAU value of");
-}
-inline QString enterGoboShow()
-{
-    return QStringLiteral("Please enter GoBo_Show value of");
-}
-inline QString enterCmyWheel()
-{
-    return QStringLiteral("Please enter CMY-Color_W value of");
-}
+inline QString enterColourMix() { return QStringLiteral("Please enter RGBWAU value of"); }
+inline QString enterGoboShow() { return QStringLiteral("Please enter GoBo_Show value of"); }
+inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W value of"); }
 
 // The check list: every problem that keeps a fixture from being saved, with where it lies
-inline QString colourMixPage()
-{
-    return QStringLiteral("RGBWAU");
-}
-inline QString cmyWheelPage()
-{
-    return QStringLiteral("CMY-Color_W");
-}
-inline QString goboShowPage()
-{
-    return QStringLiteral("Gobo--Show");
-}
+inline QString colourMixPage() { return QStringLiteral("RGBWAU"); }
+inline QString cmyWheelPage() { return QStringLiteral("CMY-Color_W"); }
+inline QString goboShowPage() { return QStringLiteral("Gobo--Show"); }
 inline QString checkChannel(int channel, const QString &what)
 {
     return QStringLiteral("Channel %1: %2").arg(channel).arg(what);
@@ -126,26 +72,11 @@ inline QString checkChannelRoom(const QString &attribute, int limit)
         .arg(limit)
         .arg(attribute);
 }
-inline QString checkAttributeEmpty()
-{
-    return QStringLiteral("the attribute is empty");
-}
-inline QString checkValueEmpty()
-{
-    return QStringLiteral("the default value is empty");
-}
-inline QString checkLabelEmpty()
-{
-    return QStringLiteral("the label is empty");
-}
-inline QString checkNameEmpty()
-{
-    return QStringLiteral("The fixture name is empty");
-}
-inline QString checkCountZero()
-{
-    return QStringLiteral("The fixture has no channels");
-}
+inline QString checkAttributeEmpty() { return QStringLiteral("the attribute is empty"); }
+inline QString checkValueEmpty() { return QStringLiteral("the default value is empty"); }
+inline QString checkLabelEmpty() { return QStringLiteral("the label is empty"); }
+inline QString checkNameEmpty() { return QStringLiteral("The fixture name is empty"); }
+inline QString checkCountZero() { return QStringLiteral("The fixture has no channels"); }
 inline QString checkColourStep(const QString &page, int step, int group, int channel)
 {
     return QStringLiteral("%1, step %2, group %3: channel %4 has no level while other colours of "
@@ -155,14 +86,8 @@ inline QString checkColourStep(const QString &page, int step, int group, int cha
         .arg(group)
         .arg(channel);
 }
-inline QString checkGoboStep()
-{
-    return QStringLiteral("gobo step");
-}
-inline QString checkShowStep()
-{
-    return QStringLiteral("show");
-}
+inline QString checkGoboStep() { return QStringLiteral("gobo step"); }
+inline QString checkShowStep() { return QStringLiteral("show"); }
 inline QString checkStepGap(const QString &what, int step)
 {
     return QStringLiteral("Gobo--Show, %1 %2: empty while a later one holds levels")
@@ -392,10 +317,7 @@ inline QString tableChannelUnused(const char *table, int channel)
 }
 
 // Opening: fields longer than the controller stores, read cut to its width
-inline QString cutName()
-{
-    return QStringLiteral("the fixture name");
-}
+inline QString cutName() { return QStringLiteral("the fixture name"); }
 inline QString cutLabel(int channel)
 {
     return QStringLiteral("the label of channel %1").arg(channel);
@@ -489,8 +411,8 @@ inline QString qlcUndescribed(int channel, const QString &name)
         .arg(QString::number(channel), name);
 }
 // `why` completes "…, but …".
-inline QString qlcSurplus(
-    int channel, const QString &name, const QString &attribute, const QString &why)
+inline QString qlcSurplus(int channel, const QString &name, const QString &attribute,
+                          const QString &why)
 {
     return QStringLiteral("Channel %1 \"%2\" would be %3, but %4: it became Generic Channel.")
         .arg(QString::number(channel), name, attribute, why);

@@ -12,7 +12,7 @@ namespace qx7 {
 enum class Reason : unsigned char {
     // The attribute check of the channel table
     ColourRowsBeyondLimit, // more than MaxColourRows rows of the colour family
-    RgbWithCmy, // red, green or blue together with cyan, magenta or yellow
+    RgbWithCmy,            // red, green or blue together with cyan, magenta or yellow
     OccurrenceBeyondLimit, // more rows of one attribute than occurrenceLimit allows
 
     // Text typed into the name or a label box
@@ -32,7 +32,7 @@ enum class Reason : unsigned char {
     AttributeEmpty,
     ValueEmpty,
     LabelEmpty,
-    TooManyChannels, // attribute: more rows of it than a profile can carry
+    TooManyChannels,      // attribute: more rows of it than a profile can carry
     ColourStepIncomplete, // a colour step gives some bound colours of a group a level, not all
     GoboStepIncomplete,
     ShowStepIncomplete,
@@ -51,13 +51,13 @@ enum class Reason : unsigned char {
     NotAProfile, // text: what makes the bytes no complete profile; file: empty for bare bytes
 
     // Importing a QLC+ fixture definition: file names the definition
-    QlcCannotOpen, // text: why
-    QlcNotXml, // text: the XML error, number: its line, count: its column
+    QlcCannotOpen,      // text: why
+    QlcNotXml,          // text: the XML error, number: its line, count: its column
     QlcNotDefinition,
     QlcNoMode,
-    QlcNoSuchMode, // text: the mode asked for
-    QlcNoModeNumber, // number: the mode asked for (from 1), count: how many there are
-    QlcModeEmpty, // text: the mode
+    QlcNoSuchMode,      // text: the mode asked for
+    QlcNoModeNumber,    // number: the mode asked for (from 1), count: how many there are
+    QlcModeEmpty,       // text: the mode
     QlcTooManyChannels, // text: the mode, count: its channels
 };
 

@@ -104,7 +104,8 @@ bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
     }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
     const ProfileFileState &file = fixture.file;
-    return write(file.appendExtension ? file.path + Extension : file.path, bytes, dialogs);
+    return write(
+        file.appendExtension ? file.path + Extension : file.path, bytes, dialogs);
 }
 
 bool openProfile(Fixture &fixture, UserDialogs &dialogs)

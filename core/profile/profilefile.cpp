@@ -19,7 +19,7 @@ Result<Profile> readProfileFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const auto refused = [&shown](Reason reason, const QString &why = {}) {
-        return Refusal { .reason = reason, .file = shown, .text = why };
+        return Refusal{.reason = reason, .file = shown, .text = why};
     };
     const QFileInfo info(path);
     if (!info.exists()) {

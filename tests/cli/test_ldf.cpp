@@ -119,15 +119,15 @@ private slots:
 
 void TestLdf::versionAndHelp()
 {
-    const Run version = ldf({ u"--version"_s });
+    const Run version = ldf({u"--version"_s});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out.trimmed(), u"ldf " QX7_VERSION ""_s);
 
-    const Run help = ldf({ u"--help"_s });
+    const Run help = ldf({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *word : { "check FILE... [--quiet]", "show FILE... [--json]",
+    for (const char *word : {"check FILE... [--quiet]", "show FILE... [--json]",
              "resave FILE... [-o OUT | --into DIR]", "build FILE.json -o OUT.LDF",
-             "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf" })
+             "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf"})
         QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
 }
 
@@ -135,33 +135,33 @@ void TestLdf::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("nothing") << QStringList {};
-    QTest::newRow("unknown command") << QStringList { u"frob"_s, u"a.LDF"_s };
-    QTest::newRow("unknown option") << QStringList { u"check"_s, u"--frob"_s, u"a.LDF"_s };
-    QTest::newRow("check without files") << QStringList { u"check"_s };
-    QTest::newRow("check with --json") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s };
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{u"frob"_s, u"a.LDF"_s};
+    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
+    QTest::newRow("check without files") << QStringList{u"check"_s};
+    QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
     QTest::newRow("resave two files to one")
-        << QStringList { u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s };
+        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s};
     QTest::newRow("--into for check")
-        << QStringList { u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s };
-    QTest::newRow("--quiet for show") << QStringList { u"show"_s, u"--quiet"_s, u"a.LDF"_s };
-    QTest::newRow("build without -o") << QStringList { u"build"_s, u"a.json"_s };
-    QTest::newRow("show with -o") << QStringList { u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s };
-    QTest::newRow("resave without file") << QStringList { u"resave"_s };
-    QTest::newRow("resave with --json") << QStringList { u"resave"_s, u"--json"_s, u"a.LDF"_s };
-    QTest::newRow("-o without its file") << QStringList { u"resave"_s, u"a.LDF"_s, u"-o"_s };
-    QTest::newRow("import without file") << QStringList { u"import"_s };
-    QTest::newRow("import two files") << QStringList { u"import"_s, u"a.qxf"_s, u"b.qxf"_s };
-    QTest::newRow("import with --json") << QStringList { u"import"_s, u"--json"_s, u"a.qxf"_s };
+        << QStringList{u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s};
+    QTest::newRow("--quiet for show") << QStringList{u"show"_s, u"--quiet"_s, u"a.LDF"_s};
+    QTest::newRow("build without -o") << QStringList{u"build"_s, u"a.json"_s};
+    QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
+    QTest::newRow("resave without file") << QStringList{u"resave"_s};
+    QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
+    QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
+    QTest::newRow("import without file") << QStringList{u"import"_s};
+    QTest::newRow("import two files") << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s};
+    QTest::newRow("import with --json") << QStringList{u"import"_s, u"--json"_s, u"a.qxf"_s};
     QTest::newRow("--mode without its name")
-        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s };
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s};
     QTest::newRow("--list with --mode")
-        << QStringList { u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s };
+        << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s};
     QTest::newRow("--list with -o")
-        << QStringList { u"import"_s, u"--list"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s };
+        << QStringList{u"import"_s, u"--list"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s};
     QTest::newRow("--mode for show")
-        << QStringList { u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s };
-    QTest::newRow("--list for check") << QStringList { u"check"_s, u"--list"_s, u"a.LDF"_s };
+        << QStringList{u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s};
+    QTest::newRow("--list for check") << QStringList{u"check"_s, u"--list"_s, u"a.LDF"_s};
 }
 
 void TestLdf::badUsage()
@@ -191,11 +191,11 @@ void TestLdf::checkReportsWhatTheEditorShows()
     QVERIFY(writeFile(text, spotBytes()));
     QVERIFY(QDir().mkpath(folder));
 
-    const Run good = ldf({ u"check"_s, spot, lower });
+    const Run good = ldf({u"check"_s, spot, lower});
     QCOMPARE(good.exitCode, 0);
     QCOMPARE(good.out, spot + u": OK\n"_s + lower + u": OK\n"_s);
 
-    const QStringList files { spot, strobes, broken, text, folder, missing };
+    const QStringList files{spot, strobes, broken, text, folder, missing};
     QString expected;
     for (const QString &file : files) {
         const QStringList messages = editorMessages(file);
@@ -205,10 +205,10 @@ void TestLdf::checkReportsWhatTheEditorShows()
             expected += file + u": "_s + message + u'\n';
     }
     QCOMPARE(editorMessages(strobes),
-        (QStringList { Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
-            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4)) }));
-    QCOMPARE(editorMessages(text), QStringList { Msg::notLdfFile(text) });
-    const Run run = ldf(QStringList { u"check"_s } + files);
+        (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
+            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4))}));
+    QCOMPARE(editorMessages(text), QStringList{Msg::notLdfFile(text)});
+    const Run run = ldf(QStringList{u"check"_s} + files);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.out.count(u'\n'), 1 + 3 + 4);
@@ -239,7 +239,7 @@ void TestLdf::checkSurvivesAnyBytes()
         files << dir.filePath(QStringLiteral("f%1.LDF").arg(i));
         QVERIFY(writeFile(files.last(), bytes));
     }
-    const Run run = ldf(QStringList { u"check"_s } + files);
+    const Run run = ldf(QStringList{u"check"_s} + files);
     QVERIFY(!run.crashed);
     QVERIFY(run.exitCode == 0 || run.exitCode == 1);
     for (const QString &file : files)
@@ -249,7 +249,7 @@ void TestLdf::checkSurvivesAnyBytes()
 
 void TestLdf::showText()
 {
-    const Run run = ldf({ u"show"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF") });
+    const Run run = ldf({u"show"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n');
     QCOMPARE(lines.value(0), u"Name: SPOT"_s);
@@ -262,7 +262,7 @@ void TestLdf::showText()
 
 void TestLdf::showJson()
 {
-    const Run run = ldf({ u"show"_s, u"--json"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF") });
+    const Run run = ldf({u"show"_s, u"--json"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
     QCOMPARE(run.exitCode, 0);
     QJsonParseError error;
     const QJsonObject doc = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
@@ -275,16 +275,15 @@ void TestLdf::showJson()
     QCOMPARE(strobe[u"attribute"_s].toString(), u"Shutter/Strobe"_s);
     QCOMPARE(strobe[u"code"_s].toString(), u"T"_s);
     QCOMPARE(strobe[u"label"_s].toString(), u"Shuttr"_s);
-    QCOMPARE(strobe[u"strobe"_s].toObject(),
-        (QJsonObject { { u"minimum"_s, 10 }, { u"maximum"_s, 250 } }));
+    QCOMPARE(
+        strobe[u"strobe"_s].toObject(), (QJsonObject{{u"minimum"_s, 10}, {u"maximum"_s, 250}}));
     QCOMPARE(channels[0].toObject()[u"value"_s].toInt(), 128);
     QVERIFY(!channels[0].toObject().contains(u"strobe"_s));
     QCOMPARE(doc[u"colour"_s].toObject()[u"rows"_s].toArray(),
-        (QJsonArray {
-            QJsonArray { 255, 0, 0 }, QJsonArray { 0, 255, 0 }, QJsonArray { 0, 0, 255 } }));
-    QCOMPARE(doc[u"gobo"_s].toObject()[u"channels"_s].toArray(), QJsonArray { 8 });
-    QCOMPARE(doc[u"show"_s].toObject()[u"rows"_s].toArray(),
-        (QJsonArray { QJsonArray { 1 }, QJsonArray { 2 } }));
+        (QJsonArray{QJsonArray{255, 0, 0}, QJsonArray{0, 255, 0}, QJsonArray{0, 0, 255}}));
+    QCOMPARE(doc[u"gobo"_s].toObject()[u"channels"_s].toArray(), QJsonArray{8});
+    QCOMPARE(
+        doc[u"show"_s].toObject()[u"rows"_s].toArray(), (QJsonArray{QJsonArray{1}, QJsonArray{2}}));
     QCOMPARE(doc[u"messages"_s].toArray(), QJsonArray());
 }
 
@@ -293,7 +292,7 @@ void TestLdf::showRefusedFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"cut.LDF"_s);
     QVERIFY(writeFile(path, spotBytes().first(3000)));
-    const Run run = ldf({ u"show"_s, path });
+    const Run run = ldf({u"show"_s, path});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY(run.err.startsWith(u"ldf: "_s + path + u" cannot be opened: "_s));
@@ -306,7 +305,7 @@ void TestLdf::resaveReproducesTheExample()
     const QString out = dir.filePath(u"copy.LDF"_s);
     QVERIFY(writeFile(in, spotBytes()));
 
-    Run run = ldf({ u"resave"_s, in, u"-o"_s, out });
+    Run run = ldf({u"resave"_s, in, u"-o"_s, out});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), spotBytes());
@@ -314,7 +313,7 @@ void TestLdf::resaveReproducesTheExample()
     // A copy whose lines end in LF alone comes back with CR LF, byte for byte.
     const QString lf = dir.filePath(u"lf.LDF"_s);
     QVERIFY(writeFile(lf, QByteArray(spotBytes()).replace("\r\n", "\n")));
-    run = ldf({ u"resave"_s, lf });
+    run = ldf({u"resave"_s, lf});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(lf), spotBytes());
@@ -323,11 +322,10 @@ void TestLdf::resaveReproducesTheExample()
     // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
     QVERIFY(
         writeFile(in, QByteArray(spotBytes()).replace("DEVICE  SPOT", "DEVICE  SPOT\r\n;note")));
-    run = ldf({ u"resave"_s, in });
+    run = ldf({u"resave"_s, in});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(in), spotBytes());
-    QCOMPARE(
-        QDir(dir.path()).entryList(QDir::Files), (QStringList { u"copy.LDF"_s, u"spot.LDF"_s }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"copy.LDF"_s, u"spot.LDF"_s}));
 }
 
 void TestLdf::resaveRefusalsWriteNothing()
@@ -342,26 +340,26 @@ void TestLdf::resaveRefusalsWriteNothing()
     QVERIFY(writeFile(spot, spotBytes()));
 
     // Opens with messages, then "Save" refuses.
-    Run run = ldf({ u"resave"_s, strobes, u"-o"_s, out });
+    Run run = ldf({u"resave"_s, strobes, u"-o"_s, out});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.endsWith(u"ldf: "_s + Msg::tooManyChannels(u"Shutter/Strobe"_s, 4) + u'\n'));
     QCOMPARE(readFile(strobes), sixStrobes());
 
-    run = ldf({ u"resave"_s, cut });
+    run = ldf({u"resave"_s, cut});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(readFile(cut), spotBytes().first(3000));
 
     const QString nowhere = dir.filePath(u"missing/out.LDF"_s);
-    run = ldf({ u"resave"_s, spot, u"-o"_s, nowhere });
+    run = ldf({u"resave"_s, spot, u"-o"_s, nowhere});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.startsWith(u"ldf: "_s + nowhere + u" could not be saved: "_s));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-        (QStringList { u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s }));
+        (QStringList{u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s}));
 }
 
 void TestLdf::importListsModes()
 {
-    const Run run = ldf({ u"import"_s, u"--list"_s, MiniSpot });
+    const Run run = ldf({u"import"_s, u"--list"_s, MiniSpot});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, u"Extended\nBasic\n"_s);
     QCOMPARE(run.err, QString());
@@ -373,7 +371,7 @@ void TestLdf::importPrintsTheChannelTable_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("notes");
 
-    QTest::newRow("first mode") << QStringList {}
+    QTest::newRow("first mode") << QStringList{}
                                 << u"Name: MiniSpot\n"
                                    "Channels: 9\n"
                                    "   1  Pan               K  \"Pan\"     100\n"
@@ -387,7 +385,7 @@ void TestLdf::importPrintsTheChannelTable_data()
                                    "   9  Generic Channel   0  \"Zoom\"     30\n"_s
                                 << zoomNote();
     QTest::newRow("mode by name, in any letter case")
-        << QStringList { u"--mode"_s, u"basic"_s }
+        << QStringList{u"--mode"_s, u"basic"_s}
         << u"Name: MiniSpot\n"
            "Channels: 4\n"
            "   1  Dimmer            S  \"Dimmer\"  255\n"
@@ -404,7 +402,7 @@ void TestLdf::importPrintsTheChannelTable()
     QFETCH(QString, notes);
 
     QTemporaryDir dir;
-    const Run run = ldf(QStringList { u"import"_s, MiniSpot } + mode, dir.path());
+    const Run run = ldf(QStringList{u"import"_s, MiniSpot} + mode, dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, table);
     QCOMPARE(run.err, notes);
@@ -415,7 +413,7 @@ void TestLdf::importSavesWhatTheEditorWould()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(u"mini.LDF"_s);
-    const Run run = ldf({ u"import"_s, MiniSpot, u"-o"_s, out });
+    const Run run = ldf({u"import"_s, MiniSpot, u"-o"_s, out});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, zoomNote());
@@ -441,13 +439,13 @@ void TestLdf::importSavesWhatTheEditorWould()
     QCOMPARE(p.channels[3].minimum, 16);
     QCOMPARE(p.channels[3].maximum, 131);
     QVERIFY(p.colour);
-    QCOMPARE(p.colour->channels, (QList<int> { 5, 6, 7 }));
+    QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
     QCOMPARE(p.colour->rowCount, 24);
-    QCOMPARE(p.colour->levels.first(3), (QList<int> { 255, 0, 0 }));
+    QCOMPARE(p.colour->levels.first(3), (QList<int>{255, 0, 0}));
     QVERIFY(p.gobo);
-    QCOMPARE(p.gobo->channels, QList<int> { 8 });
+    QCOMPARE(p.gobo->channels, QList<int>{8});
     QVERIFY(!p.show);
-    QCOMPARE(ldf({ u"check"_s, out }).out, out + u": OK\n"_s);
+    QCOMPARE(ldf({u"check"_s, out}).out, out + u": OK\n"_s);
 }
 
 void TestLdf::importRefusalsWriteNothing_data()
@@ -456,15 +454,15 @@ void TestLdf::importRefusalsWriteNothing_data()
     QTest::addColumn<QStringList>("mode");
     QTest::addColumn<QString>("lastError"); // %1: the .qxf; empty: names the .qxf
 
-    QTest::newRow("missing file") << QByteArray() << QStringList {} << QString();
-    QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList {} << QString();
-    QTest::newRow("no such mode") << dimmersQxf(3) << QStringList { u"--mode"_s, u"Full"_s }
+    QTest::newRow("missing file") << QByteArray() << QStringList{} << QString();
+    QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList{} << QString();
+    QTest::newRow("no such mode") << dimmersQxf(3) << QStringList{u"--mode"_s, u"Full"_s}
                                   << Msg::qlcNoSuchMode(u"%1"_s, u"Full"_s);
-    QTest::newRow("37 channels") << dimmersQxf(37) << QStringList {}
+    QTest::newRow("37 channels") << dimmersQxf(37) << QStringList{}
                                  << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
     // Imported, but "Save" refuses it: the model's name has nothing the profile can store.
     QTest::newRow("no storable name")
-        << dimmersQxf(2, u"\U0001F600"_s) << QStringList {} << Msg::nameEmpty();
+        << dimmersQxf(2, u"\U0001F600"_s) << QStringList{} << Msg::nameEmpty();
 }
 
 void TestLdf::importRefusalsWriteNothing()
@@ -480,7 +478,7 @@ void TestLdf::importRefusalsWriteNothing()
         QVERIFY(writeFile(in, qxf));
     QVERIFY(writeFile(out, spotBytes()));
 
-    const Run run = ldf(QStringList { u"import"_s, in, u"-o"_s, out } + mode);
+    const Run run = ldf(QStringList{u"import"_s, in, u"-o"_s, out} + mode);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
@@ -491,7 +489,7 @@ void TestLdf::importRefusalsWriteNothing()
     else
         QCOMPARE(errors.last(), u"ldf: "_s + QString(lastError).replace(u"%1"_s, in));
     QCOMPARE(readFile(out), spotBytes());
-    QStringList files { u"out.LDF"_s };
+    QStringList files{u"out.LDF"_s};
     if (!qxf.isNull())
         files.prepend(u"in.qxf"_s);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
@@ -504,16 +502,16 @@ void TestLdf::dashIsStandardInputAndOutput_data()
     QTest::addColumn<QByteArray>("output");
 
     const QString spot = dataPath("spot.LDF");
-    const QByteArray json = ldf({ u"show"_s, u"--json"_s, spot }).out.toUtf8();
-    QTest::newRow("check -") << QStringList { u"check"_s, u"-"_s } << spotBytes()
+    const QByteArray json = ldf({u"show"_s, u"--json"_s, spot}).out.toUtf8();
+    QTest::newRow("check -") << QStringList{u"check"_s, u"-"_s} << spotBytes()
                              << QByteArray("-: OK\n");
     QTest::newRow("resave - to itself")
-        << QStringList { u"resave"_s, u"-"_s } << spotBytes() << spotBytes();
+        << QStringList{u"resave"_s, u"-"_s} << spotBytes() << spotBytes();
     QTest::newRow("resave FILE -o -")
-        << QStringList { u"resave"_s, spot, u"-o"_s, u"-"_s } << QByteArray() << spotBytes();
-    QTest::newRow("show - as show FILE") << QStringList { u"show"_s, u"-"_s } << spotBytes()
-                                         << ldf({ u"show"_s, spot }).out.toUtf8();
-    QTest::newRow("build - -o -") << QStringList { u"build"_s, u"-"_s, u"-o"_s, u"-"_s } << json
+        << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s} << QByteArray() << spotBytes();
+    QTest::newRow("show - as show FILE") << QStringList{u"show"_s, u"-"_s} << spotBytes()
+                                         << ldf({u"show"_s, spot}).out.toUtf8();
+    QTest::newRow("build - -o -") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << json
                                   << spotBytes();
 }
 
@@ -528,17 +526,17 @@ void TestLdf::dashIsStandardInputAndOutput()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), output);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"stdout"_s }); // no file "-"
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"stdout"_s}); // no file "-"
 }
 
 void TestLdf::failedWritesAreErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     const QString spot = dataPath("spot.LDF");
-    QTest::newRow("check") << QStringList { u"check"_s, spot };
-    QTest::newRow("show") << QStringList { u"show"_s, spot };
-    QTest::newRow("show --json") << QStringList { u"show"_s, u"--json"_s, spot };
-    QTest::newRow("resave -o -") << QStringList { u"resave"_s, spot, u"-o"_s, u"-"_s };
+    QTest::newRow("check") << QStringList{u"check"_s, spot};
+    QTest::newRow("show") << QStringList{u"show"_s, spot};
+    QTest::newRow("show --json") << QStringList{u"show"_s, u"--json"_s, spot};
+    QTest::newRow("resave -o -") << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s};
 }
 
 // Standard output on a full disk: the command fails and says so.
@@ -567,18 +565,18 @@ void TestLdf::severalFiles()
     QVERIFY(writeFile(strobes, sixStrobes()));
 
     // --quiet: only the problems, still exit 1.
-    Run run = ldf({ u"check"_s, u"--quiet"_s, spot, strobes, lf });
+    Run run = ldf({u"check"_s, u"--quiet"_s, spot, strobes, lf});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).filter(u"OK"_s), QStringList());
     QVERIFY(run.out.startsWith(strobes + u": "_s));
-    run = ldf({ u"check"_s, u"--quiet"_s, spot, lf });
+    run = ldf({u"check"_s, u"--quiet"_s, spot, lf});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
 
     // Into a folder: each under its own name; the sources stay as they were.
     const QString into = dir.filePath(u"out"_s);
     QVERIFY(QDir().mkpath(into));
-    run = ldf({ u"resave"_s, u"--into"_s, into, spot, lf });
+    run = ldf({u"resave"_s, u"--into"_s, into, spot, lf});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(into + u"/spot.LDF"_s), spotBytes());
@@ -586,13 +584,13 @@ void TestLdf::severalFiles()
     QCOMPARE(readFile(lf), lfBytes);
 
     // Back to themselves; one refusal does not stop the others, but fails the whole.
-    run = ldf({ u"resave"_s, strobes, lf });
+    run = ldf({u"resave"_s, strobes, lf});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(readFile(lf), spotBytes());
     QCOMPARE(readFile(strobes), sixStrobes());
 
     // Several documents make an array, in order.
-    run = ldf({ u"show"_s, u"--json"_s, spot, lf });
+    run = ldf({u"show"_s, u"--json"_s, spot, lf});
     const QJsonArray documents = QJsonDocument::fromJson(run.out.toUtf8()).array();
     QCOMPARE(documents.size(), 2);
     QCOMPARE(documents[1].toObject()[u"file"_s].toString(), lf);
@@ -614,8 +612,8 @@ void TestLdf::showJsonBuildsTheSameProfile()
     QProcess show;
     QProcess build;
     show.setStandardOutputProcess(&build);
-    show.start(QStringLiteral(QX7_LDF_PATH), { u"show"_s, u"--json"_s, path });
-    build.start(QStringLiteral(QX7_LDF_PATH), { u"build"_s, u"-"_s, u"-o"_s, built });
+    show.start(QStringLiteral(QX7_LDF_PATH), {u"show"_s, u"--json"_s, path});
+    build.start(QStringLiteral(QX7_LDF_PATH), {u"build"_s, u"-"_s, u"-o"_s, built});
     QVERIFY(show.waitForFinished(60000));
     QVERIFY(build.waitForFinished(60000));
     QCOMPARE(show.exitCode(), 0);
@@ -630,12 +628,12 @@ void TestLdf::buildRefusesAsSaveDoes()
     QTemporaryDir dir;
     const QString out = dir.filePath(u"out.LDF"_s);
     QJsonObject doc = QJsonDocument::fromJson(
-        ldf({ u"show"_s, u"--json"_s, dataPath("spot.LDF") }).out.toUtf8())
+        ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")}).out.toUtf8())
                           .object();
     doc[u"name"_s] = QString();
-    const Run run = ldf({ u"build"_s, u"-"_s, u"-o"_s, out }, {}, QJsonDocument(doc).toJson());
+    const Run run = ldf({u"build"_s, u"-"_s, u"-o"_s, out}, {}, QJsonDocument(doc).toJson());
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, u"ldf: "_s + Refusal { Reason::NameEmpty }.message() + u'\n');
+    QCOMPARE(run.err, u"ldf: "_s + Refusal{Reason::NameEmpty}.message() + u'\n');
     QVERIFY(!QFileInfo::exists(out));
 }
 
