@@ -9,6 +9,8 @@
 #include "profile/profilejson.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
+#include "profile/savefile.h"
+#include "profile/qlcexport.h"
 #include "profile/qlcimport.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
@@ -347,6 +349,24 @@ int build(const QString &file, const QString &output)
     return saveTo(fixture, output);
 }
 
+// Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
+int exportQlc(const QString &file, const QString &output)
+{
+    Fixture fixture;
+    const Outcome opened = openInput(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
+        return Failure;
+    const QByteArray bytes = exportQlcDefinition(fixture);
+    if (output == Dash)
+        return flushOut() && writeStdout(bytes) ? Success : Failure;
+    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
+        warn({refused->message()});
+        return Failure;
+    }
+    return Success;
+}
+
 int listModes(const QString &file)
 {
     const Result<QlcDefinition> read = readQlcDefinition(file);
@@ -437,6 +457,9 @@ int dispatch(const QStringList &arguments)
         "  build FILE.json -o OUT.LDF\n"
         "                      Makes a profile from a JSON document as \"Save\" would; nothing\n"
         "                      is written when \"Save\" would refuse.\n"
+        "  export FILE -o OUT.qxf\n"
+        "                      Writes the profile as a QLC+ fixture definition of one mode\n"
+        "                      (docs/qlc-export.md).\n"
         "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
         "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
         "                      first mode without --mode). Prints its channel table, or saves\n"
@@ -455,7 +478,7 @@ int dispatch(const QStringList &arguments)
         QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral(
-            "resave, build, import: write the profile to <file> (\"-\": standard output)."),
+            "resave, build, export, import: write to <file> (\"-\": standard output)."),
         QStringLiteral("file"));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
         QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
@@ -472,7 +495,7 @@ int dispatch(const QStringList &arguments)
     parser.addOption(modeOption);
     parser.addOption(listOption);
     parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show, resave, build or import."));
+        QStringLiteral("command"), QStringLiteral("check, show, resave, build, export or import."));
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
@@ -537,6 +560,13 @@ int dispatch(const QStringList &arguments)
             if (json)
                 return usageError(QStringLiteral("build takes no --json."));
             return build(files.first(), outputName);
+        }
+        if (command == QLatin1StringView("export")) {
+            if (files.size() != 1 || !hasOutput)
+                return usageError(QStringLiteral("export needs one profile and --output."));
+            if (json)
+                return usageError(QStringLiteral("export takes no --json."));
+            return exportQlc(files.first(), outputName);
         }
         if (command == QLatin1StringView("import")) {
             if (files.size() != 1)

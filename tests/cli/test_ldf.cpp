@@ -3,6 +3,7 @@
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcexport.h"
 #include "profile/qlcimport.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
@@ -146,6 +147,7 @@ void TestLdf::badUsage_data()
         << QStringList{u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s};
     QTest::newRow("--quiet for show") << QStringList{u"show"_s, u"--quiet"_s, u"a.LDF"_s};
     QTest::newRow("build without -o") << QStringList{u"build"_s, u"a.json"_s};
+    QTest::newRow("export without -o") << QStringList{u"export"_s, u"a.LDF"_s};
     QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
     QTest::newRow("resave without file") << QStringList{u"resave"_s};
     QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
@@ -511,6 +513,10 @@ void TestLdf::dashIsStandardInputAndOutput_data()
         << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s} << QByteArray() << spotBytes();
     QTest::newRow("show - as show FILE") << QStringList{u"show"_s, u"-"_s} << spotBytes()
                                          << ldf({u"show"_s, spot}).out.toUtf8();
+    Fixture spotFixture;
+    openProfileFile(spotFixture, spot);
+    QTest::newRow("export - -o -") << QStringList{u"export"_s, u"-"_s, u"-o"_s, u"-"_s}
+                                   << spotBytes() << exportQlcDefinition(spotFixture);
     QTest::newRow("build - -o -") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << json
                                   << spotBytes();
 }
