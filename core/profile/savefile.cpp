@@ -85,14 +85,18 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
         if (const QString kind = nodeKind(old.st_mode); !kind.isEmpty())
             return Refusal { .reason = Reason::SaveTargetNotFile, .file = shown, .text = kind };
         existed = true;
+    } else if (errno == EACCES) {
+        // A folder on the way may not be searched: nothing can be written into it either.
+        const QString folder = QFileInfo(path).absolutePath();
+        return failed(Msg::folderNotWritable(QDir::toNativeSeparators(folder), systemText(EACCES)));
     } else if (errno != ENOENT) {
         return failed(systemText(errno));
     }
 
     const QString targetPath = QFile::decodeName(target);
     const QString folder = QFileInfo(targetPath).absolutePath();
-    const QByteArray prefix
-        = QFile::encodeName(folder + QStringLiteral("/.") + QFileInfo(targetPath).fileName() + u'.');
+    const QByteArray prefix = QFile::encodeName(
+        folder + QStringLiteral("/.") + QFileInfo(targetPath).fileName() + u'.');
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
