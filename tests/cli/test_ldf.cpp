@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace qx7;
 using namespace qx7::test;
 using namespace Qt::StringLiterals;
@@ -112,6 +115,7 @@ private slots:
     void dashIsStandardInputAndOutput();
     void failedWritesAreErrors_data();
     void failedWritesAreErrors();
+    void closedPipeIsAnError();
     void severalFiles();
     void showJsonBuildsTheSameProfile_data();
     void showJsonBuildsTheSameProfile();
@@ -557,6 +561,40 @@ void TestLdf::failedWritesAreErrors()
     QVERIFY2(run.err.startsWith(
                  u"ldf: "_s + Msg::writeFailed(u"standard output"_s, QString()).chopped(1)),
         qPrintable(run.err));
+}
+
+// Standard output a pipe whose reader is gone: a failure with a message, not a silent end.
+void TestLdf::closedPipeIsAnError()
+{
+    const QByteArray program = QX7_LDF_PATH;
+    const QByteArray file = dataPath("spot.LDF").toLocal8Bit();
+    char *const argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("show"),
+        const_cast<char *>(file.constData()), nullptr};
+    int out[2];
+    int err[2];
+    QCOMPARE(::pipe(out), 0);
+    QCOMPARE(::pipe(err), 0);
+    ::close(out[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(err[0]);
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    QByteArray messages;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        messages.append(buffer, n);
+    ::close(err[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QVERIFY2(messages.startsWith("ldf: writing to standard output failed: "), messages);
 }
 
 void TestLdf::severalFiles()
