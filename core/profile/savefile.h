@@ -13,7 +13,8 @@ namespace qx7 {
 // target, then renamed over it. Whatever fails, an existing file stays as it was.
 //
 // The target is `path`, or the file a symbolic link at `path` leads to (the link stays). Only a
-// regular file is replaced: a folder, a FIFO, a device or a socket is refused and left alone.
+// regular file is replaced: a folder, a FIFO, a device or a socket is refused and left alone, and
+// so is a link that leads nowhere.
 // The new file keeps the permissions of the one it replaces and, when the process may, its owner
 // and group; a new file gets the permissions the umask allows.
 //
