@@ -1,12 +1,19 @@
 #include "ldftool.h"
 
+#include "console.h"
+
 #include "model/catalogue.h"
 #include "model/fixture.h"
+#include "model/messages.h"
 #include "profile/profilecheck.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
+#include "profile/profilejson.h"
+#include "profile/profilereader.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcexport.h"
 #include "profile/qlcimport.h"
+#include "profile/savefile.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -20,6 +27,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include <unistd.h>
@@ -30,67 +38,24 @@ namespace qx7::cli {
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-// Saving from the command line asks nothing: the file is always named, and every message goes to
-// the error stream.
-class ConsoleDialogs : public UserDialogs
-{
-public:
-    bool failed = false;
-
-    void showError(const QString &message) override
-    {
-        failed = true;
-        err() << "ldf: " << message << Qt::endl;
-    }
-    bool askOkCancel(const QString &) override { return true; }
-    std::optional<QString> askSaveFileName() override { return std::nullopt; }
-    std::optional<QString> askOpenFileName() override { return std::nullopt; }
-    std::optional<int> askChoice(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-    void showInformation(const QString &message) override
-    {
-        err() << "ldf: " << message << Qt::endl;
-    }
-};
-
 int usageError(const QString &why)
 {
     err() << "ldf: " << why << Qt::endl << "Try 'ldf --help'." << Qt::endl;
     return Usage;
 }
 
-void warn(const QStringList &messages)
-{
-    for (const QString &message : messages)
-        err() << "ldf: " << message << Qt::endl;
-}
-
 // Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
 // "Save" from writing it.
-int check(const QStringList &files)
+int check(const QStringList &files, bool quiet)
 {
     bool allGood = true;
     for (const QString &file : files) {
         Fixture fixture;
-        const Outcome opened = openProfileFile(fixture, file);
+        const Outcome opened = openInput(fixture, file);
         QStringList messages = opened.messages();
         if (!opened.refused())
             messages << problemTexts(checkFixture(fixture));
-        if (messages.isEmpty())
+        if (messages.isEmpty() && !quiet)
             out() << file << ": OK" << Qt::endl;
         for (const QString &message : messages)
             out() << file << ": " << message << Qt::endl;
@@ -119,57 +84,6 @@ QString codeText(int attribute)
 {
     const char code = attributeCode(attribute);
     return code ? QString(QChar::fromLatin1(code)) : QString();
-}
-
-QJsonValue tableJson(const std::optional<ProfileTable> &table)
-{
-    if (!table)
-        return QJsonValue::Null;
-    QJsonArray channels;
-    for (int channel : table->channels)
-        channels << channel;
-    QJsonArray rows;
-    for (qsizetype r = 0; r < table->rowCount; ++r) {
-        QJsonArray row;
-        for (int level : table->row(r))
-            row << level;
-        rows << row;
-    }
-    return QJsonObject{{QStringLiteral("channels"), channels}, {QStringLiteral("rows"), rows}};
-}
-
-void showJson(const QString &file, const Fixture &f, const Profile &p,
-              const QStringList &messages)
-{
-    QJsonArray channels;
-    for (int i = 0; i < f.channelCount; ++i) {
-        const int attribute = f.attributeOf(i);
-        QJsonObject channel{
-            {QStringLiteral("number"), i + 1},
-            {QStringLiteral("attribute"), QString(attributeText(attribute))},
-            {QStringLiteral("index"), attribute},
-            {QStringLiteral("code"), codeText(attribute)},
-            {QStringLiteral("label"), f.rows[i].label},
-            {QStringLiteral("value"), p.channels[i].defaultValue},
-        };
-        if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
-            channel.insert(QStringLiteral("strobe"),
-                QJsonObject{{QStringLiteral("minimum"), range->minimum},
-                    {QStringLiteral("maximum"), range->maximum}});
-        }
-        channels << channel;
-    }
-    const QJsonObject document{
-        {QStringLiteral("file"), file},
-        {QStringLiteral("name"), f.name},
-        {QStringLiteral("channels"), channels},
-        {QStringLiteral("colour"), tableJson(p.colour)},
-        {QStringLiteral("gobo"), tableJson(p.gobo)},
-        {QStringLiteral("show"), tableJson(p.show)},
-        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
-    };
-    out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    out().flush();
 }
 
 void showTable(const char *title, const std::optional<ProfileTable> &table)
@@ -217,38 +131,105 @@ void showText(const Fixture &f, const Profile &p)
     showTable("Show", p.show);
 }
 
-int show(const QString &file, bool json)
+// Each file in turn; with --json one document for one file, an array of them for several.
+int show(const QStringList &files, bool json)
 {
-    Fixture fixture;
-    const Outcome opened = openProfileFile(fixture, file);
-    if (opened.refused()) {
-        warn(opened.messages());
-        return Failure;
+    bool allShown = true;
+    QJsonArray documents;
+    for (const QString &file : files) {
+        Fixture fixture;
+        const Outcome opened = openInput(fixture, file);
+        if (opened.refused()) {
+            warn(opened.messages());
+            allShown = false;
+            continue;
+        }
+        // The tables as a save would write them.
+        const Profile profile = ProfileWriter::profileOf(fixture);
+        if (json) {
+            QJsonObject document = ProfileJson::toJson(profile);
+            document.insert(QStringLiteral("file"), file);
+            document.insert(
+                QStringLiteral("messages"), QJsonArray::fromStringList(opened.messages()));
+            documents << document;
+        } else {
+            warn(opened.messages());
+            if (files.size() > 1)
+                out() << "File: " << file << Qt::endl;
+            showText(fixture, profile);
+        }
     }
-    // The tables as a save would write them.
-    const Profile profile = ProfileWriter::profileOf(fixture);
-    if (json) {
-        showJson(file, fixture, profile, opened.messages());
-    } else {
-        warn(opened.messages());
-        showText(fixture, profile);
+    if (json && !documents.isEmpty()) {
+        const QJsonDocument document = files.size() == 1
+            ? QJsonDocument(documents.first().toObject())
+            : QJsonDocument(documents);
+        out() << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
     }
-    return Success;
+    return allShown ? Success : Failure;
 }
 
-// Loads as "Open . . ." does and saves as "Save" does: back to the file, or to `output`.
-int resave(const QString &file, const QString &output)
+// Loads as "Open . . ." does and saves as "Save" does: back to each file (standard input back to
+// standard output), into the folder `into`, or to `output`.
+int resave(const QStringList &files, const QString &output, const QString &into)
+{
+    bool allSaved = true;
+    for (const QString &file : files) {
+        Fixture fixture;
+        const Outcome opened = openInput(fixture, file);
+        warn(opened.messages());
+        if (opened.refused()) {
+            allSaved = false;
+            continue;
+        }
+        QString target = output;
+        if (!into.isEmpty())
+            target = QDir(into).filePath(QFileInfo(file).fileName());
+        else if (target.isEmpty())
+            target = file;
+        allSaved = saveTo(fixture, target) == Success && allSaved;
+    }
+    return allSaved ? Success : Failure;
+}
+
+// Makes a profile from a JSON document as "Save" would write the fixture it describes.
+int build(const QString &file, const QString &output)
+{
+    const Result<QByteArray> read = readInput(file, 16 * MaxProfileBytes);
+    if (!read.value) {
+        warn(read.messages());
+        return Failure;
+    }
+    const Result<Profile> described = ProfileJson::fromJson(*read.value, shownName(file));
+    if (!described.value) {
+        warn(described.messages());
+        return Failure;
+    }
+    Fixture fixture;
+    // What the fixture could not take would be lost without a word: nothing is written.
+    if (const QStringList notes = ProfileReader::applyProfile(fixture, *described.value);
+        !notes.isEmpty()) {
+        warn(notes);
+        return Failure;
+    }
+    return saveTo(fixture, output);
+}
+
+// Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
+int exportQlc(const QString &file, const QString &output)
 {
     Fixture fixture;
-    const Outcome opened = openProfileFile(fixture, file);
+    const Outcome opened = openInput(fixture, file);
     warn(opened.messages());
     if (opened.refused())
         return Failure;
-    if (!output.isEmpty())
-        fixture.file = {output, true, false};
-    ConsoleDialogs dialogs;
-    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
-    return saved && !dialogs.failed ? Success : Failure;
+    const QByteArray bytes = exportQlcDefinition(fixture);
+    if (output == Dash)
+        return flushOut() && writeStdout(bytes) ? Success : Failure;
+    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
+        warn({refused->message()});
+        return Failure;
+    }
+    return Success;
 }
 
 // Each mode of each file with its channel count, tab-separated; with several files each line
@@ -326,10 +307,7 @@ bool saveImport(Fixture &fixture, const QString &output)
         }
         return true;
     }
-    fixture.file = {output, true, false};
-    ConsoleDialogs dialogs;
-    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
-    return saved && !dialogs.failed;
+    return saveTo(fixture, output) == Success;
 }
 
 bool isTerminal(FILE *stream)
@@ -423,9 +401,26 @@ int import(const QStringList &files, const ImportRequest &request)
     return allGood ? Success : Failure;
 }
 
+int dispatch(const QStringList &arguments);
+
 } // namespace
 
 int run(const QStringList &arguments)
+{
+    const int status = dispatch(arguments);
+    if (!flushOut() || outError() != 0) {
+        err() << "ldf: "
+              << Msg::writeFailed(QStringLiteral("standard output"),
+                     QString::fromLocal8Bit(std::strerror(outError())))
+              << Qt::endl;
+        return Failure;
+    }
+    return status;
+}
+
+namespace {
+
+int dispatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -433,12 +428,22 @@ int run(const QStringList &arguments)
         "controller.\n"
         "\n"
         "Commands:\n"
-        "  check FILE...       Opens each file as the editor does and lists every problem\n"
-        "                      \"Save\" would refuse; prints \"FILE: OK\" or one line per\n"
-        "                      message.\n"
-        "  show FILE [--json]  Prints the fixture: name, channels and the colour, gobo and\n"
-        "                      show tables.\n"
-        "  resave IN [-o OUT]  Opens IN and saves it as \"Save\" does, to OUT or back to IN.\n"
+        "  check FILE... [--quiet]\n"
+        "                      Opens each file as the editor does and lists every problem\n"
+        "                      \"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
+        "                      or one line per message.\n"
+        "  show FILE... [--json]\n"
+        "                      Prints each fixture: name, channels and the colour, gobo and\n"
+        "                      show tables; with --json a JSON document (docs/json.md).\n"
+        "  resave FILE... [-o OUT | --into DIR]\n"
+        "                      Opens each file and saves it as \"Save\" does: back to itself,\n"
+        "                      into the folder DIR, or (one file) to OUT.\n"
+        "  build FILE.json -o OUT.LDF\n"
+        "                      Makes a profile from a JSON document as \"Save\" would; nothing\n"
+        "                      is written when \"Save\" would refuse.\n"
+        "  export FILE -o OUT.qxf\n"
+        "                      Writes the profile as a QLC+ fixture definition of one mode\n"
+        "                      (docs/qlc-export.md).\n"
         "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
         "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
         "                      first mode of 36 channels or fewer without --mode). Prints its\n"
@@ -450,21 +455,29 @@ int run(const QStringList &arguments)
         "  import --list FILE.qxf...\n"
         "                      Prints each mode and its channel count, tab-separated.\n"
         "\n"
+        "\n"
+        "A FILE or OUT of \"-\" is standard input or standard output.\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("resave, import: write the profile to <file>."), QStringLiteral("file"));
+        QStringLiteral(
+            "resave, build, export, import: write to <file> (\"-\": standard output)."),
+        QStringLiteral("file"));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
         QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
     const QCommandLineOption listOption(QStringLiteral("list"),
         QStringLiteral("import: print the modes and their channel counts."));
     const QCommandLineOption allModesOption(
         QStringLiteral("all-modes"), QStringLiteral("import: every mode of 36 channels or fewer."));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"), QStringLiteral("check: print only problems."));
     const QCommandLineOption intoOption(QStringLiteral("into"),
-        QStringLiteral("import: write one profile per mode into <dir>."), QStringLiteral("dir"));
+        QStringLiteral("resave: write each profile into <folder>; import: one profile per mode."),
+        QStringLiteral("folder"));
+    parser.addOption(quietOption);
     parser.addOption(jsonOption);
     parser.addOption(outputOption);
     parser.addOption(modeOption);
@@ -472,7 +485,7 @@ int run(const QStringList &arguments)
     parser.addOption(allModesOption);
     parser.addOption(intoOption);
     parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show, resave or import."));
+        QStringLiteral("command"), QStringLiteral("check, show, resave, build, export or import."));
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
@@ -495,33 +508,57 @@ int run(const QStringList &arguments)
     const bool list = parser.isSet(listOption);
     const bool allModes = parser.isSet(allModesOption);
     const bool hasInto = parser.isSet(intoOption);
-    if ((hasMode || list || allModes || hasInto) && command != QLatin1StringView("import"))
-        return usageError(
-            QStringLiteral("--mode, --list, --all-modes and --into belong to import."));
+    if ((hasMode || list || allModes) && command != QLatin1StringView("import"))
+        return usageError(QStringLiteral("--mode, --list and --all-modes belong to import."));
     try {
+        const bool quiet = parser.isSet(quietOption);
+        if (quiet && command != QLatin1StringView("check"))
+            return usageError(QStringLiteral("--quiet belongs to check."));
+        if (hasInto && command != QLatin1StringView("resave")
+            && command != QLatin1StringView("import"))
+            return usageError(QStringLiteral("--into belongs to resave and import."));
+        const QString outputName = parser.value(outputOption);
+        if (hasOutput && outputName.isEmpty())
+            return usageError(QStringLiteral("--output needs a file name."));
         if (command == QLatin1StringView("check")) {
             if (files.isEmpty())
                 return usageError(QStringLiteral("check needs at least one file."));
             if (json || hasOutput)
                 return usageError(QStringLiteral("check takes no --json or --output."));
-            return check(files);
+            return check(files, quiet);
         }
         if (command == QLatin1StringView("show")) {
-            if (files.size() != 1)
-                return usageError(QStringLiteral("show needs exactly one file."));
+            if (files.isEmpty())
+                return usageError(QStringLiteral("show needs at least one file."));
             if (hasOutput)
                 return usageError(QStringLiteral("show takes no --output."));
-            return show(files.first(), json);
+            return show(files, json);
         }
         if (command == QLatin1StringView("resave")) {
-            if (files.size() != 1)
-                return usageError(QStringLiteral("resave needs exactly one file."));
+            if (files.isEmpty())
+                return usageError(QStringLiteral("resave needs at least one file."));
             if (json)
                 return usageError(QStringLiteral("resave takes no --json."));
-            const QString output = parser.value(outputOption);
-            if (hasOutput && output.isEmpty())
-                return usageError(QStringLiteral("--output needs a file name."));
-            return resave(files.first(), output);
+            if (hasOutput && (hasInto || files.size() != 1))
+                return usageError(QStringLiteral("--output takes one file and no --into."));
+            const QString into = parser.value(intoOption);
+            if (hasInto && (into.isEmpty() || files.contains(Dash)))
+                return usageError(QStringLiteral("--into needs a folder and named files."));
+            return resave(files, outputName, into);
+        }
+        if (command == QLatin1StringView("build")) {
+            if (files.size() != 1 || !hasOutput)
+                return usageError(QStringLiteral("build needs one document and --output."));
+            if (json)
+                return usageError(QStringLiteral("build takes no --json."));
+            return build(files.first(), outputName);
+        }
+        if (command == QLatin1StringView("export")) {
+            if (files.size() != 1 || !hasOutput)
+                return usageError(QStringLiteral("export needs one profile and --output."));
+            if (json)
+                return usageError(QStringLiteral("export takes no --json."));
+            return exportQlc(files.first(), outputName);
         }
         if (command == QLatin1StringView("import")) {
             if (files.isEmpty())
@@ -561,5 +598,7 @@ int run(const QStringList &arguments)
     }
     return usageError(QStringLiteral("unknown command \"%1\".").arg(command));
 }
+
+} // namespace
 
 } // namespace qx7::cli

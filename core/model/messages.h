@@ -140,6 +140,83 @@ inline QString saveFailed(const QString &path, const QString &reason)
     return QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
         .arg(path, reason);
 }
+// No file was there before, so nothing is said about one.
+inline QString saveFailedNoFile(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 could not be saved: %2.").arg(path, reason);
+}
+// `kind` is one of the node* texts below.
+inline QString saveTargetNotFile(const QString &path, const QString &kind)
+{
+    return QStringLiteral("%1 is %2, not a regular file: it was left as it is and nothing was "
+                          "saved.")
+        .arg(path, kind);
+}
+inline QString nodeFifo()
+{
+    return QStringLiteral("a FIFO");
+}
+inline QString nodeDevice()
+{
+    return QStringLiteral("a device");
+}
+inline QString nodeSocket()
+{
+    return QStringLiteral("a socket");
+}
+inline QString linkLeadsNowhere(const QString &reason)
+{
+    return QStringLiteral("it is a link to a file that cannot be reached (%1)").arg(reason);
+}
+inline QString folderNotWritable(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, reason);
+}
+inline QString writeFailed(const QString &what, const QString &reason)
+{
+    return QStringLiteral("writing to %1 failed: %2.").arg(what, reason);
+}
+// A JSON document that does not describe a profile: what is wrong with it
+inline QString jsonNotJson(const QString &error, int offset)
+{
+    return QStringLiteral("it is not JSON (%1 at byte %2)").arg(error).arg(offset);
+}
+inline QString jsonFormat(int format)
+{
+    return QStringLiteral("its \"format\" is not %1").arg(format);
+}
+inline QString jsonChannelCount(int limit)
+{
+    return QStringLiteral("\"channels\" must list 1 to %1 channels").arg(limit);
+}
+inline QString jsonChannel(int number)
+{
+    return QStringLiteral("channel %1").arg(number);
+}
+inline QString jsonNotObject(const QString &what)
+{
+    return QStringLiteral("%1 is not an object of the documented layout").arg(what);
+}
+inline QString jsonNotText(const QString &what)
+{
+    return QStringLiteral("%1 is not a string").arg(what);
+}
+inline QString jsonBadNumber(const QString &what, int low, int high)
+{
+    return QStringLiteral("%1 is not a whole number from %2 to %3").arg(what).arg(low).arg(high);
+}
+inline QString jsonRowWidth(const QString &table, qsizetype row, qsizetype width)
+{
+    return QStringLiteral("row %2 of the %1 table does not hold %3 levels")
+        .arg(table)
+        .arg(row)
+        .arg(width);
+}
+// A folder on the way to the file cannot be searched.
+inline QString permissionDenied()
+{
+    return QStringLiteral("permission denied");
+}
 // A fixture opened from a file can break limits that editing keeps.
 inline QString tooManyChannels(const QString &attribute, int limit)
 {

@@ -86,6 +86,10 @@ QString Refusal::message() const
         return pageNotEnteredMessage(page);
     case Reason::SaveFailed:
         return Msg::saveFailed(file, text);
+    case Reason::SaveFailedNoFile:
+        return Msg::saveFailedNoFile(file, text);
+    case Reason::SaveTargetNotFile:
+        return Msg::saveTargetNotFile(file, text);
     case Reason::FileMissing:
         return Msg::fileMissing(file);
     case Reason::IsFolder:

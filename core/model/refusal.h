@@ -42,7 +42,9 @@ enum class Reason : unsigned char {
     PageNotEntered, // page: the derived page to enter first
 
     // Files: file names the file, text holds the system's own words
-    SaveFailed,
+    SaveFailed, // an old file stayed as it was; text: why
+    SaveFailedNoFile, // there was no old file; text: why
+    SaveTargetNotFile, // text: what the node is (a FIFO, a device, a socket)
     FileMissing,
     IsFolder,
     NotLdfFile,

@@ -22,13 +22,10 @@ const QString Extension = QStringLiteral(".LDF");
 // stays as it was.
 bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
 {
-    const QString why = saveFileAtomically(target, bytes);
-    if (why.isEmpty())
-        return true;
-    dialogs.showError(
-        Refusal{.reason = Reason::SaveFailed, .file = QDir::toNativeSeparators(target), .text = why}
-            .message());
-    return false;
+    const std::optional<Refusal> refused = saveFileAtomically(target, bytes);
+    if (refused)
+        dialogs.showError(refused->message());
+    return !refused;
 }
 
 } // namespace

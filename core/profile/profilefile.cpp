@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace qx7 {
 
 Result<Profile> readProfileFile(const QString &path)
@@ -18,8 +22,13 @@ Result<Profile> readProfileFile(const QString &path)
         return Refusal{.reason = reason, .file = shown, .text = why};
     };
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists()) {
+        // A folder on the way that may not be searched hides whether the file is there.
+        struct stat status = {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == EACCES)
+            return refused(Reason::FileUnreadable, Msg::permissionDenied());
         return refused(Reason::FileMissing);
+    }
     if (info.isDir())
         return refused(Reason::IsFolder);
     if (info.suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) != 0)
@@ -33,12 +42,29 @@ Result<Profile> readProfileFile(const QString &path)
     const QByteArray bytes = file.read(MaxProfileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return refused(Reason::FileUnreadable, file.errorString());
+    return parseProfileBytes(bytes, shown);
+}
+
+Result<Profile> parseProfileBytes(const QByteArray &bytes, const QString &shown)
+{
     if (bytes.size() > MaxProfileBytes)
-        return refused(Reason::NotAProfile, Msg::profileTooLarge(MaxProfileBytes));
+        return Refusal { .reason = Reason::NotAProfile,
+            .file = shown,
+            .text = Msg::profileTooLarge(MaxProfileBytes) };
     Result<Profile> parsed = ProfileReader::parse(bytes);
     if (parsed.refusal)
         parsed.refusal->file = shown;
     return parsed;
+}
+
+Outcome openProfileBytes(Fixture &fixture, const QByteArray &bytes, const QString &shown)
+{
+    const Result<Profile> read = parseProfileBytes(bytes, shown);
+    if (!read.value)
+        return read;
+    Outcome opened;
+    opened.notes = read.notes + ProfileReader::applyProfile(fixture, *read.value);
+    return opened;
 }
 
 Outcome openProfileFile(Fixture &fixture, const QString &path)

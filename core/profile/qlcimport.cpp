@@ -979,6 +979,45 @@ int qlcAttributeOf(const QlcChannel &channel)
     return Attr::Generic;
 }
 
+QList<QlcChannel> qlcChannelsFor(int attribute, const QString &name)
+{
+    QList<QlcChannel> channels;
+    if (attribute == Attr::None || effectiveAttribute(attribute) == Attr::Generic)
+        return channels;
+    // The first of a row's alternative words, when `name` has none of them.
+    const auto wordFor = [&name](const char *alternatives) {
+        if (!alternatives || hasWord(name.toLower(), alternatives))
+            return QString();
+        const QLatin1StringView all(alternatives);
+        QLatin1StringView first = all.first(all.contains(u'|') ? all.indexOf(u'|') : all.size());
+        if (first.endsWith(u'*'))
+            first.chop(1);
+        return QString(u' ' + first);
+    };
+    for (By stage : {By::Preset, By::Group, By::Words}) {
+        for (const MappingRow &row : ImportTable) {
+            if (row.by != stage || row.attribute != attribute || row.colours
+                || (row.by == By::Group && !row.key))
+                continue;
+            QlcChannel channel;
+            channel.name = (name + wordFor(row.words) + wordFor(row.also)).trimmed();
+            if (row.by == By::Preset) {
+                channel.preset = QLatin1StringView(row.key);
+            } else if (row.by == By::Group) {
+                channel.group = QLatin1StringView(row.key);
+                channel.byte = row.byte == AnyByte ? 0 : row.byte;
+                channel.colour = QLatin1StringView(row.colour ? row.colour : "");
+            } else {
+                // A group no row of the group stage names, so that the words decide.
+                channel.group = QStringLiteral("Beam");
+            }
+            if (qlcAttributeOf(channel) == attribute)
+                channels << channel;
+        }
+    }
+    return channels;
+}
+
 Result<Fixture> importMode(const QlcDefinition &definition, const QString &modeName)
 {
     const int index = modeIndex(definition, modeName);

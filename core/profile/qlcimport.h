@@ -107,4 +107,11 @@ QString qlcFixtureName(const QlcDefinition &definition);
 // numbers kept, the words shortened to their first letters in turn.
 QString qlcLabelAbbreviation(const QString &channelName);
 
+// The import table read backwards, for writing a QLC+ channel of `attribute`: for each row that
+// gives the attribute, in table order, a channel that qlcAttributeOf() turns into it again: the
+// row's preset, or its group, byte and colour, named `name` with the words the row looks for
+// added when `name` lacks them. Rows that ask for capabilities showing colours are left out.
+// Empty for None and Generic Channel, which the table gives to whatever matches nothing.
+QList<QlcChannel> qlcChannelsFor(int attribute, const QString &name);
+
 } // namespace qx7

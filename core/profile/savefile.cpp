@@ -1,32 +1,141 @@
 #include "savefile.h"
 
-#include <QSaveFile>
+#include "model/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx7 {
 
-QString saveFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+QString systemText(int error)
 {
-    QSaveFile file(path);
-    // Writing straight into the old file would lose it on a failure half-way.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that every failed write shows here. Through a write buffer the last part
-    // of the profile reaches the disk only inside commit(), which does not notice when that
-    // fails (a full disk) and puts the cut-off profile in place of the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qint64 written = 0; written < bytes.size();) {
-        // A full disk first takes part of the bytes; the next write fails and says why.
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What a node that is no regular file is, in the user's words; empty for a regular file.
+QString nodeKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return Msg::nodeFifo();
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Msg::nodeDevice();
+    if (S_ISSOCK(mode))
+        return Msg::nodeSocket();
+    return {};
+}
+
+// Writes all of `bytes`; a short write is retried so that the failing one gives its reason.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n
+            = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
         }
         written += n;
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return 0;
+}
+
+} // namespace
+
+std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    bool existed = false;
+    const auto failed = [&](const QString &why) {
+        return Refusal { .reason = existed ? Reason::SaveFailed : Reason::SaveFailedNoFile,
+            .file = shown,
+            .text = why };
+    };
+
+    // A link is followed to the file it names: that file is replaced, the link stays.
+    QByteArray target = QFile::encodeName(path);
+    struct stat old = {};
+    if (::lstat(target.constData(), &old) == 0) {
+        if (S_ISLNK(old.st_mode)) {
+            if (::stat(target.constData(), &old) != 0)
+                return failed(Msg::linkLeadsNowhere(systemText(errno)));
+            char *real = ::realpath(target.constData(), nullptr);
+            if (!real)
+                return failed(systemText(errno));
+            target = real;
+            std::free(real);
+        }
+        if (S_ISDIR(old.st_mode))
+            return failed(systemText(EISDIR));
+        // Renaming over a FIFO, a device or a socket would put a file in place of the node that
+        // something else reads or writes.
+        if (const QString kind = nodeKind(old.st_mode); !kind.isEmpty())
+            return Refusal { .reason = Reason::SaveTargetNotFile, .file = shown, .text = kind };
+        existed = true;
+    } else if (errno == EACCES) {
+        // A folder on the way may not be searched: nothing can be written into it either.
+        const QString folder = QFileInfo(path).absolutePath();
+        return failed(Msg::folderNotWritable(QDir::toNativeSeparators(folder), systemText(EACCES)));
+    } else if (errno != ENOENT) {
+        return failed(systemText(errno));
+    }
+
+    const QString targetPath = QFile::decodeName(target);
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    const QByteArray prefix = QFile::encodeName(
+        folder + QStringLiteral("/.") + QFileInfo(targetPath).fileName() + u'.');
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary
+            = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        // 0666 less the umask, as for any new file.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return failed(
+                Msg::folderNotWritable(QDir::toNativeSeparators(folder), systemText(error)));
+        return failed(systemText(error));
+    }
+
+    int error = writeAll(fd, bytes);
+    if (error == 0 && existed) {
+        // Owner and group only where the process may give them (root, or a group it is in);
+        // the permissions after, as a change of owner may clear set-id bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+    }
+    // A full disk may show only when the data reaches it.
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return failed(systemText(error));
+    }
+    return std::nullopt;
 }
 
 } // namespace qx7

@@ -1,13 +1,25 @@
 #pragma once
 
+#include "model/refusal.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace qx7 {
 
-// The one way the program writes a file: all of `bytes` into a temporary file next to `path`,
-// then renamed over it. Whatever fails, an existing file at `path` stays as it was. Returns why
-// the file could not be written, or an empty string.
-QString saveFileAtomically(const QString &path, const QByteArray &bytes);
+// The one way the program writes a file: all of `bytes` into a temporary file next to the
+// target, then renamed over it. Whatever fails, an existing file stays as it was.
+//
+// The target is `path`, or the file a symbolic link at `path` leads to (the link stays). Only a
+// regular file is replaced: a folder, a FIFO, a device or a socket is refused and left alone, and
+// so is a link that leads nowhere.
+// The new file keeps the permissions of the one it replaces and, when the process may, its owner
+// and group; a new file gets the permissions the umask allows.
+//
+// Returns why nothing was saved: Reason::SaveFailed (an old file stayed as it was),
+// Reason::SaveFailedNoFile (there was none) or Reason::SaveTargetNotFile, naming `path`.
+std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace qx7

@@ -3,6 +3,7 @@
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
+#include "profile/qlcexport.h"
 #include "profile/qlcimport.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
@@ -16,6 +17,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qx7;
 using namespace qx7::test;
@@ -31,11 +35,17 @@ struct Run
     bool crashed = true;
 };
 
-Run ldf(const QStringList &arguments, const QString &workingDirectory = {})
+// `input` goes to standard input; standard output goes to `outputFile` when one is named.
+Run ldf(const QStringList &arguments, const QString &workingDirectory = {},
+    const QByteArray &input = {}, const QString &outputFile = {})
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -103,6 +113,15 @@ private slots:
     void importRefusalsWriteNothing_data();
     void importRefusalsWriteNothing();
     void importIntoDirectory();
+    void dashIsStandardInputAndOutput_data();
+    void dashIsStandardInputAndOutput();
+    void failedWritesAreErrors_data();
+    void failedWritesAreErrors();
+    void closedPipeIsAnError();
+    void severalFiles();
+    void showJsonBuildsTheSameProfile_data();
+    void showJsonBuildsTheSameProfile();
+    void buildRefusesAsSaveDoes();
 };
 
 void TestLdf::versionAndHelp()
@@ -113,7 +132,8 @@ void TestLdf::versionAndHelp()
 
     const Run help = ldf({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *word : {"check FILE...", "show FILE [--json]", "resave IN [-o OUT]",
+    for (const char *word : {"check FILE... [--quiet]", "show FILE... [--json]",
+             "resave FILE... [-o OUT | --into DIR]", "build FILE.json -o OUT.LDF",
              "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf"})
         QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
 }
@@ -122,31 +142,38 @@ void TestLdf::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("nothing") << QStringList {};
-    QTest::newRow("unknown command") << QStringList { u"frob"_s, u"a.LDF"_s };
-    QTest::newRow("unknown option") << QStringList { u"check"_s, u"--frob"_s, u"a.LDF"_s };
-    QTest::newRow("check without files") << QStringList { u"check"_s };
-    QTest::newRow("check with --json") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s };
-    QTest::newRow("show two files") << QStringList { u"show"_s, u"a.LDF"_s, u"b.LDF"_s };
-    QTest::newRow("show with -o") << QStringList { u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s };
-    QTest::newRow("resave without file") << QStringList { u"resave"_s };
-    QTest::newRow("resave with --json") << QStringList { u"resave"_s, u"--json"_s, u"a.LDF"_s };
-    QTest::newRow("-o without its file") << QStringList { u"resave"_s, u"a.LDF"_s, u"-o"_s };
-    QTest::newRow("import without file") << QStringList { u"import"_s };
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{u"frob"_s, u"a.LDF"_s};
+    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
+    QTest::newRow("check without files") << QStringList{u"check"_s};
+    QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
+    QTest::newRow("resave two files to one")
+        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s};
+    QTest::newRow("--into for check")
+        << QStringList{u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s};
+    QTest::newRow("--quiet for show") << QStringList{u"show"_s, u"--quiet"_s, u"a.LDF"_s};
+    QTest::newRow("build without -o") << QStringList{u"build"_s, u"a.json"_s};
+    QTest::newRow("export without -o") << QStringList{u"export"_s, u"a.LDF"_s};
+    QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
+    QTest::newRow("resave without file") << QStringList{u"resave"_s};
+    QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
+    QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
+    QTest::newRow("import without file") << QStringList{u"import"_s};
     QTest::newRow("import -o with two files")
-        << QStringList { u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s };
+        << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s};
     QTest::newRow("import --mode with --all-modes")
-        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s };
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s};
     QTest::newRow("import --into a missing directory")
-        << QStringList { u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s };
-    QTest::newRow("import with --json") << QStringList { u"import"_s, u"--json"_s, u"a.qxf"_s };
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s};
+    QTest::newRow("import with --json") << QStringList{u"import"_s, u"--json"_s, u"a.qxf"_s};
     QTest::newRow("--mode without its name")
-        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s };
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s};
     QTest::newRow("--list with --mode")
         << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s};
     QTest::newRow("--list with -o")
         << QStringList{u"import"_s, u"--list"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s};
-    QTest::newRow("--mode for show") << QStringList{u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s};
+    QTest::newRow("--mode for show")
+        << QStringList{u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s};
     QTest::newRow("--list for check") << QStringList{u"check"_s, u"--list"_s, u"a.LDF"_s};
 }
 
@@ -479,6 +506,186 @@ void TestLdf::importRefusalsWriteNothing()
     if (!qxf.isNull())
         files.prepend(u"in.qxf"_s);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+}
+
+void TestLdf::dashIsStandardInputAndOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+
+    const QString spot = dataPath("spot.LDF");
+    const QByteArray json = ldf({u"show"_s, u"--json"_s, spot}).out.toUtf8();
+    QTest::newRow("check -") << QStringList{u"check"_s, u"-"_s} << spotBytes()
+                             << QByteArray("-: OK\n");
+    QTest::newRow("resave - to itself")
+        << QStringList{u"resave"_s, u"-"_s} << spotBytes() << spotBytes();
+    QTest::newRow("resave FILE -o -")
+        << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s} << QByteArray() << spotBytes();
+    QTest::newRow("show - as show FILE") << QStringList{u"show"_s, u"-"_s} << spotBytes()
+                                         << ldf({u"show"_s, spot}).out.toUtf8();
+    Fixture spotFixture;
+    openProfileFile(spotFixture, spot);
+    QTest::newRow("export - -o -") << QStringList{u"export"_s, u"-"_s, u"-o"_s, u"-"_s}
+                                   << spotBytes() << exportQlcDefinition(spotFixture);
+    QTest::newRow("build - -o -") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << json
+                                  << spotBytes();
+}
+
+void TestLdf::dashIsStandardInputAndOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"stdout"_s);
+    const Run run = ldf(arguments, dir.path(), input, out);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(out), output);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"stdout"_s}); // no file "-"
+}
+
+void TestLdf::failedWritesAreErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString spot = dataPath("spot.LDF");
+    QTest::newRow("check") << QStringList{u"check"_s, spot};
+    QTest::newRow("show") << QStringList{u"show"_s, spot};
+    QTest::newRow("show --json") << QStringList{u"show"_s, u"--json"_s, spot};
+    QTest::newRow("resave -o -") << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s};
+}
+
+// Standard output on a full disk: the command fails and says so.
+void TestLdf::failedWritesAreErrors()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo(u"/dev/full"_s).exists())
+        QSKIP("no /dev/full");
+    const Run run = ldf(arguments, {}, {}, u"/dev/full"_s);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(
+                 u"ldf: "_s + Msg::writeFailed(u"standard output"_s, QString()).chopped(1)),
+        qPrintable(run.err));
+}
+
+// Standard output a pipe whose reader is gone: a failure with a message, not a silent end.
+void TestLdf::closedPipeIsAnError()
+{
+    const QByteArray program = QX7_LDF_PATH;
+    const QByteArray file = dataPath("spot.LDF").toLocal8Bit();
+    char *const argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("show"),
+        const_cast<char *>(file.constData()), nullptr};
+    int out[2];
+    int err[2];
+    QCOMPARE(::pipe(out), 0);
+    QCOMPARE(::pipe(err), 0);
+    ::close(out[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(err[0]);
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    QByteArray messages;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        messages.append(buffer, n);
+    ::close(err[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QVERIFY2(messages.startsWith("ldf: writing to standard output failed: "), messages);
+}
+
+void TestLdf::severalFiles()
+{
+    QTemporaryDir dir;
+    const QString spot = dir.filePath(u"spot.LDF"_s);
+    const QString lf = dir.filePath(u"lf.LDF"_s);
+    const QString strobes = dir.filePath(u"strobes.LDF"_s);
+    const QByteArray lfBytes = QByteArray(spotBytes()).replace("\r\n", "\n");
+    QVERIFY(writeFile(spot, spotBytes()));
+    QVERIFY(writeFile(lf, lfBytes));
+    QVERIFY(writeFile(strobes, sixStrobes()));
+
+    // --quiet: only the problems, still exit 1.
+    Run run = ldf({u"check"_s, u"--quiet"_s, spot, strobes, lf});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).filter(u"OK"_s), QStringList());
+    QVERIFY(run.out.startsWith(strobes + u": "_s));
+    run = ldf({u"check"_s, u"--quiet"_s, spot, lf});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString());
+
+    // Into a folder: each under its own name; the sources stay as they were.
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    run = ldf({u"resave"_s, u"--into"_s, into, spot, lf});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readFile(into + u"/spot.LDF"_s), spotBytes());
+    QCOMPARE(readFile(into + u"/lf.LDF"_s), spotBytes());
+    QCOMPARE(readFile(lf), lfBytes);
+
+    // Back to themselves; one refusal does not stop the others, but fails the whole.
+    run = ldf({u"resave"_s, strobes, lf});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(lf), spotBytes());
+    QCOMPARE(readFile(strobes), sixStrobes());
+
+    // Several documents make an array, in order.
+    run = ldf({u"show"_s, u"--json"_s, spot, lf});
+    const QJsonArray documents = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QCOMPARE(documents.size(), 2);
+    QCOMPARE(documents[1].toObject()[u"file"_s].toString(), lf);
+}
+
+void TestLdf::showJsonBuildsTheSameProfile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("spot") << dataPath("spot.LDF");
+    QTest::newRow("typical") << dataPath("typical.LDF");
+}
+
+// `ldf show --json P | ldf build - -o Q` through a real pipe.
+void TestLdf::showJsonBuildsTheSameProfile()
+{
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    const QString built = dir.filePath(u"built.LDF"_s);
+    QProcess show;
+    QProcess build;
+    show.setStandardOutputProcess(&build);
+    show.start(QStringLiteral(QX7_LDF_PATH), {u"show"_s, u"--json"_s, path});
+    build.start(QStringLiteral(QX7_LDF_PATH), {u"build"_s, u"-"_s, u"-o"_s, built});
+    QVERIFY(show.waitForFinished(60000));
+    QVERIFY(build.waitForFinished(60000));
+    QCOMPARE(show.exitCode(), 0);
+    QCOMPARE(build.readAllStandardError(), QByteArray());
+    QCOMPARE(build.exitCode(), 0);
+    QCOMPARE(readFile(built), readFile(path));
+}
+
+// A document "Save" would refuse gives Save's message and writes nothing.
+void TestLdf::buildRefusesAsSaveDoes()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"out.LDF"_s);
+    QJsonObject doc = QJsonDocument::fromJson(
+        ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")}).out.toUtf8())
+                          .object();
+    doc[u"name"_s] = QString();
+    const Run run = ldf({u"build"_s, u"-"_s, u"-o"_s, out}, {}, QJsonDocument(doc).toJson());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, u"ldf: "_s + Refusal{Reason::NameEmpty}.message() + u'\n');
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

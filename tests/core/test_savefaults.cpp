@@ -1,5 +1,6 @@
 #include "model/messages.h"
 #include "profile/profilecommands.h"
+#include "profile/savefile.h"
 #include "profilefixtures.h"
 
 #include <QDirIterator>
@@ -10,9 +11,13 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace qx7;
@@ -83,6 +88,9 @@ private slots:
     void initTestCase();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
+    void unsafeTargetsAreLeftAlone_data();
+    void unsafeTargetsAreLeftAlone();
+    void linkIsFollowedAndRightsKept();
 };
 
 void TestSaveFaults::initTestCase()
@@ -118,6 +126,10 @@ void TestSaveFaults::failedSaveChangesNothing_data()
         writeFile(dir + u"/spot.LDF"_s, "the old profile");
         return dir + u"/spot.LDF"_s;
     }) << u"spot.LDF"_s << u"File too large"_s << true << false;
+
+    QTest::newRow("the disk fills up, no old file")
+        << Arrange([](const QString &dir) { return dir + u"/new"_s; }) << u"new.LDF"_s
+        << u"File too large"_s << true << false;
 
     QTest::newRow("the folder is read-only") << Arrange([](const QString &dir) {
         QDir(dir).mkpath(u"ro"_s);
@@ -171,10 +183,12 @@ void TestSaveFaults::failedSaveChangesNothing()
 
         QVERIFY(!saved);
         QCOMPARE(dialogs.errors.size(), 1);
+        // Only a file that was there can be said to be unchanged.
         static const QRegularExpression message(
-            u"^(.*) could not be saved: (.+)\\. The file on disk was not changed\\.$"_s);
+            u"^(.*) could not be saved: (.+?)\\.( The file on disk was not changed\\.)?$"_s);
         const QRegularExpressionMatch match = message.match(dialogs.errors[0]);
         QVERIFY2(match.hasMatch(), qPrintable(dialogs.errors[0]));
+        QCOMPARE(match.hasCaptured(3), !old.isNull());
         QCOMPARE(match.captured(1), QDir::toNativeSeparators(path));
         QVERIFY2(match.captured(2).contains(reason, Qt::CaseInsensitive),
                  qPrintable(dialogs.errors[0]));
@@ -183,6 +197,103 @@ void TestSaveFaults::failedSaveChangesNothing()
             QCOMPARE(readFile(path), old);
         QCOMPARE(f.file, file);
     }
+}
+
+// What a node is, for comparing before and after: its type, and where a link leads.
+QString nodeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return u"missing"_s;
+    const QFileInfo info(path);
+    return QString::number(status.st_mode & S_IFMT, 8) + u' ' + info.symLinkTarget();
+}
+
+void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
+{
+    QTest::addColumn<Arrange>("arrange"); // makes the node, returns the path to save to
+    QTest::addColumn<QString>("kind");
+
+    const auto fifo = [](const QString &dir) {
+        const QString path = dir + u"/fifo.LDF"_s;
+        ::mkfifo(QFile::encodeName(path).constData(), 0644);
+        return path;
+    };
+    QTest::newRow("a FIFO") << Arrange(fifo) << Msg::nodeFifo();
+    QTest::newRow("a link to a FIFO") << Arrange([fifo](const QString &dir) {
+        QFile::link(fifo(dir), dir + u"/link.LDF"_s);
+        return dir + u"/link.LDF"_s;
+    }) << Msg::nodeFifo();
+    QTest::newRow("a link to a device") << Arrange([](const QString &dir) {
+        QFile::link(u"/dev/null"_s, dir + u"/null.LDF"_s);
+        return dir + u"/null.LDF"_s;
+    }) << Msg::nodeDevice();
+    QTest::newRow("a socket") << Arrange([](const QString &dir) {
+        const QString path = dir + u"/socket.LDF"_s;
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::close(fd);
+        return path;
+    }) << Msg::nodeSocket();
+}
+
+// A node that is no regular file is refused by name and stays as it was; nothing is left behind.
+void TestSaveFaults::unsafeTargetsAreLeftAlone()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QString, kind);
+    QTemporaryDir temporary;
+    const QString path = arrange(temporary.path());
+    const QString node = nodeOf(path);
+    QVERIFY2(node != u"missing"_s && !QFileInfo(path).isFile(), qPrintable(node));
+    const QStringList before = contents(temporary.path());
+
+    const std::optional<Refusal> refused = saveFileAtomically(path, "profile");
+    QVERIFY(refused);
+    QCOMPARE(refused->message(), Msg::saveTargetNotFile(path, kind));
+    QCOMPARE(nodeOf(path), node);
+    QCOMPARE(contents(temporary.path()), before);
+    QVERIFY(QFileInfo(u"/dev/null"_s).exists() && !QFileInfo(u"/dev/null"_s).isFile());
+}
+
+// Through a link the file it leads to is replaced and the link stays; the replaced file keeps
+// its permissions and, for root, its owner and group. A new file gets what the umask allows.
+void TestSaveFaults::linkIsFollowedAndRightsKept()
+{
+    QTemporaryDir temporary;
+    const QString file = temporary.filePath(u"real.LDF"_s);
+    const QString link = temporary.filePath(u"link.LDF"_s);
+    QVERIFY(writeFile(file, "old"));
+    QVERIFY(QFile::link(file, link));
+    const QByteArray encoded = QFile::encodeName(file);
+    QCOMPARE(::chmod(encoded.constData(), 0440), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(encoded.constData(), 1234, 4321), 0);
+
+    QCOMPARE(saveFileAtomically(link, "new"), std::nullopt);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+    QCOMPARE(readFile(file), QByteArray("new"));
+    struct stat status = {};
+    QCOMPARE(::stat(encoded.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0440));
+    if (root) {
+        QCOMPARE(status.st_uid, uid_t(1234));
+        QCOMPARE(status.st_gid, gid_t(4321));
+    }
+    QCOMPARE(contents(temporary.path()), (QStringList { u"link.LDF 3"_s, u"real.LDF 3"_s }));
+
+    const mode_t oldMask = ::umask(027);
+    const QString fresh = temporary.filePath(u"fresh.LDF"_s);
+    const std::optional<Refusal> refused = saveFileAtomically(fresh, "new");
+    ::umask(oldMask);
+    QCOMPARE(refused, std::nullopt);
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ldftool.h"
+
+#include "model/result.h"
+#include "profile/userdialogs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace qx7 {
+struct Fixture;
+}
+
+// ldf's standard streams and files: "-" for standard input or output, and every write checked.
+namespace qx7::cli {
+
+// A file name that stands for standard input or standard output.
+inline const QString Dash = QStringLiteral("-");
+
+// Standard output, gathered until flushOut(); a profile written there flushes it first.
+QTextStream &out();
+// Writes what out() gathered; false when a write failed now or before (see outError()).
+bool flushOut();
+// Writes bytes to standard output, checked; false when a write failed now or before.
+bool writeStdout(const QByteArray &bytes);
+// errno of the first failed write to standard output, or 0.
+int &outError();
+
+QTextStream &err();
+// Each message on the error stream, as "ldf: message".
+void warn(const QStringList &messages);
+
+// How messages name a file: standard input for "-".
+QString shownName(const QString &file);
+// Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or
+// standard input for "-".
+Result<QByteArray> readInput(const QString &file, qint64 limit);
+// Opens a profile as "Open . . ." does; "-" reads it from standard input.
+Outcome openInput(Fixture &fixture, const QString &file);
+// Saves as "Save" does: to the file `output`, or for "-" to standard output.
+Exit saveTo(Fixture &fixture, const QString &output);
+
+// Saving from the command line asks nothing: the file is always named, and every message goes to
+// the error stream.
+class ConsoleDialogs : public UserDialogs
+{
+public:
+    bool failed = false;
+
+    void showError(const QString &message) override
+    {
+        failed = true;
+        warn({ message });
+    }
+    bool askOkCancel(const QString &) override { return true; }
+    std::optional<QString> askSaveFileName() override { return std::nullopt; }
+    std::optional<QString> askOpenFileName() override { return std::nullopt; }
+    std::optional<int> askChoice(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+    void showInformation(const QString &message) override { warn({ message }); }
+};
+
+} // namespace qx7::cli

@@ -1,0 +1,216 @@
+#include "profilejson.h"
+
+#include "model/catalogue.h"
+#include "model/fixture.h"
+#include "model/messages.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace qx7::ProfileJson {
+
+namespace {
+
+// The highest number a profile's fields hold.
+constexpr int MaxNumber = 999;
+
+const QString FormatKey = QStringLiteral("format");
+const QString NameKey = QStringLiteral("name");
+const QString ChannelsKey = QStringLiteral("channels");
+const QString NumberKey = QStringLiteral("number");
+const QString AttributeKey = QStringLiteral("attribute");
+const QString IndexKey = QStringLiteral("index");
+const QString CodeKey = QStringLiteral("code");
+const QString LabelKey = QStringLiteral("label");
+const QString ValueKey = QStringLiteral("value");
+const QString StrobeKey = QStringLiteral("strobe");
+const QString MinimumKey = QStringLiteral("minimum");
+const QString MaximumKey = QStringLiteral("maximum");
+const QString RowsKey = QStringLiteral("rows");
+
+QJsonValue tableJson(const std::optional<ProfileTable> &table)
+{
+    if (!table)
+        return QJsonValue::Null;
+    QJsonArray channels;
+    for (int channel : table->channels)
+        channels << channel;
+    QJsonArray rows;
+    for (qsizetype r = 0; r < table->rowCount; ++r) {
+        QJsonArray row;
+        for (int level : table->row(r))
+            row << level;
+        rows << row;
+    }
+    return QJsonObject { { ChannelsKey, channels }, { RowsKey, rows } };
+}
+
+// Reads a document; the first field that does not fit ends it with `problem` set.
+class Reader
+{
+public:
+    QString problem;
+
+    std::optional<int> number(const QJsonValue &value, const QString &what, int low, int high)
+    {
+        const double n = value.toDouble(-1);
+        if (!value.isDouble() || n != static_cast<int>(n) || n < low || n > high) {
+            fail(Msg::jsonBadNumber(what, low, high));
+            return std::nullopt;
+        }
+        return static_cast<int>(n);
+    }
+
+    std::optional<QString> text(const QJsonValue &value, const QString &what)
+    {
+        if (!value.isString()) {
+            fail(Msg::jsonNotText(what));
+            return std::nullopt;
+        }
+        return value.toString();
+    }
+
+    std::optional<ProfileChannel> channel(const QJsonValue &value, int n)
+    {
+        const QString where = Msg::jsonChannel(n);
+        if (!value.isObject())
+            return fail(Msg::jsonNotObject(where));
+        const QJsonObject o = value.toObject();
+        ProfileChannel c;
+        const auto index = number(o[IndexKey], where + u' ' + IndexKey, 0, AttributeCount - 1);
+        const auto label = text(o[LabelKey], where + u' ' + LabelKey);
+        const auto value_ = number(o[ValueKey], where + u' ' + ValueKey, 0, MaxNumber);
+        if (!index || !label || !value_)
+            return std::nullopt;
+        c.attribute = *index;
+        c.code = attributeCode(*index);
+        c.label = *label;
+        c.defaultValue = *value_;
+        if (o.contains(StrobeKey)) {
+            const QJsonObject strobe = o[StrobeKey].toObject();
+            const auto minimum = number(
+                strobe[MinimumKey], where + QStringLiteral(" strobe minimum"), 0, MaxNumber);
+            const auto maximum = number(
+                strobe[MaximumKey], where + QStringLiteral(" strobe maximum"), 0, MaxNumber);
+            if (!minimum || !maximum)
+                return std::nullopt;
+            c.minimum = *minimum;
+            c.maximum = *maximum;
+        }
+        return c;
+    }
+
+    std::optional<ProfileTable> table(const QJsonValue &value, const QString &what, bool &ok)
+    {
+        ok = true;
+        if (value.isNull() || value.isUndefined())
+            return std::nullopt;
+        ok = false;
+        if (!value.isObject())
+            return fail(Msg::jsonNotObject(what));
+        const QJsonObject o = value.toObject();
+        ProfileTable t;
+        if (!o[ChannelsKey].isArray() || !o[RowsKey].isArray())
+            return fail(Msg::jsonNotObject(what));
+        for (const QJsonValue &channel : o[ChannelsKey].toArray()) {
+            const auto n = number(channel, what + QStringLiteral(" channel"), 1, MaxChannels);
+            if (!n)
+                return std::nullopt;
+            t.channels << *n;
+        }
+        std::array<int, MaxChannels> levels {};
+        for (const QJsonValue &rowValue : o[RowsKey].toArray()) {
+            const QJsonArray row = rowValue.toArray();
+            if (!rowValue.isArray() || row.size() != t.channels.size())
+                return fail(Msg::jsonRowWidth(what, t.rowCount + 1, t.channels.size()));
+            for (qsizetype j = 0; j < row.size(); ++j) {
+                const auto level = number(row[j], what + QStringLiteral(" level"), 0, MaxNumber);
+                if (!level)
+                    return std::nullopt;
+                levels[static_cast<std::size_t>(j)] = *level;
+            }
+            t.appendRow(std::span(levels).first(static_cast<std::size_t>(row.size())));
+        }
+        ok = true;
+        return t;
+    }
+
+private:
+    std::nullopt_t fail(const QString &why)
+    {
+        if (problem.isEmpty())
+            problem = why;
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+QJsonObject toJson(const Profile &profile)
+{
+    QJsonArray channels;
+    for (qsizetype i = 0; i < profile.channels.size(); ++i) {
+        const ProfileChannel &c = profile.channels[i];
+        const int attribute = c.attribute.value_or(Attr::Generic);
+        QJsonObject channel {
+            { NumberKey, int(i + 1) },
+            { AttributeKey, QString(attributeText(attribute)) },
+            { IndexKey, attribute },
+            { CodeKey, QString(QChar::fromLatin1(c.code)) },
+            { LabelKey, c.label },
+            { ValueKey, c.defaultValue },
+        };
+        if (attribute == Attr::ShutterStrobe)
+            channel.insert(
+                StrobeKey, QJsonObject { { MinimumKey, c.minimum }, { MaximumKey, c.maximum } });
+        channels << channel;
+    }
+    return QJsonObject {
+        { FormatKey, Format },
+        { NameKey, profile.name },
+        { ChannelsKey, channels },
+        { QStringLiteral("colour"), tableJson(profile.colour) },
+        { QStringLiteral("gobo"), tableJson(profile.gobo) },
+        { QStringLiteral("show"), tableJson(profile.show) },
+    };
+}
+
+Result<Profile> fromJson(const QByteArray &bytes, const QString &shown)
+{
+    const auto refused = [&shown](const QString &why) {
+        return Refusal { .reason = Reason::NotAProfile, .file = shown, .text = why };
+    };
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refused(Msg::jsonNotJson(error.errorString(), error.offset));
+    if (!document.isObject())
+        return refused(Msg::jsonNotObject(QStringLiteral("the document")));
+    const QJsonObject o = document.object();
+    if (o[FormatKey].toInt(-1) != Format)
+        return refused(Msg::jsonFormat(Format));
+    Reader read;
+    Profile profile;
+    const auto name = read.text(o[NameKey], NameKey);
+    const QJsonArray channels = o[ChannelsKey].toArray();
+    if (!o[ChannelsKey].isArray() || channels.isEmpty() || channels.size() > MaxChannels)
+        return refused(Msg::jsonChannelCount(MaxChannels));
+    if (name)
+        profile.name = *name;
+    for (qsizetype i = 0; i < channels.size() && read.problem.isEmpty(); ++i) {
+        if (const auto channel = read.channel(channels[i], int(i + 1)))
+            profile.channels << *channel;
+    }
+    bool ok = true;
+    if (read.problem.isEmpty())
+        profile.colour = read.table(o[QStringLiteral("colour")], QStringLiteral("colour"), ok);
+    if (ok && read.problem.isEmpty())
+        profile.gobo = read.table(o[QStringLiteral("gobo")], QStringLiteral("gobo"), ok);
+    if (ok && read.problem.isEmpty())
+        profile.show = read.table(o[QStringLiteral("show")], QStringLiteral("show"), ok);
+    if (!read.problem.isEmpty())
+        return refused(read.problem);
+    return profile;
+}
+
+} // namespace qx7::ProfileJson

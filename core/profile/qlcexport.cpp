@@ -1,0 +1,202 @@
+#include "qlcexport.h"
+
+#include "profilewriter.h"
+#include "qlcimport.h"
+
+#include "model/catalogue.h"
+#include "model/fixture.h"
+
+#include <QSet>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <map>
+
+namespace qx7 {
+
+namespace {
+
+const QString Namespace = QStringLiteral("http://www.qlcplus.org/FixtureDefinition");
+
+// The levels a channel takes in its table's steps, by level, with the steps (from 1) of each.
+std::map<int, QList<int>> stepsOf(const std::optional<ProfileTable> &table, int channel)
+{
+    std::map<int, QList<int>> steps;
+    if (!table)
+        return steps;
+    const qsizetype column = table->channels.indexOf(channel);
+    if (column < 0)
+        return steps;
+    for (qsizetype r = 0; r < table->rowCount; ++r)
+        steps[qBound(0, table->row(r)[static_cast<std::size_t>(column)], 255)] << int(r + 1);
+    return steps;
+}
+
+// One slot per level, from that level up to the next one; `preset` marks it as a slot.
+QList<QlcCapability> slotsOf(
+    const std::map<int, QList<int>> &steps, const QString &what, const QString &preset = {})
+{
+    QList<QlcCapability> capabilities;
+    for (auto it = steps.begin(); it != steps.end(); ++it) {
+        const auto next = std::next(it);
+        QStringList numbers;
+        for (int step : it->second)
+            numbers << QString::number(step);
+        capabilities << QlcCapability { it->first, next == steps.end() ? 255 : next->first - 1,
+            preset, {}, false, what + u' ' + numbers.join(QStringLiteral(", ")) };
+    }
+    return capabilities;
+}
+
+QlcChannel group(const QString &name, const char *group)
+{
+    QlcChannel channel;
+    channel.name = name;
+    channel.group = QLatin1StringView(group);
+    return channel;
+}
+
+// The first channel the import turns back into `attribute`: a colour wheel by its slots, then
+// what the import table gives read backwards, then (for Generic Channel) groups that no row of
+// the table gives an attribute of. A preset stands for the channel's whole range, so a channel
+// with capabilities of its own takes a group.
+QlcChannel channelFor(int attribute, const QString &label, const QList<QlcCapability> &capabilities)
+{
+    QList<QlcChannel> candidates;
+    if (attribute == Attr::Color)
+        candidates << group(label, "Colour");
+    candidates << qlcChannelsFor(attribute, label);
+    if (effectiveAttribute(attribute) == Attr::Generic)
+        candidates << group(label, "Nothing") << group(label, "Maintenance");
+    for (QlcChannel candidate : std::as_const(candidates)) {
+        if (!capabilities.isEmpty() && !candidate.preset.isEmpty())
+            continue;
+        candidate.capabilities = capabilities;
+        // A group channel needs a capability; one over the whole range names the attribute.
+        if (candidate.preset.isEmpty() && capabilities.isEmpty())
+            candidate.capabilities
+                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed() };
+        if (qlcAttributeOf(candidate) == effectiveAttribute(attribute))
+            return candidate;
+    }
+    // Nothing gives it back (a Generic Channel whose label holds an attribute's word): the
+    // preset of a channel that does nothing.
+    QlcChannel channel;
+    channel.name = label;
+    channel.preset = QStringLiteral("NoFunction");
+    return channel;
+}
+
+QString fixtureType(const Profile &profile)
+{
+    bool moving = false;
+    bool colour = false;
+    for (const ProfileChannel &c : profile.channels) {
+        const int a = c.attribute.value_or(Attr::Generic);
+        moving = moving || a == Attr::Pan || a == Attr::Tilt;
+        colour = colour || isColourFamily(a);
+    }
+    if (moving)
+        return QStringLiteral("Moving Head");
+    return colour ? QStringLiteral("Color Changer") : QStringLiteral("Other");
+}
+
+// QLC+ finds a mode's channels by name: a name taken before gets a number.
+QString uniqueName(const QString &wanted, QSet<QString> &taken)
+{
+    QString name = wanted;
+    for (int n = 2; taken.contains(name); ++n)
+        name = wanted + u' ' + QString::number(n);
+    taken.insert(name);
+    return name;
+}
+
+} // namespace
+
+QByteArray exportQlcDefinition(const Fixture &fixture)
+{
+    const Profile profile = ProfileWriter::profileOf(fixture);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE FixtureDefinition>"));
+    xml.writeDefaultNamespace(Namespace);
+    xml.writeStartElement(Namespace, QStringLiteral("FixtureDefinition"));
+    xml.writeStartElement(QStringLiteral("Creator"));
+    xml.writeTextElement(QStringLiteral("Name"), QStringLiteral("QX7 Profile Creator"));
+    xml.writeTextElement(QStringLiteral("Version"), QStringLiteral(QX7_VERSION));
+    xml.writeTextElement(QStringLiteral("Author"), QString());
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("Manufacturer"), QStringLiteral("Generic"));
+    xml.writeTextElement(QStringLiteral("Model"), profile.name);
+    xml.writeTextElement(QStringLiteral("Type"), fixtureType(profile));
+
+    QSet<QString> taken;
+    QStringList names;
+    for (qsizetype i = 0; i < profile.channels.size(); ++i) {
+        const ProfileChannel &c = profile.channels[i];
+        const int attribute = c.attribute.value_or(Attr::Generic);
+        const int number = int(i + 1);
+        const QString label = c.label.trimmed().isEmpty()
+            ? QString(attributeText(attribute)).trimmed()
+            : c.label.trimmed();
+
+        QList<QlcCapability> capabilities;
+        if (attribute == Attr::ShutterStrobe) {
+            capabilities << QlcCapability { qMin(c.minimum, 255), qMin(c.maximum, 255),
+                QStringLiteral("StrobeSlowToFast"), {}, false, QStringLiteral("Strobe slow to fast") };
+        } else if (attribute == Attr::Color) {
+            capabilities = slotsOf(stepsOf(profile.colour, number), QStringLiteral("Colour"),
+                QStringLiteral("ColorMacro"));
+        } else if (attribute == Attr::Gobo) {
+            capabilities = slotsOf(stepsOf(profile.gobo, number), QStringLiteral("Gobo"));
+        }
+        QlcChannel channel = channelFor(attribute, label, capabilities);
+        channel.name = uniqueName(channel.name, taken);
+        names << channel.name;
+
+        xml.writeStartElement(QStringLiteral("Channel"));
+        xml.writeAttribute(QStringLiteral("Name"), channel.name);
+        xml.writeAttribute(QStringLiteral("Default"), QString::number(qMin(c.defaultValue, 255)));
+        if (!channel.preset.isEmpty())
+            xml.writeAttribute(QStringLiteral("Preset"), channel.preset);
+        if (!channel.group.isEmpty()) {
+            xml.writeStartElement(QStringLiteral("Group"));
+            xml.writeAttribute(QStringLiteral("Byte"), QString::number(channel.byte));
+            xml.writeCharacters(channel.group);
+            xml.writeEndElement();
+        }
+        if (!channel.colour.isEmpty())
+            xml.writeTextElement(QStringLiteral("Colour"), channel.colour);
+        for (const QlcCapability &capability : channel.capabilities) {
+            xml.writeStartElement(QStringLiteral("Capability"));
+            xml.writeAttribute(QStringLiteral("Min"), QString::number(capability.min));
+            xml.writeAttribute(QStringLiteral("Max"), QString::number(capability.max));
+            if (!capability.preset.isEmpty())
+                xml.writeAttribute(QStringLiteral("Preset"), capability.preset);
+            if (!capability.colour.isEmpty())
+                xml.writeAttribute(QStringLiteral("Res1"), capability.colour);
+            xml.writeCharacters(capability.text);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+
+    xml.writeStartElement(QStringLiteral("Mode"));
+    xml.writeAttribute(
+        QStringLiteral("Name"), QStringLiteral("%1 channels").arg(profile.channels.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        xml.writeStartElement(QStringLiteral("Channel"));
+        xml.writeAttribute(QStringLiteral("Number"), QString::number(i));
+        xml.writeCharacters(names[i]);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+} // namespace qx7
