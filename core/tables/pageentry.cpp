@@ -29,22 +29,26 @@ const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
     using namespace Defaults;
     switch (int(has(White)) + int(has(Amber)) + int(has(Violet))) {
     case 3: {
-        static const Steps *const six[6] = {&data_R, &data_G, &data_B, &data_W, &data_A, &data_U};
+        static const Steps *const six[6] = {&sixColoursRed,   &sixColoursGreen, &sixColoursBlue,
+                                            &sixColoursWhite, &sixColoursAmber, &sixColoursUv};
         return *six[colour];
     }
     case 2: {
-        // White takes W_1 and amber A_1; UV takes whichever of the two is left.
-        static const Steps *const five[5] = {&R_1, &G_1, &B_1, &W_1, &A_1};
+        // White takes the fifth colour's white steps and amber its amber steps; UV takes
+        // whichever of the two is left.
+        static const Steps *const five[5] = {&fiveColoursRed, &fiveColoursGreen, &fiveColoursBlue,
+                                             &fiveColoursWhite, &fiveColoursAmber};
         if (colour == Violet)
-            return has(White) ? A_1 : W_1;
+            return has(White) ? fiveColoursAmber : fiveColoursWhite;
         return *five[colour];
     }
     case 1: {
-        static const Steps *const four[3] = {&R_2, &G_2, &B_2};
-        return colour < White ? *four[colour] : W_2;
+        static const Steps *const four[3] = {&fourColoursRed, &fourColoursGreen, &fourColoursBlue};
+        return colour < White ? *four[colour] : fourColoursWhite;
     }
     default: {
-        static const Steps *const three[3] = {&R_3, &G_3, &B_3};
+        static const Steps *const three[3] = {&threeColoursRed, &threeColoursGreen,
+                                              &threeColoursBlue};
         return colour < White ? *three[colour] : NoSteps;
     }
     }
@@ -57,7 +61,8 @@ const Steps &cmyDefault(const Fixture &fixture, int group, int kind)
     const auto &block = fixture.cmyWheelChannels;
     if (block[0][g] == 0 || block[1][g] == 0 || block[2][g] == 0)
         return NoSteps;
-    static const Steps *const tables[3] = {&Defaults::C_1, &Defaults::M_1, &Defaults::Y_1};
+    static const Steps *const tables[3] = {&Defaults::cmyCyan, &Defaults::cmyMagenta,
+                                           &Defaults::cmyYellow};
     return *tables[kind];
 }
 

@@ -376,7 +376,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults_data()
     QTest::newRow("short table") << QList<int>{10, 20} << cells({u"10"_s});
     // A level of four digits goes through the cell rule, which refuses it over the default.
     QTest::newRow("four digits") << QList<int>{1000, 20}
-                                 << cells({QString::number(Defaults::R_3[0])});
+                                 << cells({QString::number(Defaults::threeColoursRed[0])});
 }
 
 // The table names red and green; blue's column keeps the steps the page entry gives it.
@@ -403,7 +403,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
     QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
     QCOMPARE(columnTexts(f.colourMix, 0), red);
     QStringList blue;
-    for (int level : Defaults::B_3)
+    for (int level : Defaults::threeColoursBlue)
         blue << QString::number(level);
     QCOMPARE(columnTexts(f.colourMix, 2), blue);
 }
