@@ -25,16 +25,9 @@ private slots:
     void malformedDocumentsAreRefused();
 };
 
-// Every profile of the test data and of the reader's fuzz corpus.
 void TestProfileJson::roundTripGivesTheSameProfile_data()
 {
-    QTest::addColumn<QString>("path");
-    const QString fuzzCorpus = dataPath("../../fuzz/corpus/profilereader");
-    for (const QString &dir : { dataPath(""), fuzzCorpus }) {
-        const QString from = QDir(dir).dirName() + u'/';
-        for (const QFileInfo &file : QDir(dir).entryInfoList({ u"*.LDF"_s }, QDir::Files))
-            QTest::newRow(qPrintable(from + file.fileName())) << file.filePath();
-    }
+    addProfileCorpus();
 }
 
 // A valid profile written as JSON and built back is the profile "Save" writes of it: the file's

@@ -27,13 +27,7 @@ private slots:
 
 void TestQlcExport::importGivesTheChannelsBack_data()
 {
-    QTest::addColumn<QString>("path");
-    const QString fuzzCorpus = dataPath("../../fuzz/corpus/profilereader");
-    for (const QString &dir : { dataPath(""), fuzzCorpus }) {
-        const QString from = QDir(dir).dirName() + u'/';
-        for (const QFileInfo &file : QDir(dir).entryInfoList({ u"*.LDF"_s }, QDir::Files))
-            QTest::newRow(qPrintable(from + file.fileName())) << file.filePath();
-    }
+    addProfileCorpus();
 }
 
 // Every valid profile goes out as a definition in QLC+'s namespace whose one mode the import

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QLatin1StringView>
 #include <QString>
+#include <QTest>
 
 // Reading and writing whole files, and the test data kept in tests/data.
 namespace qx7::test {
@@ -30,5 +32,18 @@ inline QString dataPath(const char *name)
 
 // A QLC+ definition of a moving head with two modes, "Extended" of 9 channels and "Basic" of 4.
 inline const QString MiniSpot = dataPath("minispot.qxf");
+
+// A `_data()` table of one column, "path": every profile of the test data and of the reader's
+// fuzz corpus, valid or not.
+inline void addProfileCorpus()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &dir : {dataPath(""), dataPath("../../fuzz/corpus/profilereader")}) {
+        const QString from = QDir(dir).dirName() + u'/';
+        for (const QFileInfo &file :
+             QDir(dir).entryInfoList({QStringLiteral("*.LDF")}, QDir::Files))
+            QTest::newRow(qPrintable(from + file.fileName())) << file.filePath();
+    }
+}
 
 } // namespace qx7::test
