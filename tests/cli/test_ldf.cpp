@@ -530,6 +530,14 @@ void TestLdf::dashIsStandardInputAndOutput_data()
                                    << spotBytes() << exportQlcDefinition(spotFixture);
     QTest::newRow("build - -o -") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << json
                                   << spotBytes();
+    QTemporaryDir dir;
+    const QString imported = dir.filePath(u"basic.LDF"_s);
+    ldf({u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s, u"-o"_s, imported});
+    if (readFile(imported).isEmpty())
+        QFAIL("the import wrote no profile to compare with");
+    QTest::newRow("import -o -")
+        << QStringList{u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s, u"-o"_s, u"-"_s}
+        << QByteArray() << readFile(imported);
 }
 
 void TestLdf::dashIsStandardInputAndOutput()
