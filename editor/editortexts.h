@@ -19,6 +19,36 @@ inline QString openButton() { return QStringLiteral("Open . . ."); }
 inline QString saveButton() { return QStringLiteral("Save"); }
 inline QString saveAsButton() { return QStringLiteral("Save Fixture As "); }
 
+// Tooltips of the page bar; `keys` is the shortcut that presses the button.
+inline QString withKeys(const QString &what, const QString &keys)
+{
+    return QStringLiteral("%1 (%2)").arg(what, keys);
+}
+inline QString fixturePropertiesTip()
+{
+    return QStringLiteral("The channel table: name, channels, attributes, labels and defaults");
+}
+inline QString colourMixTip()
+{
+    return QStringLiteral(
+        "Levels of the red, green, blue, white, amber and UV channels, step by step");
+}
+inline QString cmyWheelTip()
+{
+    return QStringLiteral(
+        "Levels of the cyan, magenta, yellow and colour-wheel channels, step by step");
+}
+inline QString goboShowTip()
+{
+    return QStringLiteral("Levels of the gobo and show channels, step by step");
+}
+inline QString openTip()
+{
+    return QStringLiteral("Open a profile or import a QLC+ fixture definition");
+}
+inline QString saveTip() { return QStringLiteral("Save the profile"); }
+inline QString saveAsTip() { return QStringLiteral("Save the profile to another file"); }
+
 // Channel table
 inline QString fixtureName() { return QStringLiteral("Fixture name："); }
 inline QString channelCount() { return QStringLiteral("Number of Channels："); }
