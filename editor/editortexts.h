@@ -77,6 +77,28 @@ inline QString showTitle() { return QStringLiteral("Show"); }
 inline QString cmyTitle() { return QStringLiteral("CMY"); }
 inline QString wheelTitle() { return QStringLiteral("C_W"); }
 
+// Tooltips of the grids' column headers: what a column holds ("Red, group 2" where a grid has
+// groups of several kinds, "Gobo 1" where each column is a kind of its own), then its channel
+// ("CH7") or that it is idle.
+inline QString groupedColumn(const QString &kind, int group)
+{
+    return QStringLiteral("%1, group %2").arg(kind).arg(group);
+}
+inline QString numberedColumn(const QString &kind, int number)
+{
+    return QStringLiteral("%1 %2").arg(kind).arg(number);
+}
+// The colour wheel's columns: its attribute alone ("Color") would read as any colour.
+inline QString colourWheelColumns() { return QStringLiteral("Color wheel"); }
+inline QString columnInUse(const QString &channel, const QString &column)
+{
+    return QStringLiteral("%1 · %2").arg(channel, column);
+}
+inline QString columnIdle(const QString &column)
+{
+    return QStringLiteral("%1 · not in use").arg(column);
+}
+
 // Value range dialog
 inline QString minimum() { return QStringLiteral("Minimum："); }
 inline QString defaultLevel() { return QStringLiteral("Default："); }
