@@ -71,6 +71,14 @@ inline QString duplicateChannel() { return QStringLiteral("Duplicate"); }
 inline QString copyChannel() { return QStringLiteral("Copy channel"); }
 inline QString pasteChannels() { return QStringLiteral("Paste channels below"); }
 
+// Tooltips of the attribute entries whose channels take no value from the channel table:
+// `page` is the caption of the page their levels come from.
+inline QString levelFromPage(const QString &page)
+{
+    return QStringLiteral("Its level comes from the %1 page").arg(page);
+}
+inline QString levelFromRange() { return QStringLiteral("Default opens its speed range"); }
+
 // Titles of the derived pages' grids
 inline QString goboTitle() { return QStringLiteral("Gobo"); }
 inline QString showTitle() { return QStringLiteral("Show"); }
