@@ -1,10 +1,12 @@
 #include "attributebox.h"
 
+#include "editortexts.h"
 #include "model/catalogue.h"
+#include "model/grids.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QStyle>
 
 namespace qx7 {
@@ -47,6 +49,9 @@ AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(AttributeCount);
     setModel(entries);
+    // The box itself tells what its chosen entry's tooltip tells.
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this] { setToolTip(currentData(Qt::ToolTipRole).toString()); });
     // A Generic Channel's label stands in the box as its attribute (the placeholder text); it
     // is the row's real content, not a hint, so it is drawn like any entry.
     QPalette labelLikeEntry = palette();
@@ -59,11 +64,34 @@ AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
 
 QAbstractItemModel *AttributeBox::attributeEntries(QObject *parent)
 {
-    QStringList texts;
-    texts.reserve(AttributeCount);
-    for (int i = 0; i < AttributeCount; ++i)
-        texts << attributeText(i);
-    return new QStringListModel(texts, parent);
+    auto *entries = new QStandardItemModel(AttributeCount, 1, parent);
+    for (int i = 0; i < AttributeCount; ++i) {
+        auto *entry = new QStandardItem(QString(attributeText(i)));
+        entry->setEditable(false);
+        entry->setToolTip(entryTip(i));
+        entries->setItem(i, entry);
+    }
+    return entries;
+}
+
+QString AttributeBox::entryTip(int attribute)
+{
+    const Page page = pageOf(attribute);
+    switch (attributeInfo(attribute).kind) {
+    case ValueBoxKind::Fixed: {
+        if (page == Page::Main)
+            break;
+        const QString captions[] = {QString(), Text::colourMixButton(), Text::cmyWheelButton(),
+                                    Text::goboShowButton()};
+        static_assert(std::size(captions) == PageCount);
+        return Text::levelFromPage(captions[static_cast<int>(page)]);
+    }
+    case ValueBoxKind::Range:
+        return Text::levelFromRange();
+    case ValueBoxKind::Editable:
+        break;
+    }
+    return {};
 }
 
 QSize AttributeBox::sizeHint() const

@@ -21,7 +21,10 @@ public:
     explicit AttributeBox(QAbstractItemModel *entries, QWidget *parent = nullptr);
 
     // The catalogue's 46 attribute texts, in index order, as one list for many boxes.
+    // An entry's tooltip says where a channel of the attribute takes its level when the
+    // channel table does not: a derived page, or the speed range behind "Default".
     static QAbstractItemModel *attributeEntries(QObject *parent);
+    static QString entryTip(int attribute);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

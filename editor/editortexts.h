@@ -19,6 +19,36 @@ inline QString openButton() { return QStringLiteral("Open . . ."); }
 inline QString saveButton() { return QStringLiteral("Save"); }
 inline QString saveAsButton() { return QStringLiteral("Save Fixture As "); }
 
+// Tooltips of the page bar; `keys` is the shortcut that presses the button.
+inline QString withKeys(const QString &what, const QString &keys)
+{
+    return QStringLiteral("%1 (%2)").arg(what, keys);
+}
+inline QString fixturePropertiesTip()
+{
+    return QStringLiteral("The channel table: name, channels, attributes, labels and defaults");
+}
+inline QString colourMixTip()
+{
+    return QStringLiteral(
+        "Levels of the red, green, blue, white, amber and UV channels, step by step");
+}
+inline QString cmyWheelTip()
+{
+    return QStringLiteral(
+        "Levels of the cyan, magenta, yellow and colour-wheel channels, step by step");
+}
+inline QString goboShowTip()
+{
+    return QStringLiteral("Levels of the gobo and show channels, step by step");
+}
+inline QString openTip()
+{
+    return QStringLiteral("Open a profile or import a QLC+ fixture definition");
+}
+inline QString saveTip() { return QStringLiteral("Save the profile"); }
+inline QString saveAsTip() { return QStringLiteral("Save the profile to another file"); }
+
 // Channel table
 inline QString fixtureName() { return QStringLiteral("Fixture name："); }
 inline QString channelCount() { return QStringLiteral("Number of Channels："); }
@@ -41,11 +71,41 @@ inline QString duplicateChannel() { return QStringLiteral("Duplicate"); }
 inline QString copyChannel() { return QStringLiteral("Copy channel"); }
 inline QString pasteChannels() { return QStringLiteral("Paste channels below"); }
 
+// Tooltips of the attribute entries whose channels take no value from the channel table:
+// `page` is the caption of the page their levels come from.
+inline QString levelFromPage(const QString &page)
+{
+    return QStringLiteral("Its level comes from the %1 page").arg(page);
+}
+inline QString levelFromRange() { return QStringLiteral("Default opens its speed range"); }
+
 // Titles of the derived pages' grids
 inline QString goboTitle() { return QStringLiteral("Gobo"); }
 inline QString showTitle() { return QStringLiteral("Show"); }
 inline QString cmyTitle() { return QStringLiteral("CMY"); }
 inline QString wheelTitle() { return QStringLiteral("C_W"); }
+
+// Tooltips of the grids' column headers: what a column holds ("Red, group 2" where a grid has
+// groups of several kinds, "Gobo 1" where each column is a kind of its own), then its channel
+// ("CH7") or that it is idle.
+inline QString groupedColumn(const QString &kind, int group)
+{
+    return QStringLiteral("%1, group %2").arg(kind).arg(group);
+}
+inline QString numberedColumn(const QString &kind, int number)
+{
+    return QStringLiteral("%1 %2").arg(kind).arg(number);
+}
+// The colour wheel's columns: its attribute alone ("Color") would read as any colour.
+inline QString colourWheelColumns() { return QStringLiteral("Color wheel"); }
+inline QString columnInUse(const QString &channel, const QString &column)
+{
+    return QStringLiteral("%1 · %2").arg(channel, column);
+}
+inline QString columnIdle(const QString &column)
+{
+    return QStringLiteral("%1 · not in use").arg(column);
+}
 
 // Value range dialog
 inline QString minimum() { return QStringLiteral("Minimum："); }

@@ -1,5 +1,7 @@
 #include "leveltablemodel.h"
 
+#include "editortexts.h"
+#include "model/catalogue.h"
 #include "model/leveltable.h"
 
 #include <QStringList>
@@ -51,6 +53,13 @@ QVariant shown(int role, Text text, const QColor &background)
 LevelTableModel::LevelTableModel(LevelTable &table, QObject *parent)
     : QAbstractTableModel(parent)
     , m_table(table)
+{
+}
+
+LevelTableModel::LevelTableModel(LevelTable &table, Grid grid, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_table(table)
+    , m_grid(grid)
 {
 }
 
@@ -108,6 +117,11 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (section < 0 || section >= m_table.columnCount())
         return {};
+    if (role == Qt::ToolTipRole) {
+        if (!m_grid)
+            return {};
+        return gridColumnTip(*m_grid, section, m_table.columnChannel(section));
+    }
     return shown(
         role, [&] { return m_table.headerText(section) + u'\n' + m_table.caption(section); },
         m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption());
@@ -182,6 +196,20 @@ QItemSelection LevelTableModel::paste(const QModelIndex &topLeft, const QString 
         }
     }
     return QItemSelection(topLeft, index(bottom, right));
+}
+
+QString gridColumnTip(Grid grid, int column, int channel)
+{
+    const GridKind &kind = kindOfColumn(grid, column);
+    const int number = groupOfColumn(grid, column) + 1;
+    QString what;
+    if (gridShape(grid).kinds > 1)
+        what = Text::groupedColumn(attributeText(kind.attribute), number);
+    else if (kind.attribute == Attr::Color)
+        what = Text::numberedColumn(Text::colourWheelColumns(), number);
+    else
+        what = Text::numberedColumn(attributeText(kind.attribute), number);
+    return channel > 0 ? Text::columnInUse(channelHeader(channel), what) : Text::columnIdle(what);
 }
 
 bool LevelTableModel::isCell(const QModelIndex &index) const

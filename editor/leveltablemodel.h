@@ -1,9 +1,13 @@
 #pragma once
 
+#include "model/grids.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QItemSelection>
 #include <QModelIndexList>
+
+#include <optional>
 
 namespace qx7 {
 
@@ -29,6 +33,8 @@ class LevelTableModel : public QAbstractTableModel
 
 public:
     explicit LevelTableModel(LevelTable &table, QObject *parent = nullptr);
+    // One of the five grids: its column headers also say what each column holds.
+    LevelTableModel(LevelTable &table, Grid grid, QObject *parent = nullptr);
 
     const LevelTable &table() const { return m_table; }
 
@@ -40,6 +46,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Two lines over each column, "CH7" (or "CHX") over the caption; "1".."24" beside the rows.
+    // A grid's column header has a tooltip as well (gridColumnTip).
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -63,6 +70,11 @@ private:
     bool inUse(const QModelIndex &index) const;
 
     LevelTable &m_table;
+    std::optional<Grid> m_grid;
 };
+
+// The tooltip of a grid's column header: "CH7 · Red, group 2" while channel 7 uses it,
+// "Red, group 2 · not in use" while idle (channel 0); "CH8 · Gobo 1" in a grid of one kind.
+QString gridColumnTip(Grid grid, int column, int channel);
 
 } // namespace qx7

@@ -16,58 +16,66 @@ PageBar::PageBar(QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(18);
 
-    // Planned widths; wider only when the font needs it.
+    // Planned widths; wider only when the font needs it. Ctrl+1 .. Ctrl+4 press the page
+    // buttons; the current page's button is disabled, so its key does nothing either.
     const struct
     {
         Page page;
         QString caption;
+        QString tip;
         const char *name;
         int width;
+        QKeySequence keys;
     } pages[] = {
-        {Page::Main, Text::fixturePropertiesButton(), "fixturePropertiesButton", 137},
-        {Page::ColourMix, Text::colourMixButton(), "colourMixButton", 105},
-        {Page::CmyWheel, Text::cmyWheelButton(), "cmyWheelButton", 105},
-        {Page::GoboShow, Text::goboShowButton(), "goboShowButton", 105},
+        {Page::Main, Text::fixturePropertiesButton(), Text::fixturePropertiesTip(),
+         "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {Page::ColourMix, Text::colourMixButton(), Text::colourMixTip(), "colourMixButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {Page::CmyWheel, Text::cmyWheelButton(), Text::cmyWheelTip(), "cmyWheelButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_4)},
     };
     for (const auto &entry : pages) {
         QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
+        button->setToolTip(
+            Text::withKeys(entry.tip, entry.keys.toString(QKeySequence::NativeText)));
         m_pageButtons[static_cast<int>(entry.page)] = button;
         const Page page = entry.page;
         connect(button, &QPushButton::clicked, this, [this, page] { emit pageRequested(page); });
-    }
-    connect(addButton(Text::openButton(), QStringLiteral("openButton"), 105),
-            &QPushButton::clicked, this, &PageBar::openRequested);
-    connect(addButton(Text::saveButton(), QStringLiteral("saveButton"), 105),
-            &QPushButton::clicked, this, &PageBar::saveRequested);
-    connect(addButton(Text::saveAsButton(), QStringLiteral("saveAsButton"), 153),
-            &QPushButton::clicked, this, &PageBar::saveAsRequested);
-    layout->addStretch();
-
-    // The file commands from the keyboard, on every page.
-    const struct
-    {
-        QKeySequence keys;
-        void (PageBar::*signal)();
-    } shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested},
-    };
-    for (const auto &binding : shortcuts) {
-        auto *shortcut = new QShortcut(binding.keys, this);
+        auto *shortcut = new QShortcut(entry.keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, binding.signal);
-    }
-
-    // Ctrl+1 .. Ctrl+4 press the page buttons in the bar's order; the current page's button
-    // is disabled, so its key does nothing either.
-    const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4 };
-    for (int at = 0; at < 4; ++at) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | digits[at]), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        auto *button = static_cast<QPushButton *>(m_buttons[at]);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
+
+    // The file commands, from their buttons and from the keyboard on every page.
+    const struct
+    {
+        QString caption;
+        QString tip;
+        const char *name;
+        int width;
+        QKeySequence keys;
+        void (PageBar::*signal)();
+    } commands[] = {
+        {Text::openButton(), Text::openTip(), "openButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested},
+        {Text::saveButton(), Text::saveTip(), "saveButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
+        {Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested},
+    };
+    for (const auto &command : commands) {
+        QPushButton *button
+            = addButton(command.caption, QLatin1StringView(command.name), command.width);
+        button->setToolTip(
+            Text::withKeys(command.tip, command.keys.toString(QKeySequence::NativeText)));
+        connect(button, &QPushButton::clicked, this, command.signal);
+        auto *shortcut = new QShortcut(command.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, command.signal);
+    }
+    layout->addStretch();
 
     setCurrentPage(Page::Main);
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 using namespace qx7;
+using namespace Qt::StringLiterals;
 
 class TestChannelPage : public QObject
 {
@@ -21,6 +22,8 @@ private slots:
     void typedCount();
     void refusedChoiceResetsRow();
     void genericChannelShowsItsLabel();
+    void attributeTips_data();
+    void attributeTips();
     void valueBoxKeepsDigits_data();
     void valueBoxKeepsDigits();
     void refusedTextIsUndone_data();
@@ -143,6 +146,45 @@ void TestChannelPage::genericChannelShowsItsLabel()
     QTest::keyClicks(attribute, QStringLiteral("Pan"));
     QCOMPARE(attribute->currentIndex(), -1);
     QCOMPARE(editor.window.fixture().rows[0].attribute, int(Attr::GenericShowingLabel));
+}
+
+void TestChannelPage::attributeTips_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("tip");
+
+    const QString none;
+    QTest::newRow("red") << int(Attr::Red) << u"Its level comes from the RGBWAU page"_s;
+    QTest::newRow("UV") << int(Attr::UV) << u"Its level comes from the RGBWAU page"_s;
+    QTest::newRow("cyan") << int(Attr::Cyan) << u"Its level comes from the CMY-Color_W page"_s;
+    QTest::newRow("colour wheel") << int(Attr::Color)
+                                  << u"Its level comes from the CMY-Color_W page"_s;
+    QTest::newRow("gobo") << int(Attr::Gobo) << u"Its level comes from the Gobo--Show page"_s;
+    QTest::newRow("show") << int(Attr::Show) << u"Its level comes from the Gobo--Show page"_s;
+    QTest::newRow("strobe") << int(Attr::ShutterStrobe) << u"Default opens its speed range"_s;
+    // A value the channel table takes, or a fine channel beside a page's channel: no tooltip.
+    QTest::newRow("dimmer") << int(Attr::Dimmer) << none;
+    QTest::newRow("red fine") << int(Attr::RedFine) << none;
+    QTest::newRow("gobo rotate") << int(Attr::GoboRotate) << none;
+    QTest::newRow("no attribute") << int(Attr::None) << none;
+}
+
+// Every box lists the entries with their tooltips, and a chosen entry's tooltip is the box's.
+void TestChannelPage::attributeTips()
+{
+    QFETCH(int, attribute);
+    QFETCH(QString, tip);
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.setCount(36);
+    for (const int channel : {1, 36}) {
+        auto *box = editor.row<QComboBox>("attributeBox", channel);
+        QCOMPARE(box->itemText(attribute), QString(attributeText(attribute)));
+        QCOMPARE(box->itemData(attribute, Qt::ToolTipRole).toString(), tip);
+    }
+    editor.choose(2, Attr::Dimmer);
+    editor.choose(2, attribute);
+    QCOMPARE(editor.row<QComboBox>("attributeBox", 2)->toolTip(), tip);
 }
 
 void TestChannelPage::valueBoxKeepsDigits_data()

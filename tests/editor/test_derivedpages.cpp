@@ -109,6 +109,11 @@ void TestDerivedPages::pagesShowTheirGrids()
     auto *grid = editor.find<LevelTableView>(grids.last());
     QVERIFY(grid->isVisible());
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), header);
+    // The page's grids know what their columns hold.
+    QVERIFY(grid->model()
+                ->headerData(0, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .startsWith(QStringLiteral("CH1 · ")));
     QVERIFY(!isIdle(grid, 0));
     QVERIFY(isIdle(grid, 1));
     QCOMPARE(QApplication::focusWidget(), grid);

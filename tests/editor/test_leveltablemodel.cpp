@@ -7,6 +7,9 @@
 #include <QTest>
 
 using namespace qx7;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(qx7::Grid)
 
 namespace {
 
@@ -31,6 +34,9 @@ private slots:
     void headersAndLooks();
     void setData_data();
     void setData();
+    void columnTips_data();
+    void columnTips();
+    void headerTipFollowsTheBinding();
 };
 
 void TestLevelTableModel::passesTheModelTester()
@@ -121,6 +127,53 @@ void TestLevelTableModel::setData()
     QCOMPARE(changed.size(), changes);
     if (changes)
         QCOMPARE(changed.front().front().value<QModelIndex>(), cell);
+}
+
+void TestLevelTableModel::columnTips_data()
+{
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("tip");
+
+    // Groups of several kinds: the kind of the column and its group, counted from 1.
+    QTest::newRow("red of group 2") << Grid::ColourMix << 6 << 7 << u"CH7 · Red, group 2"_s;
+    QTest::newRow("UV of group 1") << Grid::ColourMix << 5 << 12 << u"CH12 · UV, group 1"_s;
+    QTest::newRow("idle amber") << Grid::ColourMix << 22 << 0 << u"Amber, group 4 · not in use"_s;
+    QTest::newRow("yellow of group 3") << Grid::Cmy << 8 << 3 << u"CH3 · Yellow, group 3"_s;
+    QTest::newRow("idle magenta") << Grid::Cmy << 1 << 0 << u"Magenta, group 1 · not in use"_s;
+    // One kind per column: numbered like the column's caption.
+    QTest::newRow("gobo 1") << Grid::Gobo << 0 << 8 << u"CH8 · Gobo 1"_s;
+    QTest::newRow("last gobo") << Grid::Gobo << 4 << 36 << u"CH36 · Gobo 5"_s;
+    QTest::newRow("idle show") << Grid::Shows << 3 << 0 << u"Show 4 · not in use"_s;
+    QTest::newRow("colour wheel") << Grid::ColourWheel << 1 << 20 << u"CH20 · Color wheel 2"_s;
+}
+
+void TestLevelTableModel::columnTips()
+{
+    QFETCH(Grid, grid);
+    QFETCH(int, column);
+    QFETCH(int, channel);
+    QFETCH(QString, tip);
+    QCOMPARE(gridColumnTip(grid, column, channel), tip);
+}
+
+void TestLevelTableModel::headerTipFollowsTheBinding()
+{
+    LevelTable table(Grid::ColourMix);
+    table.bindColumn(7, 9);
+    const LevelTableModel model(table, Grid::ColourMix);
+    QCOMPARE(
+        model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(), u"CH9 · Green, group 2"_s);
+    QCOMPARE(model.headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        u"Blue, group 2 · not in use"_s);
+    table.idleColumn(7);
+    QCOMPARE(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        u"Green, group 2 · not in use"_s);
+    // The rows carry no tooltip; a table of no grid has none either.
+    QVERIFY(!model.headerData(0, Qt::Vertical, Qt::ToolTipRole).isValid());
+    LevelTable gobo = goboTable();
+    QVERIFY(!LevelTableModel(gobo).headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
 QTEST_MAIN(TestLevelTableModel)
