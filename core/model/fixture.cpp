@@ -70,13 +70,6 @@ bool Fixture::applyCount(int count)
     return true;
 }
 
-bool Fixture::applyCountText(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok && applyCount(n);
-}
-
 Outcome Fixture::chooseAttribute(int s, int a)
 {
     if (s < 0 || s >= channelCount || a < 0 || a >= AttributeCount)

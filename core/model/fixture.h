@@ -119,8 +119,6 @@ struct Fixture
     // page pending; removing a Shutter/Strobe row gives its strobe record back its start values.
     // A count outside 0..36 changes nothing and returns false.
     bool applyCount(int count);
-    // Typed count text: applied only when it is a whole number from 0 to 36.
-    bool applyCountText(const QString &text);
 
     // The attribute check over the shown rows, then the choice's effects on the row.
     Outcome chooseAttribute(int row, int attribute);

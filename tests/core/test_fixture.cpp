@@ -30,8 +30,6 @@ class TestFixture : public QObject
 private slots:
     void startValues();
     void countGrowsAndShrinks();
-    void typedCountAppliesOnlyWhenValid_data();
-    void typedCountAppliesOnlyWhenValid();
     void attributeCheck_data();
     void attributeCheck();
     void refusalBelowTheChangedRowKeepsItsLabel();
@@ -89,29 +87,6 @@ void TestFixture::countGrowsAndShrinks()
     QVERIFY(!f.applyCount(37));
     QVERIFY(!f.applyCount(-1));
     QCOMPARE(f.channelCount, 3);
-}
-
-void TestFixture::typedCountAppliesOnlyWhenValid_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("count");
-
-    QTest::newRow("valid") << "5" << 5;
-    QTest::newRow("upper bound") << "36" << 36;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("above 36") << "40" << 2;
-    QTest::newRow("negative") << "-1" << 2;
-    QTest::newRow("letters") << "1a" << 2;
-    QTest::newRow("empty") << "" << 2;
-}
-
-void TestFixture::typedCountAppliesOnlyWhenValid()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, count);
-    Fixture f = fixtureWith({Attr::Pan, Attr::Tilt});
-    f.applyCountText(typed);
-    QCOMPARE(f.channelCount, count);
 }
 
 void TestFixture::attributeCheck_data()
