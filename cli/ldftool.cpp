@@ -455,7 +455,6 @@ int dispatch(const QStringList &arguments)
         "  import --list FILE.qxf...\n"
         "                      Prints each mode and its channel count, tab-separated.\n"
         "\n"
-        "\n"
         "A FILE or OUT of \"-\" is standard input or standard output.\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
     parser.addHelpOption();
