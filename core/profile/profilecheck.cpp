@@ -3,20 +3,13 @@
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "model/messages.h"
+#include "profilewriter.h"
 
 #include <QStringList>
-
-#include <tuple>
 
 namespace qx7 {
 
 namespace {
-
-constexpr int ColourGroups = 4;
-constexpr int GoboColumns = 5;
-constexpr int ShowColumns = 4;
-// Only the first three CMY groups are held to whole steps when saving.
-constexpr int CheckedCmyGroups = 3;
 
 CheckProblem onChannel(int row, CheckField field, const QString &what)
 {
@@ -49,15 +42,12 @@ CheckProblem onCell(Grid grid, int column, int row, const QString &text)
 void limits(const Fixture &f, QList<CheckProblem> &out)
 {
     int colourRows = 0;
-    std::array<int, AttributeCount> seen {};
     for (int i = 0; i < f.channelCount; ++i) {
         const int a = f.attributeOf(i);
-        if (a < 0 || a >= AttributeCount)
-            continue;
         if (isColourFamily(a) && ++colourRows == MaxColourRows + 1)
             out << onChannel(i, CheckField::Attribute, Msg::checkColourRoom());
         const int limit = occurrenceLimit(a);
-        if (limit > 0 && ++seen[static_cast<std::size_t>(a)] == limit + 1) {
+        if (limit > 0 && f.occurrenceOf(i) == limit + 1) {
             out << onChannel(
                 i, CheckField::Attribute, Msg::checkChannelRoom(QString(attributeText(a)), limit));
         }
@@ -77,48 +67,38 @@ void rows(const Fixture &f, QList<CheckProblem> &out)
     }
 }
 
-bool anyFirstGroup(const auto &binding, int kinds)
-{
-    for (int k = 0; k < kinds; ++k) {
-        if (binding[static_cast<std::size_t>(k)][0] != 0)
-            return true;
-    }
-    return false;
-}
-
-// A colour step gives all bound colours of its group a level or none. The colour-mix grid is
-// checked when it has channels, else the CMY grid.
+// A colour step gives all bound colours of its group a level or none: the first empty one of
+// a step that is neither is the problem.
 void colourSteps(const Fixture &f, QList<CheckProblem> &out)
 {
-    const bool colourMix = anyFirstGroup(f.colourMixChannels, 6);
-    const bool cmy = !colourMix && anyFirstGroup(f.cmyWheelChannels, 3);
-    if (!colourMix && !cmy)
+    const std::optional<ProfileWriter::WholeColourSteps> checked
+        = ProfileWriter::wholeColourSteps(f);
+    if (!checked)
         return;
-    const int kinds = colourMix ? 6 : 3;
-    const int groups = colourMix ? ColourGroups : CheckedCmyGroups;
-    const LevelTable &grid = colourMix ? f.colourMix : f.cmy;
-    const QString page = colourMix ? Msg::colourMixPage() : Msg::cmyWheelPage();
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int g = 0; g < groups; ++g) {
+    const Grid grid = checked->grid;
+    const LevelTable &table = f.grid(grid);
+    const QString page = Msg::pageName(gridShape(grid).page);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int g = 0; g < checked->groups; ++g) {
             int bound = 0;
             int filled = 0;
             int emptyColumn = -1;
             int emptyChannel = 0;
-            for (int k = 0; k < kinds; ++k) {
-                const auto kind = static_cast<std::size_t>(k);
-                const int channel = colourMix ? f.colourMixChannels[kind][std::size_t(g)]
-                                              : f.cmyWheelChannels[kind][std::size_t(g)];
+            for (const GridKind &kind : kindsOf(grid)) {
+                const int channel = f.binding(kind, g);
                 if (channel == 0)
                     continue;
                 ++bound;
-                const int column = g * kinds + k;
-                if (grid.hasValue(column, r))
+                const int column = gridColumn(kind, g);
+                if (table.hasValue(column, r)) {
                     ++filled;
-                else if (emptyColumn < 0)
-                    std::tie(emptyColumn, emptyChannel) = std::pair(column, channel);
+                } else if (emptyColumn < 0) {
+                    emptyColumn = column;
+                    emptyChannel = channel;
+                }
             }
             if (bound >= 2 && filled != 0 && filled != bound) {
-                out << onCell(colourMix ? Grid::ColourMix : Grid::Cmy, emptyColumn, r,
+                out << onCell(grid, emptyColumn, r,
                     Msg::checkColourStep(page, r + 1, g + 1, emptyChannel));
             }
         }
@@ -126,20 +106,20 @@ void colourSteps(const Fixture &f, QList<CheckProblem> &out)
 }
 
 // Gobo or show steps: read from step 1 on, each whole.
-void steps(const LevelTable &grid, const std::array<int, 5> &binding, int columnLimit, Grid where,
-    const QString &what, QList<CheckProblem> &out)
+void steps(const Fixture &f, Grid grid, const QString &what, QList<CheckProblem> &out)
 {
+    const LevelTable &table = f.grid(grid);
     int columns = 0;
-    for (int j = 0; j < columnLimit; ++j)
-        columns += binding[static_cast<std::size_t>(j)] != 0;
+    for (int j = 0; j < gridShape(grid).columns(); ++j)
+        columns += f.boundChannel(grid, j) != 0;
     if (columns == 0)
         return;
     int used = 0;
-    for (int r = 0; r < grid.rowCount(); ++r) {
+    for (int r = 0; r < table.rowCount(); ++r) {
         int filled = 0;
         int emptyColumn = -1;
-        for (int j = 0; j < columns && j < grid.columnCount(); ++j) {
-            if (grid.hasValue(j, r))
+        for (int j = 0; j < columns && j < table.columnCount(); ++j) {
+            if (table.hasValue(j, r))
                 ++filled;
             else if (emptyColumn < 0)
                 emptyColumn = j;
@@ -147,14 +127,13 @@ void steps(const LevelTable &grid, const std::array<int, 5> &binding, int column
         if (filled == 0)
             continue;
         if (used != r) {
-            out << onCell(where, 0, used, Msg::checkStepGap(what, used + 1));
+            out << onCell(grid, 0, used, Msg::checkStepGap(what, used + 1));
             used = r;
         }
         ++used;
         if (filled != columns) {
-            out << onCell(where, emptyColumn, r,
-                Msg::checkStepIncomplete(
-                    what, r + 1, binding[static_cast<std::size_t>(emptyColumn)]));
+            out << onCell(grid, emptyColumn, r,
+                Msg::checkStepIncomplete(what, r + 1, f.boundChannel(grid, emptyColumn)));
         }
     }
 }
@@ -194,8 +173,8 @@ QList<CheckProblem> checkFixture(const Fixture &f)
         problems << onFixture(CheckField::Count, Msg::checkCountZero());
     rows(f, problems);
     colourSteps(f, problems);
-    steps(f.gobo, f.goboShowChannels[0], GoboColumns, Grid::Gobo, Msg::checkGoboStep(), problems);
-    steps(f.shows, f.goboShowChannels[1], ShowColumns, Grid::Shows, Msg::checkShowStep(), problems);
+    steps(f, Grid::Gobo, Msg::checkGoboStep(), problems);
+    steps(f, Grid::Shows, Msg::checkShowStep(), problems);
     pending(f, problems);
     return problems;
 }

@@ -72,20 +72,16 @@ int firstEmptyStep(const QList<int> &usedRows)
     return 0;
 }
 
-// Within one colour group a colour step gives all its bound colours a level or none. The
-// colour-mix grid is checked when its page has a first channel; otherwise the CMY grid when it
-// has one, in its first three groups: the fourth takes no part, nor does the colour wheel.
+// Within one colour group a colour step gives all its bound colours a level or none.
 bool colourStepsComplete(const Fixture &f)
 {
-    const bool colourMix = hasFirstChannel(f, Page::ColourMix);
-    const bool cmy = hasFirstChannel(f, Page::CmyWheel, Grid::Cmy);
-    if (!colourMix && !cmy)
+    const std::optional<WholeColourSteps> checked = wholeColourSteps(f);
+    if (!checked)
         return true;
-    const Grid grid = colourMix ? Grid::ColourMix : Grid::Cmy;
-    const int groups = colourMix ? gridShape(grid).groups : 3;
+    const Grid grid = checked->grid;
     const LevelTable &table = f.grid(grid);
     for (int r = 0; r < table.rowCount(); ++r) {
-        for (int g = 0; g < groups; ++g) {
+        for (int g = 0; g < checked->groups; ++g) {
             int bound = 0;
             int filled = 0;
             for (const GridKind &kind : kindsOf(grid)) {
@@ -317,6 +313,15 @@ void levelRow(LineWriter &w, int width, std::span<const int> levels)
 }
 
 } // namespace
+
+std::optional<WholeColourSteps> wholeColourSteps(const Fixture &f)
+{
+    if (hasFirstChannel(f, Page::ColourMix))
+        return WholeColourSteps{Grid::ColourMix, gridShape(Grid::ColourMix).groups};
+    if (hasFirstChannel(f, Page::CmyWheel, Grid::Cmy))
+        return WholeColourSteps{Grid::Cmy, 3};
+    return std::nullopt;
+}
 
 Outcome validate(const Fixture &f)
 {

@@ -2,9 +2,12 @@
 
 #include "profile.h"
 
+#include "model/grids.h"
 #include "model/result.h"
 
 #include <QByteArray>
+
+#include <optional>
 
 namespace qx7 {
 
@@ -16,6 +19,17 @@ namespace ProfileWriter {
 // fixture cannot be saved. When several checks fail, the last one in check order is reported;
 // a pending mark beats everything.
 Outcome validate(const Fixture &fixture);
+
+// The colour grid whose steps "Save" holds whole (a step gives all bound colours of a group a
+// level or none), and over how many of its groups: the colour-mix grid when its page has a
+// first channel; otherwise the CMY grid, when it has one, in its first three groups (the fourth
+// takes no part, nor does the colour wheel). Nothing when neither page has a channel.
+struct WholeColourSteps
+{
+    Grid grid;
+    int groups;
+};
+std::optional<WholeColourSteps> wholeColourSteps(const Fixture &fixture);
 
 // What the profile of `fixture` holds.
 Profile profileOf(const Fixture &fixture);
