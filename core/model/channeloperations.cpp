@@ -15,31 +15,6 @@ struct Slot
     ChannelCopy made;
 };
 
-// The reason the attribute check would give for the rows, walking them as it does.
-std::optional<Reason> checkRows(const std::array<ChannelRow, MaxChannels> &rows, int count)
-{
-    bool rgb = false;
-    bool cmy = false;
-    for (int k = 0; k < count; ++k) {
-        rgb = rgb || isRgb(rows[k].attribute);
-        cmy = cmy || isCmy(rows[k].attribute);
-    }
-    std::array<int, AttributeCount + 1> seen {};
-    int colourCount = 0;
-    for (int k = 0; k < count; ++k) {
-        const int a = rows[k].attribute;
-        if (isColourFamily(a) && ++colourCount > MaxColourRows)
-            return Reason::ColourRowsBeyondLimit;
-        if ((isRgb(a) && cmy) || (isCmy(a) && rgb))
-            return Reason::RgbWithCmy;
-        // -1 counts among itself, as occurrenceOf counts it.
-        const int limit = occurrenceLimit(a);
-        if (limit > 0 && ++seen[static_cast<std::size_t>(a + 1)] > limit)
-            return Reason::OccurrenceBeyondLimit;
-    }
-    return std::nullopt;
-}
-
 // A new row as choosing its attribute makes it, with the copied label and value.
 ChannelRow madeRow(const ChannelCopy &copy, Page &mark)
 {
@@ -106,8 +81,9 @@ Outcome arrange(Fixture &f, const QList<Slot> &order)
             }
         }
     }
-    if (const std::optional<Reason> why = checkRows(rows, count))
-        return Refusal { *why };
+    if (const std::optional<AttributeClash> clash
+        = attributeCheck(std::span(rows).first(static_cast<std::size_t>(count)), -1))
+        return Refusal { clash->reason };
 
     for (Page page : DerivedPages) {
         if (channelsOfPage(f.rows, f.channelCount, page) != channelsOfPage(rows, count, page))

@@ -11,24 +11,43 @@ namespace {
 // again, so it stays pending until then.
 void pendPagesBinding(Fixture &f, int channel)
 {
-    const auto binds = [channel](const auto &binding) {
-        for (const auto &kind : binding) {
-            for (int bound : kind) {
-                if (bound == channel)
-                    return true;
-            }
+    for (const GridKind &kind : GridKinds) {
+        const GridShape &shape = gridShape(kind.grid);
+        for (int group = 0; group < shape.groups; ++group) {
+            if (f.binding(kind, group) == channel)
+                f.pagePending[shape.page] = true;
         }
-        return false;
-    };
-    if (binds(f.colourMixChannels))
-        f.pagePending[Page::ColourMix] = true;
-    if (binds(f.cmyWheelChannels))
-        f.pagePending[Page::CmyWheel] = true;
-    if (binds(f.goboShowChannels))
-        f.pagePending[Page::GoboShow] = true;
+    }
 }
 
 } // namespace
+
+std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, int chosen)
+{
+    bool rgb = false;
+    bool cmy = false;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        if (static_cast<int>(n) == chosen)
+            continue;
+        rgb = rgb || isRgb(rows[n].attribute);
+        cmy = cmy || isCmy(rows[n].attribute);
+    }
+    std::array<int, AttributeCount> seen{};
+    int colourRows = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int row = static_cast<int>(k);
+        const int a = rows[k].attribute;
+        if (isColourFamily(a) && ++colourRows > MaxColourRows)
+            return AttributeClash{row, Reason::ColourRowsBeyondLimit};
+        if ((isRgb(a) && cmy) || (isCmy(a) && rgb))
+            return AttributeClash{row, Reason::RgbWithCmy};
+        // Only attributes 1 to 44 have a limit; a Generic Channel (-1 or 45) has none.
+        const int limit = occurrenceLimit(a);
+        if (limit > 0 && ++seen[static_cast<std::size_t>(a)] > limit)
+            return AttributeClash{row, Reason::OccurrenceBeyondLimit};
+    }
+    return std::nullopt;
+}
 
 Fixture::Fixture()
     : colourMix(Grid::ColourMix)
@@ -77,36 +96,10 @@ Outcome Fixture::chooseAttribute(int s, int a)
     const int before = rows[s].attribute;
     rows[s].attribute = a;
 
-    std::optional<Reason> refusal;
-    int colourCount = 0;
-    for (int k = 0; k < channelCount && !refusal; ++k) {
-        const int ak = rows[k].attribute;
-        if (isColourFamily(ak) && ++colourCount > MaxColourRows) {
-            refusal = Reason::ColourRowsBeyondLimit;
-            break;
-        }
-        // Compare with what the shown rows carry now, never with a stale snapshot.
-        if (isRgb(ak) || isCmy(ak)) {
-            for (int n = 0; n < channelCount; ++n) {
-                if (n == s)
-                    continue;
-                const int an = rows[n].attribute;
-                if ((isRgb(ak) && isCmy(an)) || (isCmy(ak) && isRgb(an))) {
-                    refusal = Reason::RgbWithCmy;
-                    break;
-                }
-            }
-            if (refusal)
-                break;
-        }
-        const int limit = occurrenceLimit(ak);
-        if (limit > 0 && occurrenceOf(k) > limit) {
-            refusal = Reason::OccurrenceBeyondLimit;
-            break;
-        }
-        if (k != s)
-            continue;
-
+    const std::optional<AttributeClash> clash
+        = attributeCheck(std::span(rows).first(static_cast<std::size_t>(channelCount)), s);
+    // Rows above the choice passed; a clash further down comes after the choice took effect.
+    if (!clash || clash->row > s) {
         ChannelRow &row = rows[s];
         const AttributeInfo &info = attributeInfo(a);
         switch (info.kind) {
@@ -132,15 +125,15 @@ Outcome Fixture::chooseAttribute(int s, int a)
         }
     }
     ChannelRow &row = rows[s];
-    if (refusal) {
+    if (clash) {
         row.defaultValue.clear();
         row.look = ValueLook::Editable;
         row.attribute = Attr::None;
     }
     if (row.attribute != before)
         pendPagesBinding(*this, s + 1);
-    if (refusal)
-        return Refusal { *refusal };
+    if (clash)
+        return Refusal { clash->reason };
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace qx7 {
 
@@ -56,6 +57,19 @@ struct StrobeRangeTexts
 };
 
 // Where "Save" writes without asking.
+// The first row of a channel table that breaks a limit of the attribute check, and how.
+struct AttributeClash
+{
+    int row;
+    Reason reason;
+};
+
+// The attribute check, walking `rows` in channel order: more than MaxColourRows colour rows, red,
+// green or blue beside cyan, magenta or yellow, or more rows of one attribute than its
+// occurrence limit. A clash of colour kinds is looked for among the rows other than `chosen`
+// (the row whose attribute was just chosen; -1 for none), so that it falls on that row.
+std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, int chosen);
+
 struct ProfileFileState
 {
     QString path;
