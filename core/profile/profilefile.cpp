@@ -57,24 +57,31 @@ Result<Profile> parseProfileBytes(const QByteArray &bytes, const QString &shown)
     return parsed;
 }
 
-Outcome openProfileBytes(Fixture &fixture, const QByteArray &bytes, const QString &shown)
-{
-    const Result<Profile> read = parseProfileBytes(bytes, shown);
-    if (!read.value)
-        return read;
-    Outcome opened;
-    opened.notes = read.notes + ProfileReader::applyProfile(fixture, *read.value);
-    return opened;
-}
+namespace {
 
-Outcome openProfileFile(Fixture &fixture, const QString &path)
+// A profile read puts itself into the fixture; a refused one changes nothing.
+Outcome applyRead(Fixture &fixture, const Result<Profile> &read)
 {
-    const Result<Profile> read = readProfileFile(path);
     if (!read.value)
         return read;
     Outcome opened;
     // What was cut on reading comes first, then what the fixture could not place.
     opened.notes = read.notes + ProfileReader::applyProfile(fixture, *read.value);
+    return opened;
+}
+
+} // namespace
+
+Outcome openProfileBytes(Fixture &fixture, const QByteArray &bytes, const QString &shown)
+{
+    return applyRead(fixture, parseProfileBytes(bytes, shown));
+}
+
+Outcome openProfileFile(Fixture &fixture, const QString &path)
+{
+    const Outcome opened = applyRead(fixture, readProfileFile(path));
+    if (opened.refused())
+        return opened;
     fixture.file.path = path;
     fixture.file.appendExtension = false;
     fixture.file.pathSet = true;
