@@ -186,12 +186,19 @@ bool MainWindow::openNamedProfile(const QString &path)
         return false;
     const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
                             : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    finishOpen(opened);
+    return opened;
+}
+
+void MainWindow::finishOpen(bool opened)
+{
+    // An open or import is a step of its own; after a refused one, whatever did change is an
+    // ordinary step.
     if (opened)
         m_history->recordReplacement();
     else
         recordChange();
     showOpenedFixture();
-    return opened;
 }
 
 void MainWindow::pageRequested(Page target)
@@ -215,11 +222,7 @@ void MainWindow::openProfile()
 {
     if (!mayReplaceFixture(Text::beforeOpening()))
         return;
-    if (ProfileCommands::openProfile(m_fixture, m_dialogs))
-        m_history->recordReplacement();
-    else
-        recordChange();
-    showOpenedFixture();
+    finishOpen(ProfileCommands::openProfile(m_fixture, m_dialogs));
 }
 
 void MainWindow::newFixture()
@@ -303,20 +306,10 @@ void MainWindow::redo()
 void MainWindow::fixtureRestored()
 {
     for (Page page : DerivedPages) {
-        if (page != m_current) {
+        if (page == m_current)
+            showBindings(m_fixture, page);
+        else
             leavePage(m_fixture, page);
-            continue;
-        }
-        for (Grid grid : gridsOf(page)) {
-            LevelTable &table = m_fixture.grid(grid);
-            for (int column = 0; column < table.columnCount(); ++column) {
-                const int channel = m_fixture.boundChannel(grid, column);
-                if (channel > 0)
-                    table.bindColumn(column, channel);
-                else
-                    table.idleColumn(column);
-            }
-        }
     }
     showOpenedFixture();
 }

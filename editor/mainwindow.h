@@ -60,6 +60,8 @@ private:
     void saveProfile();
     void saveProfileAs();
     void showOpenedFixture();
+    // After "Open . . .", an import or a named file: the step, then the fixture shown.
+    void finishOpen(bool opened);
     // New: the fixture as at start-up, on the main page.
     void newFixture();
     void undo();

@@ -226,6 +226,20 @@ void leavePage(Fixture &fixture, Page page)
         fixture.grid(grid).idleAll();
 }
 
+void showBindings(Fixture &fixture, Page page)
+{
+    for (Grid grid : gridsOf(page)) {
+        LevelTable &table = fixture.grid(grid);
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const int channel = fixture.boundChannel(grid, column);
+            if (channel > 0)
+                table.bindColumn(column, channel);
+            else
+                table.idleColumn(column);
+        }
+    }
+}
+
 Result<Page> switchPage(Fixture &fixture, Page current, Page target)
 {
     if (target == current)

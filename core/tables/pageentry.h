@@ -37,6 +37,9 @@ inline Result<Page> enterGoboShow(Fixture &fixture, Origin origin)
 
 // Leaving a derived page idles its grids; the levels stay.
 void leavePage(Fixture &fixture, Page page);
+// The page on screen after its fixture was put back whole (undo, redo): its columns in use as
+// the bindings say, without the entry's rebuild.
+void showBindings(Fixture &fixture, Page page);
 
 // A page button while `current` is shown: leaves `current`, then enters `target`. The page left
 // idles its grids even when the target then refuses to open; the user gets them back by
