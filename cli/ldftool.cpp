@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -37,12 +38,6 @@ using namespace Qt::StringLiterals;
 namespace qx7::cli {
 
 namespace {
-
-int usageError(const QString &why)
-{
-    err() << "ldf: " << why << Qt::endl << "Try 'ldf --help'." << Qt::endl;
-    return Usage;
-}
 
 // Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
 // "Save" from writing it.
@@ -77,7 +72,7 @@ std::optional<StrobeRange> strobeRange(const Fixture &f, int row)
     const int record = f.strobeRecordOf(row);
     if (record >= StrobeRecords)
         return std::nullopt;
-    return StrobeRange{f.strobeRanges[record].minimum, f.strobeRanges[record].maximum};
+    return StrobeRange { f.strobeRanges[record].minimum, f.strobeRanges[record].maximum };
 }
 
 QString codeText(int attribute)
@@ -96,8 +91,7 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows"
-          << Qt::endl;
+    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows" << Qt::endl;
     for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
         for (int level : table->row(r))
@@ -226,7 +220,7 @@ int exportQlc(const QString &file, const QString &output)
     if (output == Dash)
         return flushOut() && writeStdout(bytes) ? Success : Failure;
     if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
-        warn({refused->message()});
+        warn({ refused->message() });
         return Failure;
     }
     return Success;
@@ -401,9 +395,193 @@ int import(const QStringList &files, const ImportRequest &request)
     return allGood ? Success : Failure;
 }
 
+// The commands, as the table calls them: the checks of the table are done, what is left are
+// the rules that join several options.
+
+int runCheck(const Invocation &call)
+{
+    return check(call.files, call.has(Option::Quiet));
+}
+
+int runShow(const Invocation &call)
+{
+    return show(call.files, call.has(Option::Json));
+}
+
+int runResave(const Invocation &call)
+{
+    if (call.has(Option::Output) && (call.has(Option::Into) || call.files.size() != 1))
+        return usageError(QStringLiteral("--output takes one file and no --into."));
+    if (call.has(Option::Into) && call.files.contains(Dash))
+        return usageError(QStringLiteral("--into needs named files, not \"-\"."));
+    return resave(call.files, call.output, call.into);
+}
+
+int runBuild(const Invocation &call)
+{
+    return build(call.files.first(), call.output);
+}
+
+int runExport(const Invocation &call)
+{
+    return exportQlc(call.files.first(), call.output);
+}
+
+int runImport(const Invocation &call)
+{
+    if (call.has(Option::List)) {
+        if (call.given.size() > 1)
+            return usageError(QStringLiteral("import --list takes no other option."));
+        return listModes(call.files);
+    }
+    if (call.has(Option::Mode) && call.has(Option::AllModes))
+        return usageError(QStringLiteral("import takes --mode or --all-modes, not both."));
+    if (call.has(Option::Output) && call.has(Option::Into))
+        return usageError(QStringLiteral("import takes -o or --into, not both."));
+    if (call.has(Option::Output) && (call.files.size() > 1 || call.has(Option::AllModes)))
+        return usageError(QStringLiteral("import -o writes one mode of one file; use --into."));
+    if (call.has(Option::Into) && !QFileInfo(call.into).isDir())
+        return usageError(QStringLiteral("--into: no directory \"%1\".").arg(call.into));
+    ImportRequest request;
+    request.output = call.output;
+    request.into = call.into;
+    request.allModes = call.has(Option::AllModes);
+    if (call.has(Option::Mode))
+        request.mode = call.mode;
+    return import(call.files, request);
+}
+
+// "a, b and c"
+QString listed(const QStringList &words)
+{
+    if (words.size() < 2)
+        return words.join(QString());
+    return words.first(words.size() - 1).join(u", "_s) + u" and "_s + words.last();
+}
+
 int dispatch(const QStringList &arguments);
 
 } // namespace
+
+const QList<OptionInfo> &options()
+{
+    static const QList<OptionInfo> table {
+        { Option::Quiet, { u"quiet"_s }, {}, u"print only problems."_s },
+        { Option::Json, { u"json"_s }, {}, u"print a JSON document."_s },
+        { Option::Output, { u"o"_s, u"output"_s }, u"file"_s,
+            u"write to <file> (\"-\": standard output)."_s },
+        { Option::Mode, { u"mode"_s }, u"name"_s, u"the mode to import, by name."_s },
+        { Option::List, { u"list"_s }, {}, u"print the modes and their channel counts."_s },
+        { Option::AllModes, { u"all-modes"_s }, {}, u"every mode of 36 channels or fewer."_s },
+        { Option::Into, { u"into"_s }, u"folder"_s,
+            u"write each profile into <folder> (import: one per mode)."_s },
+    };
+    return table;
+}
+
+const QList<Command> &commands()
+{
+    static const QList<Command> table {
+        { u"check"_s,
+            { { u"check FILE... [--quiet]"_s,
+                u"Opens each file as the editor does and lists every problem\n"
+                u"\"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
+                u"or one line per message."_s } },
+            { Option::Quiet }, {}, 1, -1, runCheck },
+        { u"show"_s,
+            { { u"show FILE... [--json]"_s,
+                u"Prints each fixture: name, channels and the colour, gobo and\n"
+                u"show tables; with --json a JSON document (docs/json.md)."_s } },
+            { Option::Json }, {}, 1, -1, runShow },
+        { u"resave"_s,
+            { { u"resave FILE... [-o OUT | --into DIR]"_s,
+                u"Opens each file and saves it as \"Save\" does: back to itself,\n"
+                u"into the folder DIR, or (one file) to OUT."_s } },
+            { Option::Output, Option::Into }, {}, 1, -1, runResave },
+        { u"build"_s,
+            { { u"build FILE.json -o OUT.LDF"_s,
+                u"Makes a profile from a JSON document as \"Save\" would; nothing\n"
+                u"is written when \"Save\" would refuse."_s } },
+            { Option::Output }, { Option::Output }, 1, 1, runBuild },
+        { u"export"_s,
+            { { u"export FILE -o OUT.qxf"_s,
+                u"Writes the profile as a QLC+ fixture definition of one mode\n"
+                u"(docs/qlc-export.md)."_s } },
+            { Option::Output }, { Option::Output }, 1, 1, runExport },
+        { u"import"_s,
+            { { u"import FILE.qxf [--mode NAME] [-o OUT.LDF]"_s,
+                  u"Starts a fixture from a mode of a QLC+ fixture definition (the\n"
+                  u"first mode of 36 channels or fewer without --mode). Prints its\n"
+                  u"channel table, or saves it to OUT as \"Save\" does. What became\n"
+                  u"Generic Channel, and why, goes to the error stream."_s },
+                { u"import FILE.qxf... [--mode NAME | --all-modes] --into DIR"_s,
+                    u"Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
+                    u"prints one line per profile written or mode refused."_s },
+                { u"import --list FILE.qxf..."_s,
+                    u"Prints each mode and its channel count, tab-separated."_s } },
+            { Option::Mode, Option::List, Option::AllModes, Option::Output, Option::Into }, {}, 1,
+            -1, runImport },
+    };
+    return table;
+}
+
+QString optionName(Option option)
+{
+    for (const OptionInfo &info : options()) {
+        if (info.id == option)
+            return u"--"_s + info.names.last();
+    }
+    return {};
+}
+
+QString helpDescription()
+{
+    QString text = u"Checks, shows, re-saves, builds, exports and imports fixture profiles\n"
+                   u"(.LDF) of the Orvia QX7 controller.\n\nCommands:\n"_s;
+    for (const Command &command : commands()) {
+        for (const CommandUsage &usage : command.usages) {
+            text += u"  "_s + usage.synopsis + u'\n';
+            for (const QString &line : usage.text.split(u'\n'))
+                text += QString(22, u' ') + line + u'\n';
+        }
+    }
+    return text
+        + u"\nA FILE or OUT of \"-\" is standard input or standard output.\n"
+          u"Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."_s;
+}
+
+QString optionNotTaken(Option option)
+{
+    QStringList takers;
+    for (const Command &command : commands()) {
+        if (command.options.contains(option))
+            takers << command.name;
+    }
+    return u"%1 belongs to %2."_s.arg(optionName(option), listed(takers));
+}
+
+QString optionRequired(const Command &command, Option option)
+{
+    return u"%1 needs %2."_s.arg(command.name, optionName(option));
+}
+
+QString optionNeedsValue(Option option)
+{
+    return u"%1 needs a value."_s.arg(optionName(option));
+}
+
+QString fileCountWrong(const Command &command)
+{
+    if (command.mostFiles == 1)
+        return u"%1 takes exactly one file."_s.arg(command.name);
+    return u"%1 needs at least one file."_s.arg(command.name);
+}
+
+int usageError(const QString &why)
+{
+    err() << "ldf: " << why << Qt::endl << "Try 'ldf --help'." << Qt::endl;
+    return Usage;
+}
 
 int run(const QStringList &arguments)
 {
@@ -423,179 +601,78 @@ namespace {
 int dispatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks, shows, re-saves and imports fixture profiles (.LDF) of the Orvia QX7\n"
-        "controller.\n"
-        "\n"
-        "Commands:\n"
-        "  check FILE... [--quiet]\n"
-        "                      Opens each file as the editor does and lists every problem\n"
-        "                      \"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
-        "                      or one line per message.\n"
-        "  show FILE... [--json]\n"
-        "                      Prints each fixture: name, channels and the colour, gobo and\n"
-        "                      show tables; with --json a JSON document (docs/json.md).\n"
-        "  resave FILE... [-o OUT | --into DIR]\n"
-        "                      Opens each file and saves it as \"Save\" does: back to itself,\n"
-        "                      into the folder DIR, or (one file) to OUT.\n"
-        "  build FILE.json -o OUT.LDF\n"
-        "                      Makes a profile from a JSON document as \"Save\" would; nothing\n"
-        "                      is written when \"Save\" would refuse.\n"
-        "  export FILE -o OUT.qxf\n"
-        "                      Writes the profile as a QLC+ fixture definition of one mode\n"
-        "                      (docs/qlc-export.md).\n"
-        "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
-        "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
-        "                      first mode of 36 channels or fewer without --mode). Prints its\n"
-        "                      channel table, or saves it to OUT as \"Save\" does. What became\n"
-        "                      Generic Channel, and why, goes to the error stream.\n"
-        "  import FILE.qxf... [--mode NAME | --all-modes] --into DIR\n"
-        "                      Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
-        "                      prints one line per profile written or mode refused.\n"
-        "  import --list FILE.qxf...\n"
-        "                      Prints each mode and its channel count, tab-separated.\n"
-        "\n"
-        "A FILE or OUT of \"-\" is standard input or standard output.\n"
-        "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
+    parser.setApplicationDescription(helpDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption jsonOption(
-        QStringLiteral("json"), QStringLiteral("show: print a JSON document."));
-    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral(
-            "resave, build, export, import: write to <file> (\"-\": standard output)."),
-        QStringLiteral("file"));
-    const QCommandLineOption modeOption(QStringLiteral("mode"),
-        QStringLiteral("import: the mode to import, by name."), QStringLiteral("name"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-        QStringLiteral("import: print the modes and their channel counts."));
-    const QCommandLineOption allModesOption(
-        QStringLiteral("all-modes"), QStringLiteral("import: every mode of 36 channels or fewer."));
-    const QCommandLineOption quietOption(
-        QStringLiteral("quiet"), QStringLiteral("check: print only problems."));
-    const QCommandLineOption intoOption(QStringLiteral("into"),
-        QStringLiteral("resave: write each profile into <folder>; import: one profile per mode."),
-        QStringLiteral("folder"));
-    parser.addOption(quietOption);
-    parser.addOption(jsonOption);
-    parser.addOption(outputOption);
-    parser.addOption(modeOption);
-    parser.addOption(listOption);
-    parser.addOption(allModesOption);
-    parser.addOption(intoOption);
-    parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show, resave, build, export or import."));
-    parser.addPositionalArgument(
-        QStringLiteral("files"),
-        QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
-        QStringLiteral("FILE..."));
+    QList<QCommandLineOption> parserOptions;
+    for (const OptionInfo &info : options()) {
+        QStringList takers;
+        for (const Command &command : commands()) {
+            if (command.options.contains(info.id))
+                takers << command.name;
+        }
+        parserOptions << QCommandLineOption(
+            info.names, takers.join(u", "_s) + u": "_s + info.text, info.valueName);
+        parser.addOption(parserOptions.last());
+    }
+    QStringList names;
+    for (const Command &command : commands())
+        names << command.name;
+    parser.addPositionalArgument(u"command"_s, u"one of "_s + names.join(u", "_s) + u'.');
+    parser.addPositionalArgument(u"files"_s,
+        u"Profile files; for import, a QLC+ fixture definition (.qxf)."_s, u"FILE..."_s);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(u"help"_s))
         parser.showHelp(Success);
-    if (parser.isSet(QStringLiteral("version")))
+    if (parser.isSet(u"version"_s))
         parser.showVersion();
 
-    QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
-        return usageError(QStringLiteral("no command given."));
-    const QString command = files.takeFirst();
-    const bool json = parser.isSet(jsonOption);
-    const bool hasOutput = parser.isSet(outputOption);
-    const bool hasMode = parser.isSet(modeOption);
-    const bool list = parser.isSet(listOption);
-    const bool allModes = parser.isSet(allModesOption);
-    const bool hasInto = parser.isSet(intoOption);
-    if ((hasMode || list || allModes) && command != QLatin1StringView("import"))
-        return usageError(QStringLiteral("--mode, --list and --all-modes belong to import."));
+    Invocation call;
+    call.files = parser.positionalArguments();
+    if (call.files.isEmpty())
+        return usageError(u"no command given."_s);
+    const QString name = call.files.takeFirst();
+    const auto command = std::find_if(
+        commands().begin(), commands().end(), [&name](const Command &c) { return c.name == name; });
+    if (command == commands().end())
+        return usageError(u"unknown command \"%1\"."_s.arg(name));
+
+    // An option the command does not take first: it tells more than one it lacks.
+    for (qsizetype o = 0; o < options().size(); ++o) {
+        if (parser.isSet(parserOptions[o]) && !command->options.contains(options()[o].id))
+            return usageError(optionNotTaken(options()[o].id));
+    }
+    for (qsizetype o = 0; o < options().size(); ++o) {
+        const OptionInfo &info = options()[o];
+        if (!parser.isSet(parserOptions[o])) {
+            if (command->required.contains(info.id))
+                return usageError(optionRequired(*command, info.id));
+            continue;
+        }
+        const QString value = parser.value(parserOptions[o]);
+        if (!info.valueName.isEmpty() && value.isEmpty())
+            return usageError(optionNeedsValue(info.id));
+        call.given << info.id;
+        if (info.id == Option::Output)
+            call.output = value;
+        else if (info.id == Option::Into)
+            call.into = value;
+        else if (info.id == Option::Mode)
+            call.mode = value;
+    }
+    const qsizetype fileCount = call.files.size();
+    if (fileCount < command->leastFiles
+        || (command->mostFiles >= 0 && fileCount > command->mostFiles))
+        return usageError(fileCountWrong(*command));
     try {
-        const bool quiet = parser.isSet(quietOption);
-        if (quiet && command != QLatin1StringView("check"))
-            return usageError(QStringLiteral("--quiet belongs to check."));
-        if (hasInto && command != QLatin1StringView("resave")
-            && command != QLatin1StringView("import"))
-            return usageError(QStringLiteral("--into belongs to resave and import."));
-        const QString outputName = parser.value(outputOption);
-        if (hasOutput && outputName.isEmpty())
-            return usageError(QStringLiteral("--output needs a file name."));
-        if (command == QLatin1StringView("check")) {
-            if (files.isEmpty())
-                return usageError(QStringLiteral("check needs at least one file."));
-            if (json || hasOutput)
-                return usageError(QStringLiteral("check takes no --json or --output."));
-            return check(files, quiet);
-        }
-        if (command == QLatin1StringView("show")) {
-            if (files.isEmpty())
-                return usageError(QStringLiteral("show needs at least one file."));
-            if (hasOutput)
-                return usageError(QStringLiteral("show takes no --output."));
-            return show(files, json);
-        }
-        if (command == QLatin1StringView("resave")) {
-            if (files.isEmpty())
-                return usageError(QStringLiteral("resave needs at least one file."));
-            if (json)
-                return usageError(QStringLiteral("resave takes no --json."));
-            if (hasOutput && (hasInto || files.size() != 1))
-                return usageError(QStringLiteral("--output takes one file and no --into."));
-            const QString into = parser.value(intoOption);
-            if (hasInto && (into.isEmpty() || files.contains(Dash)))
-                return usageError(QStringLiteral("--into needs a folder and named files."));
-            return resave(files, outputName, into);
-        }
-        if (command == QLatin1StringView("build")) {
-            if (files.size() != 1 || !hasOutput)
-                return usageError(QStringLiteral("build needs one document and --output."));
-            if (json)
-                return usageError(QStringLiteral("build takes no --json."));
-            return build(files.first(), outputName);
-        }
-        if (command == QLatin1StringView("export")) {
-            if (files.size() != 1 || !hasOutput)
-                return usageError(QStringLiteral("export needs one profile and --output."));
-            if (json)
-                return usageError(QStringLiteral("export takes no --json."));
-            return exportQlc(files.first(), outputName);
-        }
-        if (command == QLatin1StringView("import")) {
-            if (files.isEmpty())
-                return usageError(QStringLiteral("import needs at least one file."));
-            if (json)
-                return usageError(QStringLiteral("import takes no --json."));
-            if (list) {
-                if (hasMode || hasOutput || allModes || hasInto)
-                    return usageError(QStringLiteral("import --list takes no other option."));
-                return listModes(files);
-            }
-            ImportRequest request;
-            request.output = parser.value(outputOption);
-            request.into = parser.value(intoOption);
-            request.allModes = allModes;
-            if (hasMode)
-                request.mode = parser.value(modeOption);
-            if (hasOutput && request.output.isEmpty())
-                return usageError(QStringLiteral("--output needs a file name."));
-            if (hasInto && request.into.isEmpty())
-                return usageError(QStringLiteral("--into needs a directory."));
-            if (hasMode && allModes)
-                return usageError(QStringLiteral("import takes --mode or --all-modes, not both."));
-            if (hasOutput && hasInto)
-                return usageError(QStringLiteral("import takes -o or --into, not both."));
-            if (hasOutput && (files.size() > 1 || allModes))
-                return usageError(
-                    QStringLiteral("import -o writes one mode of one file; use --into."));
-            if (hasInto && !QFileInfo(request.into).isDir())
-                return usageError(QStringLiteral("--into: no directory \"%1\".").arg(request.into));
-            return import(files, request);
-        }
+        return command->run(call);
     } catch (const std::exception &e) {
         // Only a Qt without its GBK codec gets here: no profile can be read or written.
         err() << "ldf: " << e.what() << Qt::endl;
         return Failure;
     }
-    return usageError(QStringLiteral("unknown command \"%1\".").arg(command));
 }
 
 } // namespace

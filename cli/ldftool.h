@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace qx7::cli {
@@ -9,5 +11,65 @@ enum Exit { Success = 0, Failure = 1, Usage = 2 };
 
 // Runs ldf with its arguments (the program name first): check, show, resave or import.
 int run(const QStringList &arguments);
+
+// The options a command may take.
+enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into };
+
+struct OptionInfo
+{
+    Option id;
+    QStringList names; // the long name last
+    QString valueName; // empty for a switch
+    QString text;
+};
+
+// What ldf was asked: the command's files and the options given.
+struct Invocation
+{
+    QStringList files;
+    QList<Option> given;
+    QString output;
+    QString into;
+    QString mode;
+
+    bool has(Option option) const { return given.contains(option); }
+};
+
+// One way to call a command, as --help shows it.
+struct CommandUsage
+{
+    QString synopsis;
+    QString text; // lines of at most 62 characters
+};
+
+// A command of ldf: --help, the checks of its options and files, and the dispatch all come from
+// this. Rules that join several options are the command's own and give exit status 2 too.
+struct Command
+{
+    QString name;
+    QList<CommandUsage> usages;
+    QList<Option> options; // the options it may take
+    QList<Option> required; // of those, the ones it must have
+    int leastFiles = 1;
+    int mostFiles = -1; // -1: any number
+    int (*run)(const Invocation &) = nullptr;
+};
+
+const QList<OptionInfo> &options();
+const QList<Command> &commands();
+
+// The long form of an option, as messages and --help name it ("--output").
+QString optionName(Option option);
+// What --help prints before the options.
+QString helpDescription();
+
+// The message of a usage error that breaks a rule of the table, as ldf prints it.
+QString optionNotTaken(Option option);
+QString optionRequired(const Command &command, Option option);
+QString optionNeedsValue(Option option);
+QString fileCountWrong(const Command &command);
+
+// Says `why` and how to get help; returns Usage.
+int usageError(const QString &why);
 
 } // namespace qx7::cli

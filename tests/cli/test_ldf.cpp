@@ -1,3 +1,4 @@
+#include "ldftool.h"
 #include "model/fixture.h"
 #include "model/messages.h"
 #include "profile/profilecheck.h"
@@ -97,6 +98,7 @@ class TestLdf : public QObject
 
 private slots:
     void versionAndHelp();
+    void tableRulesAreChecked();
     void badUsage_data();
     void badUsage();
     void checkReportsWhatTheEditorShows();
@@ -130,61 +132,117 @@ void TestLdf::versionAndHelp()
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out.trimmed(), u"ldf " QX7_VERSION ""_s);
 
+    // Every way to call every command, and every option with the commands that take it.
     const Run help = ldf({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *word : {"check FILE... [--quiet]", "show FILE... [--json]",
-             "resave FILE... [-o OUT | --into DIR]", "build FILE.json -o OUT.LDF",
-             "import FILE.qxf [--mode NAME] [-o OUT.LDF]", "import --list FILE.qxf"})
-        QVERIFY2(help.out.contains(QLatin1StringView(word)), word);
+    for (const cli::Command &command : cli::commands()) {
+        for (const cli::CommandUsage &usage : command.usages) {
+            QVERIFY2(help.out.contains(u"  "_s + usage.synopsis + u'\n'),
+                qPrintable(usage.synopsis));
+            QVERIFY2(help.out.contains(usage.text.split(u'\n').first()), qPrintable(usage.text));
+        }
+    }
+    for (const cli::OptionInfo &option : cli::options()) {
+        QStringList takers;
+        for (const cli::Command &command : cli::commands()) {
+            if (command.options.contains(option.id))
+                takers << command.name;
+        }
+        QVERIFY2(help.out.contains(cli::optionName(option.id)), qPrintable(option.names.last()));
+        // Qt wraps the option texts.
+        QVERIFY2(help.out.simplified().contains(takers.join(u", "_s) + u": "_s + option.text),
+            qPrintable(option.text));
+    }
+}
+
+// Each command refuses, before it reads anything, every option it does not take and a missing
+// option it needs; a file that exists shows that the refusal does not come from reading it.
+void TestLdf::tableRulesAreChecked()
+{
+    const QString spot = dataPath("spot.LDF");
+    for (const cli::Command &command : cli::commands()) {
+        for (const cli::OptionInfo &option : cli::options()) {
+            if (command.options.contains(option.id))
+                continue;
+            QStringList arguments{command.name, u"--"_s + option.names.last()};
+            if (!option.valueName.isEmpty())
+                arguments << u"x"_s;
+            arguments << spot;
+            const Run run = ldf(arguments);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.err.startsWith(u"ldf: "_s + cli::optionNotTaken(option.id)),
+                qPrintable(run.err));
+        }
+        for (cli::Option required : command.required) {
+            const Run run = ldf({command.name, spot});
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(run.err.startsWith(u"ldf: "_s + cli::optionRequired(command, required)),
+                qPrintable(run.err));
+        }
+    }
 }
 
 void TestLdf::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("rule"); // the start of the message of the rule that fired
 
-    QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("unknown command") << QStringList{u"frob"_s, u"a.LDF"_s};
-    QTest::newRow("unknown option") << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s};
-    QTest::newRow("check without files") << QStringList{u"check"_s};
-    QTest::newRow("check with --json") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s};
+    const auto command = [](const char *name) {
+        for (const cli::Command &c : cli::commands()) {
+            if (c.name == QLatin1StringView(name))
+                return c;
+        }
+        return cli::Command{};
+    };
+    QTest::newRow("nothing") << QStringList{} << u"no command given."_s;
+    QTest::newRow("unknown command")
+        << QStringList{u"frob"_s, u"a.LDF"_s} << u"unknown command \"frob\"."_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s} << u"Unknown option 'frob'."_s;
+    QTest::newRow("too few files")
+        << QStringList{u"check"_s} << cli::fileCountWrong(command("check"));
+    QTest::newRow("too many files") << QStringList{u"build"_s, u"a.json"_s, u"b.json"_s, u"-o"_s,
+        u"c.LDF"_s} << cli::fileCountWrong(command("build"));
+    QTest::newRow("option not taken") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s}
+                                      << cli::optionNotTaken(cli::Option::Json);
+    QTest::newRow("option needed") << QStringList{u"export"_s, u"a.LDF"_s}
+                                   << cli::optionRequired(command("export"), cli::Option::Output);
+    QTest::newRow("empty value") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s, QString()}
+                                 << cli::optionNeedsValue(cli::Option::Output);
+    QTest::newRow("value missing")
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s} << u"Missing value after '--mode'."_s;
     QTest::newRow("resave two files to one")
-        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s};
-    QTest::newRow("--into for check")
-        << QStringList{u"check"_s, u"--into"_s, u"d"_s, u"a.LDF"_s};
-    QTest::newRow("--quiet for show") << QStringList{u"show"_s, u"--quiet"_s, u"a.LDF"_s};
-    QTest::newRow("build without -o") << QStringList{u"build"_s, u"a.json"_s};
-    QTest::newRow("export without -o") << QStringList{u"export"_s, u"a.LDF"_s};
-    QTest::newRow("show with -o") << QStringList{u"show"_s, u"a.LDF"_s, u"-o"_s, u"b.LDF"_s};
-    QTest::newRow("resave without file") << QStringList{u"resave"_s};
-    QTest::newRow("resave with --json") << QStringList{u"resave"_s, u"--json"_s, u"a.LDF"_s};
-    QTest::newRow("-o without its file") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s};
-    QTest::newRow("import without file") << QStringList{u"import"_s};
+        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s}
+        << u"--output takes one file and no --into."_s;
+    QTest::newRow("resave standard input into a folder")
+        << QStringList{u"resave"_s, u"-"_s, u"--into"_s, u"d"_s}
+        << u"--into needs named files, not \"-\"."_s;
     QTest::newRow("import -o with two files")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s};
+        << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s}
+        << u"import -o writes one mode of one file; use --into."_s;
     QTest::newRow("import --mode with --all-modes")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s};
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s}
+        << u"import takes --mode or --all-modes, not both."_s;
+    QTest::newRow("import -o with --into")
+        << QStringList{u"import"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s, u"--into"_s, u"."_s}
+        << u"import takes -o or --into, not both."_s;
     QTest::newRow("import --into a missing directory")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s};
-    QTest::newRow("import with --json") << QStringList{u"import"_s, u"--json"_s, u"a.qxf"_s};
-    QTest::newRow("--mode without its name")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s};
-    QTest::newRow("--list with --mode")
-        << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s};
-    QTest::newRow("--list with -o")
-        << QStringList{u"import"_s, u"--list"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s};
-    QTest::newRow("--mode for show")
-        << QStringList{u"show"_s, u"--mode"_s, u"Basic"_s, u"a.LDF"_s};
-    QTest::newRow("--list for check") << QStringList{u"check"_s, u"--list"_s, u"a.LDF"_s};
+        << QStringList{u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s}
+        << u"--into: no directory \"/nonexistent/dir\"."_s;
+    QTest::newRow("--list with another option")
+        << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s}
+        << u"import --list takes no other option."_s;
 }
 
 void TestLdf::badUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, rule);
     const Run run = ldf(arguments);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    QVERIFY(run.err.startsWith(u"ldf: "_s));
+    QCOMPARE(run.err, u"ldf: "_s + rule + u"\nTry 'ldf --help'.\n"_s);
 }
 
 void TestLdf::checkReportsWhatTheEditorShows()
