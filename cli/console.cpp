@@ -1,15 +1,21 @@
 #include "console.h"
 
 #include "model/fixture.h"
+#include "model/messages.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
+#include "profile/savefile.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace qx7::cli {
 
@@ -73,7 +79,27 @@ QTextStream &err()
 void warn(const QStringList &messages)
 {
     for (const QString &message : messages)
-        err() << "ldf: " << message << Qt::endl;
+        err() << "ldf: " << printable(message) << Qt::endl;
+}
+
+QString printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        // Control characters, line and paragraph separators, and the marks that turn or
+        // isolate the direction of the text that follows.
+        const QChar::Category category = c.category();
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+        if (!hidden)
+            shown += c;
+        else if (c.unicode() < 0x100)
+            shown += u"\\x"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else
+            shown += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+    }
+    return shown;
 }
 
 // How messages name standard input.
@@ -82,24 +108,60 @@ QString shownName(const QString &file)
     return file == Dash ? QStringLiteral("standard input") : file;
 }
 
-// Reads a whole input: a file, or standard input for "-".
+// Reads a whole input: a file, or standard input for "-". A pipe gives its bytes as the
+// producer writes them, so standard input is read until its end, not once.
 Result<QByteArray> readInput(const QString &file, qint64 limit)
 {
-    QFile in;
-    const bool opened = file == Dash ? in.open(stdin, QIODevice::ReadOnly)
-                                     : (in.setFileName(file), in.open(QIODevice::ReadOnly));
-    if (!opened) {
-        return Refusal {
-            .reason = Reason::FileUnreadable, .file = shownName(file), .text = in.errorString()
-        };
+    const auto unreadable = [&file](const QString &why) {
+        return Refusal { .reason = Reason::FileUnreadable, .file = shownName(file), .text = why };
+    };
+    if (file != Dash) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return unreadable(in.errorString());
+        const QByteArray bytes = in.read(limit + 1);
+        if (in.error() != QFileDevice::NoError)
+            return unreadable(in.errorString());
+        return bytes;
     }
-    const QByteArray bytes = in.read(limit + 1);
-    if (in.error() != QFileDevice::NoError) {
-        return Refusal {
-            .reason = Reason::FileUnreadable, .file = shownName(file), .text = in.errorString()
-        };
+    QByteArray bytes;
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
     }
+    // One byte more than the limit tells the caller it is larger; the rest is not kept.
+    if (bytes.size() > limit + 1)
+        bytes.truncate(limit + 1);
     return bytes;
+}
+
+// The same file as `other`: device and inode, so that another name, a link or standard input
+// redirected from it is found too.
+bool sameFile(const QString &file, const QString &other)
+{
+    struct stat a = {};
+    struct stat b = {};
+    const bool statted = file == Dash ? ::fstat(STDIN_FILENO, &a) == 0
+                                      : ::stat(QFile::encodeName(file).constData(), &a) == 0;
+    if (!statted || ::stat(QFile::encodeName(other).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Refuses to write `output` when it is the input `file`: the input would be lost.
+bool outputIsInput(const QString &file, const QString &output)
+{
+    if (output == Dash || !sameFile(file, output))
+        return false;
+    warn({ Msg::outputIsInput(shownName(output)) });
+    return true;
 }
 
 // Opens a profile as "Open . . ." does; "-" reads it from standard input.
@@ -127,6 +189,33 @@ Exit saveTo(Fixture &fixture, const QString &output)
     ConsoleDialogs dialogs;
     const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
     return saved && !dialogs.failed ? Success : Failure;
+}
+
+std::optional<QString> saveUnderFreeName(
+    Fixture &fixture, const QDir &folder, const QString &base, QSet<QString> &used)
+{
+    if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+        warn(check.messages());
+        return std::nullopt;
+    }
+    const QByteArray bytes = ProfileWriter::buildProfile(fixture);
+    for (int n = 1;; ++n) {
+        const QString name = base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+        // Names this run made count as taken in any letter case, as on a file system that
+        // does not tell them apart.
+        if (used.contains(name.toLower()))
+            continue;
+        const QString path = folder.filePath(name);
+        bool taken = false;
+        if (const std::optional<Refusal> refused = saveNewFile(path, bytes, taken); !taken) {
+            if (refused) {
+                warn({ refused->message() });
+                return std::nullopt;
+            }
+            used.insert(name.toLower());
+            return path;
+        }
+    }
 }
 
 } // namespace qx7::cli

@@ -6,6 +6,8 @@
 #include "profile/userdialogs.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -30,18 +32,33 @@ bool writeStdout(const QByteArray &bytes);
 int &outError();
 
 QTextStream &err();
-// Each message on the error stream, as "ldf: message".
+// Each message on the error stream, as "ldf: message", through printable().
 void warn(const QStringList &messages);
+// `text` with every character that could break or forge a line of ldf's output escaped: control
+// characters as \xNN, line separators and direction marks as \uNNNN. Every name from outside
+// (files, modes) goes through it before ldf prints it.
+QString printable(const QString &text);
 
 // How messages name a file: standard input for "-".
 QString shownName(const QString &file);
 // Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or
 // standard input for "-".
 Result<QByteArray> readInput(const QString &file, qint64 limit);
+// Whether `file` ("-": standard input) and `other` are one file on the disk.
+bool sameFile(const QString &file, const QString &other);
+// Says so and returns true when writing `output` would replace the input `file`.
+bool outputIsInput(const QString &file, const QString &output);
 // Opens a profile as "Open . . ." does; "-" reads it from standard input.
 Outcome openInput(Fixture &fixture, const QString &file);
 // Saves as "Save" does: to the file `output`, or for "-" to standard output.
 Exit saveTo(Fixture &fixture, const QString &output);
+
+// Saves as "Save" does into `folder`, as BASE.LDF or, when that name is taken, the first free
+// one of BASE-2.LDF, BASE-3.LDF …: nothing that is there, not even a link, is replaced or
+// followed. `used` holds the names (in lower case) this run made. Returns the path written, or
+// nothing after saying why.
+std::optional<QString> saveUnderFreeName(
+    Fixture &fixture, const QDir &folder, const QString &base, QSet<QString> &used);
 
 // Saving from the command line asks nothing: the file is always named, and every message goes to
 // the error stream.

@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -39,6 +40,9 @@ namespace qx7::cli {
 
 namespace {
 
+// JSON documents and fixture definitions read whole: anything larger is none.
+constexpr qint64 MaxDocumentBytes = 16 * MaxProfileBytes;
+
 // Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
 // "Save" from writing it.
 int check(const QStringList &files, bool quiet)
@@ -51,9 +55,9 @@ int check(const QStringList &files, bool quiet)
         if (!opened.refused())
             messages << problemTexts(checkFixture(fixture));
         if (messages.isEmpty() && !quiet)
-            out() << file << ": OK" << Qt::endl;
+            out() << printable(file) << ": OK" << Qt::endl;
         for (const QString &message : messages)
-            out() << file << ": " << message << Qt::endl;
+            out() << printable(file) << ": " << printable(message) << Qt::endl;
         allGood = allGood && messages.isEmpty();
     }
     return allGood ? Success : Failure;
@@ -142,14 +146,14 @@ int show(const QStringList &files, bool json)
         const Profile profile = ProfileWriter::profileOf(fixture);
         if (json) {
             QJsonObject document = ProfileJson::toJson(profile);
-            document.insert(QStringLiteral("file"), file);
+            document.insert(QStringLiteral("file"), file); // JSON escapes what it must
             document.insert(
                 QStringLiteral("messages"), QJsonArray::fromStringList(opened.messages()));
             documents << document;
         } else {
             warn(opened.messages());
             if (files.size() > 1)
-                out() << "File: " << file << Qt::endl;
+                out() << "File: " << printable(file) << Qt::endl;
             showText(fixture, profile);
         }
     }
@@ -163,10 +167,12 @@ int show(const QStringList &files, bool json)
 }
 
 // Loads as "Open . . ." does and saves as "Save" does: back to each file (standard input back to
-// standard output), into the folder `into`, or to `output`.
+// standard output), to `output`, or into the folder `into` under its own name or, where that is
+// taken, the next free one (and says so).
 int resave(const QStringList &files, const QString &output, const QString &into)
 {
     bool allSaved = true;
+    QSet<QString> used;
     for (const QString &file : files) {
         Fixture fixture;
         const Outcome opened = openInput(fixture, file);
@@ -175,27 +181,66 @@ int resave(const QStringList &files, const QString &output, const QString &into)
             allSaved = false;
             continue;
         }
-        QString target = output;
-        if (!into.isEmpty())
-            target = QDir(into).filePath(QFileInfo(file).fileName());
-        else if (target.isEmpty())
-            target = file;
-        allSaved = saveTo(fixture, target) == Success && allSaved;
+        if (!into.isEmpty()) {
+            const QFileInfo source(file);
+            const QString base = source.fileName().chopped(source.suffix().size() + 1);
+            const std::optional<QString> saved = saveUnderFreeName(fixture, QDir(into), base, used);
+            const QString planned = QDir(into).filePath(base + u".LDF"_s);
+            if (saved && *saved != planned)
+                warn({ Msg::savedUnderFreeName(planned, *saved) });
+            allSaved = saved && allSaved;
+            continue;
+        }
+        allSaved = saveTo(fixture, output.isEmpty() ? file : output) == Success && allSaved;
     }
     return allSaved ? Success : Failure;
+}
+
+// The first name or label of `profile` that the editor would not take as typed, named as the
+// document names it; the same rule as typing, so that no field is changed or cut on the way.
+std::optional<Refusal> refusedText(const Profile &profile, const QString &shown)
+{
+    Fixture typed;
+    typed.applyCount(static_cast<int>(profile.channels.size()));
+    const auto refused = [&shown](const QString &field, const Outcome &typing) {
+        return Refusal { .reason = Reason::NotAProfile,
+            .file = shown,
+            .text = Msg::jsonFieldRefused(field, typing.message()) };
+    };
+    if (const Outcome named = typed.setName(profile.name); named.refused())
+        return refused(u"name"_s, named);
+    for (int i = 0; i < profile.channels.size(); ++i) {
+        if (const Outcome labelled = typed.setLabel(i, profile.channels[i].label);
+            labelled.refused())
+            return refused(u"channels[%1].label"_s.arg(i), labelled);
+    }
+    return std::nullopt;
 }
 
 // Makes a profile from a JSON document as "Save" would write the fixture it describes.
 int build(const QString &file, const QString &output)
 {
-    const Result<QByteArray> read = readInput(file, 16 * MaxProfileBytes);
+    if (outputIsInput(file, output))
+        return Failure;
+    const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
     if (!read.value) {
         warn(read.messages());
+        return Failure;
+    }
+    if (read.value->size() > MaxDocumentBytes) {
+        warn({ Refusal { .reason = Reason::NotAProfile,
+            .file = shownName(file),
+            .text = Msg::jsonTooLarge(MaxDocumentBytes) }
+                   .message() });
         return Failure;
     }
     const Result<Profile> described = ProfileJson::fromJson(*read.value, shownName(file));
     if (!described.value) {
         warn(described.messages());
+        return Failure;
+    }
+    if (const std::optional<Refusal> refused = refusedText(*described.value, shownName(file))) {
+        warn({ refused->message() });
         return Failure;
     }
     Fixture fixture;
@@ -211,6 +256,8 @@ int build(const QString &file, const QString &output)
 // Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
 int exportQlc(const QString &file, const QString &output)
 {
+    if (outputIsInput(file, output))
+        return Failure;
     Fixture fixture;
     const Outcome opened = openInput(fixture, file);
     warn(opened.messages());
@@ -226,13 +273,29 @@ int exportQlc(const QString &file, const QString &output)
     return Success;
 }
 
+// A QLC+ fixture definition from a file, or for "-" from standard input.
+Result<QlcDefinition> readDefinition(const QString &file)
+{
+    if (file != Dash)
+        return readQlcDefinition(file);
+    const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
+    if (!read.value)
+        return read.refusal.value_or(Refusal {});
+    if (read.value->size() > MaxDocumentBytes) {
+        return Refusal { .reason = Reason::QlcCannotOpen,
+            .file = shownName(file),
+            .text = Msg::jsonTooLarge(MaxDocumentBytes) };
+    }
+    return readQlcDefinition(*read.value, shownName(file));
+}
+
 // Each mode of each file with its channel count, tab-separated; with several files each line
 // starts with the file.
 int listModes(const QStringList &files)
 {
     bool allRead = true;
     for (const QString &file : files) {
-        const Result<QlcDefinition> read = readQlcDefinition(file);
+        const Result<QlcDefinition> read = readDefinition(file);
         if (!read.value) {
             warn(read.messages());
             allRead = false;
@@ -240,8 +303,8 @@ int listModes(const QStringList &files)
         }
         for (const QlcMode &mode : read.value->modes) {
             if (files.size() > 1)
-                out() << file << '\t';
-            out() << mode.name << '\t' << mode.channels.size() << Qt::endl;
+                out() << printable(file) << '\t';
+            out() << printable(mode.name) << '\t' << mode.channels.size() << Qt::endl;
         }
     }
     return allRead ? Success : Failure;
@@ -256,13 +319,17 @@ struct ImportRequest
     QString into; // a directory, one profile per mode
 };
 
-// A file name made of the definition's file name and the mode's name: letters, digits, '-' and
-// '_' only, so that it is safe on every file system and the same for the same input.
+// A file name made of the definition's file name and the mode's name, the same for the same
+// input and safe on every file system: letters lose their accents ("été" gives "ete"), and
+// what is then not an ASCII letter, digit, '-' or '_' becomes one '-'. A name a system keeps for
+// a device (CON, NUL, COM1 …) gets a '_'.
 QString profileFileName(const QString &file, const QString &mode)
 {
     const auto safe = [](const QString &text) {
         QString name;
-        for (QChar c : text) {
+        for (QChar c : text.normalized(QString::NormalizationForm_KD)) {
+            if (c.category() == QChar::Mark_NonSpacing)
+                continue;
             const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
                 || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
             if (plain)
@@ -279,20 +346,29 @@ QString profileFileName(const QString &file, const QString &mode)
     QString base = safe(QFileInfo(file).completeBaseName());
     if (base.isEmpty())
         base = QStringLiteral("fixture");
+    static const QRegularExpression deviceName(
+        u"^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"_s, QRegularExpression::CaseInsensitiveOption);
+    if (deviceName.match(base).hasMatch())
+        base += u'_';
     const QString modePart = safe(mode);
     return modePart.isEmpty() ? base : base + u"__"_s + modePart;
 }
 
 // The fixture saved as "Save" saves it, or its channel table printed and checked. The notes
 // and refusals go to the error stream.
+// Entered once more: an import whose page entry was refused still has that refusal.
+bool enteredAgain(Fixture &fixture)
+{
+    const QList<Refusal> refusals = enterDerivedPages(fixture);
+    for (const Refusal &refusal : refusals)
+        warn({ refusal.message() });
+    return refusals.isEmpty();
+}
+
 bool saveImport(Fixture &fixture, const QString &output)
 {
-    // Entered once more: an import whose page entry was refused still has that refusal.
-    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
-        for (const Refusal &refusal : refusals)
-            warn({ refusal.message() });
+    if (!enteredAgain(fixture))
         return false;
-    }
     if (output.isEmpty()) {
         showChannels(fixture, ProfileWriter::profileOf(fixture));
         if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
@@ -315,6 +391,8 @@ bool isTerminal(FILE *stream)
 // the mode, and one line per profile written or mode refused. Any refusal gives exit status 1.
 int import(const QStringList &files, const ImportRequest &request)
 {
+    if (!request.output.isEmpty() && outputIsInput(files.first(), request.output))
+        return Failure;
     const bool bulk = !request.into.isEmpty();
     const bool progress = bulk && isTerminal(stderr);
     QSet<QString> written;
@@ -322,14 +400,14 @@ int import(const QStringList &files, const ImportRequest &request)
     for (qsizetype f = 0; f < files.size(); ++f) {
         const QString &file = files[f];
         if (progress) {
-            err() << "\r\x1b[K[" << f + 1 << '/' << files.size() << "] " << file;
+            err() << "\r\x1b[K[" << f + 1 << '/' << files.size() << "] " << printable(file);
             err().flush();
         }
         const auto clearProgress = [&] {
             if (progress)
                 err() << "\r\x1b[K";
         };
-        const Result<QlcDefinition> read = readQlcDefinition(file);
+        const Result<QlcDefinition> read = readDefinition(file);
         if (!read.value) {
             clearProgress();
             warn(read.messages());
@@ -351,13 +429,13 @@ int import(const QStringList &files, const ImportRequest &request)
             if (!definition.modes.isEmpty()) {
                 clearProgress();
                 const QlcMode &taken = definition.modes[modes.first()];
-                err() << "ldf: " << file << ": mode \"" << taken.name << "\" ("
-                      << taken.channels.size() << " channels)" << Qt::endl;
+                err() << "ldf: " << printable(file) << ": mode \"" << printable(taken.name)
+                      << "\" (" << taken.channels.size() << " channels)" << Qt::endl;
             }
         }
         if (modes.isEmpty()) {
             clearProgress();
-            out() << file << ": refused: no mode of 1 to 36 channels" << Qt::endl;
+            out() << printable(file) << ": refused: no mode of 1 to 36 channels" << Qt::endl;
             allGood = false;
         }
         for (int m : std::as_const(modes)) {
@@ -367,26 +445,25 @@ int import(const QStringList &files, const ImportRequest &request)
             const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
             if (!imported.value) {
                 if (bulk)
-                    out() << file << ": mode \"" << modeName << "\": refused" << Qt::endl;
+                    out() << printable(file) << ": mode \"" << printable(modeName) << "\": refused"
+                          << Qt::endl;
                 warn(imported.messages());
                 allGood = false;
                 continue;
             }
             warn(imported.notes);
-            QString output = request.output;
-            if (bulk) {
-                const QString base = profileFileName(file, modeName);
-                QString name = base + u".LDF"_s;
-                for (int n = 2; written.contains(name.toLower()); ++n)
-                    name = base + u'-' + QString::number(n) + u".LDF"_s;
-                written.insert(name.toLower());
-                output = QDir(request.into).filePath(name);
+            if (!bulk) {
+                allGood = saveImport(*imported.value, request.output) && allGood;
+                continue;
             }
-            const bool saved = saveImport(*imported.value, output);
-            if (bulk) {
-                out() << file << ": mode \"" << modeName
-                      << "\": " << (saved ? output : u"refused"_s) << Qt::endl;
+            // A name that is taken, by this run or before it, is left alone for the next free one.
+            std::optional<QString> saved;
+            if (enteredAgain(*imported.value)) {
+                saved = saveUnderFreeName(
+                    *imported.value, QDir(request.into), profileFileName(file, modeName), written);
             }
+            out() << printable(file) << ": mode \"" << printable(modeName)
+                  << "\": " << printable(saved.value_or(u"refused"_s)) << Qt::endl;
             allGood = allGood && saved;
         }
     }

@@ -176,10 +176,30 @@ inline QString writeFailed(const QString &what, const QString &reason)
 {
     return QStringLiteral("writing to %1 failed: %2.").arg(what, reason);
 }
+// A command's output that is one of its inputs.
+inline QString outputIsInput(const QString &file)
+{
+    return QStringLiteral("%1 is also an input file: nothing was written, the input would be lost")
+        .arg(file);
+}
+// A name already taken in the folder of a bulk save, and the free one used instead.
+inline QString savedUnderFreeName(const QString &taken, const QString &used)
+{
+    return QStringLiteral("%1 exists and was left alone: saved as %2").arg(taken, used);
+}
 // A JSON document that does not describe a profile: what is wrong with it
 inline QString jsonNotJson(const QString &error, int offset)
 {
     return QStringLiteral("it is not JSON (%1 at byte %2)").arg(error).arg(offset);
+}
+inline QString jsonTooLarge(qint64 limit)
+{
+    return QStringLiteral("it is larger than %1 bytes, far more than any profile").arg(limit);
+}
+// A field of a JSON document the editor would not take when typed, named as in the document.
+inline QString jsonFieldRefused(const QString &field, const QString &why)
+{
+    return QStringLiteral("%1: %2").arg(field, why);
 }
 inline QString jsonFormat(int format)
 {
@@ -255,6 +275,10 @@ inline QString profileEmpty()
 inline QString profileTooLarge(qint64 limit)
 {
     return QStringLiteral("the file is larger than %1 bytes, far more than any profile").arg(limit);
+}
+inline QString profileEndsEarly()
+{
+    return QStringLiteral("The file ends early: its FEND line is missing. It may have been cut.");
 }
 inline QString notAProfile()
 {

@@ -2,10 +2,13 @@
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
+#include "model/grids.h"
 #include "model/messages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace qx7::ProfileJson {
 
@@ -53,8 +56,9 @@ public:
 
     std::optional<int> number(const QJsonValue &value, const QString &what, int low, int high)
     {
+        // The range first: a double far beyond int has no int to compare with.
         const double n = value.toDouble(-1);
-        if (!value.isDouble() || n != static_cast<int>(n) || n < low || n > high) {
+        if (!value.isDouble() || n < low || n > high || n != std::floor(n)) {
             fail(Msg::jsonBadNumber(what, low, high));
             return std::nullopt;
         }
@@ -100,20 +104,29 @@ public:
         return c;
     }
 
-    std::optional<ProfileTable> table(const QJsonValue &value, const QString &what, bool &ok)
+    // A table of at most as many channels and rows as a profile's table of `kind` holds: what a
+    // profile cannot hold is refused, not dropped.
+    std::optional<ProfileTable> table(
+        const QJsonValue &value, const char *what, FileTable kind, bool &ok)
     {
         ok = true;
         if (value.isNull() || value.isUndefined())
             return std::nullopt;
         ok = false;
         if (!value.isObject())
-            return fail(Msg::jsonNotObject(what));
+            return fail(Msg::jsonNotObject(QLatin1StringView(what)));
         const QJsonObject o = value.toObject();
         ProfileTable t;
         if (!o[ChannelsKey].isArray() || !o[RowsKey].isArray())
-            return fail(Msg::jsonNotObject(what));
+            return fail(Msg::jsonNotObject(QLatin1StringView(what)));
+        const FileTableShape limits = fileTableShape(kind);
+        if (o[ChannelsKey].toArray().size() > limits.channels)
+            return fail(Msg::profileTableTooLarge(what, limits.channels, "channels"));
+        if (o[RowsKey].toArray().size() > limits.rows)
+            return fail(Msg::profileTableTooLarge(what, limits.rows, "rows"));
         for (const QJsonValue &channel : o[ChannelsKey].toArray()) {
-            const auto n = number(channel, what + QStringLiteral(" channel"), 1, MaxChannels);
+            const auto n = number(
+                channel, QLatin1StringView(what) + QStringLiteral(" channel"), 1, MaxChannels);
             if (!n)
                 return std::nullopt;
             t.channels << *n;
@@ -122,9 +135,11 @@ public:
         for (const QJsonValue &rowValue : o[RowsKey].toArray()) {
             const QJsonArray row = rowValue.toArray();
             if (!rowValue.isArray() || row.size() != t.channels.size())
-                return fail(Msg::jsonRowWidth(what, t.rowCount + 1, t.channels.size()));
+                return fail(
+                    Msg::jsonRowWidth(QLatin1StringView(what), t.rowCount + 1, t.channels.size()));
             for (qsizetype j = 0; j < row.size(); ++j) {
-                const auto level = number(row[j], what + QStringLiteral(" level"), 0, MaxNumber);
+                const auto level = number(
+                    row[j], QLatin1StringView(what) + QStringLiteral(" level"), 0, MaxNumber);
                 if (!level)
                     return std::nullopt;
                 levels[static_cast<std::size_t>(j)] = *level;
@@ -203,11 +218,11 @@ Result<Profile> fromJson(const QByteArray &bytes, const QString &shown)
     }
     bool ok = true;
     if (read.problem.isEmpty())
-        profile.colour = read.table(o[QStringLiteral("colour")], QStringLiteral("colour"), ok);
+        profile.colour = read.table(o[QStringLiteral("colour")], "colour", FileTable::Colour, ok);
     if (ok && read.problem.isEmpty())
-        profile.gobo = read.table(o[QStringLiteral("gobo")], QStringLiteral("gobo"), ok);
+        profile.gobo = read.table(o[QStringLiteral("gobo")], "gobo", FileTable::Gobo, ok);
     if (ok && read.problem.isEmpty())
-        profile.show = read.table(o[QStringLiteral("show")], QStringLiteral("show"), ok);
+        profile.show = read.table(o[QStringLiteral("show")], "show", FileTable::Show, ok);
     if (!read.problem.isEmpty())
         return refused(read.problem);
     return profile;

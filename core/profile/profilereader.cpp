@@ -45,7 +45,12 @@ QByteArrayView fitBytes(QByteArrayView bytes, qsizetype limit)
     qsizetype i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const qsizetype width = (lead >= 0x81 && lead <= 0xfe && i + 1 < bytes.size()) ? 2 : 1;
+        const bool twoBytes = lead >= 0x81 && lead <= 0xfe;
+        // Half a character at the field's end holds no text: it is cut, as a character the
+        // width does not hold, so that the user is told.
+        if (twoBytes && i + 1 == bytes.size())
+            break;
+        const qsizetype width = twoBytes ? 2 : 1;
         if (i + width > limit)
             break;
         i += width;
@@ -110,6 +115,8 @@ public:
     }
 
     const QString &error() const { return m_error; }
+    // Where reading stopped: after the last table's end marker once run() succeeded.
+    qsizetype position() const { return m_pos; }
     // The fields read cut to the width the controller stores, in file order.
     const QStringList &cutFields() const { return m_cut; }
 
@@ -501,6 +508,11 @@ Result<Profile> parse(const QByteArray &bytes)
     Result<Profile> result(std::move(profile));
     if (!parser.cutFields().isEmpty())
         result.notes << Msg::fieldsCut(parser.cutFields());
+    // What follows the tables holds nothing the editor reads, but a file without its FEND line
+    // was cut on the way; the controller may read it all the same, so it is only said.
+    const QByteArrayView rest = QByteArrayView(lines).sliced(parser.position());
+    if (!rest.startsWith("FEND") && !rest.contains("\nFEND"))
+        result.notes << Msg::profileEndsEarly();
     return result;
 }
 

@@ -74,8 +74,8 @@ QlcChannel channelFor(int attribute, const QString &label, const QList<QlcCapabi
         candidate.capabilities = capabilities;
         // A group channel needs a capability; one over the whole range names the attribute.
         if (candidate.preset.isEmpty() && capabilities.isEmpty())
-            candidate.capabilities
-                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed() };
+            candidate.capabilities << QlcCapability { 0, 255, {}, {}, false,
+                QString(attributeText(attribute)).trimmed() };
         if (qlcAttributeOf(candidate) == effectiveAttribute(attribute))
             return candidate;
     }
@@ -145,8 +145,19 @@ QByteArray exportQlcDefinition(const Fixture &fixture)
 
         QList<QlcCapability> capabilities;
         if (attribute == Attr::ShutterStrobe) {
-            capabilities << QlcCapability { qMin(c.minimum, 255), qMin(c.maximum, 255),
-                QStringLiteral("StrobeSlowToFast"), {}, false, QStringLiteral("Strobe slow to fast") };
+            // The range runs from the slowest level to the fastest, upwards or downwards; a
+            // capability runs upwards, so its preset tells the direction.
+            const int slowest = qMin(c.minimum, 255);
+            const int fastest = qMin(c.maximum, 255);
+            if (slowest <= fastest) {
+                capabilities << QlcCapability { slowest, fastest,
+                    QStringLiteral("StrobeSlowToFast"), {}, false,
+                    QStringLiteral("Strobe slow to fast") };
+            } else {
+                capabilities << QlcCapability { fastest, slowest,
+                    QStringLiteral("StrobeFastToSlow"), {}, false,
+                    QStringLiteral("Strobe fast to slow") };
+            }
         } else if (attribute == Attr::Color) {
             capabilities = slotsOf(stepsOf(profile.colour, number), QStringLiteral("Colour"),
                 QStringLiteral("ColorMacro"));

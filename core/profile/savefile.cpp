@@ -53,6 +53,40 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
+// A new, empty file in `folder` for the bytes before they take the target's name. Its name is
+// short whatever the target's: a target name the file system accepts is always savable.
+int createTemporary(const QString &folder, QByteArray &temporary)
+{
+    const QByteArray prefix = QFile::encodeName(folder + QStringLiteral("/.qx7-"));
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary
+            = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        // 0666 less the umask, as for any new file.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// Creates `path` only where no name is (O_EXCL, which fails on a link too) and writes the bytes
+// into it; a failed write leaves no part of a file behind.
+int writeExclusively(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd
+        = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int error = writeAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(name.constData());
+    return error;
+}
+
 } // namespace
 
 std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray &bytes)
@@ -95,18 +129,8 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
 
     const QString targetPath = QFile::decodeName(target);
     const QString folder = QFileInfo(targetPath).absolutePath();
-    const QByteArray prefix = QFile::encodeName(
-        folder + QStringLiteral("/.") + QFileInfo(targetPath).fileName() + u'.');
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary
-            = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        // 0666 less the umask, as for any new file.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = createTemporary(folder, temporary);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM || error == EROFS)
@@ -135,6 +159,41 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
         ::unlink(temporary.constData());
         return failed(systemText(error));
     }
+    return std::nullopt;
+}
+
+std::optional<Refusal> saveNewFile(const QString &path, const QByteArray &bytes, bool &taken)
+{
+    taken = false;
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto failed = [&](int error) {
+        return Refusal {
+            .reason = Reason::SaveFailedNoFile, .file = shown, .text = systemText(error)
+        };
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray temporary;
+    const int fd = createTemporary(folder, temporary);
+    if (fd < 0)
+        return failed(errno);
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    // A hard link is made only where no name is: never over a file, and never through a link,
+    // not even one that leads nowhere.
+    if (error == 0 && ::link(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    ::unlink(temporary.constData());
+    if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP)
+        error = writeExclusively(path, bytes); // a file system without hard links
+    if (error == EEXIST) {
+        taken = true;
+        return failed(error);
+    }
+    if (error != 0)
+        return failed(error);
     return std::nullopt;
 }
 

@@ -22,4 +22,10 @@ namespace qx7 {
 // Reason::SaveFailedNoFile (there was none) or Reason::SaveTargetNotFile, naming `path`.
 std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Writes `bytes` to a file at `path` that does not exist yet: a file, a folder or a link of
+// that name, even one that leads nowhere, is never replaced or followed. Then `taken` is set
+// and nothing is written; the caller may try another name. The bytes reach the name whole or
+// not at all, as with saveFileAtomically().
+std::optional<Refusal> saveNewFile(const QString &path, const QByteArray &bytes, bool &taken);
+
 } // namespace qx7

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace qx7;
 using namespace qx7::test;
 using namespace Qt::StringLiterals;
@@ -168,15 +172,24 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
 void TestProfileCommands::failedWriteKeepsTheOldFile()
 {
     QTemporaryDir dir;
-    // The name leaves no room for a temporary file beside it, so replacing the old file fails.
-    const QString path = dir.filePath(QString(247, u'x') + u".LDF"_s);
+    // A file-size limit below the profile's size makes the write fail.
+    const QString path = dir.filePath(u"kept.LDF"_s);
     QVERIFY(writeFile(path, "old profile"));
     Fixture f = spotFixture();
     f.file = {path, true, false};
     const ProfileFileState file = f.file;
     ScriptedDialogs dialogs;
 
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    rlimit before = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = ProfileCommands::saveProfile(f, dialogs);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY2(dialogs.errors[0].startsWith(path + u" could not be saved: "_s),
         qPrintable(dialogs.errors[0]));
