@@ -40,8 +40,8 @@ namespace qx7::cli {
 
 namespace {
 
-// JSON documents and fixture definitions read whole: anything larger is none.
-constexpr qint64 MaxDocumentBytes = 16 * MaxProfileBytes;
+// Fixture definitions from standard input are read whole, as JSON documents are.
+constexpr qint64 MaxDocumentBytes = ProfileJson::MaxBytes;
 
 // Loads each file as "Open . . ." does into a fresh fixture, then lists every problem that keeps
 // "Save" from writing it.
@@ -196,61 +196,22 @@ int resave(const QStringList &files, const QString &output, const QString &into)
     return allSaved ? Success : Failure;
 }
 
-// The first name or label of `profile` that the editor would not take as typed, named as the
-// document names it; the same rule as typing, so that no field is changed or cut on the way.
-std::optional<Refusal> refusedText(const Profile &profile, const QString &shown)
-{
-    Fixture typed;
-    typed.applyCount(static_cast<int>(profile.channels.size()));
-    const auto refused = [&shown](const QString &field, const Outcome &typing) {
-        return Refusal { .reason = Reason::NotAProfile,
-            .file = shown,
-            .text = Msg::jsonFieldRefused(field, typing.message()) };
-    };
-    if (const Outcome named = typed.setName(profile.name); named.refused())
-        return refused(u"name"_s, named);
-    for (int i = 0; i < profile.channels.size(); ++i) {
-        if (const Outcome labelled = typed.setLabel(i, profile.channels[i].label);
-            labelled.refused())
-            return refused(u"channels[%1].label"_s.arg(i), labelled);
-    }
-    return std::nullopt;
-}
-
 // Makes a profile from a JSON document as "Save" would write the fixture it describes.
 int build(const QString &file, const QString &output)
 {
     if (outputIsInput(file, output))
         return Failure;
-    const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
+    const Result<QByteArray> read = readInput(file, ProfileJson::MaxBytes);
     if (!read.value) {
         warn(read.messages());
         return Failure;
     }
-    if (read.value->size() > MaxDocumentBytes) {
-        warn({ Refusal { .reason = Reason::NotAProfile,
-            .file = shownName(file),
-            .text = Msg::jsonTooLarge(MaxDocumentBytes) }
-                   .message() });
-        return Failure;
-    }
-    const Result<Profile> described = ProfileJson::fromJson(*read.value, shownName(file));
+    Result<Fixture> described = ProfileJson::fixtureFromJson(*read.value, shownName(file));
     if (!described.value) {
         warn(described.messages());
         return Failure;
     }
-    if (const std::optional<Refusal> refused = refusedText(*described.value, shownName(file))) {
-        warn({ refused->message() });
-        return Failure;
-    }
-    Fixture fixture;
-    // What the fixture could not take would be lost without a word: nothing is written.
-    if (const QStringList notes = ProfileReader::applyProfile(fixture, *described.value);
-        !notes.isEmpty()) {
-        warn(notes);
-        return Failure;
-    }
-    return saveTo(fixture, output);
+    return saveTo(*described.value, output);
 }
 
 // Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
@@ -656,7 +617,7 @@ QString fileCountWrong(const Command &command)
 
 int usageError(const QString &why)
 {
-    err() << "ldf: " << why << Qt::endl << "Try 'ldf --help'." << Qt::endl;
+    err() << "ldf: " << printable(why) << Qt::endl << "Try 'ldf --help'." << Qt::endl;
     return Usage;
 }
 

@@ -366,7 +366,8 @@ inline QString cutLabel(int channel)
 }
 inline QString fieldsCut(const QStringList &fields)
 {
-    return QStringLiteral("Longer than the controller stores, these fields were read cut: %1.")
+    return QStringLiteral("Longer than the controller stores, or ending in half a character, these "
+                          "fields were read cut: %1.")
         .arg(fields.join(QStringLiteral(", ")));
 }
 

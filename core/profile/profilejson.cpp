@@ -4,6 +4,7 @@
 #include "model/fixture.h"
 #include "model/grids.h"
 #include "model/messages.h"
+#include "profile/profilereader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -195,6 +196,8 @@ Result<Profile> fromJson(const QByteArray &bytes, const QString &shown)
     const auto refused = [&shown](const QString &why) {
         return Refusal { .reason = Reason::NotAProfile, .file = shown, .text = why };
     };
+    if (bytes.size() > MaxBytes)
+        return refused(Msg::jsonTooLarge(MaxBytes));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
@@ -226,6 +229,36 @@ Result<Profile> fromJson(const QByteArray &bytes, const QString &shown)
     if (!read.problem.isEmpty())
         return refused(read.problem);
     return profile;
+}
+
+Result<Fixture> fixtureFromJson(const QByteArray &bytes, const QString &shown)
+{
+    const Result<Profile> described = fromJson(bytes, shown);
+    if (!described.value)
+        return described.refusal.value_or(Refusal {});
+    const Profile &profile = *described.value;
+    const auto refused = [&shown](const QString &field, const Outcome &typing) {
+        return Refusal { .reason = Reason::NotAProfile,
+            .file = shown,
+            .text = Msg::jsonFieldRefused(field, typing.message()) };
+    };
+    // The rules of typing, on a fixture of as many channels.
+    Fixture typed;
+    typed.applyCount(static_cast<int>(profile.channels.size()));
+    if (const Outcome named = typed.setName(profile.name); named.refused())
+        return refused(NameKey, named);
+    for (int i = 0; i < profile.channels.size(); ++i) {
+        if (const Outcome labelled = typed.setLabel(i, profile.channels[i].label);
+            labelled.refused())
+            return refused(QStringLiteral("channels[%1].label").arg(i), labelled);
+    }
+    Fixture fixture;
+    if (const QStringList notes = ProfileReader::applyProfile(fixture, profile); !notes.isEmpty()) {
+        return Refusal { .reason = Reason::NotAProfile,
+            .file = shown,
+            .text = notes.join(u' ').chopped(notes.last().endsWith(u'.') ? 1 : 0) };
+    }
+    return fixture;
 }
 
 } // namespace qx7::ProfileJson

@@ -1,5 +1,6 @@
 #include "ldftool.h"
 #include "model/fixture.h"
+#include "model/grids.h"
 #include "model/messages.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
@@ -18,7 +19,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <functional>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +129,10 @@ private slots:
     void showJsonBuildsTheSameProfile_data();
     void showJsonBuildsTheSameProfile();
     void buildRefusesAsSaveDoes();
+    void everyPathKeepsThePromise_data();
+    void everyPathKeepsThePromise();
+    void standardInputIsReadToTheEnd_data();
+    void standardInputIsReadToTheEnd();
 };
 
 void TestLdf::versionAndHelp()
@@ -752,6 +761,240 @@ void TestLdf::buildRefusesAsSaveDoes()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, u"ldf: "_s + Refusal{Reason::NameEmpty}.message() + u'\n');
     QVERIFY(!QFileInfo::exists(out));
+}
+
+namespace {
+
+// The JSON document of spot.LDF with `edit` applied.
+QByteArray spotJson(const std::function<void(QJsonObject &)> &edit = {})
+{
+    QJsonObject document = QJsonDocument::fromJson(
+        ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")}).out.toUtf8())
+                               .object();
+    if (edit)
+        edit(document);
+    return QJsonDocument(document).toJson();
+}
+
+void setChannelField(QJsonObject &document, int channel, const QString &key, const QJsonValue &value)
+{
+    QJsonArray channels = document[u"channels"_s].toArray();
+    QJsonObject c = channels[channel].toObject();
+    c[key] = value;
+    channels[channel] = c;
+    document[u"channels"_s] = channels;
+}
+
+// spot.LDF whose strobe range runs from 131 (slowest) down to 3 (fastest).
+QByteArray fastToSlowBytes()
+{
+    Fixture f = spotFixture();
+    f.openStrobeRange(3);
+    f.acceptStrobeRange({u"131"_s, u"0"_s, u"3"_s});
+    return ProfileWriter::buildProfile(f);
+}
+
+} // namespace
+
+// Whatever the input, target or stream, nothing is lost or silently changed: each row is one
+// rule, with the target's bytes before and after (a null array: no file). `files` are made in
+// the folder first ("x/" a folder, "->x" a symbolic link to x); "%d" in an argument is the folder.
+void TestLdf::everyPathKeepsThePromise_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArrayList>("contents");
+    QTest::addColumn<int>("fileLimit"); // bytes; 0: none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray old("old");
+    const QString out = u"%d/out.LDF"_s;
+    const QStringList buildArgs{u"build"_s, u"-"_s, u"-o"_s, out};
+    const QByteArray spot = spotBytes();
+    const QByteArray typical = readFile(dataPath("typical.LDF"));
+
+    QTest::newRow("build: a label the editor would not take")
+        << buildArgs
+        << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"label"_s, u"D\nX"_s); })
+        << QStringList{} << QByteArrayList{} << 0 << 1 << u"channels[0].label: \"D\\x0aX\""_s
+        << u"out.LDF"_s << old << old;
+    const int colourRows = fileTableShape(FileTable::Colour).rows;
+    QTest::newRow("build: more colour rows than a profile holds")
+        << buildArgs << spotJson([colourRows](QJsonObject &d) {
+               QJsonObject colour = d[u"colour"_s].toObject();
+               QJsonArray rows;
+               for (int r = 0; r <= colourRows; ++r)
+                   rows << QJsonArray{1, 2, 3};
+               colour[u"rows"_s] = rows;
+               d[u"colour"_s] = colour;
+           }) << QStringList{} << QByteArrayList{} << 0 << 1
+        << Msg::profileTableTooLarge("colour", colourRows, "rows") << u"out.LDF"_s << old << old;
+    QTest::newRow("build: a number beyond any int")
+        << buildArgs
+        << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"value"_s, 1e10); })
+        << QStringList{} << QByteArrayList{} << 0 << 1 << u"channel 1 value is not a whole"_s
+        << u"out.LDF"_s << QByteArray() << QByteArray();
+    QTest::newRow("build: a document larger than the limit")
+        << buildArgs << QByteArray(16 * (1 << 20) + 1, ' ') + spotJson() << QStringList{}
+        << QByteArrayList{} << 0 << 1 << u"it is larger than 16777216 bytes"_s << u"out.LDF"_s
+        << old << old;
+    QTest::newRow("import --into: a link planted in the folder is taken, not followed")
+        << QStringList{u"import"_s, u"--mode"_s, u"Basic"_s, u"--into"_s, u"%d/out"_s, MiniSpot}
+        << QByteArray() << QStringList{u"out/"_s, u"out/minispot__Basic.LDF"_s}
+        << QByteArrayList{{}, "->../victim.txt"} << 0 << 0
+        << u"mode \"Basic\": %d/out/minispot__Basic-2.LDF\n"_s << u"victim.txt"_s
+        << QByteArray("victim") << QByteArray("victim");
+    QTest::newRow("resave --into: two sources of one name")
+        << QStringList{u"resave"_s, u"%d/a/x.LDF"_s, u"%d/b/x.LDF"_s, u"--into"_s, u"%d/d"_s}
+        << QByteArray() << QStringList{u"a/"_s, u"b/"_s, u"d/"_s, u"a/x.LDF"_s, u"b/x.LDF"_s}
+        << QByteArrayList{{}, {}, {}, spot, typical} << 0 << 0
+        << Msg::savedUnderFreeName(u"%d/d/x.LDF"_s, u"%d/d/x-2.LDF"_s) << u"d/x-2.LDF"_s
+        << QByteArray() << typical;
+    QTest::newRow("export: the output is the input by another name")
+        << QStringList{u"export"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/alias.qxf"_s}
+        << QByteArray() << QStringList{u"alias.qxf"_s} << QByteArrayList{"->spot.LDF"} << 0 << 1
+        << Msg::outputIsInput(u"%d/alias.qxf"_s) << u"spot.LDF"_s << spot << spot;
+    QTest::newRow("check: half a character at a field's end")
+        << QStringList{u"check"_s, u"%d/half.LDF"_s} << QByteArray() << QStringList{}
+        << QByteArrayList{} << 0 << 1 << Msg::fieldsCut({Msg::cutName()}) << u"half.LDF"_s
+        << QByteArray(spot).replace("DEVICE  SPOT", "DEVICE  SP\x81")
+        << QByteArray(spot).replace("DEVICE  SPOT", "DEVICE  SP\x81");
+    QTest::newRow("check: a file cut after its tables")
+        << QStringList{u"check"_s, u"%d/cut.LDF"_s} << QByteArray() << QStringList{}
+        << QByteArrayList{} << 0 << 1 << Msg::profileEndsEarly() << u"cut.LDF"_s
+        << spot.first(spot.indexOf("FEND")) << spot.first(spot.indexOf("FEND"));
+    QTest::newRow("import -: a definition from standard input")
+        << QStringList{u"import"_s, u"--list"_s, u"-"_s} << readFile(MiniSpot) << QStringList{}
+        << QByteArrayList{} << 0 << 0 << u"Extended\t9\nBasic\t4\n"_s << QString()
+        << QByteArray() << QByteArray();
+    QTest::newRow("resave: a file-size limit is a failed save")
+        << QStringList{u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, out} << QByteArray()
+        << QStringList{u"spot.LDF"_s} << QByteArrayList{spot} << 1024 << 1
+        << u"%d/out.LDF could not be saved: File too large"_s << u"out.LDF"_s << old << old;
+    const QString longest = QString(251, u'x') + u".LDF"_s;
+    QTest::newRow("resave: the longest name a file system takes")
+        << QStringList{u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/"_s + longest}
+        << QByteArray() << QStringList{u"spot.LDF"_s} << QByteArrayList{spot} << 0 << 0
+        << QString() << longest << QByteArray() << spot;
+    const QByteArray forging = QByteArray(dimmersQxf(2)).replace(
+        "Mode Name=\"Std\"", "Mode Name=\"A&#10;B&#x202E;C\"");
+    QTest::newRow("import --list: a mode name cannot forge a line")
+        << QStringList{u"import"_s, u"--list"_s, u"%d/m.qxf"_s} << QByteArray()
+        << QStringList{u"m.qxf"_s} << QByteArrayList{forging} << 0 << 0
+        << u"A\\x0aB\\u202eC\t2\n"_s << QString() << QByteArray() << QByteArray();
+    QTest::newRow("import --into: accents leave the output's name")
+        << QStringList{u"import"_s, u"--into"_s, u"%d"_s, u"%d/été.qxf"_s} << QByteArray()
+        << QStringList{u"été.qxf"_s} << QByteArrayList{dimmersQxf(2)} << 0 << 0
+        << u"%d/ete__Std.LDF"_s << QString() << QByteArray() << QByteArray();
+    QTest::newRow("import --into: no name a system keeps for a device")
+        << QStringList{u"import"_s, u"--into"_s, u"%d"_s, u"%d/con.qxf"_s} << QByteArray()
+        << QStringList{u"con.qxf"_s}
+        << QByteArrayList{QByteArray(dimmersQxf(2)).replace("Mode Name=\"Std\"", "Mode Name=\"\"")}
+        << 0 << 0 << u"%d/con_.LDF"_s << QString() << QByteArray() << QByteArray();
+    QTest::newRow("export: the strobe range keeps its direction")
+        << QStringList{u"export"_s, u"%d/fast.LDF"_s, u"-o"_s, u"-"_s} << QByteArray()
+        << QStringList{u"fast.LDF"_s} << QByteArrayList{fastToSlowBytes()} << 0 << 0
+        << u"<Capability Min=\"3\" Max=\"131\" Preset=\"StrobeFastToSlow\">"_s << QString()
+        << QByteArray() << QByteArray();
+}
+
+void TestLdf::everyPathKeepsThePromise()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArrayList, contents);
+    QFETCH(int, fileLimit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = folder.filePath(files[i]);
+        if (files[i].endsWith(u'/'))
+            QVERIFY(folder.mkpath(files[i]));
+        else if (contents[i].startsWith("->"))
+            QVERIFY(QFile::link(QString::fromUtf8(contents[i].mid(2)), path));
+        else
+            QVERIFY(writeFile(path, contents[i]));
+    }
+    if (!target.isEmpty() && !before.isNull())
+        QVERIFY(writeFile(folder.filePath(target), before));
+    for (QString &argument : arguments)
+        argument.replace(u"%d"_s, dir.path());
+
+    QProcess process;
+    if (fileLimit > 0) {
+        process.setChildProcessModifier([fileLimit] {
+            const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    const QString said = QString::fromUtf8(process.readAllStandardOutput())
+        + QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    QVERIFY2(said.contains(QString(message).replace(u"%d"_s, dir.path())), qPrintable(said));
+    if (!target.isEmpty()) {
+        const QString path = folder.filePath(target);
+        QCOMPARE(QFileInfo::exists(path), !after.isNull());
+        QCOMPARE(readFile(path), after);
+    }
+    // No temporary file is left, whatever failed.
+    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(hidden.filter(u".tmp"_s), QStringList());
+}
+
+void TestLdf::standardInputIsReadToTheEnd_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray spot = spotBytes();
+    QTest::newRow("check") << QStringList{u"check"_s, u"-"_s} << spot;
+    QTest::newRow("show") << QStringList{u"show"_s, u"-"_s} << spot;
+    QTest::newRow("resave") << QStringList{u"resave"_s, u"-"_s} << spot;
+    QTest::newRow("build") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << spotJson();
+    QTest::newRow("export") << QStringList{u"export"_s, u"-"_s, u"-o"_s, u"-"_s} << spot;
+    QTest::newRow("import") << QStringList{u"import"_s, u"-"_s, u"-o"_s, u"-"_s}
+                            << readFile(MiniSpot);
+}
+
+// A producer that writes its bytes in small pieces, pausing between them, as a script does:
+// each command waits for the end of its input and answers as for the whole input at once.
+void TestLdf::standardInputIsReadToTheEnd()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    const Run whole = ldf(arguments, {}, input);
+    QCOMPARE(whole.exitCode, 0);
+
+    QProcess process;
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    QVERIFY(process.waitForStarted());
+    for (qsizetype at = 0; at < input.size(); at += 1000) {
+        process.write(input.mid(at, 1000));
+        QVERIFY(process.waitForBytesWritten());
+        QThread::msleep(20);
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), whole.err);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), whole.out);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

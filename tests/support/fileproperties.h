@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "profile/profile.h"
+#include "profile/profilejson.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcimport.h"
@@ -11,6 +12,7 @@
 #include "throughprofile.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
@@ -188,6 +190,33 @@ inline QString qlcImportProblem(const QByteArray &bytes)
             return mode + problem;
     }
     return {};
+}
+
+// Any bytes read as a JSON document for `ldf build`: refused with a message naming the file, or
+// a document that reads back the same once written again, and a fixture whose profile, once it
+// passes the save checks, comes back whole.
+inline QString jsonProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.json");
+    const Result<Profile> described = ProfileJson::fromJson(bytes, fileName);
+    if (!described.value) {
+        return described.message().contains(fileName)
+            ? QString()
+            : QStringLiteral("a refusal does not name the file");
+    }
+    const QByteArray again = QJsonDocument(ProfileJson::toJson(*described.value)).toJson();
+    const Result<Profile> reread = ProfileJson::fromJson(again, fileName);
+    if (!reread.value || !(*reread.value == *described.value))
+        return QStringLiteral("the document written again reads as another profile");
+    const Result<Fixture> built = ProfileJson::fixtureFromJson(bytes, fileName);
+    if (!built.value)
+        return built.message().contains(fileName) ? QString()
+                                                   : QStringLiteral("a refusal does not name the file");
+    if (const QString problem = soundFixtureProblem(*built.value); !problem.isEmpty())
+        return problem;
+    if (ProfileWriter::validate(*built.value).refused())
+        return {};
+    return resaveProblem(*built.value);
 }
 
 } // namespace qx7::test
