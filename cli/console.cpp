@@ -191,6 +191,9 @@ Exit saveTo(Fixture &fixture, const QString &output)
     return saved && !dialogs.failed ? Success : Failure;
 }
 
+// A folder that holds this many profiles of one name is not one to add to.
+constexpr int MostFreeNameTries = 9999;
+
 std::optional<QString> saveUnderFreeName(
     Fixture &fixture, const QDir &folder, const QString &base, QSet<QString> &used)
 {
@@ -199,7 +202,7 @@ std::optional<QString> saveUnderFreeName(
         return std::nullopt;
     }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= MostFreeNameTries; ++n) {
         const QString name = base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
         // Names this run made count as taken in any letter case, as on a file system that
         // does not tell them apart.
@@ -216,6 +219,8 @@ std::optional<QString> saveUnderFreeName(
             return path;
         }
     }
+    warn({ Msg::noFreeName(folder.filePath(base + u".LDF"_s), MostFreeNameTries) });
+    return std::nullopt;
 }
 
 } // namespace qx7::cli

@@ -187,6 +187,12 @@ inline QString savedUnderFreeName(const QString &taken, const QString &used)
 {
     return QStringLiteral("%1 exists and was left alone: saved as %2").arg(taken, used);
 }
+inline QString noFreeName(const QString &name, int tries)
+{
+    return QStringLiteral("%1 and the next %2 names like it are taken: nothing was written")
+        .arg(name)
+        .arg(tries - 1);
+}
 // A JSON document that does not describe a profile: what is wrong with it
 inline QString jsonNotJson(const QString &error, int offset)
 {

@@ -91,7 +91,8 @@ public:
         c.code = attributeCode(*index);
         c.label = *label;
         c.defaultValue = *value_;
-        if (o.contains(StrobeKey)) {
+        // As in a profile, only a Shutter/Strobe channel has a range.
+        if (*index == Attr::ShutterStrobe && o.contains(StrobeKey)) {
             const QJsonObject strobe = o[StrobeKey].toObject();
             const auto minimum = number(
                 strobe[MinimumKey], where + QStringLiteral(" strobe minimum"), 0, MaxNumber);

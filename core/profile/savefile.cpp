@@ -183,10 +183,12 @@ std::optional<Refusal> saveNewFile(const QString &path, const QByteArray &bytes,
         error = errno;
     // A hard link is made only where no name is: never over a file, and never through a link,
     // not even one that leads nowhere.
-    if (error == 0 && ::link(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    const bool linked
+        = error == 0 && ::link(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    if (error == 0 && !linked)
         error = errno;
     ::unlink(temporary.constData());
-    if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP)
+    if (!linked && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP))
         error = writeExclusively(path, bytes); // a file system without hard links
     if (error == EEXIST) {
         taken = true;
