@@ -776,7 +776,8 @@ QByteArray spotJson(const std::function<void(QJsonObject &)> &edit = {})
     return QJsonDocument(document).toJson();
 }
 
-void setChannelField(QJsonObject &document, int channel, const QString &key, const QJsonValue &value)
+void setChannelField(
+    QJsonObject &document, int channel, const QString &key, const QJsonValue &value)
 {
     QJsonArray channels = document[u"channels"_s].toArray();
     QJsonObject c = channels[channel].toObject();

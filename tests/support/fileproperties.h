@@ -209,9 +209,11 @@ inline QString jsonProblem(const QByteArray &bytes)
     if (!reread.value || !(*reread.value == *described.value))
         return QStringLiteral("the document written again reads as another profile");
     const Result<Fixture> built = ProfileJson::fixtureFromJson(bytes, fileName);
-    if (!built.value)
-        return built.message().contains(fileName) ? QString()
-                                                   : QStringLiteral("a refusal does not name the file");
+    if (!built.value) {
+        return built.message().contains(fileName)
+            ? QString()
+            : QStringLiteral("a refusal does not name the file");
+    }
     if (const QString problem = soundFixtureProblem(*built.value); !problem.isEmpty())
         return problem;
     if (ProfileWriter::validate(*built.value).refused())
