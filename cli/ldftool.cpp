@@ -206,7 +206,7 @@ int build(const QString &file, const QString &output)
     }
     Fixture fixture;
     // What the fixture could not take would be lost without a word: nothing is written.
-    if (const QStringList notes = ProfileReader::applyProfile(fixture, *described.value);
+    if (const QStringList notes = applyProfile(fixture, *described.value);
         !notes.isEmpty()) {
         warn(notes);
         return Failure;

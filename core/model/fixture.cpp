@@ -2,6 +2,8 @@
 
 #include "text/gbktext.h"
 
+#include <algorithm>
+
 namespace qx7 {
 
 namespace {
@@ -303,6 +305,11 @@ int Fixture::binding(const GridKind &kind, int group) const
 int Fixture::boundChannel(Grid which, int column) const
 {
     return binding(kindOfColumn(which, column), groupOfColumn(which, column));
+}
+
+bool Fixture::bindsFirstGroup(std::span<const GridKind> kinds) const
+{
+    return std::ranges::any_of(kinds, [this](const GridKind &kind) { return binding(kind, 0) != 0; });
 }
 
 } // namespace qx7

@@ -171,6 +171,8 @@ struct Fixture
     int binding(const GridKind &kind, int group) const;
     // The same for a column of a grid.
     int boundChannel(Grid which, int column) const;
+    // Whether any of `kinds` has a channel bound to its first group.
+    bool bindsFirstGroup(std::span<const GridKind> kinds) const;
 
     // Label set on choice and on a program write: no byte check (the catalogue's own labels).
     void writeLabel(int row, const QString &text);

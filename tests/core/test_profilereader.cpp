@@ -75,7 +75,7 @@ Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)
         qWarning() << parsed.message();
         return f;
     }
-    const QStringList said = ProfileReader::applyProfile(f, *parsed.value);
+    const QStringList said = applyProfile(f, *parsed.value);
     if (messages)
         *messages = said;
     return f;
@@ -359,7 +359,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
     p.gobo = gobo;
 
     Fixture f;
-    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(applyProfile(f, p), QStringList());
     QCOMPARE(f.rows[1].defaultValue, shownValue);
     QCOMPARE(columnTexts(f.gobo, 0), cells);
 }
@@ -400,7 +400,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
     p.colour = colour;
 
     Fixture f;
-    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(applyProfile(f, p), QStringList());
     QCOMPARE(columnTexts(f.colourMix, 0), red);
     QStringList blue;
     for (int level : Defaults::threeColoursBlue)
@@ -632,7 +632,7 @@ void TestProfileReader::mutatedBytesNeverBreakTheReader()
         if (!parsed.value)
             continue;
         Fixture f;
-        ProfileReader::applyProfile(f, *parsed.value);
+        applyProfile(f, *parsed.value);
         if (ProfileWriter::validate(f).refused())
             continue;
         ++accepted;
@@ -640,7 +640,7 @@ void TestProfileReader::mutatedBytesNeverBreakTheReader()
         Fixture again;
         const Result<Profile> reparsed = ProfileReader::parse(written);
         QVERIFY2(reparsed.value, qPrintable(reparsed.message()));
-        ProfileReader::applyProfile(again, *reparsed.value);
+        applyProfile(again, *reparsed.value);
         QCOMPARE(ProfileWriter::buildProfile(again), written);
     }
     QVERIFY(accepted > 0);

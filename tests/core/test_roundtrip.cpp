@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 #include "text/gbktext.h"
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -258,7 +259,7 @@ void TestRoundTrip::savedFixtureOpensTheSame()
     const Result<Profile> parsed = ProfileReader::parse(bytes);
     QVERIFY2(parsed.value, qPrintable(parsed.message()));
     Fixture opened;
-    QCOMPARE(ProfileReader::applyProfile(opened, *parsed.value), QStringList());
+    QCOMPARE(applyProfile(opened, *parsed.value), QStringList());
     QCOMPARE(ProfileWriter::validate(opened).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(opened), bytes);
     const QString lost = difference(throughProfile(saved), opened);

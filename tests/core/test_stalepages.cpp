@@ -1,5 +1,6 @@
 #include "model/messages.h"
 #include "pagefixture.h"
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -115,7 +116,7 @@ void TestStalePages::changedBoundChannelLeavesPagePending()
     QVERIFY(namesOnlyCurrentChannels(p, p.show, [](int a) { return a == Attr::Show; }));
 
     Fixture reopened;
-    ProfileReader::applyProfile(reopened, p);
+    applyProfile(reopened, p);
     QCOMPARE(ProfileWriter::buildProfile(reopened), saved);
 }
 
