@@ -155,7 +155,7 @@ private:
                 m_d.add("range", opened.value->minimum + u'|' + opened.value->defaultValue
                         + u'|' + opened.value->maximum);
                 if (pick(4) != 0)
-                    m_f.acceptStrobeRange({level(), level(), level()});
+                    m_f.acceptStrobeRange(r, {level(), level(), level()});
             }
             break;
         }

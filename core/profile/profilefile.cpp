@@ -123,23 +123,18 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
             row.attribute = *c.attribute;
         else
             messages << Msg::unknownAttributeCode(i + 1, QString(QChar::fromLatin1(c.code)));
-        row.defaultButton = row.attribute == Attr::ShutterStrobe;
         // The file's default as the value box takes it: above 255 becomes "255".
         f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
             if (const int record = f.strobeRecordOf(i); record < StrobeRecords) {
-                f.strobeRanges[record] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
+                f.strobeRanges[record] = {c.minimum, c.maximum, row.defaultValue.toInt()};
             } else {
                 messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
             }
         }
         f.writeLabel(i, c.label);
-        if (attributeInfo(row.attribute).kind == ValueBoxKind::Fixed) {
+        if (row.look() == ValueLook::Fixed)
             row.defaultValue = QStringLiteral("0");
-            row.look = ValueLook::Fixed;
-        } else if (row.attribute != Attr::ShutterStrobe) {
-            row.look = ValueLook::Editable;
-        }
     }
 
     // Each table the file has: the derived pages that show its grids are entered without being

@@ -149,8 +149,8 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(messages, QStringList());
     QCOMPARE(f.colourMix.cell(0, 0), u"255"_s);
     QCOMPARE(f.colourMix.cell(0, 3), QString()); // rows after the last written one stay empty
-    QCOMPARE(f.rows[3].defaultButton, true);
-    QCOMPARE(f.rows[4].look, ValueLook::Fixed);
+    QCOMPARE(f.rows[3].hasDefaultButton(), true);
+    QCOMPARE(f.rows[4].look(), ValueLook::Fixed);
     QCOMPARE(ProfileWriter::buildProfile(f), spotBytes());
     QVERIFY(f == throughProfile(spotFixture()));
 }
@@ -178,7 +178,7 @@ void TestProfileReader::roundTrip_data()
             {Attr::Red, Attr::Green, Attr::Blue, Attr::White, Attr::Red, Attr::Green, Attr::Blue,
                 Attr::Color, Attr::Color, Attr::ShutterStrobe});
         f.openStrobeRange(9);
-        f.acceptStrobeRange({u"2"_s, u"5"_s, u"250"_s});
+        f.acceptStrobeRange(9, {u"2"_s, u"5"_s, u"250"_s});
         enterColourMix(f, Origin::PageButton);
         enterCmyWheel(f, Origin::PageButton);
         fillColumn(f.colourMix, 6, {u"1"_s, u"2"_s});
@@ -310,9 +310,9 @@ void TestProfileReader::strobeBeyondFourRecords()
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages,
         (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
-    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3, 3}));
+    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3}));
     QCOMPARE(f.rows[5].defaultValue, u"5"_s);
-    QCOMPARE(f.rows[5].defaultButton, true);
+    QCOMPARE(f.rows[5].hasDefaultButton(), true);
     QCOMPARE(ProfileWriter::validate(f).message(), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
 }
 

@@ -45,10 +45,10 @@ Fixture rowLayoutFixture()
     chooseAll(f, attributes);
     f.setLabel(0, u"Foggy"_s);
     f.openStrobeRange(10);
-    f.acceptStrobeRange({u"0"_s, u"0"_s, u"0"_s});
+    f.acceptStrobeRange(10, {u"0"_s, u"0"_s, u"0"_s});
     f.setLabel(11, u"Strobe"_s);
     f.openStrobeRange(11);
-    f.acceptStrobeRange({u"100"_s, u"100"_s, u"200"_s});
+    f.acceptStrobeRange(11, {u"100"_s, u"100"_s, u"200"_s});
     f.setLabel(12, u"红光"_s);
     f.setValue(12, u"007"_s);
     return f;

@@ -141,7 +141,7 @@ private:
                     return u"label \"%1\": %2"_s.arg(label, why);
             }
             const ChannelRow &r = f.rows[row];
-            if (r.look == ValueLook::Editable && !r.defaultButton && chance(2))
+            if (r.look() == ValueLook::Editable && !r.hasDefaultButton() && chance(2))
                 f.setValue(row, level());
         }
         return {};
@@ -158,7 +158,7 @@ private:
                 continue;
             if (!f.openStrobeRange(row).value)
                 return u"the range dialog of channel %1 did not open"_s.arg(row + 1);
-            f.acceptStrobeRange({box(), box(), box()});
+            f.acceptStrobeRange(row, {box(), box(), box()});
         }
         return {};
     }

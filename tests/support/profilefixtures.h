@@ -57,7 +57,7 @@ inline Fixture spotFixture()
         {Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::ShutterStrobe, Attr::Red, Attr::Green,
             Attr::Blue, Attr::Gobo, Attr::Show});
     f.openStrobeRange(3);
-    f.acceptStrobeRange({u"10"_s, u"0"_s, u"250"_s});
+    f.acceptStrobeRange(3, {u"10"_s, u"0"_s, u"250"_s});
     enterColourMix(f, Origin::PageButton);
     fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s, u"0"_s});
     fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s, u"0"_s});
