@@ -76,12 +76,20 @@ struct AttributeClash
 // (the row whose attribute was just chosen; -1 for none), so that it falls on that row.
 std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, int chosen);
 
+// A profile's file name extension, in any letter case when reading; "Save" writes it as it is.
+inline constexpr QLatin1StringView ProfileSuffix{"LDF"};
+// A QLC+ fixture definition's, in any letter case.
+inline constexpr QLatin1StringView QlcSuffix{"qxf"};
+
 // Where "Save" writes without asking.
 struct ProfileFileState
 {
     QString path;
     bool pathSet = false;
     bool appendExtension = false; // "Save" appends ".LDF" to path
+
+    // The file "Save" writes.
+    QString target() const { return appendExtension ? path + u'.' + ProfileSuffix : path; }
 
     bool operator==(const ProfileFileState &) const = default;
 };

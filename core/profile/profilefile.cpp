@@ -18,6 +18,11 @@
 
 namespace qx7 {
 
+bool hasSuffix(const QString &path, QLatin1StringView suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
 Result<Profile> readProfileFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -34,7 +39,7 @@ Result<Profile> readProfileFile(const QString &path)
     }
     if (info.isDir())
         return refused(Reason::IsFolder);
-    if (info.suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) != 0)
+    if (info.suffix().compare(ProfileSuffix, Qt::CaseInsensitive) != 0)
         return refused(Reason::NotLdfFile);
     // A device or a pipe could be read for ever.
     if (!info.isFile())

@@ -11,6 +11,9 @@ namespace qx7 {
 
 struct Fixture;
 
+// Whether the file name of `path` ends in `.suffix`, in any letter case.
+bool hasSuffix(const QString &path, QLatin1StringView suffix);
+
 // Profiles are read whole; anything this large is not one.
 constexpr qint64 MaxProfileBytes = 1 << 20;
 
