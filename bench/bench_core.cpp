@@ -122,7 +122,7 @@ void EnterColourMixWithDefaults(benchmark::State &state)
     Fixture f = full();
     for (auto _ : state) {
         f.enteredColourMixChannels = {};
-        benchmark::DoNotOptimize(enterColourMix(f, Origin::PageButton));
+        benchmark::DoNotOptimize(enterPage(f, Page::ColourMix, Origin::PageButton));
         leavePage(f, Page::ColourMix);
         benchmark::ClobberMemory();
     }

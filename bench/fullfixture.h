@@ -58,10 +58,10 @@ inline Fixture fullFixture()
     for (int r = 0; r < MaxChannels; ++r)
         check(f.setLabel(r, QStringLiteral("CH%1").arg(r + 1)));
 
-    check(enterColourMix(f, Origin::PageButton));
+    check(enterPage(f, Page::ColourMix, Origin::PageButton));
     fillGrid(f.colourMix, 24, 24);
     leavePage(f, Page::ColourMix);
-    check(enterGoboShow(f, Origin::PageButton));
+    check(enterPage(f, Page::GoboShow, Origin::PageButton));
     fillGrid(f.gobo, 5, 24);
     fillGrid(f.shows, 4, 12);
     leavePage(f, Page::GoboShow);

@@ -435,11 +435,11 @@ void TestLdf::importSavesWhatTheEditorWould()
     const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
     QVERIFY(read.value.has_value());
     Fixture visited = *importMode(*read.value, 0).value;
-    enterColourMix(visited, Origin::PageButton);
+    enterPage(visited, Page::ColourMix, Origin::PageButton);
     leavePage(visited, Page::ColourMix);
-    enterCmyWheel(visited, Origin::PageButton);
+    enterPage(visited, Page::CmyWheel, Origin::PageButton);
     leavePage(visited, Page::CmyWheel);
-    enterGoboShow(visited, Origin::PageButton);
+    enterPage(visited, Page::GoboShow, Origin::PageButton);
     QCOMPARE(ProfileWriter::validate(visited).message(), QString());
     QCOMPARE(readFile(out), ProfileWriter::buildProfile(visited));
 

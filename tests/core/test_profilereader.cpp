@@ -92,8 +92,8 @@ Fixture namesLikeTags()
     f.setLabel(3, u"DMXEND"_s);
     f.setLabel(4, u"CEND"_s);
     f.setLabel(5, u"DMX 1"_s);
-    enterColourMix(f, Origin::PageButton);
-    enterGoboShow(f, Origin::PageButton);
+    enterPage(f, Page::ColourMix, Origin::PageButton);
+    enterPage(f, Page::GoboShow, Origin::PageButton);
     fillColumn(f.gobo, 0, {u"7"_s, u"8"_s});
     fillColumn(f.shows, 0, {u"9"_s});
     return f;
@@ -179,8 +179,8 @@ void TestProfileReader::roundTrip_data()
                 Attr::Color, Attr::Color, Attr::ShutterStrobe});
         f.openStrobeRange(9);
         f.acceptStrobeRange(9, {u"2"_s, u"5"_s, u"250"_s});
-        enterColourMix(f, Origin::PageButton);
-        enterCmyWheel(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
         fillColumn(f.colourMix, 6, {u"1"_s, u"2"_s});
         fillColumn(f.colourMix, 7, {u"3"_s, u"4"_s});
         fillColumn(f.colourMix, 8, {u"5"_s, u"6"_s});
@@ -202,8 +202,8 @@ void TestProfileReader::roundTrip_data()
         Fixture f;
         f.setName(u"BIG"_s);
         chooseAll(f, attributes);
-        enterCmyWheel(f, Origin::PageButton);
-        enterGoboShow(f, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
+        enterPage(f, Page::GoboShow, Origin::PageButton);
         for (int j = 0; j < 5; ++j)
             fillColumn(f.gobo, j, QStringList(24, QString::number(j * 50)));
         for (int j = 0; j < 4; ++j)

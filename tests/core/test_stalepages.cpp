@@ -125,8 +125,8 @@ void TestStalePages::sameAttributeAgainLeavesNoPageMark()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, { Pan, Red, Green, Blue, Gobo }));
-    enterColourMix(f, Origin::PageButton);
-    enterGoboShow(f, Origin::PageButton);
+    enterPage(f, Page::ColourMix, Origin::PageButton);
+    enterPage(f, Page::GoboShow, Origin::PageButton);
     QCOMPARE(f.chooseAttribute(4, Gobo).message(), QString());
     QCOMPARE(f.chooseAttribute(0, Tilt).message(), QString());
     QCOMPARE(f.pagePending, PageMarks {});

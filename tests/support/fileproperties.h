@@ -190,8 +190,8 @@ inline QString qlcImportProblem(const QByteArray &bytes)
         if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState{}))
             return mode + QStringLiteral("no channels, or a remembered file");
         for (const Result<Page> &entry :
-             {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),
-              enterCmyWheel(fixture, Origin::PageButton)}) {
+             {enterPage(fixture, Page::ColourMix, Origin::PageButton), enterPage(fixture, Page::GoboShow, Origin::PageButton),
+              enterPage(fixture, Page::CmyWheel, Origin::PageButton)}) {
             if (!entry.value || entry.refused())
                 return mode + QStringLiteral("a derived page refuses: ") + entry.message();
         }
