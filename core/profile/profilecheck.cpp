@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace qx7 {
 
 namespace {
@@ -209,35 +212,20 @@ Findings findings(const Fixture &f)
     return found;
 }
 
-// Which refusal "Save" shows when there are several: an empty name, then a count of 0, before
-// anything; else the one of the rule furthest down this list. Among refusals of one rule the
-// last one found wins, except that a step gap names the first gap, where the mending starts.
+// Which refusal "Save" shows when there are several: the one of the rule furthest down this
+// list, so an empty name, then a count of 0, before anything. The three rules of a channel row
+// weigh the same. Among refusals of one rule the last one found wins, except that a step gap
+// names the first gap, where the mending starts.
+constexpr std::array<Reason, 11> SaveOrder = {Reason::TooManyChannels,
+    Reason::ColourRowsBeyondLimit, Reason::AttributeEmpty, Reason::ColourStepIncomplete,
+    Reason::GoboStepEmpty, Reason::GoboStepIncomplete, Reason::ShowStepEmpty,
+    Reason::ShowStepIncomplete, Reason::PageNotEntered, Reason::CountZero, Reason::NameEmpty};
+
 int saveRank(Reason reason)
 {
-    switch (reason) {
-    case Reason::TooManyChannels:
-        return 0;
-    case Reason::ColourRowsBeyondLimit:
-        return 1;
-    case Reason::ColourStepIncomplete:
-        return 3;
-    case Reason::GoboStepEmpty:
-        return 4;
-    case Reason::GoboStepIncomplete:
-        return 5;
-    case Reason::ShowStepEmpty:
-        return 6;
-    case Reason::ShowStepIncomplete:
-        return 7;
-    case Reason::PageNotEntered:
-        return 8;
-    case Reason::CountZero:
-        return 9;
-    case Reason::NameEmpty:
-        return 10;
-    default: // the attribute, value and label of a channel row
-        return 2;
-    }
+    if (reason == Reason::ValueEmpty || reason == Reason::LabelEmpty)
+        reason = Reason::AttributeEmpty;
+    return static_cast<int>(std::ranges::find(SaveOrder, reason) - SaveOrder.begin());
 }
 
 } // namespace
