@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace qx7 {
 
@@ -95,6 +96,10 @@ std::optional<WholeColourSteps> wholeColourSteps(const Fixture &f)
 
 namespace {
 
+// The most groups a colour grid has, and the most kinds in one group.
+constexpr int MaxGroups = gridShape(Grid::ColourMix).groups;
+constexpr int MaxKindsInGroup = static_cast<int>(ColourMixAttributes.size());
+
 // A colour step gives all bound colours of its group a level or none: the first empty one of
 // a step that is neither is the problem.
 void colourSteps(const Fixture &f, Findings &out)
@@ -105,30 +110,33 @@ void colourSteps(const Fixture &f, Findings &out)
     const Grid grid = checked->grid;
     const LevelTable &table = f.grid(grid);
     const QString page = Msg::pageName(gridShape(grid).page);
+    // The bound columns of each group, with their channels: the same for every step.
+    struct Bound
+    {
+        int column;
+        int channel;
+    };
+    std::array<std::array<Bound, MaxKindsInGroup>, MaxGroups> bound{};
+    std::array<int, MaxGroups> boundCount{};
+    for (int g = 0; g < checked->groups; ++g) {
+        for (const GridKind &kind : kindsOf(grid)) {
+            if (const int channel = f.binding(kind, g); channel != 0)
+                bound[g][boundCount[g]++] = {gridColumn(kind, g), channel};
+        }
+    }
     for (int r = 0; r < table.rowCount(); ++r) {
         for (int g = 0; g < checked->groups; ++g) {
-            int bound = 0;
+            const std::span<const Bound> columns = std::span(bound[g]).first(boundCount[g]);
             int filled = 0;
-            int emptyColumn = -1;
-            int emptyChannel = 0;
-            for (const GridKind &kind : kindsOf(grid)) {
-                const int channel = f.binding(kind, g);
-                if (channel == 0)
-                    continue;
-                ++bound;
-                const int column = gridColumn(kind, g);
-                if (table.hasValue(column, r)) {
-                    ++filled;
-                } else if (emptyColumn < 0) {
-                    emptyColumn = column;
-                    emptyChannel = channel;
-                }
-            }
-            if (bound >= 2 && filled != 0 && filled != bound) {
-                out << onCell(grid, emptyColumn, r,
-                    Msg::checkColourStep(page, r + 1, g + 1, emptyChannel),
-                    {Reason::ColourStepIncomplete});
-            }
+            for (const Bound &b : columns)
+                filled += table.hasValue(b.column, r);
+            if (columns.size() < 2 || filled == 0 || filled == int(columns.size()))
+                continue;
+            const Bound &empty = *std::ranges::find_if(
+                columns, [&](const Bound &b) { return !table.hasValue(b.column, r); });
+            out << onCell(grid, empty.column, r,
+                Msg::checkColourStep(page, r + 1, g + 1, empty.channel),
+                {Reason::ColourStepIncomplete});
         }
     }
 }

@@ -35,12 +35,11 @@ QList<int> usedRows(const LevelTable &table, int columns)
         return used;
     used.reserve(table.rowCount());
     for (int r = 0; r < table.rowCount(); ++r) {
-        for (int j = 0; j < columns && j < table.columnCount(); ++j) {
-            if (table.hasValue(j, r)) {
-                used << r;
-                break;
-            }
-        }
+        int filled = 0;
+        for (int j = 0; j < columns && j < table.columnCount(); ++j)
+            filled += table.hasValue(j, r);
+        if (filled > 0)
+            used << r;
     }
     return used;
 }
