@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps bench-deps package-deps build run test test-sanitize fuzz bench install package clean
+.PHONY: all deps bench-deps package-deps build run test test-sanitize fuzz bench format format-check install package clean
 
 all: build
 
@@ -56,6 +56,16 @@ fuzz:
 # the core on the largest fixture; closes with one table of every figure against its target.
 bench:
 	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
+
+# Every C++ source formatted by .clang-format, and the check that nothing differs from it. The
+# tree has not been formatted as a whole yet: once it has, `test` runs format-check as well.
+format:
+	@./scripts/install-deps format
+	./scripts/format
+
+format-check:
+	@./scripts/install-deps format
+	./scripts/format --check
 
 install: build
 	cmake --install $(BUILD)

@@ -4,6 +4,7 @@
 
 #include "fullfixture.h"
 
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -77,7 +78,7 @@ void ApplyProfile(benchmark::State &state)
     const Profile &p = fullProfile();
     Fixture f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, p));
+        benchmark::DoNotOptimize(applyProfile(f, p));
         benchmark::ClobberMemory();
     }
     if (f.channelCount != MaxChannels)
@@ -90,7 +91,7 @@ void ParseAndApply(benchmark::State &state)
     Fixture f;
     for (auto _ : state) {
         const Result<Profile> parsed = ProfileReader::parse(bytes);
-        benchmark::DoNotOptimize(ProfileReader::applyProfile(f, *parsed.value));
+        benchmark::DoNotOptimize(applyProfile(f, *parsed.value));
         benchmark::ClobberMemory();
     }
 }
@@ -121,7 +122,7 @@ void EnterColourMixWithDefaults(benchmark::State &state)
     Fixture f = full();
     for (auto _ : state) {
         f.enteredColourMixChannels = {};
-        benchmark::DoNotOptimize(enterColourMix(f, Origin::PageButton));
+        benchmark::DoNotOptimize(enterPage(f, Page::ColourMix, Origin::PageButton));
         leavePage(f, Page::ColourMix);
         benchmark::ClobberMemory();
     }

@@ -52,16 +52,16 @@ inline Fixture fullFixture()
         check(f.chooseAttribute(strobeRow, Attr::ShutterStrobe));
         if (!f.openStrobeRange(strobeRow).value)
             throw std::runtime_error("no strobe record");
-        f.acceptStrobeRange(
+        f.acceptStrobeRange(strobeRow, 
             { QString::number(5 + i), QString::number(100 + i), QString::number(250 - i) });
     }
     for (int r = 0; r < MaxChannels; ++r)
         check(f.setLabel(r, QStringLiteral("CH%1").arg(r + 1)));
 
-    check(enterColourMix(f, Origin::PageButton));
+    check(enterPage(f, Page::ColourMix, Origin::PageButton));
     fillGrid(f.colourMix, 24, 24);
     leavePage(f, Page::ColourMix);
-    check(enterGoboShow(f, Origin::PageButton));
+    check(enterPage(f, Page::GoboShow, Origin::PageButton));
     fillGrid(f.gobo, 5, 24);
     fillGrid(f.shows, 4, 12);
     leavePage(f, Page::GoboShow);

@@ -335,13 +335,14 @@ void ChannelPage::showRow(int row)
     }
     showModelText(widgets.labelBox, channel.label);
     showModelText(widgets.valueBox, channel.defaultValue);
-    widgets.valueBox->setEnabled(channel.look == ValueLook::Editable);
-    widgets.defaultButton->setEnabled(channel.defaultButton);
+    const bool button = channel.hasDefaultButton();
+    widgets.valueBox->setEnabled(channel.look() == ValueLook::Editable);
+    widgets.defaultButton->setEnabled(button);
 
     widgets.attributeBox->setVisible(shown);
     widgets.labelBox->setVisible(shown);
-    widgets.valueBox->setVisible(shown && !channel.defaultButton);
-    widgets.defaultButton->setVisible(shown && channel.defaultButton);
+    widgets.valueBox->setVisible(shown && !button);
+    widgets.defaultButton->setVisible(shown && button);
 }
 
 void ChannelPage::countApplied(int count)
@@ -390,15 +391,17 @@ void ChannelPage::valueEdited(int row, const QString &text)
 void ChannelPage::defaultClicked(int row)
 {
     const Result<StrobeRangeTexts> opening = m_fixture.openStrobeRange(row);
-    if (opening.value)
+    if (opening.value) {
+        m_rangeRow = row;
         m_rangeDialog->openWith(*opening.value, this);
+    }
     else if (opening.refused())
         m_dialogs.showError(opening.message());
 }
 
 void ChannelPage::rangeAccepted()
 {
-    change([&] { m_fixture.acceptStrobeRange(m_rangeDialog->texts()); });
+    change([&] { m_fixture.acceptStrobeRange(m_rangeRow, m_rangeDialog->texts()); });
 }
 
 void ChannelPage::buildChannelActions()

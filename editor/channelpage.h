@@ -104,6 +104,7 @@ private:
     QWidget *m_tableBox = nullptr;
     QGridLayout *m_tableLayout = nullptr;
     RangeDialog *m_rangeDialog = nullptr;
+    int m_rangeRow = -1; // the row whose "Default" button opened the range dialog
     std::array<QAction *, 7> m_channelActions {};
     int m_menuRow = -1; // the row whose context menu is open
 };

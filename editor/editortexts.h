@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/messages.h"
+
 #include <QString>
 
 // The editor's own captions, spelt exactly (trailing blanks and full-width colons included).
@@ -12,9 +14,10 @@ inline QString desktopFileName() { return QStringLiteral("qx7-profile-creator");
 
 // Page bar
 inline QString fixturePropertiesButton() { return QStringLiteral("Fixture Properties "); }
-inline QString colourMixButton() { return QStringLiteral("RGBWAU"); }
-inline QString cmyWheelButton() { return QStringLiteral("CMY-Color_W"); }
-inline QString goboShowButton() { return QStringLiteral("Gobo--Show"); }
+// The derived pages' buttons carry the pages' names.
+inline QString colourMixButton() { return Msg::colourMixPage(); }
+inline QString cmyWheelButton() { return Msg::cmyWheelPage(); }
+inline QString goboShowButton() { return Msg::goboShowPage(); }
 inline QString openButton() { return QStringLiteral("Open . . ."); }
 inline QString saveButton() { return QStringLiteral("Save"); }
 inline QString saveAsButton() { return QStringLiteral("Save Fixture As "); }

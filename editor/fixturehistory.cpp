@@ -14,9 +14,6 @@ constexpr int HistoryDepth = 200;
 Fixture workOf(Fixture fixture)
 {
     fixture.file = {};
-    fixture.strobeDialogRecord = 0;
-    for (StrobeRecord &record : fixture.strobeRanges)
-        record.row = 0;
     for (Grid grid : AllGrids)
         fixture.grid(grid).idleAll();
     return fixture;
@@ -138,8 +135,6 @@ void FixtureHistory::recordReplacement()
     Fixture baselineBefore = std::exchange(m_baseline, m_fixture);
     m_stack->push(new FixtureStep(
         *this, std::move(before), m_fixture, -1, std::move(baselineBefore), m_fixture));
-    // Typing after this is a step of its own.
-    m_stack->setClean();
     emit changed();
 }
 
@@ -147,6 +142,8 @@ void FixtureHistory::markSaved()
 {
     m_committed = m_fixture;
     m_baseline = m_fixture;
+    // The stack never merges a step into the one at its clean index: typing after a save is a
+    // step of its own, not part of the typing before it.
     m_stack->setClean();
     emit changed();
 }

@@ -12,9 +12,8 @@ class QUndoStack;
 namespace qx7 {
 
 // Whether two fixtures hold the same work: everything a profile stores and everything the page
-// entries go by (marks, bindings). Where "Save" writes, the range dialog's bookkeeping (which
-// record and row it last showed) and which grid columns are shown in use (a page's look while
-// it is visible) do not count: none of them is work a user could lose.
+// entries go by (marks, bindings). Where "Save" writes and which grid columns are shown in use
+// (a page's look while it is visible) do not count: neither is work a user could lose.
 bool sameWork(const Fixture &a, const Fixture &b);
 
 // The editor's undo and redo, and whether the fixture holds unsaved work. The fixture is a
@@ -30,8 +29,6 @@ public:
     // shown and shows it.
     FixtureHistory(Fixture &fixture, std::function<void()> restored, QObject *parent = nullptr);
     ~FixtureHistory() override;
-
-    QUndoStack *stack() const { return m_stack; }
 
     // After a user action: one step when the work changed since the last one. Consecutive
     // typing into one box (the name, a label, a value) merges into one step.

@@ -50,12 +50,6 @@ QVariant shown(int role, Text text, const QColor &background)
 
 } // namespace
 
-LevelTableModel::LevelTableModel(LevelTable &table, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_table(table)
-{
-}
-
 LevelTableModel::LevelTableModel(LevelTable &table, Grid grid, QObject *parent)
     : QAbstractTableModel(parent)
     , m_table(table)
@@ -117,11 +111,8 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (section < 0 || section >= m_table.columnCount())
         return {};
-    if (role == Qt::ToolTipRole) {
-        if (!m_grid)
-            return {};
-        return gridColumnTip(*m_grid, section, m_table.columnChannel(section));
-    }
+    if (role == Qt::ToolTipRole)
+        return gridColumnTip(m_grid, section, m_table.columnChannel(section));
     return shown(
         role, [&] { return m_table.headerText(section) + u'\n' + m_table.caption(section); },
         m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption());

@@ -32,7 +32,6 @@ class LevelTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    explicit LevelTableModel(LevelTable &table, QObject *parent = nullptr);
     // One of the five grids: its column headers also say what each column holds.
     LevelTableModel(LevelTable &table, Grid grid, QObject *parent = nullptr);
 
@@ -70,7 +69,7 @@ private:
     bool inUse(const QModelIndex &index) const;
 
     LevelTable &m_table;
-    std::optional<Grid> m_grid;
+    Grid m_grid;
 };
 
 // The tooltip of a grid's column header: "CH7 · Red, group 2" while channel 7 uses it,

@@ -9,6 +9,7 @@
 #include "leveltableview.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
+#include "profile/profilefile.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -50,12 +51,12 @@ public:
 
 bool isQlcDefinition(const QString &path)
 {
-    return QFileInfo(path).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0;
+    return hasSuffix(path, QlcSuffix);
 }
 
 bool isProfile(const QString &path)
 {
-    return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) == 0;
+    return hasSuffix(path, ProfileSuffix);
 }
 
 // The keys of the window's undo and redo.
@@ -258,8 +259,7 @@ bool MainWindow::mayReplaceFixture(const QString &action)
 QString MainWindow::workName() const
 {
     if (m_fixture.file.pathSet)
-        return QFileInfo(m_fixture.file.path).fileName()
-            + (m_fixture.file.appendExtension ? QStringLiteral(".LDF") : QString());
+        return QFileInfo(m_fixture.file.target()).fileName();
     return m_fixture.name.isEmpty() ? Text::newFixtureName() : m_fixture.name;
 }
 

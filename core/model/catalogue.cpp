@@ -8,7 +8,9 @@ namespace {
 
 using K = ValueBoxKind;
 
-// The controller's attribute catalogue, in the order of the attribute box.
+// The controller's attribute catalogue, in the order of the attribute box. The order is part of
+// the profile format: a row's tail block stores the attribute's index (Generic Channel is 45),
+// so no entry may be added, removed or moved without every stored profile changing meaning.
 constexpr std::array<AttributeInfo, AttributeCount> Catalogue = {{
     {"----------", '\0', "----------", "0", K::Editable},
     {"Pan", 'K', "Pan   ", "128", K::Editable},

@@ -14,6 +14,7 @@ enum class ValueBoxKind {
     Range,    // "Default" button over the box: a strobe speed range
 };
 
+// Catalogue indices. Profiles store them (catalogue.cpp), so each value is fixed by the format.
 namespace Attr {
 constexpr int GenericShowingLabel = -1; // a Generic Channel whose box shows its label
 constexpr int None = 0;

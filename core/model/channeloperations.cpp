@@ -25,12 +25,10 @@ ChannelRow madeRow(const ChannelCopy &copy, Page &mark)
     mark = Page::Main;
     switch (attributeInfo(a).kind) {
     case ValueBoxKind::Fixed:
-        row.look = ValueLook::Fixed;
         row.defaultValue = QStringLiteral("0");
         mark = pageOf(a);
         break;
     case ValueBoxKind::Range:
-        row.defaultButton = true;
         row.defaultValue = LevelTable::clampLevel(LevelTable::levelInput(copy.defaultValue));
         break;
     case ValueBoxKind::Editable:
@@ -95,18 +93,11 @@ Outcome arrange(Fixture &f, const QList<Slot> &order)
     for (int i = 0; i < count && strobeRows < StrobeRecords; ++i) {
         if (rows[i].attribute != Attr::ShutterStrobe)
             continue;
-        StrobeRecord record = ranges[i].value_or(StrobeRecord {});
-        if (order[i].from != i)
-            record.row = i;
-        f.strobeRanges[strobeRows++] = record;
+        f.strobeRanges[strobeRows++] = ranges[i].value_or(StrobeRecord {});
     }
     const int strobeRowsBefore = f.strobeRecordOf(f.channelCount);
-    for (int r = strobeRows; r < qMin(strobeRowsBefore, StrobeRecords); ++r) {
-        StrobeRecord &record = f.strobeRanges[r];
-        record.minimum = 0;
-        record.maximum = 255;
-        record.defaultLevel = 0;
-    }
+    for (int r = strobeRows; r < qMin(strobeRowsBefore, StrobeRecords); ++r)
+        f.strobeRanges[r] = StrobeRecord {};
 
     f.rows = rows;
     f.pendingMarks = marks;
@@ -229,7 +220,7 @@ std::optional<QList<ChannelCopy>> channelsFromText(const QString &text)
             const auto level
                 = [](const QString &box) { return Fixture::strobeBoxText(box).toInt(); };
             copy.strobeRange
-                = StrobeRecord { level(fields[3]), level(fields[5]), level(fields[4]), 0 };
+                = StrobeRecord { level(fields[3]), level(fields[5]), level(fields[4]) };
         }
         channels.append(copy);
     }

@@ -2,6 +2,8 @@
 
 #include "text/gbktext.h"
 
+#include <algorithm>
+
 namespace qx7 {
 
 namespace {
@@ -61,25 +63,16 @@ bool Fixture::applyCount(int count)
 {
     if (count < 0 || count > MaxChannels)
         return false;
-    for (int i = channelCount; i < count; ++i) {
-        ChannelRow &row = rows[i];
-        row.attribute = Attr::None;
-        row.look = ValueLook::Editable;
-        row.defaultButton = false;
-    }
+    for (int i = channelCount; i < count; ++i)
+        rows[i].attribute = Attr::None;
     for (int i = channelCount - 1; i >= count; --i) {
         const int a = rows[i].attribute;
         pendPagesBinding(*this, i + 1);
         if (const Page page = pageOf(a); page != Page::Main) {
             pagePending[page] = true;
         } else if (a == Attr::ShutterStrobe) {
-            const int record = strobeRecordOf(i);
-            if (record < StrobeRecords) {
-                StrobeRecord &r = strobeRanges[record];
-                r.minimum = 0;
-                r.maximum = 255;
-                r.defaultLevel = 0;
-            }
+            if (const int record = strobeRecordOf(i); record < StrobeRecords)
+                strobeRanges[record] = StrobeRecord{};
         }
         // The page-pending mark now stands for the removed row.
         pendingMarks[i] = Page::Main;
@@ -105,20 +98,15 @@ Outcome Fixture::chooseAttribute(int s, int a)
         switch (info.kind) {
         case ValueBoxKind::Fixed:
             row.defaultValue = QStringLiteral("0");
-            row.look = ValueLook::Fixed;
-            row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
             pendingMarks[s] = pageOf(a);
             break;
         case ValueBoxKind::Range:
-            row.defaultButton = true;
             row.defaultValue = QStringLiteral("0");
             writeLabel(s, QLatin1StringView(info.label));
             break;
         case ValueBoxKind::Editable:
             pendingMarks[s] = Page::Main;
-            row.look = ValueLook::Editable;
-            row.defaultButton = false;
             writeLabel(s, QLatin1StringView(info.label));
             row.defaultValue = QLatin1StringView(info.defaultValue);
             break;
@@ -127,7 +115,6 @@ Outcome Fixture::chooseAttribute(int s, int a)
     ChannelRow &row = rows[s];
     if (clash) {
         row.defaultValue.clear();
-        row.look = ValueLook::Editable;
         row.attribute = Attr::None;
     }
     if (row.attribute != before)
@@ -204,21 +191,23 @@ Result<StrobeRangeTexts> Fixture::openStrobeRange(int row)
     const int record = strobeRecordOf(row);
     if (record >= StrobeRecords)
         return Refusal { .reason = Reason::NoStrobeRecord, .number = row + 1 };
-    strobeDialogRecord = static_cast<unsigned char>(record);
-    StrobeRecord &r = strobeRanges[record];
-    r.row = row;
+    const StrobeRecord &r = strobeRanges[record];
     return StrobeRangeTexts { QString::number(r.minimum), QString::number(r.defaultLevel),
         QString::number(r.maximum) };
 }
 
-void Fixture::acceptStrobeRange(const StrobeRangeTexts &texts)
+void Fixture::acceptStrobeRange(int row, const StrobeRangeTexts &texts)
 {
-    StrobeRecord &r = strobeRanges[strobeDialogRecord % StrobeRecords];
+    if (row < 0 || row >= channelCount || rows[row].attribute != Attr::ShutterStrobe)
+        return;
+    const int record = strobeRecordOf(row);
+    if (record >= StrobeRecords)
+        return;
+    StrobeRecord &r = strobeRanges[record];
     r.minimum = strobeBoxText(texts.minimum).toInt();
     r.defaultLevel = strobeBoxText(texts.defaultValue).toInt();
     r.maximum = strobeBoxText(texts.maximum).toInt();
-    if (r.row >= 0 && r.row < channelCount)
-        setValue(r.row, QString::number(r.defaultLevel));
+    setValue(row, QString::number(r.defaultLevel));
 }
 
 QString Fixture::strobeBoxText(const QString &typed)
@@ -303,6 +292,11 @@ int Fixture::binding(const GridKind &kind, int group) const
 int Fixture::boundChannel(Grid which, int column) const
 {
     return binding(kindOfColumn(which, column), groupOfColumn(which, column));
+}
+
+bool Fixture::bindsFirstGroup(std::span<const GridKind> kinds) const
+{
+    return std::ranges::any_of(kinds, [this](const GridKind &kind) { return binding(kind, 0) != 0; });
 }
 
 } // namespace qx7

@@ -28,20 +28,27 @@ struct ChannelRow
     int attribute = Attr::None; // catalogue index, or -1 for a Generic Channel showing its label
     QString label;
     QString defaultValue;
-    ValueLook look = ValueLook::Editable;
-    bool defaultButton = false; // the "Default" button is shown, enabled, over the value box
+
+    // The value box's look and the "Default" button follow from the attribute alone.
+    ValueLook look() const
+    {
+        return attributeInfo(attribute).kind == ValueBoxKind::Fixed ? ValueLook::Fixed
+                                                                    : ValueLook::Editable;
+    }
+    // The "Default" button is shown, enabled, over the value box.
+    bool hasDefaultButton() const { return attributeInfo(attribute).kind == ValueBoxKind::Range; }
 
     bool operator==(const ChannelRow &) const = default;
 };
 
 // Speed range of one Shutter/Strobe channel, bound by position: record n belongs to the
-// (n+1)-th Shutter/Strobe row counted from the top.
+// (n+1)-th Shutter/Strobe row counted from the top. A record starts, and starts again when its
+// row goes, as the full range with a default of 0.
 struct StrobeRecord
 {
     int minimum = 0;
     int maximum = 255;
     int defaultLevel = 0;
-    int row = 0; // row that last opened the range dialog for this record
 
     bool operator==(const StrobeRecord &) const = default;
 };
@@ -56,7 +63,6 @@ struct StrobeRangeTexts
     bool operator==(const StrobeRangeTexts &) const = default;
 };
 
-// Where "Save" writes without asking.
 // The first row of a channel table that breaks a limit of the attribute check, and how.
 struct AttributeClash
 {
@@ -70,11 +76,20 @@ struct AttributeClash
 // (the row whose attribute was just chosen; -1 for none), so that it falls on that row.
 std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, int chosen);
 
+// A profile's file name extension, in any letter case when reading; "Save" writes it as it is.
+inline constexpr QLatin1StringView ProfileSuffix{"LDF"};
+// A QLC+ fixture definition's, in any letter case.
+inline constexpr QLatin1StringView QlcSuffix{"qxf"};
+
+// Where "Save" writes without asking.
 struct ProfileFileState
 {
     QString path;
     bool pathSet = false;
     bool appendExtension = false; // "Save" appends ".LDF" to path
+
+    // The file "Save" writes.
+    QString target() const { return appendExtension ? path + u'.' + ProfileSuffix : path; }
 
     bool operator==(const ProfileFileState &) const = default;
 };
@@ -96,7 +111,6 @@ struct Fixture
     int channelCount = 0;
     std::array<ChannelRow, MaxChannels> rows;
     std::array<StrobeRecord, StrobeRecords> strobeRanges;
-    unsigned char strobeDialogRecord = 0; // record the range dialog edits
 
     // The five grids (grids.h).
     LevelTable colourMix;
@@ -148,8 +162,9 @@ struct Fixture
     // boxes, or the refusal of a row beyond the four strobe records. Nothing at all for a row
     // that is not Shutter/Strobe.
     Result<StrobeRangeTexts> openStrobeRange(int row);
-    // "YES": stores minimum, default and maximum and puts the default into the row's value box.
-    void acceptStrobeRange(const StrobeRangeTexts &texts);
+    // "YES" on the dialog openStrobeRange(row) opened: stores minimum, default and maximum in the
+    // row's record and puts the default into the row's value box. Nothing for a row without one.
+    void acceptStrobeRange(int row, const StrobeRangeTexts &texts);
     // Each box of the dialog: empty becomes "0", above 255 becomes "255".
     static QString strobeBoxText(const QString &typed);
 
@@ -171,6 +186,8 @@ struct Fixture
     int binding(const GridKind &kind, int group) const;
     // The same for a column of a grid.
     int boundChannel(Grid which, int column) const;
+    // Whether any of `kinds` has a channel bound to its first group.
+    bool bindsFirstGroup(std::span<const GridKind> kinds) const;
 
     // Label set on choice and on a program write: no byte check (the catalogue's own labels).
     void writeLabel(int row, const QString &text);

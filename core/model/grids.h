@@ -40,15 +40,19 @@ struct GridKind
     const char *caption; // column caption before the group number: "R---" gives "R---1"
 };
 
+// The colours of the colour-mix page in the order of their columns within a group and of their
+// bindings, R G B W A U; every table indexed by a colour-mix colour follows it.
+enum MixColour : unsigned char { MixRed, MixGreen, MixBlue, MixWhite, MixAmber, MixUV };
+
 // Every kind, page by page in the order of the page bar, each page's grids in the order the
 // page shows them.
 inline constexpr std::array<GridKind, 12> GridKinds = {{
-    {Attr::Red, Grid::ColourMix, 0, 0, "R---"},
-    {Attr::Green, Grid::ColourMix, 1, 1, "G---"},
-    {Attr::Blue, Grid::ColourMix, 2, 2, "B---"},
-    {Attr::White, Grid::ColourMix, 3, 3, "W---"},
-    {Attr::Amber, Grid::ColourMix, 4, 4, "A---"},
-    {Attr::UV, Grid::ColourMix, 5, 5, "U---"},
+    {Attr::Red, Grid::ColourMix, MixRed, MixRed, "R---"},
+    {Attr::Green, Grid::ColourMix, MixGreen, MixGreen, "G---"},
+    {Attr::Blue, Grid::ColourMix, MixBlue, MixBlue, "B---"},
+    {Attr::White, Grid::ColourMix, MixWhite, MixWhite, "W---"},
+    {Attr::Amber, Grid::ColourMix, MixAmber, MixAmber, "A---"},
+    {Attr::UV, Grid::ColourMix, MixUV, MixUV, "U---"},
     {Attr::Cyan, Grid::Cmy, 0, 0, "C---"},
     {Attr::Magenta, Grid::Cmy, 1, 1, "M---"},
     {Attr::Yellow, Grid::Cmy, 2, 2, "Y---"},

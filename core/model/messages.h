@@ -20,6 +20,7 @@ inline QString propertyExceeded()
 inline QString channelsBeyond36() { return QStringLiteral("A fixture has at most 36 channels"); }
 
 // Entering the derived pages
+// colourIndex: a MixColour (grids.h).
 inline QString colourLimit(int colourIndex)
 {
     static const char *const names[6] = {"Red", "Green", "Blue", "White", "Amber", "Violet"};
@@ -108,16 +109,13 @@ inline QString checkGoboStep() { return QStringLiteral("gobo step"); }
 inline QString checkShowStep() { return QStringLiteral("show"); }
 inline QString checkStepGap(const QString &what, int step)
 {
-    return QStringLiteral("Gobo--Show, %1 %2: empty while a later one holds levels")
-        .arg(what)
-        .arg(step);
+    return goboShowPage()
+           + QStringLiteral(", %1 %2: empty while a later one holds levels").arg(what).arg(step);
 }
 inline QString checkStepIncomplete(const QString &what, int step, int channel)
 {
-    return QStringLiteral("Gobo--Show, %1 %2: channel %3 has no level")
-        .arg(what)
-        .arg(step)
-        .arg(channel);
+    return goboShowPage()
+           + QStringLiteral(", %1 %2: channel %3 has no level").arg(what).arg(step).arg(channel);
 }
 inline QString checkEnterPage(const QString &page)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace qx7 {
 
@@ -82,6 +83,10 @@ struct Profile
             break;
         }
         return show;
+    }
+    std::optional<ProfileTable> &table(FileTable which)
+    {
+        return const_cast<std::optional<ProfileTable> &>(std::as_const(*this).table(which));
     }
 
     bool operator==(const Profile &) const = default;

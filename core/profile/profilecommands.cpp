@@ -16,7 +16,7 @@ namespace qx7::ProfileCommands {
 
 namespace {
 
-const QString Extension = QStringLiteral(".LDF");
+const QString Extension = u'.' + ProfileSuffix;
 
 // Writes the profile in one piece; on a failure the user learns where and why, and an old file
 // stays as it was.
@@ -103,9 +103,7 @@ bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
         return false;
     }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
-    const ProfileFileState &file = fixture.file;
-    return write(
-        file.appendExtension ? file.path + Extension : file.path, bytes, dialogs);
+    return write(fixture.file.target(), bytes, dialogs);
 }
 
 bool openProfile(Fixture &fixture, UserDialogs &dialogs)
@@ -113,7 +111,7 @@ bool openProfile(Fixture &fixture, UserDialogs &dialogs)
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
-    if (QFileInfo(*chosen).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0)
+    if (hasSuffix(*chosen, QlcSuffix))
         return importQlcFixture(fixture, dialogs, *chosen);
     return openChosenProfile(fixture, dialogs, *chosen);
 }

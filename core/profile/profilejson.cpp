@@ -4,6 +4,7 @@
 #include "model/fixture.h"
 #include "model/grids.h"
 #include "model/messages.h"
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 
 #include <QJsonArray>
@@ -254,7 +255,7 @@ Result<Fixture> fixtureFromJson(const QByteArray &bytes, const QString &shown)
             return refused(QStringLiteral("channels[%1].label").arg(i), labelled);
     }
     Fixture fixture;
-    if (const QStringList notes = ProfileReader::applyProfile(fixture, profile); !notes.isEmpty()) {
+    if (const QStringList notes = applyProfile(fixture, profile); !notes.isEmpty()) {
         return Refusal { .reason = Reason::NotAProfile,
             .file = shown,
             .text = notes.join(u' ').chopped(notes.last().endsWith(u'.') ? 1 : 0) };

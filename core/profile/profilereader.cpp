@@ -1,12 +1,12 @@
 #include "profilereader.h"
 
 #include "lineends.h"
+#include "profiletemplate.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "model/grids.h"
 #include "model/messages.h"
-#include "tables/pageentry.h"
 #include "text/gbktext.h"
 
 #include <QByteArrayView>
@@ -18,6 +18,9 @@
 namespace qx7::ProfileReader {
 
 namespace {
+
+using ProfileTemplate::TableLayout;
+namespace Row = ProfileTemplate::Row;
 
 bool isDigit(char c)
 {
@@ -68,14 +71,16 @@ bool cutsText(QByteArrayView whole, QByteArrayView kept)
     return false;
 }
 
-// A three-character number field read right-aligned, as the strobe range is written.
-std::optional<int> rightAligned(QByteArrayView field)
+// A number field of Row::NumberWidth characters ending at `end`, read right-aligned as the
+// writer puts it: leading blanks, then digits only.
+std::optional<int> rightAligned(QByteArrayView block, int end)
 {
+    const QByteArrayView field = block.sliced(end + 1 - Row::NumberWidth, Row::NumberWidth);
     qsizetype first = 0;
-    while (first < 2 && field[first] == ' ')
+    while (first < Row::NumberWidth - 1 && field[first] == ' ')
         ++first;
     int n = 0;
-    for (qsizetype i = first; i < 3; ++i) {
+    for (qsizetype i = first; i < Row::NumberWidth; ++i) {
         if (!isDigit(field[i]))
             return std::nullopt;
         n = n * 10 + (field[i] - '0');
@@ -83,49 +88,49 @@ std::optional<int> rightAligned(QByteArrayView field)
     return n;
 }
 
-struct TableKind
+// Blank-separated numbers of at most `maxDigits` digits; false on anything else. `found` tells
+// how many there are; the first ones, as many as fit, go to `out`.
+bool numbers(QByteArrayView text, int maxDigits, std::span<int> out, qsizetype &found)
 {
-    FileTable table;
-    const char *tag; // also the table's name in messages
-    const char *tagSpace; // the tag as searched: with its space
-    const char *marker; // the comment that stands for an absent table
-    const char *endMarker;
-};
-
-constexpr TableKind ColourKind { FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ", "CEND" };
-constexpr TableKind GoboKind { FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND" };
-constexpr TableKind ShowKind { FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND" };
+    found = 0;
+    qsizetype i = 0;
+    for (;;) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size())
+            return true;
+        const qsizetype first = i;
+        int n = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            if (i - first == maxDigits)
+                return false;
+            n = n * 10 + (text[i] - '0');
+        }
+        if (i == first)
+            return false;
+        if (found < static_cast<qsizetype>(out.size()))
+            out[static_cast<std::size_t>(found)] = n;
+        ++found;
+    }
+}
 
 // The most channels any table lists.
 constexpr int MostTableChannels = std::max({fileTableShape(FileTable::Colour).channels,
                                             fileTableShape(FileTable::Gobo).channels,
                                             fileTableShape(FileTable::Show).channels});
 
-class Parser
+// The bytes of a profile and the ways of moving through them that every section needs.
+class ProfileText
 {
 public:
-    explicit Parser(QByteArrayView text) : m_text(text) { }
+    explicit ProfileText(QByteArrayView text) : m_text(text) { }
 
-    bool run(Profile &profile)
+    qsizetype size() const { return m_text.size(); }
+    qsizetype indexOf(QByteArrayView needle, qsizetype from) const
     {
-        return readDevice(profile) && readCount(profile) && readChannelTable(profile)
-            && readTable(ColourKind, profile.colour, profile)
-            && readTable(GoboKind, profile.gobo, profile)
-            && readTable(ShowKind, profile.show, profile);
+        return m_text.indexOf(needle, from);
     }
-
-    const QString &error() const { return m_error; }
-    // Where reading stopped: after the last table's end marker once run() succeeded.
-    qsizetype position() const { return m_pos; }
-    // The fields read cut to the width the controller stores, in file order.
-    const QStringList &cutFields() const { return m_cut; }
-
-private:
-    bool fail(const QString &why)
-    {
-        m_error = why;
-        return false;
-    }
+    qsizetype indexOf(char c, qsizetype from) const { return m_text.indexOf(c, from); }
 
     // The line that continues at `at`: its content runs up to `cr`, the next line starts at
     // `next`. False when the line does not end with CR LF.
@@ -153,6 +158,13 @@ private:
         return at < 0 ? -1 : from + at;
     }
 
+    // The first line feed at or after `from` and before `end`, or -1.
+    qsizetype lineFeed(qsizetype from, qsizetype end) const
+    {
+        const qsizetype lf = between(from, end).indexOf('\n');
+        return lf < 0 ? -1 : from + lf;
+    }
+
     // The first character at or after `from` that is not part of a comment: a search for a
     // tag starts there, so that a comment line is never taken for data.
     qsizetype outsideComment(qsizetype from) const
@@ -164,15 +176,122 @@ private:
         return from;
     }
 
+private:
+    QByteArrayView m_text;
+};
+
+// One channel row without its line end, read from `i`, just after the channel number: code,
+// default value and occurrence as blank-separated tokens, then the label up to the tail block.
+// Labels cut to their width are added to `cut`. Returns why the row is not one, or nothing.
+std::optional<QString> readChannelRow(
+    QByteArrayView row, qsizetype i, int channel, ProfileChannel &c, QStringList &cut)
+{
+    const auto skipSpaces = [&] {
+        while (i < row.size() && row[i] == ' ')
+            ++i;
+    };
+    const auto bad = [channel](const char *field) {
+        return Msg::profileBadRow(channel, QLatin1StringView(field));
+    };
+    skipSpaces();
+    if (i + 1 >= row.size() || row[i + 1] != ' ')
+        return bad("attribute code");
+    c.code = row[i++];
+    skipSpaces();
+    const qsizetype valueStart = i;
+    c.defaultValue = 0;
+    while (i < row.size() && isDigit(row[i]) && i - valueStart <= Row::NumberWidth)
+        c.defaultValue = c.defaultValue * 10 + (row[i++] - '0');
+    if (i == valueStart || i - valueStart > Row::NumberWidth || i >= row.size() || row[i] != ' ')
+        return bad("default value");
+    skipSpaces();
+    if (i >= row.size())
+        return bad("occurrence");
+    ++i; // the occurrence is the controller's business
+    const qsizetype tail = row.size() - Row::TailWidth;
+    if (tail < i)
+        return bad("tail block");
+
+    // Blanks beyond the writer's gap are the label's own, and so are blanks at its end: the
+    // label comes back exactly as it was typed.
+    for (int gap = 0; gap < Row::LabelGap && i < tail && row[i] == ' '; ++gap)
+        ++i;
+    const QByteArrayView labelField = row.sliced(i, tail - i);
+    const QByteArrayView labelBytes = fitBytes(labelField, FieldBytes::Label);
+    if (cutsText(labelField, labelBytes))
+        cut << Msg::cutLabel(channel);
+    c.label = Gbk::decode(labelBytes);
+    if (!Gbk::isStorable(c.label))
+        return Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel));
+
+    const QByteArrayView block = row.sliced(tail);
+    if (c.code == attributeCode(Attr::ShutterStrobe)) {
+        c.attribute = Attr::ShutterStrobe;
+        const std::optional<int> minimum = rightAligned(block, Row::MinimumEnd);
+        const std::optional<int> maximum = rightAligned(block, Row::MaximumEnd);
+        if (!minimum || !maximum)
+            return bad("strobe range");
+        c.minimum = *minimum;
+        c.maximum = *maximum;
+    } else if (c.code == '0') {
+        // The code "0" is shared; the index in the tail block tells the attribute, and a
+        // blank or unknown index reads as Generic Channel.
+        const char tens = block[Row::IndexEnd - 1];
+        const char units = block[Row::IndexEnd];
+        if (tens == ' ' && units == ' ') {
+            c.attribute = Attr::Generic;
+        } else if (tens == ' ' && isDigit(units)) {
+            c.attribute = units - '0';
+        } else if (isDigit(tens) && isDigit(units)) {
+            c.attribute = qMin((tens - '0') * 10 + (units - '0'), int(Attr::Generic));
+        } else {
+            return bad("attribute index");
+        }
+    } else {
+        c.attribute = attributeIndexOfCode(c.code);
+    }
+    return std::nullopt;
+}
+
+// The sections of a profile in file order, each searched from where the previous one ended.
+class Parser
+{
+public:
+    explicit Parser(QByteArrayView text) : m_text(text) { }
+
+    bool run(Profile &profile)
+    {
+        if (!readDevice(profile) || !readCount(profile) || !readChannelTable(profile))
+            return false;
+        for (const TableLayout *layout : ProfileTemplate::Tables) {
+            if (!readTable(*layout, profile))
+                return false;
+        }
+        return true;
+    }
+
+    const QString &error() const { return m_error; }
+    // Where reading stopped: after the last table's end marker once run() succeeded.
+    qsizetype position() const { return m_pos; }
+    // The fields read cut to the width the controller stores, in file order.
+    const QStringList &cutFields() const { return m_cut; }
+
+private:
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+
     bool readDevice(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DEVICE", outsideComment(0));
+        const qsizetype tag = m_text.indexOf(ProfileTemplate::DeviceTag, m_text.outsideComment(0));
         if (tag < 0)
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
-        if (!lineFrom(tag, cr, m_pos))
+        if (!m_text.lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
-        const QByteArrayView whole = between(tag + 8, cr);
+        const QByteArrayView whole = m_text.between(tag + ProfileTemplate::NameColumn, cr);
         const QByteArrayView bytes = fitBytes(whole, FieldBytes::Name);
         if (cutsText(whole, bytes))
             m_cut << Msg::cutName();
@@ -184,13 +303,14 @@ private:
 
     bool readCount(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("CHANNEL", outsideComment(m_pos));
+        const QByteArrayView channelTag(ProfileTemplate::ChannelTag);
+        const qsizetype tag = m_text.indexOf(channelTag, m_text.outsideComment(m_pos));
         if (tag < 0)
-            return fail(Msg::profileTagMissing("CHANNEL"));
+            return fail(Msg::profileTagMissing(ProfileTemplate::ChannelTag));
         qsizetype cr = 0;
-        if (!lineFrom(tag, cr, m_pos))
+        if (!m_text.lineFrom(tag, cr, m_pos))
             return fail(Msg::profileLineEndMissing(QStringLiteral("the channel count")));
-        QByteArrayView digits = between(tag + 7, cr);
+        QByteArrayView digits = m_text.between(tag + channelTag.size(), cr);
         while (!digits.isEmpty() && digits.front() == ' ')
             digits = digits.sliced(1);
         while (!digits.isEmpty() && digits.back() == ' ')
@@ -204,9 +324,12 @@ private:
         return true;
     }
 
+    // Channel rows are the lines that begin with a channel number 1 to 36; any other line is
+    // skipped, up to the line that begins with the table's end.
     bool readChannelTable(Profile &profile)
     {
-        const qsizetype tag = m_text.indexOf("DMX ", outsideComment(m_pos));
+        const qsizetype tag
+            = m_text.indexOf(ProfileTemplate::ChannelTableTagText, m_text.outsideComment(m_pos));
         if (tag < 0)
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
@@ -214,17 +337,16 @@ private:
             return fail(Msg::profileLineEndMissing(QStringLiteral("the channel table tag")));
         const int count = static_cast<int>(profile.channels.size());
         int expected = 1;
-        // Channel rows are the lines that begin with a channel number 1 to 36; any other line
-        // is skipped, up to the line that begins with "DMXEND".
         for (qsizetype at = tagEnd + 1;;) {
             if (at >= m_text.size()) {
-                return fail(expected <= count ? Msg::profileRowMissing(expected)
-                                              : Msg::profileEndMissing("DMXEND"));
+                return fail(expected <= count
+                                ? Msg::profileRowMissing(expected)
+                                : Msg::profileEndMissing(ProfileTemplate::ChannelTableEnd));
             }
             const qsizetype lf = m_text.indexOf('\n', at);
             const qsizetype lineEnd = lf < 0 ? m_text.size() : lf;
-            const QByteArrayView line = between(at, lineEnd);
-            if (line.startsWith("DMXEND")) {
+            const QByteArrayView line = m_text.between(at, lineEnd);
+            if (line.startsWith(ProfileTemplate::ChannelTableEnd)) {
                 if (expected <= count)
                     return fail(Msg::profileRowMissing(expected));
                 m_pos = lineEnd;
@@ -232,7 +354,7 @@ private:
             }
             qsizetype digits = 0;
             int channel = 0;
-            while (digits < line.size() && isDigit(line[digits]) && digits < 3)
+            while (digits < line.size() && isDigit(line[digits]) && digits < Row::NumberWidth)
                 channel = channel * 10 + (line[digits++] - '0');
             if (channel >= 1 && channel <= MaxChannels) {
                 if (expected > count)
@@ -242,252 +364,124 @@ private:
                 if (lf < 0 || line.back() != '\r')
                     return fail(
                         Msg::profileLineEndMissing(QStringLiteral("channel %1").arg(channel)));
-                if (!readRow(line.chopped(1), digits, channel, profile.channels[channel - 1]))
-                    return false;
+                if (const std::optional<QString> why = readChannelRow(line.chopped(1), digits,
+                        channel, profile.channels[channel - 1], m_cut))
+                    return fail(*why);
                 ++expected;
             }
             at = lineEnd + 1;
         }
     }
 
-    // One channel row: code, default value and occurrence as space-separated tokens, then the
-    // label up to the tail block, the last ten characters.
-    bool readRow(QByteArrayView row, qsizetype i, int channel, ProfileChannel &c)
+    // The COLOUR, GOBO or SHOW table, or its marker, between here and its end marker.
+    bool readTable(const TableLayout &layout, Profile &profile)
     {
-        const auto skipSpaces = [&] {
-            while (i < row.size() && row[i] == ' ')
-                ++i;
-        };
-        const auto bad = [&](const char *field) {
-            return fail(Msg::profileBadRow(channel, QLatin1StringView(field)));
-        };
-        skipSpaces();
-        if (i + 1 >= row.size() || row[i + 1] != ' ')
-            return bad("attribute code");
-        c.code = row[i++];
-        skipSpaces();
-        const qsizetype valueStart = i;
-        c.defaultValue = 0;
-        while (i < row.size() && isDigit(row[i]) && i - valueStart < 4)
-            c.defaultValue = c.defaultValue * 10 + (row[i++] - '0');
-        if (i == valueStart || i - valueStart > 3 || i >= row.size() || row[i] != ' ')
-            return bad("default value");
-        skipSpaces();
-        if (i >= row.size())
-            return bad("occurrence");
-        ++i; // the occurrence is the controller's business
-        const qsizetype tail = row.size() - 10;
-        if (tail < i)
-            return bad("tail block");
+        const qsizetype end = m_text.indexOf(layout.endMarker, m_pos);
+        if (end < 0)
+            return fail(Msg::profileEndMissing(layout.endMarker));
+        const qsizetype sectionStart = m_pos;
+        m_pos = end + qstrlen(layout.endMarker);
+        if (m_text.findBefore(layout.marker, sectionStart, end) >= 0)
+            return true;
 
-        // The writer puts four spaces before the label; blanks beyond them are the label's own,
-        // and so are blanks at its end: the label comes back exactly as it was typed.
-        for (int gap = 0; gap < 4 && i < tail && row[i] == ' '; ++gap)
-            ++i;
-        const QByteArrayView labelField = row.sliced(i, tail - i);
-        const QByteArrayView labelBytes = fitBytes(labelField, FieldBytes::Label);
-        if (cutsText(labelField, labelBytes))
-            m_cut << Msg::cutLabel(channel);
-        c.label = Gbk::decode(labelBytes);
-        if (!Gbk::isStorable(c.label))
-            return fail(
-                Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel)));
-
-        const QByteArrayView block = row.sliced(tail);
-        if (c.code == attributeCode(Attr::ShutterStrobe)) {
-            c.attribute = Attr::ShutterStrobe;
-            const std::optional<int> minimum = rightAligned(block.sliced(2, 3));
-            const std::optional<int> maximum = rightAligned(block.sliced(7, 3));
-            if (!minimum || !maximum)
-                return bad("strobe range");
-            c.minimum = *minimum;
-            c.maximum = *maximum;
-        } else if (c.code == '0') {
-            // The code "0" is shared; the index in the tail block tells the attribute, and a
-            // blank or unknown index reads as Generic Channel.
-            const char tens = block[8];
-            const char units = block[9];
-            if (tens == ' ' && units == ' ') {
-                c.attribute = Attr::Generic;
-            } else if (tens == ' ' && isDigit(units)) {
-                c.attribute = units - '0';
-            } else if (isDigit(tens) && isDigit(units)) {
-                c.attribute = qMin((tens - '0') * 10 + (units - '0'), int(Attr::Generic));
-            } else {
-                return bad("attribute index");
-            }
-        } else {
-            c.attribute = attributeIndexOfCode(c.code);
+        const qsizetype tag = m_text.findBefore(layout.tagSpace, sectionStart, end);
+        if (tag < 0)
+            return fail(Msg::profileTagMissing(layout.tag));
+        qsizetype cr = 0;
+        qsizetype next = 0;
+        if (!m_text.lineFrom(tag, cr, next) || next > end) {
+            return fail(Msg::profileLineEndMissing(
+                QStringLiteral("the %1 header").arg(QLatin1StringView(layout.tag))));
         }
+        ProfileTable table;
+        if (!readTableHeader(layout, m_text.between(tag + qstrlen(layout.tagSpace), cr),
+                static_cast<int>(profile.channels.size()), table)
+            || !readTableRows(layout, next, end, table))
+            return false;
+        profile.table(layout.table) = std::move(table);
         return true;
     }
 
-    // The COLOUR, GOBO or SHOW table, or its marker, between here and its end marker.
-    bool readTable(const TableKind &kind, std::optional<ProfileTable> &out, const Profile &profile)
+    bool badTable(const TableLayout &layout, const QString &what)
     {
-        const qsizetype end = m_text.indexOf(kind.endMarker, m_pos);
-        if (end < 0)
-            return fail(Msg::profileEndMissing(kind.endMarker));
-        const qsizetype sectionStart = m_pos;
-        m_pos = end + qstrlen(kind.endMarker);
-        const qsizetype marker = findBefore(kind.marker, sectionStart, end);
-        if (marker >= 0)
-            return true;
+        return fail(Msg::profileBadTable(layout.tag, what));
+    }
 
-        const qsizetype tag = findBefore(kind.tagSpace, sectionStart, end);
-        if (tag < 0)
-            return fail(Msg::profileTagMissing(kind.tag));
-        qsizetype cr = 0;
-        qsizetype next = 0;
-        if (!lineFrom(tag, cr, next) || next > end) {
-            return fail(Msg::profileLineEndMissing(
-                QStringLiteral("the %1 header").arg(QLatin1StringView(kind.tag))));
-        }
-        const auto bad
-            = [&](const QString &what) { return fail(Msg::profileBadTable(kind.tag, what)); };
-
-        // The count, then its channels; a header naming more than the table can take is
-        // refused for its count before the rest is looked at.
-        const FileTableShape limits = fileTableShape(kind.table);
+    // The count, then its channels; a header naming more than the table can take is refused
+    // for its count before the rest is looked at.
+    bool readTableHeader(
+        const TableLayout &layout, QByteArrayView fields, int channelCount, ProfileTable &table)
+    {
+        const FileTableShape limits = fileTableShape(layout.table);
         std::array<int, 1 + MostTableChannels> header {};
         qsizetype headerSize = 0;
-        if (!numbers(between(tag + qstrlen(kind.tagSpace), cr), 2, header, headerSize)
-            || headerSize == 0)
-            return bad(QStringLiteral("its header is not a count and channel numbers"));
+        if (!numbers(fields, 2, header, headerSize) || headerSize == 0)
+            return badTable(layout, QStringLiteral("its header is not a count and channel numbers"));
         const int count = header[0];
         const qsizetype named = headerSize - 1;
         if (count > limits.channels)
-            return fail(Msg::profileTableTooLarge(kind.tag, limits.channels, "channels"));
+            return fail(Msg::profileTableTooLarge(layout.tag, limits.channels, "channels"));
         if (named != count)
-            return bad(QStringLiteral("its header names %1 channels for a count of %2")
-                           .arg(named)
-                           .arg(count));
-        ProfileTable table;
+            return badTable(layout,
+                QStringLiteral("its header names %1 channels for a count of %2")
+                    .arg(named)
+                    .arg(count));
         table.channels.reserve(count);
         for (int channel : std::span(header).subspan(1, static_cast<std::size_t>(count))) {
-            if (channel < 1 || channel > profile.channels.size())
-                return bad(QStringLiteral("it names channel %1, which the fixture does not have")
-                               .arg(channel));
+            if (channel < 1 || channel > channelCount)
+                return badTable(layout,
+                    QStringLiteral("it names channel %1, which the fixture does not have")
+                        .arg(channel));
             if (table.channels.contains(channel))
-                return bad(QStringLiteral("it names channel %1 twice").arg(channel));
+                return badTable(layout, QStringLiteral("it names channel %1 twice").arg(channel));
             table.channels << channel;
         }
-
-        // Rows: lines of levels; lines without digits add no row.
-        std::array<int, MostTableChannels> row {};
-        const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
-        for (qsizetype at = next; at < end;) {
-            const qsizetype lf = lineFeed(at, end);
-            const bool ended = lf >= 0;
-            const qsizetype lineEnd = ended ? lf : end;
-            QByteArrayView line = between(at, lineEnd);
-            at = lineEnd + 1;
-            if (ended) {
-                if (line.isEmpty() || line.back() != '\r')
-                    return fail(Msg::profileLineEndMissing(
-                        QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
-                line.chop(1);
-            }
-            qsizetype found = 0;
-            if (!numbers(line, 3, levels, found))
-                return bad(QStringLiteral("a row holds something other than levels"));
-            if (found == 0)
-                continue;
-            if (!ended)
-                return fail(Msg::profileLineEndMissing(
-                    QStringLiteral("a %1 table row").arg(QLatin1StringView(kind.tag))));
-            if (found != count)
-                return bad(
-                    QStringLiteral("a row gives %1 levels for %2 channels").arg(found).arg(count));
-            if (table.rowCount == limits.rows)
-                return fail(Msg::profileTableTooLarge(kind.tag, limits.rows, "rows"));
-            table.appendRow(levels);
-        }
-        out = std::move(table);
         return true;
     }
 
-    // The first line feed at or after `from` and before `end`, or -1.
-    qsizetype lineFeed(qsizetype from, qsizetype end) const
+    // Rows from `at` to the end marker: lines of levels; lines without digits add no row.
+    bool readTableRows(const TableLayout &layout, qsizetype at, qsizetype end, ProfileTable &table)
     {
-        const qsizetype lf = between(from, end).indexOf('\n');
-        return lf < 0 ? -1 : from + lf;
-    }
-
-    // Blank-separated numbers of at most `maxDigits` digits; false on anything else. `found`
-    // tells how many there are; the first ones, as many as fit, go to `out`.
-    static bool numbers(QByteArrayView text, int maxDigits, std::span<int> out, qsizetype &found)
-    {
-        found = 0;
-        qsizetype i = 0;
-        for (;;) {
-            while (i < text.size() && isBlank(text[i]))
-                ++i;
-            if (i == text.size())
-                return true;
-            const qsizetype first = i;
-            int n = 0;
-            for (; i < text.size() && isDigit(text[i]); ++i) {
-                if (i - first == maxDigits)
-                    return false;
-                n = n * 10 + (text[i] - '0');
+        const auto lineEndMissing = [&] {
+            return fail(Msg::profileLineEndMissing(
+                QStringLiteral("a %1 table row").arg(QLatin1StringView(layout.tag))));
+        };
+        const qsizetype count = table.channels.size();
+        std::array<int, MostTableChannels> row {};
+        const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
+        while (at < end) {
+            const qsizetype lf = m_text.lineFeed(at, end);
+            const bool ended = lf >= 0;
+            const qsizetype lineEnd = ended ? lf : end;
+            QByteArrayView line = m_text.between(at, lineEnd);
+            at = lineEnd + 1;
+            if (ended) {
+                if (line.isEmpty() || line.back() != '\r')
+                    return lineEndMissing();
+                line.chop(1);
             }
-            if (i == first)
-                return false;
-            if (found < static_cast<qsizetype>(out.size()))
-                out[static_cast<std::size_t>(found)] = n;
-            ++found;
+            qsizetype found = 0;
+            if (!numbers(line, Row::NumberWidth, levels, found))
+                return badTable(layout, QStringLiteral("a row holds something other than levels"));
+            if (found == 0)
+                continue;
+            if (!ended)
+                return lineEndMissing();
+            if (found != count)
+                return badTable(layout,
+                    QStringLiteral("a row gives %1 levels for %2 channels").arg(found).arg(count));
+            if (table.rowCount == fileTableShape(layout.table).rows)
+                return fail(Msg::profileTableTooLarge(
+                    layout.tag, fileTableShape(layout.table).rows, "rows"));
+            table.appendRow(levels);
         }
+        return true;
     }
 
-    QByteArrayView m_text;
+    ProfileText m_text;
     qsizetype m_pos = 0;
     QString m_error;
     QStringList m_cut;
-};
-
-// --- applying ---
-
-// Puts a table's levels into the grid columns bound to its channels, and reports the channels
-// whose levels found no column.
-class TableFiller
-{
-public:
-    explicit TableFiller(const ProfileTable &table)
-        : m_table(table), m_placed(table.channels.size(), false)
-    { }
-
-    // Fills `column` from every working column of the table whose channel is `channel`, each
-    // level through the cell rule (above 255 becomes "255"). From the last row up, so that the
-    // rule sees the rows below already as read: the rows beyond the table are emptied, and
-    // nothing filled lies below them to leave a "0".
-    void fill(LevelTable &grid, int column, int channel)
-    {
-        if (channel == 0)
-            return;
-        for (int w = 0; w < m_table.channels.size(); ++w) {
-            if (m_table.channels[w] != channel)
-                continue;
-            for (int r = grid.rowCount() - 1; r >= 0; --r) {
-                grid.setCell(column, r,
-                    r < m_table.rowCount ? QString::number(m_table.row(r)[w]) : QString());
-            }
-            m_placed[w] = true;
-        }
-    }
-
-    void reportUnplaced(const char *tag, QStringList &messages) const
-    {
-        // A channel named twice is placed in both working columns or in neither.
-        for (int w = 0; w < m_table.channels.size(); ++w) {
-            if (!m_placed[w])
-                messages << Msg::tableChannelUnused(tag, m_table.channels[w]);
-        }
-    }
-
-private:
-    const ProfileTable &m_table;
-    QList<bool> m_placed; // per working column
 };
 
 } // namespace
@@ -514,73 +508,6 @@ Result<Profile> parse(const QByteArray &bytes)
     if (!rest.startsWith("FEND") && !rest.contains("\nFEND"))
         result.notes << Msg::profileEndsEarly();
     return result;
-}
-
-QStringList applyProfile(Fixture &fixture, const Profile &profile)
-{
-    QStringList messages;
-    // Nothing of the fixture edited before survives except the remembered file: bindings or
-    // levels of channels the profile does not have would otherwise reach the next save.
-    Fixture f;
-    f.file = fixture.file;
-    f.name = profile.name;
-    f.applyCount(static_cast<int>(profile.channels.size()));
-
-    for (int i = 0; i < f.channelCount; ++i) {
-        const ProfileChannel &c = profile.channels[i];
-        ChannelRow &row = f.rows[i];
-        if (c.attribute)
-            row.attribute = *c.attribute;
-        else
-            messages << Msg::unknownAttributeCode(i + 1, QString(QChar::fromLatin1(c.code)));
-        row.defaultButton = row.attribute == Attr::ShutterStrobe;
-        // The file's default as the value box takes it: above 255 becomes "255".
-        f.setValue(i, QString::number(c.defaultValue));
-        if (row.attribute == Attr::ShutterStrobe) {
-            if (const int record = f.strobeRecordOf(i); record < StrobeRecords) {
-                f.strobeRanges[record] = {c.minimum, c.maximum, row.defaultValue.toInt(), i};
-            } else {
-                messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
-            }
-        }
-        f.writeLabel(i, c.label);
-        if (attributeInfo(row.attribute).kind == ValueBoxKind::Fixed) {
-            row.defaultValue = QStringLiteral("0");
-            row.look = ValueLook::Fixed;
-        } else if (row.attribute != Attr::ShutterStrobe) {
-            row.look = ValueLook::Editable;
-        }
-    }
-
-    // Each table the file has: the derived pages that show its grids are entered without being
-    // shown (each once: the gobo and show page binds both of its tables), then the levels go
-    // into the columns bound to the table's channels.
-    PageMarks entered;
-    for (const TableKind *kind : { &ColourKind, &GoboKind, &ShowKind }) {
-        const std::optional<ProfileTable> &table = profile.table(kind->table);
-        if (!table)
-            continue;
-        for (Page page : DerivedPages) {
-            bool hasTable = false;
-            for (Grid grid : gridsOf(page))
-                hasTable = hasTable || gridShape(grid).table == kind->table;
-            if (!hasTable || entered[page])
-                continue;
-            entered[page] = true;
-            if (const Result<Page> entry = enterPage(f, page, Origin::Loader); entry.refused())
-                messages << entry.message();
-        }
-        TableFiller filler(*table);
-        for (Grid grid : AllGrids) {
-            if (gridShape(grid).table != kind->table)
-                continue;
-            for (int column = 0; column < gridShape(grid).columns(); ++column)
-                filler.fill(f.grid(grid), column, f.boundChannel(grid, column));
-        }
-        filler.reportUnplaced(kind->tag, messages);
-    }
-    fixture = std::move(f);
-    return messages;
 }
 
 } // namespace qx7::ProfileReader

@@ -5,11 +5,8 @@
 #include "model/result.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 namespace qx7 {
-
-struct Fixture;
 
 namespace ProfileReader {
 
@@ -22,13 +19,6 @@ namespace ProfileReader {
 // comment line never reads as a section. A name or label cut to what the controller stores is
 // told in a note.
 Result<Profile> parse(const QByteArray &bytes);
-
-// Puts a parsed profile into the fixture as opening does: the fixture is replaced by the
-// profile's (only the remembered file stays), the derived pages whose tables the file has are
-// entered without being shown, and their cells are filled from the table's rows. Returns what
-// the user must be told, in order: a page's refusal, ranges that found no strobe record, and
-// levels or attributes that found no place.
-QStringList applyProfile(Fixture &fixture, const Profile &profile);
 
 } // namespace ProfileReader
 

@@ -1,5 +1,6 @@
 #include "profilewriter.h"
 
+#include "profilecheck.h"
 #include "profiletemplate.h"
 
 #include "model/catalogue.h"
@@ -15,19 +16,7 @@ namespace qx7::ProfileWriter {
 
 namespace {
 
-constexpr int ColourLineWidth = 133;
-constexpr int GoboLineWidth = 36;
-constexpr int ShowLineWidth = 31;
-
-// Whether a page has a first channel of any of its kinds (of the given grid only, when named).
-bool hasFirstChannel(const Fixture &f, Page page, std::optional<Grid> grid = std::nullopt)
-{
-    for (const GridKind &kind : kindsOf(page)) {
-        if ((!grid || kind.grid == *grid) && f.binding(kind, 0) != 0)
-            return true;
-    }
-    return false;
-}
+namespace T = ProfileTemplate;
 
 // How many of the first columns of a gobo or show grid are bound.
 int boundColumns(const Fixture &f, Grid grid)
@@ -38,13 +27,10 @@ int boundColumns(const Fixture &f, Grid grid)
     return bound;
 }
 
-// Rows in which any of the first `columns` columns holds a value, ascending; `complete` is
-// cleared when such a row leaves one of those columns empty.
-QList<int> usedRows(const LevelTable &table, int columns, bool *complete = nullptr)
+// Rows in which any of the first `columns` columns holds a value, ascending.
+QList<int> usedRows(const LevelTable &table, int columns)
 {
     QList<int> used;
-    if (complete)
-        *complete = true;
     if (columns <= 0)
         return used;
     used.reserve(table.rowCount());
@@ -54,65 +40,8 @@ QList<int> usedRows(const LevelTable &table, int columns, bool *complete = nullp
             filled += table.hasValue(j, r);
         if (filled > 0)
             used << r;
-        if (complete && filled != 0 && filled != columns)
-            *complete = false;
     }
     return used;
-}
-
-// The gobo and show tables list only their filled steps, so the controller reads them from
-// step 1 on: a filled step below an empty one would come back moved up. Returns the first such
-// empty step (1-based), or 0.
-int firstEmptyStep(const QList<int> &usedRows)
-{
-    for (int i = 0; i < usedRows.size(); ++i) {
-        if (usedRows[i] != i)
-            return i + 1;
-    }
-    return 0;
-}
-
-// Within one colour group a colour step gives all its bound colours a level or none.
-bool colourStepsComplete(const Fixture &f)
-{
-    const std::optional<WholeColourSteps> checked = wholeColourSteps(f);
-    if (!checked)
-        return true;
-    const Grid grid = checked->grid;
-    const LevelTable &table = f.grid(grid);
-    for (int r = 0; r < table.rowCount(); ++r) {
-        for (int g = 0; g < checked->groups; ++g) {
-            int bound = 0;
-            int filled = 0;
-            for (const GridKind &kind : kindsOf(grid)) {
-                if (f.binding(kind, g) == 0)
-                    continue;
-                ++bound;
-                filled += table.hasValue(gridColumn(kind, g), r);
-            }
-            if (bound >= 2 && filled != 0 && filled != bound)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The channel table of a fixture opened from a file may break limits the attribute check keeps
-// while editing; the profile has no room for more.
-std::optional<Refusal> limitRefusal(const Fixture &f)
-{
-    std::optional<Refusal> refusal;
-    int colourRows = 0;
-    for (int i = 0; i < f.channelCount; ++i) {
-        const int a = f.attributeOf(i);
-        colourRows += isColourFamily(a);
-        const int limit = occurrenceLimit(a);
-        if (limit > 0 && f.occurrenceOf(i) == limit + 1)
-            refusal = Refusal{.reason = Reason::TooManyChannels, .attribute = a};
-    }
-    if (colourRows > MaxColourRows)
-        refusal = Refusal{Reason::ColourRowsBeyondLimit};
-    return refusal;
 }
 
 ProfileTable colourTable(const Fixture &f)
@@ -257,114 +186,66 @@ private:
 
 void channelRow(LineWriter &w, int channel, const ProfileChannel &c)
 {
-    w.begin(20);
-    w.putLeft(0, channel);
+    namespace Row = T::Row;
+    w.begin(Row::LabelColumn);
+    w.putLeft(Row::NumberColumn, channel);
     // A row without attribute cannot pass the checks; it would still never carry a NUL.
-    w.putChar(5, c.code == '\0' ? '0' : c.code);
-    w.putRight(12, level(c.defaultValue));
-    w.putChar(15, static_cast<char>('0' + qBound(0, c.occurrence, 78)));
+    w.putChar(Row::CodeColumn, c.code == '\0' ? '0' : c.code);
+    w.putRight(Row::ValueEnd, level(c.defaultValue));
+    w.putChar(Row::OccurrenceColumn, static_cast<char>('0' + qBound(0, c.occurrence, 78)));
     w.appendText(c.label);
     const int tail = w.length();
-    w.widen(tail + 10);
+    w.widen(tail + Row::TailWidth);
     if (c.code == attributeCode(Attr::ShutterStrobe)) {
-        w.putRight(tail + 4, level(c.minimum));
-        w.putRight(tail + 9, level(c.maximum));
+        w.putRight(tail + Row::MinimumEnd, level(c.minimum));
+        w.putRight(tail + Row::MaximumEnd, level(c.maximum));
     } else {
-        w.putRight(tail + 9, qBound(0, c.attribute.value_or(Attr::Generic), 99));
+        w.putRight(tail + Row::IndexEnd, qBound(0, c.attribute.value_or(Attr::Generic), 99));
     }
     w.end();
 }
 
-void colourHeader(LineWriter &w, const ProfileTable &t)
+void tableHeader(LineWriter &w, const T::TableLayout &layout, const ProfileTable &t)
 {
-    w.begin(ColourLineWidth);
-    w.putText(0, "COLOUR");
-    w.putLeft(8, static_cast<int>(t.channels.size()));
-    for (int j = 0; j < t.channels.size(); ++j)
-        w.putLeft(13 + 5 * j, t.channels[j]);
+    w.begin(layout.lineWidth);
+    w.putText(0, layout.tag);
+    w.putLeft(layout.countColumn, static_cast<int>(t.channels.size()));
+    for (int j = 0; j < t.channels.size(); ++j) {
+        if (layout.channelsLeft)
+            w.putLeft(layout.levelEnd(j), t.channels[j]);
+        else
+            w.putRight(layout.levelEnd(j), t.channels[j]);
+    }
     w.end();
 }
 
-void colourRow(LineWriter &w, std::span<const int> levels)
+void tableRow(LineWriter &w, const T::TableLayout &layout, std::span<const int> levels)
 {
-    w.begin(ColourLineWidth);
+    w.begin(layout.lineWidth);
     for (std::size_t j = 0; j < levels.size(); ++j)
-        w.putRight(13 + 5 * static_cast<int>(j), level(levels[j]));
+        w.putRight(layout.levelEnd(static_cast<int>(j)), level(levels[j]));
     w.end();
 }
 
-// GOBO and SHOW share one layout.
-void levelHeader(LineWriter &w, const char *tag, int width, const ProfileTable &t)
+// A table the profile has, or the template's marker line that stands for its absence.
+void table(LineWriter &w, const T::TableLayout &layout, const std::optional<ProfileTable> &t)
 {
-    w.begin(width);
-    w.putText(0, tag);
-    w.putLeft(6, static_cast<int>(t.channels.size()));
-    for (int j = 0; j < t.channels.size(); ++j)
-        w.putRight(11 + 5 * j, t.channels[j]);
-    w.end();
-}
-
-void levelRow(LineWriter &w, int width, std::span<const int> levels)
-{
-    w.begin(width);
-    for (std::size_t j = 0; j < levels.size(); ++j)
-        w.putRight(11 + 5 * static_cast<int>(j), level(levels[j]));
-    w.end();
+    if (!t) {
+        w.line(T::line(layout.markerLine));
+        return;
+    }
+    tableHeader(w, layout, *t);
+    const qsizetype rows = layout.everyRow ? fileTableShape(layout.table).rows : t->rowCount;
+    for (qsizetype r = 0; r < rows; ++r)
+        tableRow(w, layout, r < t->rowCount ? t->row(r) : std::span<const int>());
 }
 
 } // namespace
 
-std::optional<WholeColourSteps> wholeColourSteps(const Fixture &f)
-{
-    if (hasFirstChannel(f, Page::ColourMix))
-        return WholeColourSteps{Grid::ColourMix, gridShape(Grid::ColourMix).groups};
-    if (hasFirstChannel(f, Page::CmyWheel, Grid::Cmy))
-        return WholeColourSteps{Grid::Cmy, 3};
-    return std::nullopt;
-}
-
 Outcome validate(const Fixture &f)
 {
-    if (f.name.isEmpty())
-        return Refusal{Reason::NameEmpty};
-    if (f.channelCount < 1)
-        return Refusal{Reason::CountZero};
-
-    // Every failing check replaces the refusal of an earlier one.
-    std::optional<Refusal> refusal = limitRefusal(f);
-    const auto refuse = [&refusal](Refusal why) { refusal = std::move(why); };
-    for (int i = 0; i < f.channelCount; ++i) {
-        const ChannelRow &row = f.rows[i];
-        if (row.attribute == Attr::None)
-            refuse({Reason::AttributeEmpty});
-        if (row.defaultValue.isEmpty())
-            refuse({Reason::ValueEmpty});
-        if (row.label.isEmpty())
-            refuse({Reason::LabelEmpty});
-    }
-    if (!colourStepsComplete(f))
-        refuse({Reason::ColourStepIncomplete});
-    bool complete = true;
-    const QList<int> goboRows = usedRows(f.gobo, boundColumns(f, Grid::Gobo), &complete);
-    if (const int gap = firstEmptyStep(goboRows))
-        refuse({.reason = Reason::GoboStepEmpty, .number = gap});
-    if (!complete)
-        refuse({Reason::GoboStepIncomplete});
-    const QList<int> showRows = usedRows(f.shows, boundColumns(f, Grid::Shows), &complete);
-    if (const int gap = firstEmptyStep(showRows))
-        refuse({.reason = Reason::ShowStepEmpty, .number = gap});
-    if (!complete)
-        refuse({Reason::ShowStepIncomplete});
-    for (int i = 0; i < f.channelCount; ++i) {
-        if (f.pendingMarks[i] != Page::Main)
-            refuse({.reason = Reason::PageNotEntered, .page = f.pendingMarks[i]});
-    }
-    for (Page page : DerivedPages) {
-        if (f.pagePending[page])
-            refuse({.reason = Reason::PageNotEntered, .page = page});
-    }
-    if (refusal)
-        return *refusal;
+    if (std::optional<Refusal> refusal = saveRefusal(f))
+        return *std::move(refusal);
     return {};
 }
 
@@ -391,7 +272,7 @@ Profile profileOf(const Fixture &f)
         }
         p.channels << c;
     }
-    if (hasFirstChannel(f, Page::ColourMix) || hasFirstChannel(f, Page::CmyWheel))
+    if (f.bindsFirstGroup(kindsOf(Page::ColourMix)) || f.bindsFirstGroup(kindsOf(Page::CmyWheel)))
         p.colour = colourTable(f);
     if (f.boundChannel(Grid::Gobo, 0) != 0)
         p.gobo = levelTable(f, Grid::Gobo);
@@ -407,48 +288,29 @@ Profile profileOf(const Fixture &f)
 
 QByteArray format(const Profile &p)
 {
-    namespace T = ProfileTemplate;
     LineWriter w;
     for (int n = 0; n < T::LineCount; ++n) {
         switch (n) {
         case T::DeviceLine:
-            w.begin();
-            w.append("DEVICE  ");
+            w.begin(T::NameColumn);
+            w.putText(0, T::DeviceTag);
             w.appendText(p.name);
             w.end();
             break;
         case T::ChannelLine:
-            w.begin();
-            w.append("CHANNEL  ");
-            w.putLeft(w.length(), static_cast<int>(p.channels.size()));
+            w.begin(T::CountColumn);
+            w.putText(0, T::ChannelTag);
+            w.putLeft(T::CountColumn, static_cast<int>(p.channels.size()));
             w.end();
             break;
         case T::ColourMarkerLine:
-            if (!p.colour) {
-                w.line(T::line(n));
-                break;
-            }
-            colourHeader(w, *p.colour);
-            for (int r = 0; r < fileTableShape(FileTable::Colour).rows; ++r)
-                colourRow(w, r < p.colour->rowCount ? p.colour->row(r) : std::span<const int>());
+            table(w, T::ColourTable, p.colour);
             break;
         case T::GoboMarkerLine:
-            if (!p.gobo) {
-                w.line(T::line(n));
-                break;
-            }
-            levelHeader(w, "GOBO", GoboLineWidth, *p.gobo);
-            for (qsizetype r = 0; r < p.gobo->rowCount; ++r)
-                levelRow(w, GoboLineWidth, p.gobo->row(r));
+            table(w, T::GoboTable, p.gobo);
             break;
         case T::ShowMarkerLine:
-            if (!p.show) {
-                w.line(T::line(n));
-                break;
-            }
-            levelHeader(w, "SHOW", ShowLineWidth, *p.show);
-            for (qsizetype r = 0; r < p.show->rowCount; ++r)
-                levelRow(w, ShowLineWidth, p.show->row(r));
+            table(w, T::ShowTable, p.show);
             break;
         default:
             w.line(T::line(n));

@@ -867,7 +867,7 @@ void applyStrobeRange(Fixture &fixture, int row, const QlcChannel &channel,
     }
     if (defaultLevel)
         texts.defaultValue = QString::number(*defaultLevel);
-    fixture.acceptStrobeRange(texts);
+    fixture.acceptStrobeRange(row, texts);
 }
 
 } // namespace

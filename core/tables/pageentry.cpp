@@ -13,9 +13,8 @@ using Defaults::Steps;
 // The steps of a group that lacks red, green or blue (or cyan, magenta or yellow): all "0".
 constexpr Steps NoSteps{};
 
-enum Colour { Red, Green, Blue, White, Amber, Violet };
-
-// Default steps of one colour of a colour-mix group, chosen by the group's make-up.
+// Default steps of one colour (a MixColour) of a colour-mix group, chosen by the group's make-up;
+// the tables below are indexed by MixColour.
 const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
 {
     const auto has = [&](int c) {
@@ -23,11 +22,11 @@ const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
                                         [static_cast<std::size_t>(group)]
                != 0;
     };
-    if (!has(Red) || !has(Green) || !has(Blue))
+    if (!has(MixRed) || !has(MixGreen) || !has(MixBlue))
         return NoSteps;
 
     using namespace Defaults;
-    switch (int(has(White)) + int(has(Amber)) + int(has(Violet))) {
+    switch (int(has(MixWhite)) + int(has(MixAmber)) + int(has(MixUV))) {
     case 3: {
         static const Steps *const six[6] = {&sixColoursRed,   &sixColoursGreen, &sixColoursBlue,
                                             &sixColoursWhite, &sixColoursAmber, &sixColoursUv};
@@ -38,18 +37,18 @@ const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
         // whichever of the two is left.
         static const Steps *const five[5] = {&fiveColoursRed, &fiveColoursGreen, &fiveColoursBlue,
                                              &fiveColoursWhite, &fiveColoursAmber};
-        if (colour == Violet)
-            return has(White) ? fiveColoursAmber : fiveColoursWhite;
+        if (colour == MixUV)
+            return has(MixWhite) ? fiveColoursAmber : fiveColoursWhite;
         return *five[colour];
     }
     case 1: {
         static const Steps *const four[3] = {&fourColoursRed, &fourColoursGreen, &fourColoursBlue};
-        return colour < White ? *four[colour] : fourColoursWhite;
+        return colour < MixWhite ? *four[colour] : fourColoursWhite;
     }
     default: {
         static const Steps *const three[3] = {&threeColoursRed, &threeColoursGreen,
                                               &threeColoursBlue};
-        return colour < White ? *three[colour] : NoSteps;
+        return colour < MixWhite ? *three[colour] : NoSteps;
     }
     }
 }

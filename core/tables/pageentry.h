@@ -22,19 +22,6 @@ enum class Origin { Loader, PageButton };
 // needs nothing.
 Result<Page> enterPage(Fixture &fixture, Page page, Origin origin);
 
-inline Result<Page> enterColourMix(Fixture &fixture, Origin origin)
-{
-    return enterPage(fixture, Page::ColourMix, origin);
-}
-inline Result<Page> enterCmyWheel(Fixture &fixture, Origin origin)
-{
-    return enterPage(fixture, Page::CmyWheel, origin);
-}
-inline Result<Page> enterGoboShow(Fixture &fixture, Origin origin)
-{
-    return enterPage(fixture, Page::GoboShow, origin);
-}
-
 // Leaving a derived page idles its grids; the levels stay.
 void leavePage(Fixture &fixture, Page page);
 // The page on screen after its fixture was put back whole (undo, redo): its columns in use as

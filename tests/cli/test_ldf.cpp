@@ -502,11 +502,11 @@ void TestLdf::importSavesWhatTheEditorWould()
     const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
     QVERIFY(read.value.has_value());
     Fixture visited = *importMode(*read.value, 0).value;
-    enterColourMix(visited, Origin::PageButton);
+    enterPage(visited, Page::ColourMix, Origin::PageButton);
     leavePage(visited, Page::ColourMix);
-    enterCmyWheel(visited, Origin::PageButton);
+    enterPage(visited, Page::CmyWheel, Origin::PageButton);
     leavePage(visited, Page::CmyWheel);
-    enterGoboShow(visited, Origin::PageButton);
+    enterPage(visited, Page::GoboShow, Origin::PageButton);
     QCOMPARE(ProfileWriter::validate(visited).message(), QString());
     QCOMPARE(readFile(out), ProfileWriter::buildProfile(visited));
 
@@ -791,7 +791,7 @@ QByteArray fastToSlowBytes()
 {
     Fixture f = spotFixture();
     f.openStrobeRange(3);
-    f.acceptStrobeRange({u"131"_s, u"0"_s, u"3"_s});
+    f.acceptStrobeRange(3, {u"131"_s, u"0"_s, u"3"_s});
     return ProfileWriter::buildProfile(f);
 }
 

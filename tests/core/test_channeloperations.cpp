@@ -24,12 +24,12 @@ Fixture prepared(const QList<int> &attributes)
     int strobes = 0;
     for (int row = 0; row < f.channelCount; ++row) {
         f.setLabel(row, u"c%1"_s.arg(row + 1));
-        if (f.rows[row].look == ValueLook::Editable && !f.rows[row].defaultButton)
+        if (f.rows[row].look() == ValueLook::Editable && !f.rows[row].hasDefaultButton())
             f.setValue(row, QString::number(row + 1));
         if (attributes[row] == Attr::ShutterStrobe && strobes < StrobeRecords) {
             ++strobes;
             f.openStrobeRange(row);
-            f.acceptStrobeRange({ QString::number(10 * strobes), QString::number(strobes),
+            f.acceptStrobeRange(row, { QString::number(10 * strobes), QString::number(strobes),
                 QString::number(200 + strobes) });
         }
     }
@@ -249,7 +249,7 @@ void TestChannelOperations::movedThenSavedIsChosenInThatOrder()
         f.setLabel(panRow, u"Spin"_s);
         f.setValue(panRow, u"77"_s);
         f.openStrobeRange(strobeRow);
-        f.acceptStrobeRange({ u"12"_s, u"34"_s, u"230"_s });
+        f.acceptStrobeRange(strobeRow, { u"12"_s, u"34"_s, u"230"_s });
         enterDerivedPages(f);
         return f;
     };

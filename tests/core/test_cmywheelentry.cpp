@@ -48,7 +48,7 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
     f.cmy.setCellRaw(col(2, C), 0, u"9"_s);
 
-    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
     QCOMPARE(headers(f.cmy),
@@ -68,20 +68,20 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, M), 4, u"77"_s));
     leavePage(f, Page::CmyWheel);
     QVERIFY(!anyColumnInUse(f.cmy));
     QCOMPARE(f.cmy.headerText(col(1, C)), u"CHX"_s);
 
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, M), 4), u"77"_s);
     QCOMPARE(f.cmy.headerText(col(1, M)), u"CH2"_s);
     leavePage(f, Page::CmyWheel);
 
     // Yellow gone: cyan and magenta have no steps, and the yellow column loses its levels.
     QCOMPARE(f.chooseAttribute(2, Attr::Pan).message(), QString());
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, M)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, Y)), sameTexts(f.cmy, {}));
@@ -93,7 +93,7 @@ void TestCmyWheelEntry::incompleteGroupsReadZero()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Cyan}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(2, C), 2}}));
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, u"0"_s));
@@ -104,7 +104,7 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color, Pan}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(headers(f.colourWheel), (QStringList{u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {})); // no default steps
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
@@ -116,7 +116,7 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     QCOMPARE(f.chooseAttribute(4, Color).message(), QString());
     QVERIFY(f.applyCount(6));
     QCOMPARE(f.chooseAttribute(5, Color).message(), QString());
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(headers(f.colourWheel), (QStringList{u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
     QCOMPARE(columnTexts(f.colourWheel, 1), sameTexts(f.colourWheel, {}));
@@ -146,11 +146,11 @@ void TestCmyWheelEntry::limitMessages()
     forceAttributes(f, attributes);
     Fixture viaLoader = f;
 
-    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), message);
 
-    const Result<Page> loaded = enterCmyWheel(viaLoader, Origin::Loader);
+    const Result<Page> loaded = enterPage(viaLoader, Page::CmyWheel, Origin::Loader);
     QVERIFY(!loaded.value);
     QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
@@ -161,7 +161,7 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
     leavePage(f, Page::CmyWheel);
@@ -170,7 +170,7 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     // Channel 1 gives up its Cyan to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Magenta, Yellow, Pan} + repeated(Cyan, 5));
     f.pagePending[Page::CmyWheel] = true;
-    const Result<Page> entry = enterCmyWheel(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), u"Cyan 属性超出最大数量"_s);
     QVERIFY(f.cmy == left.cmy);
@@ -183,7 +183,7 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Cyan, Magenta, Yellow, Color});
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, C), 0), u"255"_s);
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
 }
@@ -197,7 +197,7 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
     f.pagePending[Page::GoboShow] = true;
 
-    const Result<Page> entry = enterCmyWheel(f, Origin::Loader);
+    const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(f.pendingMarks[0], Page::Main);
     QCOMPARE(f.pendingMarks[1], Page::GoboShow);
@@ -210,13 +210,13 @@ void TestCmyWheelEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Color}));
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.colourWheel.setCell(0, 3, u"40"_s));
     leavePage(f, Page::CmyWheel);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::CmyWheel]);
 
-    QVERIFY(enterCmyWheel(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.pagePending[Page::CmyWheel]);
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, {}));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {}));

@@ -55,7 +55,7 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green,
                           Attr::Blue}));
 
-    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
 
@@ -162,7 +162,7 @@ void TestColourMixEntry::defaultsFollowMakeUp()
 
     Fixture f;
     QVERIFY(chooseAll(f, attributes));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(groupRow(f, 1, row), levels);
     for (int colour = 0; colour < 6; ++colour)
         QCOMPARE(f.colourMix.columnInUse(col(1, colour)), !levels[colour].isEmpty());
@@ -172,7 +172,7 @@ void TestColourMixEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(1, B), 23, u"7"_s));
 
@@ -181,7 +181,7 @@ void TestColourMixEntry::unchangedGroupKeepsEdits()
     QVERIFY(!anyColumnInUse(f.colourMix));
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
 
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
     QCOMPARE(f.colourMix.cell(col(1, B), 23), u"7"_s);
     QCOMPARE(f.colourMix.headerText(col(1, B)), u"CH3"_s);
@@ -192,7 +192,7 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue, Pan}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 0, u"34"_s));
     leavePage(f, Page::ColourMix);
@@ -200,7 +200,7 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     // The second Blue moves from channel 6 to channel 7.
     QCOMPARE(f.chooseAttribute(5, Pan).message(), QString());
     QCOMPARE(f.chooseAttribute(6, Blue).message(), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
     QCOMPARE(f.colourMix.headerText(col(2, B)), u"CH7"_s);
     QCOMPARE(f.colourMix.cell(col(2, G), 0), u"0"_s); // refilled, though green did not move
@@ -212,14 +212,14 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, G), 22, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 22, u"34"_s));
     leavePage(f, Page::ColourMix);
 
     QVERIFY(f.applyCount(7));
     QCOMPARE(f.chooseAttribute(6, White).message(), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
     QCOMPARE(f.colourMix.headerText(col(1, W)), u"CH7"_s);
     QCOMPARE(groupRow(f, 1, 23), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {}}));
@@ -230,7 +230,7 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
 
     // Without its red, group 2 has no steps: green and blue read "0", red's column is emptied.
     QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(columnTexts(f.colourMix, col(2, R)), sameTexts(f.colourMix, {}));
     QVERIFY(!f.colourMix.columnInUse(col(2, R)));
     QCOMPARE(columnTexts(f.colourMix, col(2, G)), sameTexts(f.colourMix, u"0"_s));
@@ -271,7 +271,7 @@ void TestColourMixEntry::limitRefusal()
 
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leavePage(f, Page::ColourMix);
     const LevelTable left = f.colourMix;
@@ -280,7 +280,7 @@ void TestColourMixEntry::limitRefusal()
     f.pagePending[Page::ColourMix] = true;
     Fixture viaLoader = f;
 
-    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::PageButton);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), message);
     QVERIFY(f.colourMix == left);
@@ -293,7 +293,7 @@ void TestColourMixEntry::limitRefusal()
         QCOMPARE(bound, std::min(counts[colour], 4));
     }
 
-    const Result<Page> loaded = enterColourMix(viaLoader, Origin::Loader);
+    const Result<Page> loaded = enterPage(viaLoader, Page::ColourMix, Origin::Loader);
     QVERIFY(!loaded.value);
     QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
@@ -304,19 +304,19 @@ void TestColourMixEntry::refusalStillForgetsChangedGroups()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leavePage(f, Page::ColourMix);
 
     // Channel 1 gives up its Red to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int>{Pan, Green, Blue} + repeated(Red, 5));
-    QVERIFY(!enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(!enterPage(f, Page::ColourMix, Origin::PageButton).value);
     for (int colour = 0; colour < 6; ++colour)
         QCOMPARE(f.enteredColourMixChannels[colour][0], 0);
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
     forceAttributes(f, {Red, Green, Blue});
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
 }
 
@@ -329,7 +329,7 @@ void TestColourMixEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pendingMarks[0], Page::ColourMix);
     QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::GoboShow}));
 
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.pendingMarks[0], Page::Main);
     QCOMPARE(f.pendingMarks[1], Page::GoboShow);
     QCOMPARE(f.pendingMarks[2], Page::CmyWheel);
@@ -340,12 +340,12 @@ void TestColourMixEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     leavePage(f, Page::ColourMix);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::ColourMix]);
 
-    const Result<Page> entry = enterColourMix(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::PageButton);
     QVERIFY(entry.value);
     QVERIFY(f.pagePending[Page::ColourMix]);
     QVERIFY(!anyColumnInUse(f.colourMix));
@@ -358,7 +358,7 @@ void TestColourMixEntry::loaderNeverShows()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
-    const Result<Page> entry = enterColourMix(f, Origin::Loader);
+    const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());
     // The columns are prepared for the loader's levels all the same.
@@ -372,11 +372,11 @@ void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
-    QVERIFY(enterColourMix(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
     // The page stays on screen while the loader rebuilds it.
     QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
-    QVERIFY(!enterColourMix(f, Origin::Loader).value);
+    QVERIFY(!enterPage(f, Page::ColourMix, Origin::Loader).value);
     QVERIFY(!f.colourMix.columnInUse(col(2, R)));
     QCOMPARE(f.colourMix.headerText(col(2, R)), u"CHX"_s);
     QCOMPARE(f.colourMix.headerText(col(2, G)), u"CH5"_s);

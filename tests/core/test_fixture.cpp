@@ -53,7 +53,7 @@ void TestFixture::startValues()
     QCOMPARE(f.channelCount, 0);
     QVERIFY(!f.hasPendingMarks());
     for (const StrobeRecord &r : f.strobeRanges)
-        QCOMPARE(r, (StrobeRecord{0, 255, 0, 0}));
+        QCOMPARE(r, (StrobeRecord{0, 255, 0}));
     QCOMPARE(channelHeader(0), QStringLiteral("CHX"));
     QCOMPARE(channelHeader(12), QStringLiteral("CH12"));
     QCOMPARE(f.colourMix.caption(0), QStringLiteral("R---1"));
@@ -75,8 +75,8 @@ void TestFixture::countGrowsAndShrinks()
         QCOMPARE(f.rows[i].attribute, int(Attr::None));
         QVERIFY(f.rows[i].label.isEmpty());
         QVERIFY(f.rows[i].defaultValue.isEmpty());
-        QCOMPARE(f.rows[i].look, ValueLook::Editable);
-        QVERIFY(!f.rows[i].defaultButton);
+        QCOMPARE(f.rows[i].look(), ValueLook::Editable);
+        QVERIFY(!f.rows[i].hasDefaultButton());
     }
 
     QCOMPARE(f.chooseAttribute(2, Attr::ShutterStrobe).message(), QString());
@@ -112,6 +112,12 @@ void TestFixture::attributeCheck_data()
         << QList<int>{Attr::Red} << 1 << int(Attr::Cyan) << Msg::rgbWithCmy();
     QTest::newRow("magenta then blue")
         << QList<int>{Attr::Pan, Attr::Magenta} << 0 << int(Attr::Blue) << Msg::rgbWithCmy();
+    // A refused choice over a row that showed the "Default" button leaves no button behind.
+    QTest::newRow("red over a strobe row beside cyan")
+        << QList<int>{Attr::Cyan, Attr::ShutterStrobe} << 1 << int(Attr::Red)
+        << Msg::rgbWithCmy();
+    QTest::newRow("red over a magenta row beside cyan")
+        << QList<int>{Attr::Cyan, Attr::Magenta} << 1 << int(Attr::Red) << Msg::rgbWithCmy();
     QTest::newRow("amber beside cyan")
         << QList<int>{Attr::Cyan} << 1 << int(Attr::Amber) << QString();
     QTest::newRow("red fine beside cyan")
@@ -141,7 +147,8 @@ void TestFixture::attributeCheck()
         // The refused row returns to "----------" with an empty, white, enabled value box.
         QCOMPARE(f.rows[row].attribute, int(Attr::None));
         QVERIFY(f.rows[row].defaultValue.isEmpty());
-        QCOMPARE(f.rows[row].look, ValueLook::Editable);
+        QCOMPARE(f.rows[row].look(), ValueLook::Editable);
+        QVERIFY(!f.rows[row].hasDefaultButton());
     }
 }
 
@@ -181,26 +188,26 @@ void TestFixture::choiceEffects()
     QCOMPARE(f.chooseAttribute(0, Attr::Dimmer).message(), QString());
     QCOMPARE(f.rows[0].label, QStringLiteral("Dimmer"));
     QCOMPARE(f.rows[0].defaultValue, QStringLiteral("255"));
-    QCOMPARE(f.rows[0].look, ValueLook::Editable);
+    QCOMPARE(f.rows[0].look(), ValueLook::Editable);
 
     QCOMPARE(f.chooseAttribute(1, Attr::Magenta).message(), QString());
     QCOMPARE(f.rows[1].label, QStringLiteral("Magnta"));
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
-    QCOMPARE(f.rows[1].look, ValueLook::Fixed);
+    QCOMPARE(f.rows[1].look(), ValueLook::Fixed);
     QCOMPARE(f.pendingMarks[1], Page::CmyWheel);
 
     // Shutter/Strobe shows the "Default" button and leaves the row's pending mark alone.
     QCOMPARE(f.chooseAttribute(1, Attr::ShutterStrobe).message(), QString());
-    QVERIFY(f.rows[1].defaultButton);
+    QVERIFY(f.rows[1].hasDefaultButton());
     QCOMPARE(f.rows[1].label, QStringLiteral("Shuttr"));
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("0"));
     QCOMPARE(f.pendingMarks[1], Page::CmyWheel);
 
     // Pan afterwards hides the button and shows "128" in a white box.
     QCOMPARE(f.chooseAttribute(1, Attr::Pan).message(), QString());
-    QVERIFY(!f.rows[1].defaultButton);
+    QVERIFY(!f.rows[1].hasDefaultButton());
     QCOMPARE(f.rows[1].defaultValue, QStringLiteral("128"));
-    QCOMPARE(f.rows[1].look, ValueLook::Editable);
+    QCOMPARE(f.rows[1].look(), ValueLook::Editable);
     QCOMPARE(f.pendingMarks[1], Page::Main);
 
     QCOMPARE(f.chooseAttribute(2, Attr::Gobo).message(), QString());
@@ -231,19 +238,19 @@ void TestFixture::shrinkingMarksPagesAndResetsStrobeRecord()
 {
     Fixture f = fixtureWith({Attr::ShutterStrobe, Attr::Red, Attr::ShutterStrobe, Attr::Show,
                              Attr::ShutterStrobe, Attr::Color});
-    f.strobeRanges[0] = {1, 2, 3, 0};
-    f.strobeRanges[1] = {4, 5, 6, 2};
-    f.strobeRanges[2] = {7, 8, 9, 4};
+    f.strobeRanges[0] = {1, 2, 3};
+    f.strobeRanges[1] = {4, 5, 6};
+    f.strobeRanges[2] = {7, 8, 9};
 
     QVERIFY(f.applyCount(5)); // removes the colour wheel
     QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
     QVERIFY(f.applyCount(4)); // removes the third strobe row
-    QCOMPARE(f.strobeRanges[2], (StrobeRecord{0, 255, 0, 4}));
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{4, 5, 6, 2}));
+    QCOMPARE(f.strobeRanges[2], (StrobeRecord{0, 255, 0}));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{4, 5, 6}));
     QVERIFY(f.applyCount(1)); // show, strobe and red
     QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::CmyWheel, Page::GoboShow}));
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{0, 255, 0, 2}));
-    QCOMPARE(f.strobeRanges[0], (StrobeRecord{1, 2, 3, 0}));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{0, 255, 0}));
+    QCOMPARE(f.strobeRanges[0], (StrobeRecord{1, 2, 3}));
 }
 
 void TestFixture::valueBox_data()
@@ -275,10 +282,9 @@ void TestFixture::strobeRange()
     const Result<StrobeRangeTexts> open = f.openStrobeRange(2);
     QVERIFY(open.value);
     QCOMPARE(*open.value, (StrobeRangeTexts{"0", "0", "255"}));
-    QCOMPARE(int(f.strobeDialogRecord), 1);
 
-    f.acceptStrobeRange({"10", "100", "200"});
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{10, 200, 100, 2}));
+    f.acceptStrobeRange(2, {"10", "100", "200"});
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord{10, 200, 100}));
     QCOMPARE(f.rows[2].defaultValue, QStringLiteral("100"));
     QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"10", "100", "200"}));
     QCOMPARE(f.strobeRanges[0], StrobeRecord{});
@@ -291,9 +297,13 @@ void TestFixture::strobeRange()
     // the range stored by row 3 is now the one of row 2.
     QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe).message(), QString());
     QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"0", "0", "255"}));
-    QCOMPARE(int(f.strobeDialogRecord), 2);
     QCOMPARE(*f.openStrobeRange(1).value, (StrobeRangeTexts{"10", "100", "200"}));
-    QCOMPARE(int(f.strobeDialogRecord), 1);
+
+    // A row without a record of its own takes nothing.
+    const Fixture before = f;
+    f.acceptStrobeRange(3, {"1", "2", "3"});
+    f.acceptStrobeRange(-1, {"1", "2", "3"});
+    QVERIFY(f == before);
 }
 
 void TestFixture::strobeRangeBeyondFourRecords()
@@ -301,13 +311,11 @@ void TestFixture::strobeRangeBeyondFourRecords()
     // Only a file can bring a fifth strobe row; it must never reach past the four records.
     Fixture f;
     f.applyCount(6);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         f.rows[i].attribute = Attr::ShutterStrobe;
-        f.rows[i].defaultButton = true;
-    }
     const std::array<StrobeRecord, 4> before = {
-        StrobeRecord{1, 2, 3, 0}, StrobeRecord{4, 5, 6, 1}, StrobeRecord{7, 8, 9, 2},
-        StrobeRecord{10, 11, 12, 3}};
+        StrobeRecord{1, 2, 3}, StrobeRecord{4, 5, 6}, StrobeRecord{7, 8, 9},
+        StrobeRecord{10, 11, 12}};
     f.strobeRanges = before;
 
     const Result<StrobeRangeTexts> open = f.openStrobeRange(4);

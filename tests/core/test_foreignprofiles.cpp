@@ -44,7 +44,7 @@ QByteArray resaved(const QByteArray &bytes)
     if (!parsed.value)
         return parsed.message().toUtf8();
     Fixture f;
-    ProfileReader::applyProfile(f, *parsed.value);
+    applyProfile(f, *parsed.value);
     return ProfileWriter::buildProfile(f);
 }
 

@@ -33,7 +33,7 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     f.gobo.setCellRaw(3, 0, u"5"_s);
     f.gobo.setCellRaw(4, 23, u"6"_s);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 9, 12, 0, 0}));
     QCOMPARE(columnTexts(f.gobo, 3), sameTexts(f.gobo, {}));
@@ -48,7 +48,7 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
 
     // Channel 9 gives up its Gobo: the levels stay with the column positions.
     QCOMPARE(f.chooseAttribute(8, Attr::Pan).message(), QString());
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.gobo.cell(1, 0), u"10"_s);
     QCOMPARE(f.gobo.cell(1, 2), u"30"_s);
@@ -62,7 +62,7 @@ void TestGoboShowEntry::showColumnsAndGoboRotate()
     QVERIFY(chooseAll(f, {Attr::GoboRotate, Attr::Show, Attr::Pan, Attr::Pan, Attr::Show}));
     f.shows.setCellRaw(2, 11, u"7"_s);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(headers(f.shows), (QStringList{u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s}));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{2, 5, 0, 0, 0}));
     QCOMPARE(columnTexts(f.shows, 2), sameTexts(f.shows, {}));
@@ -98,7 +98,7 @@ void TestGoboShowEntry::limits()
     Fixture viaLoader = f;
     const Fixture before = f;
 
-    const Result<Page> entry = enterGoboShow(f, Origin::PageButton);
+    const Result<Page> entry = enterPage(f, Page::GoboShow, Origin::PageButton);
     QCOMPARE(entry.message(), message);
     // Refused or not, the channels found are bound as far as there are columns.
     const auto bound = [](const std::array<int, 5> &channels) {
@@ -118,7 +118,7 @@ void TestGoboShowEntry::limits()
         QVERIFY(f.shows == before.shows);
     }
 
-    const Result<Page> loaded = enterGoboShow(viaLoader, Origin::Loader);
+    const Result<Page> loaded = enterPage(viaLoader, Page::GoboShow, Origin::Loader);
     QVERIFY(!loaded.value);
     QCOMPARE(loaded.message(), message);
     QVERIFY(viaLoader == f);
@@ -128,12 +128,12 @@ void TestGoboShowEntry::refusalKeepsEarlierBindingsBeyondTheFound()
 {
     Fixture f;
     QVERIFY(chooseAll(f, repeated(Attr::Pan, 4) + repeated(Attr::Gobo, 5)));
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{5, 6, 7, 8, 9}));
     leavePage(f, Page::GoboShow);
 
     forceAttributes(f, repeated(Attr::Gobo, 4) + repeated(Attr::Show, 5));
-    QVERIFY(!enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(!enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{1, 2, 3, 4, 9}));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{5, 6, 7, 8, 0}));
     QVERIFY(!anyColumnInUse(f.gobo));
@@ -148,7 +148,7 @@ void TestGoboShowEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
     f.pagePending[Page::ColourMix] = true;
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(f.pendingMarks[0], Page::Main);
     QCOMPARE(f.pendingMarks[1], Page::ColourMix);
     QCOMPARE(f.pendingMarks[2], Page::Main);
@@ -160,14 +160,14 @@ void TestGoboShowEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Gobo, Attr::Show}));
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QVERIFY(f.gobo.setCell(0, 0, u"10"_s));
     QVERIFY(f.shows.setCell(0, 11, u"20"_s));
     leavePage(f, Page::GoboShow);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::GoboShow]);
 
-    QVERIFY(enterGoboShow(f, Origin::PageButton).value);
+    QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QVERIFY(f.pagePending[Page::GoboShow]);
     QCOMPARE(columnTexts(f.gobo, 0), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.shows, 0), sameTexts(f.shows, {}));
@@ -178,7 +178,7 @@ void TestGoboShowEntry::loaderNeverShows()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Show, Attr::Gobo}));
-    const Result<Page> entry = enterGoboShow(f, Origin::Loader);
+    const Result<Page> entry = enterPage(f, Page::GoboShow, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());
     QCOMPARE(f.gobo.headerText(0), u"CH2"_s);

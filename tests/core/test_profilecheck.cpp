@@ -108,7 +108,7 @@ void TestProfileCheck::listsEveryProblem_data()
                Fixture f;
                f.setName(u"FX"_s);
                chooseAll(f, { Show, Show, Cyan, Magenta, Yellow });
-               enterGoboShow(f, Origin::PageButton);
+               enterPage(f, Page::GoboShow, Origin::PageButton);
                f.shows.setCell(0, 0, u"1"_s);
                f.shows.setCell(0, 1, u"2"_s);
                f.shows.setCell(1, 1, u"3"_s);

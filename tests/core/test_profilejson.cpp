@@ -46,7 +46,7 @@ void TestProfileJson::roundTripGivesTheSameProfile()
     const Result<Profile> back = ProfileJson::fromJson(json, u"doc"_s);
     QVERIFY2(back.value, qPrintable(back.message()));
     Fixture built;
-    QCOMPARE(ProfileReader::applyProfile(built, *back.value), QStringList());
+    QCOMPARE(applyProfile(built, *back.value), QStringList());
     QVERIFY(!ProfileWriter::validate(built).refused());
     QCOMPARE(ProfileWriter::buildProfile(built), saved);
     // Line ends of LF alone are the one thing "Save" changes in a valid profile.

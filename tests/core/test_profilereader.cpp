@@ -75,7 +75,7 @@ Fixture loaded(const QByteArray &bytes, QStringList *messages = nullptr)
         qWarning() << parsed.message();
         return f;
     }
-    const QStringList said = ProfileReader::applyProfile(f, *parsed.value);
+    const QStringList said = applyProfile(f, *parsed.value);
     if (messages)
         *messages = said;
     return f;
@@ -92,8 +92,8 @@ Fixture namesLikeTags()
     f.setLabel(3, u"DMXEND"_s);
     f.setLabel(4, u"CEND"_s);
     f.setLabel(5, u"DMX 1"_s);
-    enterColourMix(f, Origin::PageButton);
-    enterGoboShow(f, Origin::PageButton);
+    enterPage(f, Page::ColourMix, Origin::PageButton);
+    enterPage(f, Page::GoboShow, Origin::PageButton);
     fillColumn(f.gobo, 0, {u"7"_s, u"8"_s});
     fillColumn(f.shows, 0, {u"9"_s});
     return f;
@@ -149,8 +149,8 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(messages, QStringList());
     QCOMPARE(f.colourMix.cell(0, 0), u"255"_s);
     QCOMPARE(f.colourMix.cell(0, 3), QString()); // rows after the last written one stay empty
-    QCOMPARE(f.rows[3].defaultButton, true);
-    QCOMPARE(f.rows[4].look, ValueLook::Fixed);
+    QCOMPARE(f.rows[3].hasDefaultButton(), true);
+    QCOMPARE(f.rows[4].look(), ValueLook::Fixed);
     QCOMPARE(ProfileWriter::buildProfile(f), spotBytes());
     QVERIFY(f == throughProfile(spotFixture()));
 }
@@ -178,9 +178,9 @@ void TestProfileReader::roundTrip_data()
             {Attr::Red, Attr::Green, Attr::Blue, Attr::White, Attr::Red, Attr::Green, Attr::Blue,
                 Attr::Color, Attr::Color, Attr::ShutterStrobe});
         f.openStrobeRange(9);
-        f.acceptStrobeRange({u"2"_s, u"5"_s, u"250"_s});
-        enterColourMix(f, Origin::PageButton);
-        enterCmyWheel(f, Origin::PageButton);
+        f.acceptStrobeRange(9, {u"2"_s, u"5"_s, u"250"_s});
+        enterPage(f, Page::ColourMix, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
         fillColumn(f.colourMix, 6, {u"1"_s, u"2"_s});
         fillColumn(f.colourMix, 7, {u"3"_s, u"4"_s});
         fillColumn(f.colourMix, 8, {u"5"_s, u"6"_s});
@@ -202,8 +202,8 @@ void TestProfileReader::roundTrip_data()
         Fixture f;
         f.setName(u"BIG"_s);
         chooseAll(f, attributes);
-        enterCmyWheel(f, Origin::PageButton);
-        enterGoboShow(f, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
+        enterPage(f, Page::GoboShow, Origin::PageButton);
         for (int j = 0; j < 5; ++j)
             fillColumn(f.gobo, j, QStringList(24, QString::number(j * 50)));
         for (int j = 0; j < 4; ++j)
@@ -310,9 +310,9 @@ void TestProfileReader::strobeBeyondFourRecords()
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages,
         (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
-    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3, 3}));
+    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3}));
     QCOMPARE(f.rows[5].defaultValue, u"5"_s);
-    QCOMPARE(f.rows[5].defaultButton, true);
+    QCOMPARE(f.rows[5].hasDefaultButton(), true);
     QCOMPARE(ProfileWriter::validate(f).message(), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
 }
 
@@ -359,7 +359,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
     p.gobo = gobo;
 
     Fixture f;
-    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(applyProfile(f, p), QStringList());
     QCOMPARE(f.rows[1].defaultValue, shownValue);
     QCOMPARE(columnTexts(f.gobo, 0), cells);
 }
@@ -400,7 +400,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
     p.colour = colour;
 
     Fixture f;
-    QCOMPARE(ProfileReader::applyProfile(f, p), QStringList());
+    QCOMPARE(applyProfile(f, p), QStringList());
     QCOMPARE(columnTexts(f.colourMix, 0), red);
     QStringList blue;
     for (int level : Defaults::threeColoursBlue)
@@ -632,7 +632,7 @@ void TestProfileReader::mutatedBytesNeverBreakTheReader()
         if (!parsed.value)
             continue;
         Fixture f;
-        ProfileReader::applyProfile(f, *parsed.value);
+        applyProfile(f, *parsed.value);
         if (ProfileWriter::validate(f).refused())
             continue;
         ++accepted;
@@ -640,7 +640,7 @@ void TestProfileReader::mutatedBytesNeverBreakTheReader()
         Fixture again;
         const Result<Profile> reparsed = ProfileReader::parse(written);
         QVERIFY2(reparsed.value, qPrintable(reparsed.message()));
-        ProfileReader::applyProfile(again, *reparsed.value);
+        applyProfile(again, *reparsed.value);
         QCOMPARE(ProfileWriter::buildProfile(again), written);
     }
     QVERIFY(accepted > 0);

@@ -45,10 +45,10 @@ Fixture rowLayoutFixture()
     chooseAll(f, attributes);
     f.setLabel(0, u"Foggy"_s);
     f.openStrobeRange(10);
-    f.acceptStrobeRange({u"0"_s, u"0"_s, u"0"_s});
+    f.acceptStrobeRange(10, {u"0"_s, u"0"_s, u"0"_s});
     f.setLabel(11, u"Strobe"_s);
     f.openStrobeRange(11);
-    f.acceptStrobeRange({u"100"_s, u"100"_s, u"200"_s});
+    f.acceptStrobeRange(11, {u"100"_s, u"100"_s, u"200"_s});
     f.setLabel(12, u"红光"_s);
     f.setValue(12, u"007"_s);
     return f;
@@ -160,7 +160,7 @@ void TestProfileWriter::colourTable_data()
     QTest::newRow("columns without levels") << Setup([](Fixture &f) {
         f.setName(u"RGB"_s);
         chooseAll(f, {Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue});
-        enterColourMix(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
         for (int column = 0; column < 3; ++column)
             fillColumn(f.colourMix, column, {});
     }) << empty;
@@ -168,7 +168,7 @@ void TestProfileWriter::colourTable_data()
     QTest::newRow("rows follow the longest group") << Setup([](Fixture &f) {
         f.setName(u"TWO"_s);
         chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue});
-        enterColourMix(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
         fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s, u"3"_s});
         fillColumn(f.colourMix, 1, {u"4"_s, u"5"_s, u"6"_s});
         fillColumn(f.colourMix, 2, {u"7"_s, u"8"_s, u"999"_s});
@@ -184,8 +184,8 @@ void TestProfileWriter::colourTable_data()
     QTest::newRow("colour-wheel levels beyond the colour-mix rows") << Setup([](Fixture &f) {
         f.setName(u"WHEEL"_s);
         chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Color});
-        enterColourMix(f, Origin::PageButton);
-        enterCmyWheel(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
         fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s});
         fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s});
         fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s});
@@ -201,7 +201,7 @@ void TestProfileWriter::colourTable_data()
     QTest::newRow("CMY without colour mix") << Setup([](Fixture &f) {
         f.setName(u"CMY"_s);
         chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow});
-        enterCmyWheel(f, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
     }) << Lines{{0, line("COLOUR  3    1    2    3")},
                 {1, line("           255    0    0")},
                 {12, line("             0  255  100")},
@@ -227,7 +227,7 @@ void TestProfileWriter::goboRowsOnlyThoseHoldingLevels()
     Fixture f;
     f.setName(u"GOBO"_s);
     chooseAll(f, attributes);
-    enterGoboShow(f, Origin::PageButton);
+    enterPage(f, Page::GoboShow, Origin::PageButton);
     fillColumn(f.gobo, 0, {u"5"_s, u"6"_s});
     fillColumn(f.gobo, 1, {u"255"_s, u"0"_s});
     fillColumn(f.shows, 0, {});
@@ -262,13 +262,13 @@ void TestProfileWriter::validationOrder_data()
     const Setup partialColour = [](Fixture &f) { f.colourMix.setCellRaw(0, 4, u"9"_s); };
     const Setup partialGobo = [](Fixture &f) {
         f.chooseAttribute(0, Attr::Gobo);
-        enterGoboShow(f, Origin::PageButton);
+        enterPage(f, Page::GoboShow, Origin::PageButton);
         fillColumn(f.gobo, 0, {u"1"_s});
         fillColumn(f.gobo, 1, {u"1"_s, u"2"_s});
     };
     const Setup partialShow = [](Fixture &f) {
         f.chooseAttribute(1, Attr::Show);
-        enterGoboShow(f, Origin::PageButton);
+        enterPage(f, Page::GoboShow, Origin::PageButton);
         fillColumn(f.shows, 1, {u"1"_s});
     };
     const auto mark = [](int row, Page m) {
@@ -309,14 +309,14 @@ void TestProfileWriter::validationOrder_data()
     QTest::newRow("one bound colour is never partial") << Setup([](Fixture &f) {
         f.chooseAttribute(5, Attr::Pan);
         f.chooseAttribute(6, Attr::Pan);
-        enterColourMix(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
         fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s});
     }) << QString();
     QTest::newRow("amber and UV group") << Setup([](Fixture &f) {
         f.chooseAttribute(4, Attr::Amber);
         f.chooseAttribute(5, Attr::UV);
         f.chooseAttribute(6, Attr::Pan);
-        enterColourMix(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
         fillColumn(f.colourMix, 4, {u"1"_s, u"2"_s});
         fillColumn(f.colourMix, 5, {u"1"_s});
     }) << Msg::colourInputError();
@@ -324,10 +324,10 @@ void TestProfileWriter::validationOrder_data()
         f.chooseAttribute(4, Attr::Pan);
         f.chooseAttribute(5, Attr::Pan);
         f.chooseAttribute(6, Attr::Pan);
-        enterColourMix(f, Origin::PageButton);
+        enterPage(f, Page::ColourMix, Origin::PageButton);
         f.chooseAttribute(0, Attr::Cyan);
         f.chooseAttribute(1, Attr::Magenta);
-        enterCmyWheel(f, Origin::PageButton);
+        enterPage(f, Page::CmyWheel, Origin::PageButton);
         f.cmy.setCellRaw(1, 23, {});
     }) << Msg::colourInputError();
     QTest::newRow("a pending mark beats everything")

@@ -326,12 +326,11 @@ void TestQlcImport::channelMapping()
     // A Generic Channel's attribute box shows its label, as after typing it.
     if (attribute == Attr::Generic)
         QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
-    QCOMPARE(f.rows[0].defaultButton, attribute == Attr::ShutterStrobe);
+    QCOMPARE(f.rows[0].hasDefaultButton(), attribute == Attr::ShutterStrobe);
     if (!strobe.isEmpty()) {
         QCOMPARE(f.strobeRanges[0].minimum, strobe[0]);
         QCOMPARE(f.strobeRanges[0].maximum, strobe[1]);
         QCOMPARE(f.strobeRanges[0].defaultLevel, value.toInt());
-        QCOMPARE(f.strobeRanges[0].row, 0);
     }
     QCOMPARE(result.notes, notes);
     QCOMPARE(saveRefusal(f), QString());
@@ -434,7 +433,7 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
                                           Attr::Dimmer}));
     for (int r = 0; r < StrobeRecords; ++r) {
         QCOMPARE(f.strobeRecordOf(r + 1), r);
-        QCOMPARE(f.strobeRanges[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0, r + 1}));
+        QCOMPARE(f.strobeRanges[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0}));
     }
     QCOMPARE(result.notes,
              QStringList{Msg::qlcSurplus(6, "Strobe 5", "Shutter/Strobe",
@@ -456,7 +455,7 @@ void TestQlcImport::importEntersTheDerivedPages()
     QCOMPARE(f.gobo.columnChannel(0), 3);
     QCOMPARE(f.colourWheel.columnChannel(0), 4);
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
-    QCOMPARE(f.rows[1].look, ValueLook::Fixed);
+    QCOMPARE(f.rows[1].look(), ValueLook::Fixed);
     QCOMPARE(f.rows[3].attribute, int(Attr::Color));
     QCOMPARE(f.occurrenceOf(1), 1);
     // A fresh fixture: "Save" must ask for a file name.
@@ -742,7 +741,6 @@ void TestQlcImport::libraryDefinitions()
             if (f.attributeOf(i) == Attr::ShutterStrobe) {
                 QVERIFY2(strobeRows < StrobeRecords, qPrintable(at));
                 const StrobeRecord &record = f.strobeRanges[strobeRows++];
-                QCOMPARE(record.row, i);
                 QVERIFY(record.minimum >= 0 && record.minimum <= record.maximum
                         && record.maximum <= 255);
                 QCOMPARE(record.defaultLevel, value);

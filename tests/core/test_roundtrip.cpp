@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 #include "text/gbktext.h"
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -140,7 +141,7 @@ private:
                     return u"label \"%1\": %2"_s.arg(label, why);
             }
             const ChannelRow &r = f.rows[row];
-            if (r.look == ValueLook::Editable && !r.defaultButton && chance(2))
+            if (r.look() == ValueLook::Editable && !r.hasDefaultButton() && chance(2))
                 f.setValue(row, level());
         }
         return {};
@@ -157,7 +158,7 @@ private:
                 continue;
             if (!f.openStrobeRange(row).value)
                 return u"the range dialog of channel %1 did not open"_s.arg(row + 1);
-            f.acceptStrobeRange({box(), box(), box()});
+            f.acceptStrobeRange(row, {box(), box(), box()});
         }
         return {};
     }
@@ -258,7 +259,7 @@ void TestRoundTrip::savedFixtureOpensTheSame()
     const Result<Profile> parsed = ProfileReader::parse(bytes);
     QVERIFY2(parsed.value, qPrintable(parsed.message()));
     Fixture opened;
-    QCOMPARE(ProfileReader::applyProfile(opened, *parsed.value), QStringList());
+    QCOMPARE(applyProfile(opened, *parsed.value), QStringList());
     QCOMPARE(ProfileWriter::validate(opened).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(opened), bytes);
     const QString lost = difference(throughProfile(saved), opened);

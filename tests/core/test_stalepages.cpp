@@ -1,5 +1,6 @@
 #include "model/messages.h"
 #include "pagefixture.h"
+#include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
@@ -115,7 +116,7 @@ void TestStalePages::changedBoundChannelLeavesPagePending()
     QVERIFY(namesOnlyCurrentChannels(p, p.show, [](int a) { return a == Attr::Show; }));
 
     Fixture reopened;
-    ProfileReader::applyProfile(reopened, p);
+    applyProfile(reopened, p);
     QCOMPARE(ProfileWriter::buildProfile(reopened), saved);
 }
 
@@ -124,8 +125,8 @@ void TestStalePages::sameAttributeAgainLeavesNoPageMark()
     using namespace Attr;
     Fixture f;
     QVERIFY(chooseAll(f, { Pan, Red, Green, Blue, Gobo }));
-    enterColourMix(f, Origin::PageButton);
-    enterGoboShow(f, Origin::PageButton);
+    enterPage(f, Page::ColourMix, Origin::PageButton);
+    enterPage(f, Page::GoboShow, Origin::PageButton);
     QCOMPARE(f.chooseAttribute(4, Gobo).message(), QString());
     QCOMPARE(f.chooseAttribute(0, Tilt).message(), QString());
     QCOMPARE(f.pagePending, PageMarks {});

@@ -124,6 +124,17 @@ void TestChannelPage::refusedChoiceResetsRow()
     QCOMPARE(editor.row<QLineEdit>("valueBox", 5)->text(), QString());
     QVERIFY(editor.row<QLineEdit>("valueBox", 5)->isEnabled());
     QCOMPARE(editor.window.fixture().rows[4].attribute, int(Attr::None));
+
+    // A refused choice over a Shutter/Strobe row takes its "Default" button away as well.
+    editor.choose(1, Attr::Cyan);
+    editor.choose(2, Attr::ShutterStrobe);
+    QVERIFY(editor.row<QPushButton>("defaultButton", 2)->isVisible());
+    editor.choose(2, Attr::Red);
+    QCOMPARE(editor.dialogs.errors.last(), Msg::rgbWithCmy());
+    QCOMPARE(editor.row<QComboBox>("attributeBox", 2)->currentIndex(), int(Attr::None));
+    QVERIFY(!editor.row<QPushButton>("defaultButton", 2)->isVisible());
+    QVERIFY(editor.row<QLineEdit>("valueBox", 2)->isVisible());
+    QVERIFY(editor.row<QLineEdit>("valueBox", 2)->isEnabled());
 }
 
 void TestChannelPage::genericChannelShowsItsLabel()

@@ -42,7 +42,7 @@ private slots:
 void TestLevelTableModel::passesTheModelTester()
 {
     LevelTable table = goboTable();
-    LevelTableModel model(table);
+    LevelTableModel model(table, Grid::Gobo);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     // Every way the grid changes: an edit, a rebuild behind the model's back, a cleared block
@@ -61,7 +61,7 @@ void TestLevelTableModel::passesTheModelTester()
 void TestLevelTableModel::headersAndLooks()
 {
     LevelTable table = goboTable();
-    const LevelTableModel model(table);
+    const LevelTableModel model(table, Grid::Gobo);
 
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH7\nGobo1"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("CHX\nGobo2"));
@@ -117,7 +117,7 @@ void TestLevelTableModel::setData()
         table.setCellRaw(c, 3, QStringLiteral("40"));
         table.setCellRaw(c, 5, QStringLiteral("9"));
     }
-    LevelTableModel model(table);
+    LevelTableModel model(table, Grid::Gobo);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     const QModelIndex cell = model.index(3, column);
@@ -170,10 +170,8 @@ void TestLevelTableModel::headerTipFollowsTheBinding()
     table.idleColumn(7);
     QCOMPARE(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
         u"Green, group 2 · not in use"_s);
-    // The rows carry no tooltip; a table of no grid has none either.
+    // The rows carry no tooltip.
     QVERIFY(!model.headerData(0, Qt::Vertical, Qt::ToolTipRole).isValid());
-    LevelTable gobo = goboTable();
-    QVERIFY(!LevelTableModel(gobo).headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
 QTEST_MAIN(TestLevelTableModel)

@@ -105,7 +105,7 @@ void TestRangeDialog::closing()
         QTest::mouseClick(editor.find<QPushButton>(how), Qt::LeftButton);
     QVERIFY(!editor.dialog()->isVisible());
 
-    const StrobeRecord expected = stored ? StrobeRecord{10, 200, 100, 0} : StrobeRecord{};
+    const StrobeRecord expected = stored ? StrobeRecord{10, 200, 100} : StrobeRecord{};
     QCOMPARE(editor.window.fixture().strobeRanges[0], expected);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue,
              stored ? QStringLiteral("100") : QStringLiteral("0"));

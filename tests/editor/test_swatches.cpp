@@ -57,8 +57,8 @@ void TestSwatches::followTheLevels()
 {
     Fixture f;
     QVERIFY(chooseAll(f, {Attr::Pan, Attr::Red, Attr::Green, Attr::Blue}));
-    QVERIFY(!enterColourMix(f, Origin::PageButton).refused());
-    LevelTableModel levels(f.colourMix);
+    QVERIFY(!enterPage(f, Page::ColourMix, Origin::PageButton).refused());
+    LevelTableModel levels(f.colourMix, Grid::ColourMix);
     SwatchModel swatches(&levels, Grid::ColourMix);
     QAbstractItemModelTester tester(&swatches, QAbstractItemModelTester::FailureReportingMode::QtTest);
 

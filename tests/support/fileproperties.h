@@ -3,6 +3,8 @@
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "profile/profile.h"
+#include "profile/profilecheck.h"
+#include "profile/profilefile.h"
 #include "profile/profilejson.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
@@ -107,6 +109,17 @@ inline QString channelLimitsProblem(const Fixture &f)
     return {};
 }
 
+// "Save" refuses exactly the fixtures the check list finds a problem in.
+inline QString saveCheckProblem(const Fixture &f)
+{
+    const bool refused = ProfileWriter::validate(f).refused();
+    if (refused == checkFixture(f).isEmpty()) {
+        return refused ? QStringLiteral("Save refuses a fixture the check list passes")
+                       : QStringLiteral("Save passes a fixture the check list objects to");
+    }
+    return {};
+}
+
 // The profile of a fixture that passes the save checks opens without a word to the same fixture
 // (up to what a profile cannot carry) and saves to the same bytes.
 inline QString resaveProblem(const Fixture &saved)
@@ -116,7 +129,7 @@ inline QString resaveProblem(const Fixture &saved)
     if (!parsed.value)
         return QStringLiteral("the saved profile is refused: ") + parsed.message();
     Fixture reopened;
-    const QStringList messages = ProfileReader::applyProfile(reopened, *parsed.value);
+    const QStringList messages = applyProfile(reopened, *parsed.value);
     if (!messages.isEmpty())
         return QStringLiteral("the saved profile opens with: ") + messages.join(u" | ");
     if (const Outcome check = ProfileWriter::validate(reopened); check.refused())
@@ -136,13 +149,15 @@ inline QString profileProblem(const QByteArray &bytes)
     if (!parsed.value)
         return parsed.message().isEmpty() ? QStringLiteral("refused without a reason") : QString();
     Fixture opened;
-    ProfileReader::applyProfile(opened, *parsed.value);
+    applyProfile(opened, *parsed.value);
     if (const QString problem = soundFixtureProblem(opened); !problem.isEmpty())
         return problem;
     if (opened.channelCount != parsed.value->channels.size())
         return QStringLiteral("the count is not the file's");
     if (opened.hasPendingMarks())
         return QStringLiteral("opening left a page to enter");
+    if (const QString problem = saveCheckProblem(opened); !problem.isEmpty())
+        return problem;
     if (ProfileWriter::validate(opened).refused())
         return {};
     return resaveProblem(opened);
@@ -177,13 +192,15 @@ inline QString qlcImportProblem(const QByteArray &bytes)
         if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState{}))
             return mode + QStringLiteral("no channels, or a remembered file");
         for (const Result<Page> &entry :
-             {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),
-              enterCmyWheel(fixture, Origin::PageButton)}) {
+             {enterPage(fixture, Page::ColourMix, Origin::PageButton), enterPage(fixture, Page::GoboShow, Origin::PageButton),
+              enterPage(fixture, Page::CmyWheel, Origin::PageButton)}) {
             if (!entry.value || entry.refused())
                 return mode + QStringLiteral("a derived page refuses: ") + entry.message();
         }
         if (fixture.hasPendingMarks())
             return mode + QStringLiteral("marks left after entering every page");
+        if (const QString problem = saveCheckProblem(fixture); !problem.isEmpty())
+            return mode + problem;
         if (ProfileWriter::validate(fixture).refused())
             continue;
         if (const QString problem = resaveProblem(fixture); !problem.isEmpty())

@@ -11,9 +11,8 @@
 namespace qx7::test {
 
 // What a fixture becomes through a profile: values and levels as their numbers, each strobe
-// record tied to its channel, and empty levels in the written colour rows as "0". The file
-// carries neither the range dialog's current record (strobeDialogRecord) nor which row last opened a
-// record, and it writes a colour row whole: a group with fewer filled steps than another comes
+// record's default level its channel's, and empty levels in the written colour rows as "0". The
+// file writes a colour row whole: a group with fewer filled steps than another comes
 // back with "0" where its cells were empty.
 inline Fixture throughProfile(Fixture f)
 {
@@ -23,12 +22,10 @@ inline Fixture throughProfile(Fixture f)
         ChannelRow &row = f.rows[i];
         row.defaultValue = QString::number(row.defaultValue.toInt() % 1000);
         if (row.attribute == Attr::ShutterStrobe && strobe < StrobeRecords) {
-            f.strobeRanges[strobe].row = i;
             f.strobeRanges[strobe].defaultLevel = row.defaultValue.toInt();
             ++strobe;
         }
     }
-    f.strobeDialogRecord = 0;
     const int colourRows = p.colour ? int(p.colour->rowCount) : 0;
     for (LevelTable *grid : {&f.colourMix, &f.cmy, &f.colourWheel, &f.gobo, &f.shows}) {
         const bool colour = grid != &f.gobo && grid != &f.shows;
