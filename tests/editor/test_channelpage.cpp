@@ -141,9 +141,12 @@ void TestChannelPage::genericChannelShowsItsLabel()
     QCOMPARE(attribute->placeholderText(), QStringLiteral("Haze"));
     QCOMPARE(editor.window.fixture().rows[0].label, QStringLiteral("Haze"));
 
-    // Typed characters never pick an entry.
+    // Typed letters only find an entry; Escape takes the browsing back.
     attribute->setFocus();
     QTest::keyClicks(attribute, QStringLiteral("Pan"));
+    QCOMPARE(attribute->currentText(), u"Pan"_s);
+    QCOMPARE(editor.window.fixture().rows[0].attribute, int(Attr::GenericShowingLabel));
+    QTest::keyClick(attribute, Qt::Key_Escape);
     QCOMPARE(attribute->currentIndex(), -1);
     QCOMPARE(editor.window.fixture().rows[0].attribute, int(Attr::GenericShowingLabel));
 }
@@ -275,7 +278,7 @@ void TestChannelPage::tabFollowsChannels()
     expected << QStringLiteral("colourMixButton") << QStringLiteral("cmyWheelButton")
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
              << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
-             << QStringLiteral("nameBox");
+             << QStringLiteral("checkToggle") << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
     QStringList visited = {QApplication::focusWidget()->objectName()};
