@@ -175,6 +175,12 @@ void AttributeBox::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+        // A shortcut's key (Ctrl+A) would start the box's own search.
+        if (!event->text().isEmpty()
+            && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            event->ignore();
+            return;
+        }
         QComboBox::keyPressEvent(event);
         return;
     }

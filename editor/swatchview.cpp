@@ -153,10 +153,15 @@ SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *bes
     const int frame = 2 * frameWidth();
     setFixedWidth(frame + SwatchWidth * swatches->columnCount());
     setVerticalScrollMode(ScrollPerPixel);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     // As high as the grid beside it and scrolled with it, so each swatch stays beside its row.
     const auto follow = [this, beside] {
         const QScrollBar *across = beside->horizontalScrollBar();
-        setFixedHeight(beside->height() - (across->isVisible() ? across->height() : 0));
+        const int height = beside->height() - (across->isVisible() ? across->height() : 0);
+        if (height != m_height) {
+            m_height = height;
+            updateGeometry();
+        }
         verticalScrollBar()->setValue(beside->verticalScrollBar()->value());
     };
     if (const auto *levels = qobject_cast<const LevelTableView *>(beside))
@@ -167,6 +172,16 @@ SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *bes
     follow();
     connect(swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);
     showGroupsInUse();
+}
+
+QSize SwatchView::sizeHint() const
+{
+    return QSize(width(), m_height);
+}
+
+QSize SwatchView::minimumSizeHint() const
+{
+    return QSize(width(), 0);
 }
 
 void SwatchView::showEvent(QShowEvent *event)

@@ -62,6 +62,10 @@ public:
     // The frame round each swatch.
     static QColor frameColour() { return QColor(96, 96, 96); }
 
+    // As high as the grid beside it; a page shrinks with its grid.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // A hidden page hears nothing of its grids' changes (DerivedPage::refresh): shown again, it
     // takes them as they are.
@@ -69,6 +73,8 @@ protected:
 
 private:
     void showGroupsInUse();
+
+    int m_height = 0;
 };
 
 } // namespace qx7
