@@ -6,6 +6,8 @@
 #include "editortexts.h"
 #include "fieldbox.h"
 #include "model/channeloperations.h"
+#include "model/leveltable.h"
+#include "model/messages.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
 #include "text/gbktext.h"
@@ -412,6 +414,24 @@ void ChannelPage::valueEdited(int row, const QString &text)
     });
 }
 
+void ChannelPage::pasteValue(int row)
+{
+    // The whole box takes the level: digits are never picked out of other text, nor joined to
+    // the ones the box holds.
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(u'\n'))
+        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    const std::optional<QString> level = text.contains(u'\n') || text.contains(u'\t')
+        ? std::nullopt
+        : LevelTable::pastedLevel(text);
+    if (!level) {
+        m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
+        return;
+    }
+    m_rows[row].valueBox->setText(*level);
+    valueEdited(row, *level);
+}
+
 void ChannelPage::defaultClicked(int row)
 {
     const Result<StrobeRangeTexts> opening = m_fixture.openStrobeRange(row);
@@ -509,6 +529,12 @@ bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
     }
     // The row's keys win over what a box would do with them (a list opening on Alt+Down).
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_rows[row].valueBox && key->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (type == QEvent::KeyPress)
+            pasteValue(row);
+        return true;
+    }
     const QKeySequence pressed(key->keyCombination());
     for (std::size_t i = 0; i < m_channelActions.size(); ++i) {
         if (m_channelActions[i]->shortcut().isEmpty() || m_channelActions[i]->shortcut() != pressed)
@@ -528,6 +554,12 @@ void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
     QMenu *menu = lineEdit ? lineEdit->createStandardContextMenu() : new QMenu(this);
     if (lineEdit)
         menu->addSeparator();
+    // A value box's paste takes a level or nothing, as its keys do.
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    if (paste && widget == m_rows[row].valueBox) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this, row] { pasteValue(row); });
+    }
     // Text that holds no channels is still offered: the paste says what is wrong with it.
     channelAction(ChannelAction::Paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().trimmed().isEmpty());

@@ -92,6 +92,8 @@ private:
     void attributeChosen(int row, int index);
     void labelEdited(int row, const QString &text);
     void valueEdited(int row, const QString &text);
+    // Ctrl+V or the menu's paste in a value box: a level from 0 to 255 or empty, else refused.
+    void pasteValue(int row);
     void defaultClicked(int row);
     void rangeAccepted();
 

@@ -33,6 +33,11 @@ inline QString notALevel(qint64 row, qint64 column, const QString &cell)
         .arg(column)
         .arg(pastedPiece(cell));
 }
+// A paste into a channel's value box.
+inline QString pastedValueNotLevel(const QString &text)
+{
+    return QStringLiteral("%1 is not a level from 0 to 255.").arg(pastedPiece(text));
+}
 inline QString pastedNoChannels()
 {
     return QStringLiteral("The clipboard holds no channels: a channel is a line of attribute, "

@@ -199,12 +199,20 @@ void TestChannelPage::valueBoxKeepsDigits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // the box held "7" before a paste
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("pasted 12a") << QStringLiteral("12a") << true << QStringLiteral("12");
-    QTest::newRow("pasted 300") << QStringLiteral("300") << true << QStringLiteral("255");
-    QTest::newRow("typed 1x2") << QStringLiteral("1x2") << false << QStringLiteral("12");
-    QTest::newRow("typed 999") << QStringLiteral("999") << false << QStringLiteral("255");
+    // A paste is a level from 0 to 255 or nothing: it replaces the box, never adds digits.
+    QTest::newRow("pasted 12a") << u"12a"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"12a"_s);
+    QTest::newRow("pasted 300") << u"300"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"300"_s);
+    QTest::newRow("pasted 3.7") << u"3.7"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
+    QTest::newRow("pasted two cells") << u"1\t2"_s << true << u"7"_s
+                                      << Msg::pastedValueNotLevel(u"1\t2"_s);
+    QTest::newRow("pasted 42 with blanks and a line end") << u" 42 \r\n"_s << true << u"42"_s
+                                                         << QString();
+    // Typed keys keep their rule: digits only, above 255 is 255.
+    QTest::newRow("typed 1x2") << u"1x2"_s << false << u"12"_s << QString();
+    QTest::newRow("typed 999") << u"999"_s << false << u"255"_s << QString();
 }
 
 void TestChannelPage::valueBoxKeepsDigits()
@@ -212,12 +220,14 @@ void TestChannelPage::valueBoxKeepsDigits()
     QFETCH(QString, text);
     QFETCH(bool, pasted);
     QFETCH(QString, shown);
+    QFETCH(QString, message);
 
     Editor editor;
     QVERIFY(editor.ok);
     editor.setCount(1);
     auto *value = editor.row<QLineEdit>("valueBox", 1);
     if (pasted) {
+        Editor::typeInto(value, u"7"_s);
         QApplication::clipboard()->setText(text);
         value->setFocus();
         QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
@@ -226,6 +236,7 @@ void TestChannelPage::valueBoxKeepsDigits()
     }
     QCOMPARE(value->text(), shown);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue, shown);
+    QCOMPARE(editor.dialogs.errors, message.isEmpty() ? QStringList() : QStringList { message });
 }
 
 void TestChannelPage::refusedTextIsUndone_data()
