@@ -21,11 +21,7 @@ namespace {
 [[nodiscard]] bool enter(Editor &editor, std::initializer_list<int> attributes,
                          const char *button)
 {
-    editor.setCount(int(attributes.size()));
-    int channel = 1;
-    for (int attribute : attributes)
-        editor.choose(channel++, attribute);
-    if (!editor.regainKeyboard())
+    if (!editor.chooseChannels(attributes))
         return false;
     editor.click(button);
     return true;

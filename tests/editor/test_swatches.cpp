@@ -100,11 +100,7 @@ void TestSwatches::stayBesideTheirRowsInASmallWindow()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    editor.setCount(3);
-    editor.choose(1, Attr::Red);
-    editor.choose(2, Attr::Green);
-    editor.choose(3, Attr::Blue);
-    QVERIFY(editor.regainKeyboard());
+    QVERIFY(editor.chooseChannels({ Attr::Red, Attr::Green, Attr::Blue }));
     editor.find<CheckPanel>(QStringLiteral("checkPanel"))->setExpanded(true);
     const QSize small(editor.window.minimumSizeHint().width(), 420);
     editor.window.resize(small);
