@@ -39,9 +39,12 @@ test: bench-deps build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 
-# The core and the command-line tool once more, under AddressSanitizer and UBSan.
+# Everything once more under AddressSanitizer and UBSan, the editor's offscreen tests included,
+# so that a memory fault in the widgets cannot hide. From scratch on 2 cores without ccache the
+# tree takes about 23 minutes to build and under a minute to test. (EDITOR=ON: a tree made
+# before the editor joined keeps it off in its cache otherwise.)
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQX7_BUILD_EDITOR=OFF \
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQX7_BUILD_EDITOR=ON \
 		-DQX7_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -198,8 +198,8 @@ private:
                     copies << copyChannel(m_f, pick(m_f.channelCount));
                 const QString asText = channelsToText(copies);
                 m_d.add("copy", asText);
-                const std::optional<QList<ChannelCopy>> back = channelsFromText(asText);
-                m_d.add("paste", pasteChannels(m_f, row(), back.value_or(copies)));
+                const Result<QList<ChannelCopy>> back = channelsFromText(asText);
+                m_d.add("paste", pasteChannels(m_f, row(), back.value.value_or(copies)));
                 break;
             }
             }

@@ -5,6 +5,7 @@
 #include "model/grids.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -13,7 +14,7 @@ namespace qx7 {
 
 namespace {
 
-// Keys that carry text would start the list's keyboard search and so pick an entry.
+// Keys that carry text: they search the entries.
 bool isTypedCharacter(const QKeyEvent *event)
 {
     const QString text = event->text();
@@ -49,6 +50,10 @@ AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(AttributeCount);
     setModel(entries);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        m_browseStart.reset();
+        emit chosen(index);
+    });
     // The box itself tells what its chosen entry's tooltip tells.
     connect(this, &QComboBox::currentIndexChanged, this,
             [this] { setToolTip(currentData(Qt::ToolTipRole).toString()); });
@@ -110,39 +115,128 @@ QSize AttributeBox::minimumSizeHint() const
     return sizes.minimum;
 }
 
-void AttributeBox::showPopup()
+void AttributeBox::showEntry(int index)
 {
-    // The list exists once it is first needed; most boxes never open theirs.
-    if (!m_popupList) {
-        m_popupList = view();
-        m_popupList->installEventFilter(this);
-    }
-    QComboBox::showPopup();
+    m_browseStart.reset();
+    m_typed.clear();
+    if (currentIndex() != index)
+        setCurrentIndex(index);
 }
 
 void AttributeBox::keyPressEvent(QKeyEvent *event)
 {
-    // Space still opens the list.
-    if (isTypedCharacter(event) && event->key() != Qt::Key_Space) {
-        event->accept();
+    const bool plain = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+    const int last = count() - 1;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        browseTo(qMax(0, currentIndex() - 1));
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        browseTo(qMin(last, currentIndex() + 1));
+        break;
+    case Qt::Key_PageUp:
+        browseTo(qMax(0, currentIndex() - maxVisibleItems()));
+        break;
+    case Qt::Key_PageDown:
+        browseTo(qMin(last, currentIndex() + maxVisibleItems()));
+        break;
+    case Qt::Key_Home:
+        browseTo(0);
+        break;
+    case Qt::Key_End:
+        browseTo(last);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!applyCandidate())
+            event->ignore();
+        return;
+    case Qt::Key_Escape:
+        if (!m_browseStart) {
+            event->ignore();
+            return;
+        }
+        setCurrentIndex(*std::exchange(m_browseStart, std::nullopt));
+        break;
+    default:
+        if (isTypedCharacter(event)) {
+            // Letters typed in quick succession make one search; Space alone opens the list.
+            if (m_typed.isEmpty() || !m_lastTyped.isValid()
+                || m_lastTyped.elapsed() > QApplication::keyboardInputInterval())
+                m_typed.clear();
+            if (m_typed.isEmpty() && event->key() == Qt::Key_Space)
+                break;
+            m_typed += event->text();
+            m_lastTyped.start();
+            if (const int found = typedEntry(m_typed); found >= 0)
+                browseTo(found);
+            event->accept();
+            return;
+        }
+        // A shortcut's key (Ctrl+A) would start the box's own search.
+        if (!event->text().isEmpty()
+            && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
         return;
     }
-    QComboBox::keyPressEvent(event);
+    m_typed.clear();
+    event->accept();
+    if (plain && event->key() == Qt::Key_Space)
+        showPopup();
+}
+
+void AttributeBox::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving the box takes the entry browsed to, unless its own list takes the keyboard.
+    // A window that merely loses the keyboard keeps the browsing for when it comes back.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        applyCandidate();
+    QComboBox::focusOutEvent(event);
+}
+
+bool AttributeBox::applyCandidate()
+{
+    if (!m_browseStart)
+        return false;
+    const int start = *std::exchange(m_browseStart, std::nullopt);
+    m_typed.clear();
+    if (currentIndex() != start)
+        emit chosen(currentIndex());
+    return true;
+}
+
+void AttributeBox::browseTo(int index)
+{
+    if (index < 0 || index == currentIndex())
+        return;
+    if (!m_browseStart)
+        m_browseStart = currentIndex();
+    setCurrentIndex(index);
+}
+
+int AttributeBox::typedEntry(const QString &typed) const
+{
+    // One letter again and again steps through the entries it starts; more letters narrow the
+    // search from the entry shown.
+    const bool stepping = typed.size() > 1 && typed.count(typed.front()) == typed.size();
+    const QString wanted = stepping ? typed.left(1) : typed;
+    const int from = currentIndex() + (typed.size() == 1 || stepping ? 1 : 0);
+    for (int i = 0; i < count(); ++i) {
+        const int at = (qMax(0, from) + i) % count();
+        if (itemText(at).startsWith(wanted, Qt::CaseInsensitive))
+            return at;
+    }
+    return -1;
 }
 
 void AttributeBox::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
-}
-
-bool AttributeBox::eventFilter(QObject *watched, QEvent *event)
-{
-    // In the open list too: a character would only jump to an entry by its first letter.
-    if (watched == m_popupList && event->type() == QEvent::KeyPress
-        && isTypedCharacter(static_cast<QKeyEvent *>(event))) {
-        return true;
-    }
-    return QComboBox::eventFilter(watched, event);
 }
 
 } // namespace qx7

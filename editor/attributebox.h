@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QComboBox>
+#include <QElapsedTimer>
+
+#include <optional>
 
 class QAbstractItemModel;
 
 namespace qx7 {
 
-// A channel's attribute: picked from the catalogue's list with the mouse or the arrow keys.
-// Typed characters never pick an entry, and the wheel scrolls the page rather than changing a
-// channel the pointer happens to pass over.
+// A channel's attribute: picked from the catalogue's list with the mouse or the keyboard. On a
+// closed box the arrow keys and typed letters only browse: the box shows the candidate ("Ti"
+// finds Tilt), and Enter, leaving the box (Tab, a click elsewhere) or applyCandidate() choose
+// it; Escape takes the browsing back. A click or Enter in the open list chooses at once. The
+// wheel scrolls the page rather than changing a channel the pointer happens to pass over.
 //
 // The 36 boxes of the channel table list the same 46 entries: they share one list, and its size
 // on screen is measured once for all of them.
@@ -26,17 +31,32 @@ public:
     static QAbstractItemModel *attributeEntries(QObject *parent);
     static QString entryTip(int attribute);
 
+    // Chooses the entry being browsed to, if any (`chosen`); true when there was one.
+    bool applyCandidate();
+    bool isBrowsing() const { return m_browseStart.has_value(); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    void showPopup() override;
+    // Shows the row's attribute (-1: none, for a Generic Channel's label); browsing ends.
+    void showEntry(int index);
+
+signals:
+    // The user chose `index`: from the open list, or by taking the entry browsed to.
+    void chosen(int index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QObject *m_popupList = nullptr; // the popup's list, once it was opened
+    void browseTo(int index);
+    // The entry whose text starts with what was typed lately, from the current one on.
+    int typedEntry(const QString &typed) const;
+
+    std::optional<int> m_browseStart; // the entry shown before browsing began
+    QString m_typed;                  // letters typed within the keyboard's search interval
+    QElapsedTimer m_lastTyped;
 };
 
 } // namespace qx7

@@ -4,9 +4,13 @@
 #include "boxtext.h"
 #include "countbox.h"
 #include "editortexts.h"
+#include "fieldbox.h"
 #include "model/channeloperations.h"
+#include "model/leveltable.h"
+#include "model/messages.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
+#include "text/gbktext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,12 +80,23 @@ QWidget *ChannelPage::buildHeader()
     layout->setContentsMargins(8, 8, 8, 8);
 
     auto *nameLabel = new QLabel(Text::fixtureName(), headerBox);
-    m_nameBox = new QLineEdit(headerBox);
+    m_nameBox = new FieldBox(FieldBytes::Name, headerBox);
     m_nameBox->setObjectName(QStringLiteral("nameBox"));
-    m_nameBox->setMaxLength(8);
     m_nameBox->setFixedWidth(fittedWidth(m_nameBox, 89, QStringLiteral("MMMMMMMM")));
     nameLabel->setBuddy(m_nameBox);
-    connect(m_nameBox, &QLineEdit::textEdited, this, &ChannelPage::nameEdited);
+    connect(m_nameBox, &FieldBox::typed, this, &ChannelPage::nameEdited);
+    connect(m_nameBox, &FieldBox::cut, this, [this](const QString &dropped) {
+        emit notice(Text::nameCut(FieldBytes::Name, dropped));
+    });
+    // The room left, beside the box.
+    auto *nameRoom = new QLabel(m_nameBox->roomText(), headerBox);
+    nameRoom->setObjectName(QStringLiteral("nameRoom"));
+    nameRoom->setMinimumWidth(nameRoom->fontMetrics().horizontalAdvance(QStringLiteral("88/8")));
+    nameRoom->setToolTip(m_nameBox->toolTip());
+    connect(m_nameBox, &FieldBox::roomChanged, nameRoom, [nameRoom, this](const QString &room) {
+        nameRoom->setText(room);
+        nameRoom->setToolTip(m_nameBox->toolTip());
+    });
 
     auto *countLabel = new QLabel(Text::channelCount(), headerBox);
     m_countBox = new CountBox(headerBox);
@@ -90,9 +105,11 @@ QWidget *ChannelPage::buildHeader()
     m_countBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     countLabel->setBuddy(m_countBox);
     connect(m_countBox, &QSpinBox::valueChanged, this, &ChannelPage::countApplied);
+    m_countBox->installEventFilter(this);
 
     layout->addWidget(nameLabel);
     layout->addWidget(m_nameBox);
+    layout->addWidget(nameRoom);
     layout->addSpacing(8);
     layout->addWidget(countLabel);
     layout->addWidget(m_countBox);
@@ -161,7 +178,8 @@ void ChannelPage::reserveEntries()
         height = qMax(height, size.height());
     for (int gridRow = 1; gridRow <= RowsPerColumn; ++gridRow)
         m_tableLayout->setRowMinimumHeight(gridRow, height);
-    for (int column = 1; column < TableColumns; ++column) {
+    // The first column too: a page given no more than its least width keeps every box whole.
+    for (int column = 0; column < TableColumns; ++column) {
         for (int entry = 0; entry < 3; ++entry)
             m_tableLayout->setColumnMinimumWidth(column * GridColumnsPerTableColumn + 1 + entry,
                                                  entries[entry].width());
@@ -195,15 +213,17 @@ void ChannelPage::buildEntries(int row)
     widgets.attributeBox->setObjectName(QStringLiteral("attributeBox") + channel);
     widgets.attributeBox->setMinimumWidth(105);
     widgets.attributeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(widgets.attributeBox, &QComboBox::activated, this,
+    connect(widgets.attributeBox, &AttributeBox::chosen, this,
             [this, row](int index) { attributeChosen(row, index); });
 
-    widgets.labelBox = new QLineEdit(m_tableBox);
+    widgets.labelBox = new FieldBox(FieldBytes::Label, m_tableBox);
     widgets.labelBox->setObjectName(QStringLiteral("labelBox") + channel);
-    widgets.labelBox->setMaxLength(6);
     widgets.labelBox->setFixedWidth(fittedWidth(widgets.labelBox, 73, QStringLiteral("MMMMMM")));
-    connect(widgets.labelBox, &QLineEdit::textEdited, this,
+    connect(widgets.labelBox, &FieldBox::typed, this,
             [this, row](const QString &text) { labelEdited(row, text); });
+    connect(widgets.labelBox, &FieldBox::cut, this, [this, row](const QString &dropped) {
+        emit notice(Text::labelCut(row + 1, FieldBytes::Label, dropped));
+    });
 
     widgets.valueBox = new QLineEdit(m_tableBox);
     widgets.valueBox->setObjectName(QStringLiteral("valueBox") + channel);
@@ -276,6 +296,14 @@ void ChannelPage::change(const std::function<void()> &operation)
     emit edited();
 }
 
+void ChannelPage::commitEdits()
+{
+    for (int row = 0; row < m_fixture.channelCount; ++row) {
+        if (m_rows[row].attributeBox)
+            m_rows[row].attributeBox->applyCandidate();
+    }
+}
+
 void ChannelPage::focusProblem(const CheckProblem &problem)
 {
     const int row = problem.channel - 1;
@@ -328,10 +356,9 @@ void ChannelPage::showRow(int row)
     if (channel.attribute == Attr::GenericShowingLabel) {
         if (widgets.attributeBox->placeholderText() != channel.label)
             widgets.attributeBox->setPlaceholderText(channel.label);
-        if (widgets.attributeBox->currentIndex() != -1)
-            widgets.attributeBox->setCurrentIndex(-1);
-    } else if (widgets.attributeBox->currentIndex() != channel.attribute) {
-        widgets.attributeBox->setCurrentIndex(channel.attribute);
+        widgets.attributeBox->showEntry(-1);
+    } else {
+        widgets.attributeBox->showEntry(channel.attribute);
     }
     showModelText(widgets.labelBox, channel.label);
     showModelText(widgets.valueBox, channel.defaultValue);
@@ -388,12 +415,30 @@ void ChannelPage::valueEdited(int row, const QString &text)
     });
 }
 
+void ChannelPage::pasteValue(int row)
+{
+    // The whole box takes the level: digits are never picked out of other text, nor joined to
+    // the ones the box holds.
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(u'\n'))
+        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+    const std::optional<QString> level = text.contains(u'\n') || text.contains(u'\t')
+        ? std::nullopt
+        : LevelTable::pastedLevel(text);
+    if (!level) {
+        m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
+        return;
+    }
+    m_rows[row].valueBox->setText(*level);
+    valueEdited(row, *level);
+}
+
 void ChannelPage::defaultClicked(int row)
 {
     const Result<StrobeRangeTexts> opening = m_fixture.openStrobeRange(row);
     if (opening.value) {
         m_rangeRow = row;
-        m_rangeDialog->openWith(*opening.value, this);
+        m_rangeDialog->openWith(*opening.value, this, row + 1);
     }
     else if (opening.refused())
         m_dialogs.showError(opening.message());
@@ -412,8 +457,9 @@ void ChannelPage::buildChannelActions()
         QString text;
         QKeySequence keys;
     } entries[] = {
-        { ChannelAction::InsertAbove, Text::insertChannelAbove(), {} },
-        { ChannelAction::Delete, Text::deleteChannel(), {} },
+        { ChannelAction::InsertAbove, Text::insertChannelAbove(),
+            QKeySequence(Qt::ALT | Qt::Key_Insert) },
+        { ChannelAction::Delete, Text::deleteChannel(), QKeySequence(Qt::ALT | Qt::Key_Delete) },
         { ChannelAction::MoveUp, Text::moveChannelUp(), QKeySequence(Qt::ALT | Qt::Key_Up) },
         { ChannelAction::MoveDown, Text::moveChannelDown(), QKeySequence(Qt::ALT | Qt::Key_Down) },
         { ChannelAction::Duplicate, Text::duplicateChannel(), QKeySequence(Qt::CTRL | Qt::Key_D) },
@@ -464,6 +510,15 @@ int ChannelPage::rowOf(const QObject *widget) const
 bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_countBox) {
+        // A typed count applies before Tab moves on, so that Tab reaches the rows it makes.
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                m_countBox->interpretText();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::ContextMenu)
         return QWidget::eventFilter(watched, event);
     const int row = rowOf(watched);
@@ -477,6 +532,12 @@ bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
     }
     // The row's keys win over what a box would do with them (a list opening on Alt+Down).
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_rows[row].valueBox && key->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (type == QEvent::KeyPress)
+            pasteValue(row);
+        return true;
+    }
     const QKeySequence pressed(key->keyCombination());
     for (std::size_t i = 0; i < m_channelActions.size(); ++i) {
         if (m_channelActions[i]->shortcut().isEmpty() || m_channelActions[i]->shortcut() != pressed)
@@ -496,9 +557,15 @@ void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
     QMenu *menu = lineEdit ? lineEdit->createStandardContextMenu() : new QMenu(this);
     if (lineEdit)
         menu->addSeparator();
-    const std::optional<QList<ChannelCopy>> clipboard
-        = channelsFromText(QGuiApplication::clipboard()->text());
-    channelAction(ChannelAction::Paste)->setEnabled(clipboard.has_value());
+    // A value box's paste takes a level or nothing, as its keys do.
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    if (paste && widget == m_rows[row].valueBox) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this, row] { pasteValue(row); });
+    }
+    // Text that holds no channels is still offered: the paste says what is wrong with it.
+    channelAction(ChannelAction::Paste)
+        ->setEnabled(!QGuiApplication::clipboard()->text().trimmed().isEmpty());
     channelAction(ChannelAction::MoveUp)->setEnabled(row > 0);
     channelAction(ChannelAction::MoveDown)->setEnabled(row + 1 < m_fixture.channelCount);
     for (QAction *action : m_channelActions) {
@@ -548,11 +615,13 @@ void ChannelPage::runChannelAction(ChannelAction which, int row)
         editRow(row, [&] { return duplicateChannel(m_fixture, row); });
         break;
     case ChannelAction::Paste: {
-        const std::optional<QList<ChannelCopy>> channels
+        const Result<QList<ChannelCopy>> channels
             = channelsFromText(QGuiApplication::clipboard()->text());
-        if (!channels)
+        if (!channels.value) {
+            m_dialogs.showError(channels.message());
             return;
-        editRow(row, [&] { return pasteChannels(m_fixture, row + 1, *channels); });
+        }
+        editRow(row, [&] { return pasteChannels(m_fixture, row + 1, *channels.value); });
         break;
     }
     }

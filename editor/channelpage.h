@@ -20,6 +20,7 @@ namespace qx7 {
 
 class AttributeBox;
 class CountBox;
+class FieldBox;
 class RangeDialog;
 class UserDialogs;
 
@@ -41,6 +42,9 @@ public:
 
     RangeDialog *rangeDialog() const { return m_rangeDialog; }
 
+    // An attribute browsed to with the keyboard is chosen before a command looks at the fixture.
+    void commitEdits();
+
     // Puts the keyboard on the box a problem of the check list names.
     void focusProblem(const CheckProblem &problem);
 
@@ -54,13 +58,15 @@ protected:
 signals:
     // The user changed the fixture through the page.
     void edited();
+    // Something the user should know that needs no answer (typed text that was cut).
+    void notice(const QString &text);
 
 private:
     struct RowWidgets
     {
         QLabel *numberLabel = nullptr;
         AttributeBox *attributeBox = nullptr;
-        QLineEdit *labelBox = nullptr;
+        FieldBox *labelBox = nullptr;
         QLineEdit *valueBox = nullptr;
         QPushButton *defaultButton = nullptr;
     };
@@ -86,6 +92,8 @@ private:
     void attributeChosen(int row, int index);
     void labelEdited(int row, const QString &text);
     void valueEdited(int row, const QString &text);
+    // Ctrl+V or the menu's paste in a value box: a level from 0 to 255 or empty, else refused.
+    void pasteValue(int row);
     void defaultClicked(int row);
     void rangeAccepted();
 
@@ -97,7 +105,7 @@ private:
 
     Fixture &m_fixture;
     UserDialogs &m_dialogs;
-    QLineEdit *m_nameBox = nullptr;
+    FieldBox *m_nameBox = nullptr;
     CountBox *m_countBox = nullptr;
     std::array<RowWidgets, MaxChannels> m_rows;
     QAbstractItemModel *m_attributeEntries = nullptr; // shared by the 36 attribute boxes

@@ -30,8 +30,8 @@ CheckPanel::CheckPanel(const Fixture &fixture, QWidget *parent)
     m_toggle->setAutoRaise(true);
     m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toggle->setArrowType(Qt::RightArrow);
-    // Tab walks the fields of the page and the page bar, as it always did.
-    m_toggle->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab after the pages; Space folds and unfolds it.
+    m_toggle->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_toggle, 0, Qt::AlignLeft);
 
     m_list = new QListWidget(this);
@@ -73,6 +73,21 @@ void CheckPanel::updateNow()
         m_list->addItems(problemTexts(m_problems));
     }
     showTitle();
+}
+
+bool CheckPanel::goToNeighbour(int step)
+{
+    updateNow();
+    const int count = static_cast<int>(m_problems.size());
+    if (count == 0)
+        return false;
+    const int current = m_list->currentRow();
+    const int at = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    setExpanded(true);
+    m_list->setCurrentRow(at);
+    m_list->scrollToItem(m_list->item(at));
+    emit problemChosen(m_problems[at]);
+    return true;
 }
 
 bool CheckPanel::isExpanded() const

@@ -3,6 +3,7 @@
 #include "model/messages.h"
 
 #include <QString>
+#include <QStringList>
 
 // The editor's own captions, spelt exactly (trailing blanks and full-width colons included).
 namespace qx7::Text {
@@ -65,6 +66,19 @@ inline QString channelNumber(int channel)
     return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
 }
 
+// The room a name or label takes in its field, "5/8" bytes; and what did not fit.
+inline QString roomUsed(const QString &room) { return QStringLiteral("%1 bytes").arg(room); }
+inline QString nameCut(int bytes, const QString &dropped)
+{
+    return QStringLiteral("The name takes %1 bytes: \"%2\" was cut off")
+        .arg(QString::number(bytes), dropped);
+}
+inline QString labelCut(int channel, int bytes, const QString &dropped)
+{
+    return QStringLiteral("The label of CH%1 takes %2 bytes: \"%3\" was cut off")
+        .arg(QString::number(channel), QString::number(bytes), dropped);
+}
+
 // Whole channels, from a row's context menu and keys
 inline QString insertChannelAbove() { return QStringLiteral("Insert channel above"); }
 inline QString deleteChannel() { return QStringLiteral("Delete channel"); }
@@ -115,6 +129,21 @@ inline QString minimum() { return QStringLiteral("Minimum："); }
 inline QString defaultLevel() { return QStringLiteral("Default："); }
 inline QString maximum() { return QStringLiteral("Maximum："); }
 inline QString yes() { return QStringLiteral("YES"); }
+inline QString rangeTitle(int channel)
+{
+    return QStringLiteral("Strobe speed range of CH%1").arg(channel);
+}
+inline QString rangeExplanation()
+{
+    return QStringLiteral("Three levels from 0 to 255: the slowest strobe, the level the "
+                          "channel starts at, and the fastest strobe.");
+}
+inline QString rangeMinimumTip() { return QStringLiteral("The slowest strobe, 0 to 255"); }
+inline QString rangeDefaultTip()
+{
+    return QStringLiteral("The channel's default level, 0 to 255; it goes into its value box");
+}
+inline QString rangeMaximumTip() { return QStringLiteral("The fastest strobe, 0 to 255"); }
 inline QString no() { return QStringLiteral("NO"); }
 
 // Message and file dialogs
@@ -139,6 +168,14 @@ inline QString fileStatus(const QString &fileName, bool modified)
 {
     return modified ? fileName + QStringLiteral(" (modified)") : fileName;
 }
+// After "Save Fixture As ": "Save" still writes the file it wrote before.
+inline QString saveWrites(const QString &status) { return QStringLiteral("Save writes ") + status; }
+inline QString copySavedAs(const QString &fileName)
+{
+    return QStringLiteral("copy saved as ") + fileName;
+}
+// The parts of the status line, one after the other.
+inline QString statusParts(const QStringList &parts) { return parts.join(QStringLiteral(" · ")); }
 // Before the work is closed or replaced: `name` is the file's or the fixture's, `action` what
 // comes next ("closing").
 inline QString saveChangesQuestion(const QString &name, const QString &action)

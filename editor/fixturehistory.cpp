@@ -56,8 +56,9 @@ bool sameWork(const Fixture &a, const Fixture &b)
 class FixtureStep : public QUndoCommand
 {
 public:
+    using Baseline = FixtureHistory::Baseline;
     FixtureStep(FixtureHistory &history, Fixture before, Fixture after, int id,
-        std::optional<Fixture> baselineBefore = {}, std::optional<Fixture> baselineAfter = {})
+        std::optional<Baseline> baselineBefore = {}, std::optional<Baseline> baselineAfter = {})
         : m_history(history)
         , m_before(std::move(before))
         , m_after(std::move(after))
@@ -94,8 +95,8 @@ private:
     Fixture m_before;
     Fixture m_after;
     int m_id;
-    std::optional<Fixture> m_baselineBefore;
-    std::optional<Fixture> m_baselineAfter;
+    std::optional<Baseline> m_baselineBefore;
+    std::optional<Baseline> m_baselineAfter;
     bool m_pushing = true;
 };
 
@@ -129,12 +130,13 @@ void FixtureHistory::record()
     emit changed();
 }
 
-void FixtureHistory::recordReplacement()
+void FixtureHistory::recordReplacement(Replacement kind)
 {
     Fixture before = std::exchange(m_committed, m_fixture);
-    Fixture baselineBefore = std::exchange(m_baseline, m_fixture);
+    const Baseline baseline = kind == Replacement::Saved ? Baseline(m_fixture) : std::nullopt;
+    Baseline baselineBefore = std::exchange(m_baseline, baseline);
     m_stack->push(new FixtureStep(
-        *this, std::move(before), m_fixture, -1, std::move(baselineBefore), m_fixture));
+        *this, std::move(before), m_fixture, -1, std::move(baselineBefore), baseline));
     emit changed();
 }
 
@@ -161,7 +163,7 @@ void FixtureHistory::redo()
 }
 
 void FixtureHistory::restore(
-    const Fixture &target, const std::optional<Fixture> &baseline, bool withFile)
+    const Fixture &target, const std::optional<Baseline> &baseline, bool withFile)
 {
     // A save since the step still holds: "Save" keeps writing where it writes now, unless the
     // step itself opened or imported another file.

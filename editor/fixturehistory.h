@@ -33,15 +33,17 @@ public:
     // After a user action: one step when the work changed since the last one. Consecutive
     // typing into one box (the name, a label, a value) merges into one step.
     void record();
-    // After the fixture was replaced as a whole (opened, imported, New): one step of its own,
-    // and the fixture as it is now holds no unsaved work. Undo brings back the fixture before
-    // and what counted as saved for it.
-    void recordReplacement();
+    // What a replacement left on disk: the fixture a file holds (opened) or a fresh start (New)
+    // hold no unsaved work; an import exists nowhere on disk and holds unsaved work until saved.
+    enum class Replacement { Saved, Unsaved };
+    // After the fixture was replaced as a whole (opened, imported, New): one step of its own.
+    // Undo brings back the fixture before and what counted as saved for it.
+    void recordReplacement(Replacement kind = Replacement::Saved);
     // After a save to the file "Save" writes to: the fixture as it is now is what that file
     // holds.
     void markSaved();
 
-    bool isModified() const { return !sameWork(m_fixture, m_baseline); }
+    bool isModified() const { return !m_baseline || !sameWork(m_fixture, *m_baseline); }
 
     // Both first take in what the user did since the last step.
     void undo();
@@ -53,11 +55,13 @@ signals:
 
 private:
     friend class FixtureStep;
-    void restore(const Fixture &target, const std::optional<Fixture> &baseline, bool withFile);
+    // What counts as saved: nothing (an import not saved yet) or a fixture.
+    using Baseline = std::optional<Fixture>;
+    void restore(const Fixture &target, const std::optional<Baseline> &baseline, bool withFile);
 
     Fixture &m_fixture;
     Fixture m_committed; // the fixture as of the last step
-    Fixture m_baseline; // the fixture as last opened, saved, imported or started
+    Baseline m_baseline; // the fixture as last opened, saved or started; none after an import
     std::function<void()> m_restored;
     QUndoStack *m_stack;
 };

@@ -10,23 +10,13 @@ namespace qx7 {
 
 QValidator::State LevelValidator::validate(QString &input, int &pos) const
 {
-    QString digits;
-    int cursor = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
-        if (c < u'0' || c > u'9')
-            continue;
-        digits.append(c);
-        if (i < pos)
-            ++cursor;
-    }
-    if (digits.size() > 3)
+    if (input.size() > 3 || LevelTable::levelInput(input) != input)
         return Invalid;
-    const QString level = LevelTable::clampLevel(digits);
-    if (level != digits)
-        cursor = int(level.size());
-    input = level;
-    pos = cursor;
+    const QString level = LevelTable::clampLevel(input);
+    if (level != input) {
+        input = level;
+        pos = int(level.size());
+    }
     return Acceptable;
 }
 
@@ -38,6 +28,8 @@ QWidget *LevelDelegate::createEditor(
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setValidator(new LevelValidator(editor));
+    // Its menu would paste past the grid's rule.
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
     return editor;
 }
 
@@ -61,7 +53,13 @@ bool LevelDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QLineEdit *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->matches(QKeySequence::Paste)) {
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            emit pasteRequested();
+            return true;
+        }
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);

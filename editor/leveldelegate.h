@@ -5,10 +5,10 @@
 
 namespace qx7 {
 
-// What a grid cell lets in while it is being edited: digits only, however they arrive (typed
-// or pasted, other characters are dropped), at most three, and a number above 255 turns into
-// "255" the moment it is typed. More than three digits are refused as a full cell refuses a
-// key.
+// What a grid cell lets in while it is being edited: digits only, at most three, and a number
+// above 255 turns into "255" the moment it is typed. Anything else that arrives (a character
+// that is not a digit, a fourth digit) is refused as a whole, so no digits are picked out of
+// other text.
 class LevelValidator : public QValidator
 {
     Q_OBJECT
@@ -21,8 +21,10 @@ public:
 
 // The editor of a grid cell: a frameless line edit under the level validator. The model's
 // cell rule then takes what it commits. Enter commits at once and tells the view, which moves
-// down a row as a spreadsheet does. A plain cell paints as its background and its level, in the
-// model's colours; a selected or focused one paints as any item does.
+// down a row as a spreadsheet does. A paste into the editor is the grid's paste (the view's
+// rule for pasted levels), so that pasted text never becomes another number. A plain cell
+// paints as its background and its level, in the model's colours; a selected or focused one
+// paints as any item does.
 class LevelDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
 
 signals:
     void committedByEnter();
+    // Ctrl+V (or Shift+Insert) in the editor: the editor was closed unchanged.
+    void pasteRequested();
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

@@ -14,21 +14,6 @@ namespace qx7 {
 
 namespace {
 
-// Rows of spreadsheet text, each split into its cells. A last line end adds no row.
-QList<QStringList> spreadsheetRows(const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QList<QStringList> rows;
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        rows << line.split(u'\t');
-    }
-    return rows;
-}
-
 // What a cell or a header section shows for `role`: its text (asked for only then) on its
 // background, in the grid's text colour, centred.
 template<typename Text>
@@ -164,13 +149,16 @@ QString LevelTableModel::copyText(const QModelIndexList &indexes) const
     return text;
 }
 
-QItemSelection LevelTableModel::paste(const QModelIndex &topLeft, const QString &text)
+Result<QItemSelection> LevelTableModel::paste(const QModelIndex &topLeft, const QString &text)
 {
     if (!isCell(topLeft))
-        return {};
-    const QList<QStringList> rows = spreadsheetRows(text);
+        return QItemSelection();
+    Result<QList<QStringList>> read = LevelTable::pastedLevels(text);
+    if (!read.value)
+        return *read.refusal;
+    const QList<QStringList> &rows = *read.value;
     if (rows.isEmpty())
-        return {};
+        return QItemSelection();
     qsizetype width = 0;
     for (const QStringList &row : rows)
         width = std::max(width, row.size());
@@ -183,7 +171,7 @@ QItemSelection LevelTableModel::paste(const QModelIndex &topLeft, const QString 
             const qsizetype at = column - topLeft.column();
             // A short line leaves the rest of its row as it was.
             if (at < cells.size())
-                setData(index(row, column), LevelTable::levelInput(cells[at]));
+                setData(index(row, column), cells[at]);
         }
     }
     return QItemSelection(topLeft, index(bottom, right));

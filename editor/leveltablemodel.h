@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/grids.h"
+#include "model/result.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -58,11 +59,12 @@ public:
     // The cells as spreadsheet text: the rows of their bounding block, cells separated by tabs;
     // cells of the block that are not listed are empty.
     QString copyText(const QModelIndexList &indexes) const;
-    // Spreadsheet text from `topLeft` on, each cell as if typed (digits only, at most three):
-    // every column from its last row up, so that the block arrives as given and an empty cell
-    // in it becomes "0" only above a filled one. What falls on idle cells or beyond the grid is
-    // dropped. Returns the block of cells the text covered within the grid.
-    QItemSelection paste(const QModelIndex &topLeft, const QString &text);
+    // Spreadsheet text from `topLeft` on, each cell a level from 0 to 255 or empty: every column
+    // from its last row up, so that the block arrives as given and an empty cell in it becomes
+    // "0" only above a filled one. What falls on idle cells or beyond the grid is dropped.
+    // Returns the block of cells the text covered within the grid; a cell that is not a level
+    // refuses the whole text and changes nothing.
+    Result<QItemSelection> paste(const QModelIndex &topLeft, const QString &text);
 
 private:
     bool isCell(const QModelIndex &index) const;

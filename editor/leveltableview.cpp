@@ -24,6 +24,7 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
     setModel(model);
     setItemDelegate(m_delegate);
     connect(m_delegate, &LevelDelegate::committedByEnter, this, &LevelTableView::moveDown);
+    connect(m_delegate, &LevelDelegate::pasteRequested, this, &LevelTableView::pasteCells);
 
     // A digit starts editing (the other keys are sorted out in keyPressEvent), as do F2 and a
     // double click. Tab leaves the grid for the next control; the arrows move inside it.
@@ -33,8 +34,13 @@ LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
     setSelectionBehavior(SelectItems);
     setCornerButtonEnabled(false);
     setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The whole grid where there is room; where the window is smaller the grid scrolls inside
+    // itself, so that its column headers and row labels stay in sight.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
 
@@ -98,7 +104,41 @@ void LevelTableView::fitTo(const GridLayout &layout)
     horizontalHeader()->setFixedHeight(layout.headerHeight);
     verticalHeader()->setDefaultSectionSize(layout.rowPitch);
     verticalHeader()->setFixedWidth(layout.labelWidth);
-    setFixedSize(layout.size);
+    m_fullSize = layout.size;
+    // Squeezed, a grid still shows its headers and a few cells beside its scroll bars.
+    constexpr int FewRows = 4;
+    constexpr int FewColumns = 2;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QSize few(frame + layout.labelWidth + FewColumns * layout.columnPitch + bar,
+                    frame + layout.headerHeight + FewRows * layout.rowPitch + bar);
+    setMinimumSize(few.boundedTo(layout.size));
+    updateGeometry();
+}
+
+QSize LevelTableView::sizeHint() const
+{
+    // A grid lower than its rows needs room for its vertical scroll bar as well.
+    QSize hint = m_fullSize;
+    if (m_scrollsRows)
+        hint.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return hint;
+}
+
+QSize LevelTableView::minimumSizeHint() const
+{
+    return minimumSize();
+}
+
+void LevelTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    const bool scrollsRows = height() < m_fullSize.height();
+    if (scrollsRows != m_scrollsRows) {
+        m_scrollsRows = scrollsRows;
+        updateGeometry();
+    }
+    emit resized();
 }
 
 void LevelTableView::updateGeometries()
@@ -203,9 +243,12 @@ void LevelTableView::pasteCells()
     const QModelIndex from = currentIndex();
     if (!from.isValid() || !(from.flags() & Qt::ItemIsEnabled))
         return;
-    const QItemSelection block = m_model->paste(from, QGuiApplication::clipboard()->text());
-    if (!block.isEmpty())
-        selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+    const Result<QItemSelection> block
+        = m_model->paste(from, QGuiApplication::clipboard()->text());
+    if (block.refused())
+        emit refused(block.message());
+    else if (block.value && !block.value->isEmpty())
+        selectionModel()->select(*block.value, QItemSelectionModel::ClearAndSelect);
 }
 
 void LevelTableView::moveDown()

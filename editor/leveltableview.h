@@ -49,9 +49,19 @@ public:
     // Makes the first cell in use the current one; false when no column is in use.
     bool focusFirstCell();
 
+    // The whole grid; smaller, it scrolls within itself.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Pasted text was refused as a whole; `message` says which cell and why.
+    void refused(const QString &message);
+    void resized();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The font of a grid's title.
@@ -67,6 +77,8 @@ private:
     LevelTableModel *m_model;
     LevelDelegate *m_delegate;
     QLabel *m_titleLabel = nullptr;
+    QSize m_fullSize;
+    bool m_scrollsRows = false;
 };
 
 } // namespace qx7

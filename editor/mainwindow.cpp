@@ -23,9 +23,12 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -33,8 +36,11 @@ namespace qx7 {
 
 namespace {
 
-// Scrolls the pages when the window is smaller than they are, and asks for their whole size
-// otherwise, so that the window opens as large as its pages (and the screen) allow.
+constexpr std::chrono::seconds NoticeTime { 8 };
+
+// Scrolls the page shown when the window is smaller than it is, and asks for the whole size of
+// the largest page otherwise, so that the window opens as large as its pages (and the screen)
+// allow. A page whose grids scroll within themselves fits the window instead.
 class PageScroller : public QScrollArea
 {
 public:
@@ -42,10 +48,14 @@ public:
 
     QSize sizeHint() const override
     {
-        if (!widget())
+        const auto *pages = qobject_cast<const QStackedWidget *>(widget());
+        if (!pages)
             return QScrollArea::sizeHint();
+        QSize largest;
+        for (int i = 0; i < pages->count(); ++i)
+            largest = largest.expandedTo(pages->widget(i)->sizeHint());
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
+        return largest + QSize(frame, frame);
     }
 };
 
@@ -115,12 +125,23 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
         m_fixture, [this] { fixtureRestored(); }, this);
     connect(m_history, &FixtureHistory::changed, this, &MainWindow::showFileStatus);
     connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
+    // A notice stays on the status line a while, then the line tells the file alone again.
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(NoticeTime);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_notice.clear();
+        showFileStatus();
+    });
+    connect(m_channelPage, &ChannelPage::notice, this, &MainWindow::showNotice);
     for (DerivedPage *page : derivedPages()) {
         for (LevelTableView *grid : page->grids()) {
             connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
                 &CheckPanel::scheduleUpdate);
             connect(
                 grid->model(), &QAbstractItemModel::dataChanged, this, &MainWindow::scheduleRecord);
+            connect(grid, &LevelTableView::refused, this,
+                [this](const QString &message) { m_dialogs.showError(message); });
         }
     }
 
@@ -129,12 +150,13 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
-    // The channel table, the page bar, then the grids.
+    // The channel table, the page bar, the grids, then the check panel.
     QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
     for (DerivedPage *page : derivedPages()) {
         for (LevelTableView *grid : page->grids())
             chain << grid;
     }
+    chain << m_checkPanel->toggle() << m_checkPanel->list();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
@@ -173,6 +195,8 @@ void MainWindow::addShortcuts()
     bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo);
     bind(QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newFixture);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    bind(QKeySequence(Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(1); });
+    bind(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(-1); });
 }
 
 bool MainWindow::isModified() const
@@ -182,24 +206,27 @@ bool MainWindow::isModified() const
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    const bool qlc = isQlcDefinition(path);
-    if (!mayReplaceFixture(qlc ? Text::beforeImporting() : Text::beforeOpening()))
+    if (!mayReplaceFixture(isQlcDefinition(path) ? Text::beforeImporting()
+                                                 : Text::beforeOpening()))
         return false;
-    const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
-                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
-    finishOpen(opened);
-    return opened;
+    return openFile(path);
 }
 
-void MainWindow::finishOpen(bool opened)
+bool MainWindow::openFile(const QString &path)
 {
     // An open or import is a step of its own; after a refused one, whatever did change is an
-    // ordinary step.
-    if (opened)
-        m_history->recordReplacement();
-    else
+    // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
+    const bool qlc = isQlcDefinition(path);
+    const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
+                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    if (opened) {
+        m_copyName.clear();
+        m_history->recordReplacement(qlc ? FixtureHistory::Replacement::Unsaved
+                                         : FixtureHistory::Replacement::Saved);
+    } else
         recordChange();
     showOpenedFixture();
+    return opened;
 }
 
 void MainWindow::pageRequested(Page target)
@@ -223,7 +250,8 @@ void MainWindow::openProfile()
 {
     if (!mayReplaceFixture(Text::beforeOpening()))
         return;
-    finishOpen(ProfileCommands::openProfile(m_fixture, m_dialogs));
+    if (const std::optional<QString> chosen = m_dialogs.askOpenFileName())
+        openFile(*chosen);
 }
 
 void MainWindow::newFixture()
@@ -231,6 +259,7 @@ void MainWindow::newFixture()
     if (!mayReplaceFixture(Text::beforeNew()))
         return;
     m_fixture = Fixture();
+    m_copyName.clear();
     m_history->recordReplacement();
     showPage(Page::Main);
     showOpenedFixture();
@@ -266,7 +295,23 @@ QString MainWindow::workName() const
 void MainWindow::showFileStatus()
 {
     const QString file = m_fixture.file.pathSet ? workName() : Text::notSavedYet();
-    m_fileStatus->setText(Text::fileStatus(file, isModified()));
+    const QString status = Text::fileStatus(file, isModified());
+    QStringList parts;
+    if (m_copyName.isEmpty())
+        parts << status;
+    else
+        parts << (m_fixture.file.pathSet ? Text::saveWrites(status) : status)
+              << Text::copySavedAs(m_copyName);
+    if (!m_notice.isEmpty())
+        parts << m_notice;
+    m_fileStatus->setText(Text::statusParts(parts));
+}
+
+void MainWindow::showNotice(const QString &text)
+{
+    m_notice = text;
+    m_noticeTimer->start();
+    showFileStatus();
 }
 
 void MainWindow::recordChange()
@@ -412,8 +457,12 @@ void MainWindow::saveProfileAs()
     commitEdits();
     recordChange();
     // A copy under another name: "Save" still writes where it did, and that file does not hold
-    // the work yet, so the fixture stays modified.
-    ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false);
+    // the work yet, so the fixture stays modified. The status line says both.
+    QString written;
+    if (ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false, &written)) {
+        m_copyName = QFileInfo(written).fileName();
+        showFileStatus();
+    }
 }
 
 void MainWindow::goToProblem(const CheckProblem &problem)
@@ -431,6 +480,7 @@ void MainWindow::goToProblem(const CheckProblem &problem)
 
 void MainWindow::commitEdits()
 {
+    m_channelPage->commitEdits();
     for (DerivedPage *page : derivedPages())
         page->commitEdits();
 }
@@ -449,6 +499,14 @@ QList<DerivedPage *> MainWindow::derivedPages() const
 void MainWindow::showPage(Page page)
 {
     m_current = page;
+    // Only the page shown counts for the room the pages need: a derived page is not made to
+    // scroll as a whole, its headers with it, because the channel table is taller.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *widget = m_pages->widget(i);
+        const bool shown = widget == pageWidget(page);
+        widget->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                              shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
     m_pages->setCurrentWidget(pageWidget(page));
     m_pageBar->setCurrentPage(page);
     if (page != Page::Main)

@@ -8,6 +8,7 @@
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 
 namespace qx7 {
 
@@ -35,7 +36,8 @@ public:
     Page currentPage() const { return m_current; }
     CheckPanel *checkPanel() const { return m_checkPanel; }
     FixtureHistory *history() const { return m_history; }
-    // Whether the fixture differs from what was last opened, saved, imported or started.
+    // Whether the fixture differs from what was last opened, saved or started; an import is
+    // unsaved work until saved.
     bool isModified() const;
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, or imports a
@@ -60,8 +62,8 @@ private:
     void saveProfile();
     void saveProfileAs();
     void showOpenedFixture();
-    // After "Open . . .", an import or a named file: the step, then the fixture shown.
-    void finishOpen(bool opened);
+    // Opens or imports the file once the work may go: the step, then the fixture shown.
+    bool openFile(const QString &path);
     // New: the fixture as at start-up, on the main page.
     void newFixture();
     void undo();
@@ -75,7 +77,10 @@ private:
     // Undo or redo put a fixture back: only the page shown has its columns in use, as the
     // fixture's bindings give them; then every page shows it.
     void fixtureRestored();
+    // The status line: the file "Save" writes and whether the work differs from it, the copy
+    // "Save Fixture As " last wrote, and a passing notice.
     void showFileStatus();
+    void showNotice(const QString &text);
     QString workName() const;
     void addShortcuts();
 
@@ -95,6 +100,9 @@ private:
     bool m_recordScheduled = false;
     PageBar *m_pageBar = nullptr;
     QLabel *m_fileStatus = nullptr;
+    QString m_copyName; // the file of the last "Save Fixture As ", until another is opened
+    QString m_notice;
+    QTimer *m_noticeTimer = nullptr;
     QScrollArea *m_scroller = nullptr;
     QStackedWidget *m_pages = nullptr;
     ChannelPage *m_channelPage = nullptr;

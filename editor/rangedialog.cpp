@@ -31,6 +31,18 @@ RangeDialog::RangeDialog(QWidget *parent)
 
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(32, 14, 28, 18);
+    // The window has no title bar: its title and what its numbers are stand above the boxes.
+    m_titleLabel = new QLabel(frame);
+    m_titleLabel->setObjectName(QStringLiteral("rangeTitle"));
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setBold(true);
+    m_titleLabel->setFont(titleFont);
+    layout->addWidget(m_titleLabel);
+    auto *explanation = new QLabel(Text::rangeExplanation(), frame);
+    explanation->setObjectName(QStringLiteral("rangeExplanation"));
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    layout->addSpacing(10);
     auto *boxes = new QGridLayout;
     boxes->setHorizontalSpacing(16);
     boxes->setVerticalSpacing(10);
@@ -38,6 +50,9 @@ RangeDialog::RangeDialog(QWidget *parent)
     m_minimumBox = addBox(boxes, Text::minimum(), QStringLiteral("minimumBox"));
     m_defaultBox = addBox(boxes, Text::defaultLevel(), QStringLiteral("defaultBox"));
     m_maximumBox = addBox(boxes, Text::maximum(), QStringLiteral("maximumBox"));
+    m_minimumBox->setToolTip(Text::rangeMinimumTip());
+    m_defaultBox->setToolTip(Text::rangeDefaultTip());
+    m_maximumBox->setToolTip(Text::rangeMaximumTip());
     layout->addSpacing(16);
 
     auto *buttons = new QHBoxLayout;
@@ -87,8 +102,10 @@ QLineEdit *RangeDialog::addBox(QGridLayout *boxes, const QString &caption,
     return box;
 }
 
-void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over)
+void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over, int channel)
 {
+    m_titleLabel->setText(Text::rangeTitle(channel));
+    setWindowTitle(Text::rangeTitle(channel));
     m_minimumBox->setText(texts.minimum);
     m_defaultBox->setText(texts.defaultValue);
     m_maximumBox->setText(texts.maximum);

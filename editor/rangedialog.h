@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,13 +22,15 @@ class RangeDialog : public QDialog
 public:
     explicit RangeDialog(QWidget *parent = nullptr);
 
-    // Fills the boxes and shows the dialog, window-modal, centred over `over`.
-    void openWith(const StrobeRangeTexts &texts, QWidget *over);
+    // Fills the boxes and shows the dialog, window-modal, centred over `over`, titled with the
+    // channel (from 1) whose range it is.
+    void openWith(const StrobeRangeTexts &texts, QWidget *over, int channel);
     StrobeRangeTexts texts() const;
 
 private:
     QLineEdit *addBox(QGridLayout *boxes, const QString &caption, const QString &objectName);
 
+    QLabel *m_titleLabel = nullptr;
     QLineEdit *m_minimumBox = nullptr;
     QLineEdit *m_defaultBox = nullptr;
     QLineEdit *m_maximumBox = nullptr;

@@ -1,9 +1,13 @@
 #include "swatchview.h"
 
 #include "leveltablemodel.h"
+#include "leveltableview.h"
 #include "model/leveltable.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -101,12 +105,36 @@ void SwatchModel::gridChanged()
     emit groupsChanged();
 }
 
+namespace {
+
+// A swatch with a frame, so that a white or a pale step stands out from the page.
+class SwatchDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const QVariant colour = index.data(Qt::BackgroundRole);
+        if (!colour.isValid())
+            return;
+        const QRect swatch = option.rect.adjusted(2, 2, -3, -3);
+        painter->fillRect(swatch, colour.value<QColor>());
+        painter->setPen(SwatchView::frameColour());
+        painter->drawRect(swatch);
+    }
+};
+
+} // namespace
+
 SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *beside,
                        QWidget *parent)
     : QTableView(parent)
 {
     auto *swatches = new SwatchModel(source, grid, this);
     setModel(swatches);
+    setItemDelegate(new SwatchDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -123,11 +151,37 @@ SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *bes
     horizontalHeader()->setFixedHeight(beside->horizontalHeader()->height());
     verticalHeader()->setDefaultSectionSize(beside->verticalHeader()->defaultSectionSize());
     const int frame = 2 * frameWidth();
-    setFixedSize(frame + SwatchWidth * swatches->columnCount(),
-                 frame + horizontalHeader()->height()
-                     + verticalHeader()->defaultSectionSize() * swatches->rowCount());
+    setFixedWidth(frame + SwatchWidth * swatches->columnCount());
+    setVerticalScrollMode(ScrollPerPixel);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    // As high as the grid beside it and scrolled with it, so each swatch stays beside its row.
+    const auto follow = [this, beside] {
+        const QScrollBar *across = beside->horizontalScrollBar();
+        const int height = beside->height() - (across->isVisible() ? across->height() : 0);
+        if (height != m_height) {
+            m_height = height;
+            updateGeometry();
+        }
+        verticalScrollBar()->setValue(beside->verticalScrollBar()->value());
+    };
+    if (const auto *levels = qobject_cast<const LevelTableView *>(beside))
+        connect(levels, &LevelTableView::resized, this, follow);
+    connect(beside->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(beside->verticalScrollBar(), &QScrollBar::rangeChanged, this, follow);
+    follow();
     connect(swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);
     showGroupsInUse();
+}
+
+QSize SwatchView::sizeHint() const
+{
+    return QSize(width(), m_height);
+}
+
+QSize SwatchView::minimumSizeHint() const
+{
+    return QSize(width(), 0);
 }
 
 void SwatchView::showEvent(QShowEvent *event)

@@ -48,7 +48,8 @@ private:
     Grid m_grid;
 };
 
-// The swatches beside a colour grid, row for row.
+// The swatches beside a colour grid, row for row, each in a frame; as high as the grid and
+// scrolled with it.
 class SwatchView : public QTableView
 {
     Q_OBJECT
@@ -58,6 +59,12 @@ public:
                QWidget *parent = nullptr);
 
     static constexpr int SwatchWidth = 18;
+    // The frame round each swatch.
+    static QColor frameColour() { return QColor(96, 96, 96); }
+
+    // As high as the grid beside it; a page shrinks with its grid.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     // A hidden page hears nothing of its grids' changes (DerivedPage::refresh): shown again, it
@@ -66,6 +73,8 @@ protected:
 
 private:
     void showGroupsInUse();
+
+    int m_height = 0;
 };
 
 } // namespace qx7

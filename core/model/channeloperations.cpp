@@ -194,14 +194,17 @@ QString channelsToText(const QList<ChannelCopy> &channels)
     return lines.join(u'\n') + u'\n';
 }
 
-std::optional<QList<ChannelCopy>> channelsFromText(const QString &text)
+Result<QList<ChannelCopy>> channelsFromText(const QString &text)
 {
     QList<ChannelCopy> channels;
-    for (QString line : text.split(u'\n')) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        QString line = lines[at];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (line.isEmpty())
+        if (line.trimmed().isEmpty())
             continue;
+        const qint64 row = at + 1;
         const QStringList fields = line.split(u'\t');
         std::optional<int> attribute;
         for (int a = 0; a < AttributeCount; ++a) {
@@ -209,23 +212,42 @@ std::optional<QList<ChannelCopy>> channelsFromText(const QString &text)
                 attribute = a;
         }
         if (!attribute)
-            return std::nullopt;
+            return Refusal { .reason = Reason::PastedNoAttribute, .number = row,
+                .text = fields.front().trimmed() };
         const bool strobe = *attribute == Attr::ShutterStrobe;
         if (fields.size() != 3 && !(strobe && fields.size() == 6))
-            return std::nullopt;
-        if (Gbk::checkField(fields[1], FieldBytes::Label) != Gbk::FieldCheck::Fits)
-            return std::nullopt;
-        ChannelCopy copy { *attribute, fields[1], fields[2], std::nullopt };
+            return Refusal { .reason = Reason::PastedFieldCount, .number = row,
+                .count = fields.size() };
+        switch (Gbk::checkField(fields[1], FieldBytes::Label)) {
+        case Gbk::FieldCheck::Fits:
+            break;
+        case Gbk::FieldCheck::TooLong:
+            return Refusal { .reason = Reason::PastedLabelTooLong, .number = row,
+                .text = fields[1] };
+        case Gbk::FieldCheck::NotStorable:
+            return Refusal { .reason = Reason::PastedLabelNotStored, .number = row,
+                .text = fields[1] };
+        }
+        // The default value and the range are levels: never made out of other text.
+        std::array<QString, 6> levels;
+        for (qsizetype field = 2; field < fields.size(); ++field) {
+            const std::optional<QString> level = LevelTable::pastedLevel(fields[field]);
+            if (!level)
+                return Refusal { .reason = Reason::NotALevel, .number = row,
+                    .count = field + 1, .text = fields[field].trimmed() };
+            levels[static_cast<std::size_t>(field)] = *level;
+        }
+        ChannelCopy copy { *attribute, fields[1], levels[2], std::nullopt };
         if (fields.size() == 6) {
+            // An empty box of the range is 0, as in its dialog.
             const auto level
-                = [](const QString &box) { return Fixture::strobeBoxText(box).toInt(); };
-            copy.strobeRange
-                = StrobeRecord { level(fields[3]), level(fields[5]), level(fields[4]) };
+                = [&](std::size_t field) { return Fixture::strobeBoxText(levels[field]).toInt(); };
+            copy.strobeRange = StrobeRecord { level(3), level(5), level(4) };
         }
         channels.append(copy);
     }
     if (channels.isEmpty())
-        return std::nullopt;
+        return Refusal { Reason::PastedNoChannels };
     return channels;
 }
 

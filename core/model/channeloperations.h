@@ -45,8 +45,10 @@ Outcome pasteChannels(Fixture &fixture, int row, const QList<ChannelCopy> &chann
 // Tab-separated lines of attribute text, label and default value, so that a spreadsheet reads
 // and writes them too; a Shutter/Strobe line adds its minimum, default level and maximum.
 QString channelsToText(const QList<ChannelCopy> &channels);
-// Nothing when a line names no attribute, has a label the controller cannot store, or has a
-// number of fields other than three (or six for Shutter/Strobe).
-std::optional<QList<ChannelCopy>> channelsFromText(const QString &text);
+// Blank lines are skipped. Refused, naming the first row (from 1) at fault, when a line names no
+// attribute, has a number of fields other than three (or six for Shutter/Strobe), a label the
+// controller cannot store, or a level field that is not empty or a whole number from 0 to 255;
+// also when there is no channel at all.
+Result<QList<ChannelCopy>> channelsFromText(const QString &text);
 
 } // namespace qx7

@@ -121,6 +121,46 @@ QString LevelTable::levelInput(const QString &typed)
     return digits;
 }
 
+std::optional<QString> LevelTable::pastedLevel(const QString &cell)
+{
+    const QString trimmed = cell.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    int level = 0;
+    for (const QChar c : trimmed) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        level = level * 10 + (c.unicode() - u'0');
+        if (level > 255)
+            return std::nullopt;
+    }
+    // Leading zeros beyond the three digits a cell holds are dropped.
+    return trimmed.size() <= 3 ? trimmed : levelText(level);
+}
+
+Result<QList<QStringList>> LevelTable::pastedLevels(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QList<QStringList> rows;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        QString line = lines[row];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        QStringList cells = line.split(u'\t');
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const std::optional<QString> level = pastedLevel(cells[column]);
+            if (!level)
+                return Refusal { .reason = Reason::NotALevel, .number = row + 1,
+                    .count = column + 1, .text = cells[column].trimmed() };
+            cells[column] = *level;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
 QString LevelTable::clampLevel(const QString &digits)
 {
     return levelOf(digits) > 255 ? QStringLiteral("255") : digits;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grids.h"
+#include "result.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,15 @@ public:
 
     // The text of a level as a rebuild or a loader writes it ("0", "37", "255").
     static QString levelText(int level) { return QString::number(level); }
+
+    // A pasted cell or level field: a whole number from 0 to 255 with blanks around it allowed,
+    // as its digits ("007" stays "007"); blanks alone are an empty cell. Nothing for anything
+    // else: a paste never makes a number out of "3.7", "-1" or "12abc".
+    static std::optional<QString> pastedLevel(const QString &cell);
+    // Spreadsheet text as rows of cells (tab-separated lines; a last line end adds no row),
+    // every cell read by pastedLevel. The first cell that is not a level refuses the whole text
+    // (NotALevel, its row and column from 1).
+    static Result<QList<QStringList>> pastedLevels(const QString &text);
 
     // Keeps digits only, at most three, as a value box or cell would let them in.
     static QString levelInput(const QString &typed);

@@ -19,6 +19,59 @@ inline QString propertyExceeded()
 // Inserting, duplicating or pasting channels into a full table
 inline QString channelsBeyond36() { return QStringLiteral("A fixture has at most 36 channels"); }
 
+// Pasted text that is refused as a whole; rows and columns of the text, from 1. A long cell is
+// cut short so that the message stays readable.
+inline QString pastedPiece(const QString &text)
+{
+    constexpr qsizetype Longest = 24;
+    return text.size() > Longest ? text.left(Longest - 1) + QChar(0x2026) : text;
+}
+inline QString notALevel(qint64 row, qint64 column, const QString &cell)
+{
+    return QStringLiteral("Row %1, column %2: %3 is not a level from 0 to 255.")
+        .arg(row)
+        .arg(column)
+        .arg(pastedPiece(cell));
+}
+// A paste into a channel's value box.
+inline QString pastedValueNotLevel(const QString &text)
+{
+    return QStringLiteral("%1 is not a level from 0 to 255.").arg(pastedPiece(text));
+}
+inline QString pastedNoChannels()
+{
+    return QStringLiteral("The clipboard holds no channels: a channel is a line of attribute, "
+                          "label and default value, separated by tabs.");
+}
+inline QString pastedNoAttribute(qint64 row, const QString &field)
+{
+    return QStringLiteral("Row %1: \"%2\" is not an attribute of the list.")
+        .arg(row)
+        .arg(pastedPiece(field));
+}
+inline QString pastedFieldCount(qint64 row, qint64 fields)
+{
+    return QStringLiteral("Row %1 has %2 fields: a channel has 3 (attribute, label and default "
+                          "value, separated by tabs), a Shutter/Strobe channel 6 (with its "
+                          "minimum, default level and maximum).")
+        .arg(row)
+        .arg(fields);
+}
+inline QString pastedLabelTooLong(qint64 row, const QString &label)
+{
+    return QStringLiteral("Row %1: the label \"%2\" is longer than the 6 bytes a label takes "
+                          "in the profile (a Chinese character takes 2).")
+        .arg(row)
+        .arg(pastedPiece(label));
+}
+inline QString pastedLabelNotStored(qint64 row, const QString &label)
+{
+    return QStringLiteral("Row %1: the label \"%2\" contains characters the controller cannot "
+                          "store (only GBK text without tabs or line breaks).")
+        .arg(row)
+        .arg(pastedPiece(label));
+}
+
 // Entering the derived pages
 // colourIndex: a MixColour (grids.h).
 inline QString colourLimit(int colourIndex)

@@ -50,6 +50,18 @@ QString Refusal::message() const
         return Msg::propertyExceeded();
     case Reason::ChannelsBeyondLimit:
         return Msg::channelsBeyond36();
+    case Reason::NotALevel:
+        return Msg::notALevel(number, count, text);
+    case Reason::PastedNoChannels:
+        return Msg::pastedNoChannels();
+    case Reason::PastedNoAttribute:
+        return Msg::pastedNoAttribute(number, text);
+    case Reason::PastedFieldCount:
+        return Msg::pastedFieldCount(number, count);
+    case Reason::PastedLabelTooLong:
+        return Msg::pastedLabelTooLong(number, text);
+    case Reason::PastedLabelNotStored:
+        return Msg::pastedLabelNotStored(number, text);
     case Reason::NameTooLong:
         return Msg::nameTooLong();
     case Reason::LabelTooLong:

@@ -16,6 +16,14 @@ enum class Reason : unsigned char {
     OccurrenceBeyondLimit, // more rows of one attribute than occurrenceLimit allows
     ChannelsBeyondLimit,   // a channel added to a table of MaxChannels rows
 
+    // Pasted text: number the row, count the column (both from 1), text the cell or field
+    NotALevel,            // a cell of levels, or a level field of a channel line
+    PastedNoChannels,     // nothing but blank lines
+    PastedNoAttribute,    // number: the row, text: its first field
+    PastedFieldCount,     // number: the row, count: its fields
+    PastedLabelTooLong,   // number: the row, text: the label
+    PastedLabelNotStored, // number: the row, text: the label
+
     // Text typed into the name or a label box
     NameTooLong,
     LabelTooLong,

@@ -68,7 +68,7 @@ QString saveTarget(const QString &chosen)
     return hasExtension ? chosen : chosen + Extension;
 }
 
-bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave)
+bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave, QString *written)
 {
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         dialogs.showError(check.message());
@@ -86,6 +86,8 @@ bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave)
     const QString target = saveTarget(name);
     if (!write(target, bytes, dialogs))
         return false;
+    if (written)
+        *written = target;
     if (fromSave) {
         fixture.file.path = name;
         fixture.file.appendExtension = target != name;

@@ -14,7 +14,9 @@ namespace ProfileCommands {
 // "Save Fixture As " (fromSave false): asks for a name each time and never changes where "Save"
 // writes. Called by "Save" while no file is remembered (fromSave true), a successful save
 // remembers the file. A name whose extension is not exactly ".LDF" gets ".LDF" appended.
-bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave);
+// `written`, when given, receives the file written.
+bool saveProfileAs(
+    Fixture &fixture, UserDialogs &dialogs, bool fromSave, QString *written = nullptr);
 
 // "Save": writes to the remembered file without asking, or asks once when there is none.
 bool saveProfile(Fixture &fixture, UserDialogs &dialogs);

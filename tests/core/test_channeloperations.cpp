@@ -289,13 +289,13 @@ void TestChannelOperations::copiesThroughText()
     for (int row = 0; row < source.channelCount; ++row)
         copies << copyChannel(source, row);
     QCOMPARE(channelsToText(copies), text);
-    const std::optional<QList<ChannelCopy>> read = channelsFromText(text);
-    QVERIFY(read);
-    QCOMPARE(*read, copies);
+    const Result<QList<ChannelCopy>> read = channelsFromText(text);
+    QVERIFY(read.value);
+    QCOMPARE(*read.value, copies);
 
     // Pasted into an empty table, the rows come out as they were copied.
     Fixture target;
-    QVERIFY(!pasteChannels(target, 0, *read).refused());
+    QVERIFY(!pasteChannels(target, 0, *read.value).refused());
     QCOMPARE(target.channelCount, source.channelCount);
     QCOMPARE(target.rows, source.rows);
     QCOMPARE(target.strobeRanges[0].minimum, source.strobeRanges[0].minimum);
@@ -305,18 +305,31 @@ void TestChannelOperations::copiesThroughText()
 void TestChannelOperations::textThatIsNoChannels_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("unknown attribute") << u"Pann\tPan\t128"_s;
-    QTest::newRow("two fields") << u"Pan\tPan"_s;
-    QTest::newRow("range on a plain channel") << u"Pan\tPan\t1\t2\t3\t4"_s;
-    QTest::newRow("label too long") << u"Pan\tPanPanP\t1"_s;
-    QTest::newRow("one bad line of two") << u"Pan\tPan\t1\r\nTitl\tTilt\t1\r\n"_s;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << Msg::pastedNoChannels();
+    QTest::newRow("blank lines") << u"\n \r\n"_s << Msg::pastedNoChannels();
+    QTest::newRow("unknown attribute")
+        << u"Pann\tPan\t128"_s << Msg::pastedNoAttribute(1, u"Pann"_s);
+    QTest::newRow("two fields") << u"Pan\tPan"_s << Msg::pastedFieldCount(1, 2);
+    QTest::newRow("range on a plain channel") << u"Pan\tPan\t1\t2\t3\t4"_s
+                                              << Msg::pastedFieldCount(1, 6);
+    QTest::newRow("label too long") << u"Pan\tPanPanP\t1"_s
+                                    << Msg::pastedLabelTooLong(1, u"PanPanP"_s);
+    QTest::newRow("one bad line of two, after a blank one")
+        << u"Pan\tPan\t1\r\n\r\nTitl\tTilt\t1\r\n"_s << Msg::pastedNoAttribute(3, u"Titl"_s);
+    QTest::newRow("a default that is no level") << u"Pan\tPan\t3.7"_s
+                                                << Msg::notALevel(1, 3, u"3.7"_s);
+    QTest::newRow("a range maximum above 255") << u"Shutter/Strobe\tS\t1\t10\t1\t300"_s
+                                               << Msg::notALevel(1, 6, u"300"_s);
 }
 
 void TestChannelOperations::textThatIsNoChannels()
 {
     QFETCH(QString, text);
-    QVERIFY(!channelsFromText(text));
+    QFETCH(QString, message);
+    const Result<QList<ChannelCopy>> read = channelsFromText(text);
+    QVERIFY(!read.value);
+    QCOMPARE(read.message(), message);
 }
 
 QTEST_GUILESS_MAIN(TestChannelOperations)

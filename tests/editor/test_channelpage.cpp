@@ -1,11 +1,13 @@
 #include "editorharness.h"
 #include "files.h"
 
+#include "editortexts.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "profile/profilereader.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,6 +30,9 @@ private slots:
     void valueBoxKeepsDigits();
     void refusedTextIsUndone_data();
     void refusedTextIsUndone();
+    void textThatDoesNotFit_data();
+    void textThatDoesNotFit();
+    void browsingAppliesOnlyWhenTaken();
     void tabFollowsChannels();
     void rowsKeepTheirPlace();
     void movedChannelIsSaved();
@@ -152,9 +157,12 @@ void TestChannelPage::genericChannelShowsItsLabel()
     QCOMPARE(attribute->placeholderText(), QStringLiteral("Haze"));
     QCOMPARE(editor.window.fixture().rows[0].label, QStringLiteral("Haze"));
 
-    // Typed characters never pick an entry.
+    // Typed letters only find an entry; Escape takes the browsing back.
     attribute->setFocus();
     QTest::keyClicks(attribute, QStringLiteral("Pan"));
+    QCOMPARE(attribute->currentText(), u"Pan"_s);
+    QCOMPARE(editor.window.fixture().rows[0].attribute, int(Attr::GenericShowingLabel));
+    QTest::keyClick(attribute, Qt::Key_Escape);
     QCOMPARE(attribute->currentIndex(), -1);
     QCOMPARE(editor.window.fixture().rows[0].attribute, int(Attr::GenericShowingLabel));
 }
@@ -202,12 +210,20 @@ void TestChannelPage::valueBoxKeepsDigits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // the box held "7" before a paste
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("pasted 12a") << QStringLiteral("12a") << true << QStringLiteral("12");
-    QTest::newRow("pasted 300") << QStringLiteral("300") << true << QStringLiteral("255");
-    QTest::newRow("typed 1x2") << QStringLiteral("1x2") << false << QStringLiteral("12");
-    QTest::newRow("typed 999") << QStringLiteral("999") << false << QStringLiteral("255");
+    // A paste is a level from 0 to 255 or nothing: it replaces the box, never adds digits.
+    QTest::newRow("pasted 12a") << u"12a"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"12a"_s);
+    QTest::newRow("pasted 300") << u"300"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"300"_s);
+    QTest::newRow("pasted 3.7") << u"3.7"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
+    QTest::newRow("pasted two cells") << u"1\t2"_s << true << u"7"_s
+                                      << Msg::pastedValueNotLevel(u"1\t2"_s);
+    QTest::newRow("pasted 42 with blanks and a line end") << u" 42 \r\n"_s << true << u"42"_s
+                                                         << QString();
+    // Typed keys keep their rule: digits only, above 255 is 255.
+    QTest::newRow("typed 1x2") << u"1x2"_s << false << u"12"_s << QString();
+    QTest::newRow("typed 999") << u"999"_s << false << u"255"_s << QString();
 }
 
 void TestChannelPage::valueBoxKeepsDigits()
@@ -215,12 +231,14 @@ void TestChannelPage::valueBoxKeepsDigits()
     QFETCH(QString, text);
     QFETCH(bool, pasted);
     QFETCH(QString, shown);
+    QFETCH(QString, message);
 
     Editor editor;
     QVERIFY(editor.ok);
     editor.setCount(1);
     auto *value = editor.row<QLineEdit>("valueBox", 1);
     if (pasted) {
+        Editor::typeInto(value, u"7"_s);
         QApplication::clipboard()->setText(text);
         value->setFocus();
         QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
@@ -229,6 +247,7 @@ void TestChannelPage::valueBoxKeepsDigits()
     }
     QCOMPARE(value->text(), shown);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue, shown);
+    QCOMPARE(editor.dialogs.errors, message.isEmpty() ? QStringList() : QStringList { message });
 }
 
 void TestChannelPage::refusedTextIsUndone_data()
@@ -265,6 +284,100 @@ void TestChannelPage::refusedTextIsUndone()
     QCOMPARE(box == QStringLiteral("nameBox") ? fixture.name : fixture.rows[0].label, kept);
 }
 
+void TestChannelPage::textThatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("notice"); // what the status line adds; empty: nothing
+    QTest::addColumn<QString>("room");
+
+    QTest::newRow("a name that fits") << u"nameBox"_s << false << u"SPOT"_s << u"SPOT"_s
+                                      << QString() << u"4/8"_s;
+    QTest::newRow("a name typed on") << u"nameBox"_s << false << u"MOVINGHEAD"_s << u"MOVINGHE"_s
+                                     << Text::nameCut(8, u"D"_s) << u"8/8"_s;
+    QTest::newRow("a name pasted") << u"nameBox"_s << true << u"MOVINGHEAD"_s << u"MOVINGHE"_s
+                                   << Text::nameCut(8, u"AD"_s) << u"8/8"_s;
+    QTest::newRow("a label pasted") << u"labelBox1"_s << true << u"Gobo wheel"_s << u"Gobo w"_s
+                                    << Text::labelCut(1, 6, u"heel"_s) << u"6/6"_s;
+    QTest::newRow("Chinese counts twice") << u"labelBox1"_s << false << u"红绿"_s << u"红绿"_s
+                                          << QString() << u"4/6"_s;
+}
+
+void TestChannelPage::textThatDoesNotFit()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, notice);
+    QFETCH(QString, room);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.setCount(1);
+    auto *edit = editor.find<QLineEdit>(box);
+    if (pasted) {
+        edit->setFocus();
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Editor::typeInto(edit, text);
+    }
+    QCOMPARE(edit->text(), kept);
+    const Fixture &fixture = editor.window.fixture();
+    QCOMPARE(box == u"nameBox"_s ? fixture.name : fixture.rows[0].label, kept);
+    const QString status = editor.find<QLabel>(u"fileStatus"_s)->text();
+    QCOMPARE(status, Text::statusParts(notice.isEmpty()
+            ? QStringList { u"not saved yet (modified)"_s }
+            : QStringList { u"not saved yet (modified)"_s, notice }));
+    QVERIFY2(edit->toolTip().startsWith(room), qPrintable(edit->toolTip()));
+    if (box == u"nameBox"_s)
+        QCOMPARE(editor.find<QLabel>(u"nameRoom"_s)->text(), room);
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+// Arrowing through a closed list only shows the entries: passing the CMY entries beside a red
+// channel neither refuses nor changes anything; Enter takes the entry shown.
+void TestChannelPage::browsingAppliesOnlyWhenTaken()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(editor.chooseChannels({ Attr::Red, Attr::Pan }));
+    auto *box = editor.row<QComboBox>("attributeBox", 2);
+    box->setFocus();
+    const Fixture before = editor.window.fixture();
+
+    while (box->currentIndex() < Attr::Focus) {
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(editor.dialogs.errors.isEmpty());
+    }
+    QVERIFY(editor.window.fixture() == before);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->currentIndex(), int(Attr::Pan));
+    QVERIFY(editor.window.fixture() == before);
+
+    // Taken with Enter, a refused entry is refused as a click on it is, and the box shows the
+    // row as the refusal leaves it.
+    QTest::keyClicks(box, u"Cy"_s);
+    QCOMPARE(box->currentIndex(), int(Attr::Cyan));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(editor.dialogs.errors, QStringList { Msg::rgbWithCmy() });
+    QCOMPARE(box->currentIndex(), editor.window.fixture().rows[1].attribute);
+    QCOMPARE(editor.window.fixture().rows[0], before.rows[0]);
+
+    // Typed letters find an entry ("Ti" is Tilt, not Tilt Fine); Tab takes it and moves on.
+    editor.dialogs.errors.clear();
+    box->setFocus();
+    QTest::keyClicks(box, u"Ti"_s);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(editor.window.fixture().rows[1].attribute, int(Attr::Tilt));
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("labelBox", 2));
+    QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
 void TestChannelPage::tabFollowsChannels()
 {
     Editor editor;
@@ -286,7 +399,7 @@ void TestChannelPage::tabFollowsChannels()
     expected << QStringLiteral("colourMixButton") << QStringLiteral("cmyWheelButton")
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
              << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
-             << QStringLiteral("nameBox");
+             << QStringLiteral("checkToggle") << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
     QStringList visited = {QApplication::focusWidget()->objectName()};
@@ -403,6 +516,25 @@ void TestChannelPage::channelKeysInEveryBox()
     QCOMPARE(editor.dialogs.errors, QStringList { Msg::propertyExceeded() });
     QCOMPARE(f.channelCount, 5);
     QCOMPARE(editor.row<QComboBox>("attributeBox", 5)->currentIndex(), Attr::Pan);
+
+    // Alt+Insert puts an empty channel above, Alt+Delete takes it away again.
+    editor.dialogs.errors.clear();
+    auto *secondValue = editor.row<QLineEdit>("valueBox", 2);
+    secondValue->setFocus();
+    QTest::keyClick(secondValue, Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(f.channelCount, 6);
+    QCOMPARE(f.rows[1].attribute, int(Attr::None));
+    QCOMPARE(f.rows[2], pan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::AltModifier);
+    QCOMPARE(f.channelCount, 5);
+    QCOMPARE(f.rows[1], pan);
+
+    // Text that holds no channels says why, and changes nothing.
+    QGuiApplication::clipboard()->setText(u"Pan\tPan\t128\nhaze machine\n"_s);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.dialogs.errors, QStringList { Msg::pastedNoAttribute(2, u"haze machine"_s) });
+    QCOMPARE(f.channelCount, 5);
 }
 
 QTEST_MAIN(TestChannelPage)

@@ -70,6 +70,7 @@ class TestCheckPanel : public QObject
 private slots:
     void changedColourChannelKeepsSaveFromWriting();
     void listFollowsEditsAndLeadsToTheProblem();
+    void keysGoFromProblemToProblem();
 };
 
 void TestCheckPanel::changedColourChannelKeepsSaveFromWriting()
@@ -142,6 +143,49 @@ void TestCheckPanel::listFollowsEditsAndLeadsToTheProblem()
     QTRY_COMPARE(typical.visiblePage(), QStringLiteral("colourMixPage"));
     QCOMPARE(colours->currentIndex(), colours->model()->index(23, 1));
     QTRY_COMPARE(QApplication::focusWidget(), colours);
+}
+
+// F8 and Shift+F8 go round the problems as a compiler's list does; Tab reaches the panel.
+void TestCheckPanel::keysGoFromProblemToProblem()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
+    editor.setCount(1);
+    auto *panel = editor.find<CheckPanel>(QStringLiteral("checkPanel"));
+    QTRY_COMPARE(shownProblems(editor).size(), 3); // attribute, value and label of channel 1
+    QVERIFY(!panel->isExpanded());
+
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, modifiers);
+    };
+    const QWidget *attribute = editor.row<QWidget>("attributeBox", 1);
+    const QWidget *value = editor.row<QWidget>("valueBox", 1);
+    const QWidget *label = editor.row<QWidget>("labelBox", 1);
+    press({});
+    QVERIFY(panel->isExpanded());
+    QCOMPARE(panel->list()->currentRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), attribute);
+    press({});
+    QCOMPARE(QApplication::focusWidget(), value);
+    press({});
+    QCOMPARE(QApplication::focusWidget(), label);
+    press({}); // round to the first
+    QCOMPARE(QApplication::focusWidget(), attribute);
+    press(Qt::ShiftModifier); // and back to the last
+    QCOMPARE(QApplication::focusWidget(), label);
+
+    // Tab from the last control of the window reaches the panel's button, then its list, where
+    // Enter goes to the problem shown.
+    QWidget *last = editor.find<QWidget>(QStringLiteral("saveAsButton"));
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel->toggle());
+    QTest::keyClick(panel->toggle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel->list());
+    panel->list()->setCurrentRow(1);
+    QTest::keyClick(panel->list(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), value);
 }
 
 QTEST_MAIN(TestCheckPanel)

@@ -12,6 +12,7 @@
 #include <QTestEventList>
 
 using namespace qx7;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,11 +21,7 @@ namespace {
 [[nodiscard]] bool enter(Editor &editor, std::initializer_list<int> attributes,
                          const char *button)
 {
-    editor.setCount(int(attributes.size()));
-    int channel = 1;
-    for (int attribute : attributes)
-        editor.choose(channel++, attribute);
-    if (!editor.regainKeyboard())
+    if (!editor.chooseChannels(attributes))
         return false;
     editor.click(button);
     return true;
@@ -67,6 +64,8 @@ private slots:
     void keyboardEditing_data();
     void keyboardEditing();
     void pasteAndCopy();
+    void pastedTexts_data();
+    void pastedTexts();
     void enteringAndLeavingKeepsTypedCells();
     void refusedEntryKeepsThePage();
 };
@@ -137,7 +136,9 @@ void TestDerivedPages::pagesShowTheirGrids()
     QVERIFY(nearer(cellColour(0), GridLook::inUseCell(), GridLook::idleCell()));
     QVERIFY(nearer(cellColour(1), GridLook::idleCell(), GridLook::inUseCell()));
 
-    // Side by side, top aligned, never clipping three digits.
+    // With room for them: side by side, top aligned, never clipping three digits, whole.
+    editor.window.resize(editor.window.sizeHint());
+    QTRY_COMPARE(editor.window.size(), editor.window.sizeHint());
     for (int i = 0; i < grids.size(); ++i) {
         auto *shown = editor.find<LevelTableView>(grids[i]);
         QVERIFY(shown->isVisible());
@@ -272,10 +273,10 @@ void TestDerivedPages::pasteAndCopy()
     gobos.setCellRaw(2, 0, QStringLiteral("44"));
     grid->levelModel()->tableChanged();
 
-    // Three columns of a spreadsheet onto two in use: each cell as if typed, every column
+    // Three columns of a spreadsheet onto two in use: each cell a level, every column
     // from the bottom up. So the 6 emptied above the pasted 1 becomes 0, and the 8 at the
     // bottom of the block is emptied.
-    QGuiApplication::clipboard()->setText(QStringLiteral("5\t300\t7\r\n\tx9\r\n1\t\r\n"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5\t255\t7\r\n\t 9\r\n1\t\r\n"));
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Editor::filledCells(grid),
              (QStringList{QStringLiteral("1:1=5"), QStringLiteral("1:2=0"),
@@ -293,6 +294,75 @@ void TestDerivedPages::pasteAndCopy()
     QCOMPARE(grid->model()->index(23, 1).data().toString(), QStringLiteral("8"));
     QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("9"));
     QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+void TestDerivedPages::pastedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("filled"); // the grid afterwards; it holds 1:1=6 and 1:3=44
+    QTest::addColumn<QString>("message");    // empty: taken
+
+    const QStringList before { u"1:1=6"_s, u"1:3=44"_s };
+    // A pasted cell is a whole number from 0 to 255 or empty; anything else refuses it all.
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString cell;
+        int row;
+        int column;
+    } refused[] = {
+        { "a decimal", u"1\n2\n3.7"_s, u"3.7"_s, 3, 1 },
+        { "a decimal zero", u"50.0"_s, u"50.0"_s, 1, 1 },
+        { "a decimal comma", u"1\t1,5"_s, u"1,5"_s, 1, 2 },
+        { "negative", u"-1"_s, u"-1"_s, 1, 1 },
+        { "an exponent", u"1e2"_s, u"1e2"_s, 1, 1 },
+        { "digits and letters", u"12abc"_s, u"12abc"_s, 1, 1 },
+        { "letters", u"7\nabc"_s, u"abc"_s, 2, 1 },
+        { "above 255", u"256"_s, u"256"_s, 1, 1 },
+        { "a bad cell where the grid ends", u"1\t2\t3\tx"_s, u"x"_s, 1, 4 },
+    };
+    for (const auto &row : refused) {
+        QTest::newRow(row.name) << row.text << before
+                                << Msg::notALevel(row.row, row.column, row.cell);
+    }
+    QTest::newRow("blanks round a level")
+        << u" 12 \t 0"_s << QStringList { u"1:1=12"_s, u"1:3=44"_s, u"2:1=0"_s } << QString();
+    QTest::newRow("leading zeros") << u"007"_s << QStringList { u"1:1=007"_s, u"1:3=44"_s }
+                                   << QString();
+    // An empty cell or line empties its cell, as Delete does: "0" only above a filled one.
+    QTest::newRow("an empty line")
+        << u"\n5"_s << QStringList { u"1:1=0"_s, u"1:2=5"_s, u"1:3=44"_s } << QString();
+    QTest::newRow("empty lines down to the last level") << u"\n\n\n"_s << QStringList {}
+                                                        << QString();
+}
+
+void TestDerivedPages::pastedTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, filled);
+    QFETCH(QString, message);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(enter(editor, { Attr::Gobo, Attr::Gobo }, "goboShowButton"));
+    LevelTableView *grid = editor.grid("goboGrid");
+    LevelTable &gobos = editor.window.fixture().gobo;
+    gobos.setCellRaw(0, 0, u"6"_s);
+    gobos.setCellRaw(0, 2, u"44"_s);
+    grid->levelModel()->tableChanged();
+
+    // Pasted while the first cell is being edited too: the grid's rule applies.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QVERIFY(grid->findChild<QLineEdit *>(u"levelEditor"_s));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(Editor::filledCells(grid), filled);
+    QCOMPARE(editor.dialogs.errors, message.isEmpty() ? QStringList() : QStringList { message });
+    QCOMPARE(QApplication::focusWidget(), grid);
 }
 
 void TestDerivedPages::enteringAndLeavingKeepsTypedCells()

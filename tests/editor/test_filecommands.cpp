@@ -4,11 +4,13 @@
 #include "model/catalogue.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace qx7;
 using namespace qx7::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -81,6 +83,8 @@ class TestFileCommands : public QObject
 private slots:
     void init();
     void typicalUse();
+    void typicalUseByKeyboard();
+    void saveAsTellsWhereSaveWrites();
     void commandsKeepThePage_data();
     void commandsKeepThePage();
     void openShowsEveryPage();
@@ -153,6 +157,105 @@ void TestFileCommands::typicalUse()
     QCOMPARE(Editor::filledCells(fresh.grid("goboGrid")),
              (QStringList{QStringLiteral("1:1=8"), QStringLiteral("1:2=128"),
                           QStringLiteral("1:3=255")}));
+}
+
+// The typical use again with the keyboard alone: every key goes to whatever has the keyboard.
+void TestFileCommands::typicalUseByKeyboard()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    const auto type = [](const QString &text) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    QCOMPARE(QApplication::focusWidget(), editor.find<QWidget>(u"nameBox"_s));
+    type(u"SPOT"_s);
+    press(Qt::Key_Tab);
+    type(u"6"_s);
+    // The typed count applies on Tab, which goes on to the first row it made.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("attributeBox", 1));
+
+    // Attributes by their first letters; Tab takes each. Pan and Tilt get their label and value
+    // typed; a colour or gobo channel's value comes from its page, so Tab passes it by.
+    const struct
+    {
+        const char *letters;
+        QString label;
+        QString value;
+    } typed[] = { { "Pan", u"Head"_s, u"100"_s }, { "Ti", u"Tilt"_s, u"128"_s } };
+    for (const auto &row : typed) {
+        type(QLatin1StringView(row.letters));
+        press(Qt::Key_Tab);
+        type(row.label);
+        press(Qt::Key_Tab);
+        type(row.value);
+        press(Qt::Key_Tab);
+    }
+    for (const char *letters : { "Red", "Gr", "Bl", "Gob" }) {
+        type(QLatin1StringView(letters));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+    }
+    const QStringList attributes { u"Pan"_s, u"Tilt"_s, u"Red"_s, u"Green"_s, u"Blue"_s,
+        u"Gobo"_s };
+    for (int channel = 1; channel <= 6; ++channel)
+        QCOMPARE(editor.row<QComboBox>("attributeBox", channel)->currentText(),
+            attributes[channel - 1]);
+
+    // The derived pages by their keys; the gobo levels typed, each with Enter.
+    press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(editor.visiblePage(), u"colourMixPage"_s);
+    QCOMPARE(column(editor.grid("colourMixGrid"), 0, 24), RedSteps);
+    press(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(editor.visiblePage(), u"goboShowPage"_s);
+    for (const char *level : { "8", "128", "255" }) {
+        // A digit opens the cell's editor, which takes the keys that follow.
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), QLatin1StringView(level));
+        press(Qt::Key_Return);
+    }
+
+    const QString name = m_dir->filePath(u"spot"_s);
+    editor.dialogs.saveNames << name;
+    press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    // The typical profile but for Pan's typed label and value.
+    QByteArray expected = typicalProfile();
+    expected.replace("1    K    128  1    Pan            1", "1    K    100  1    Head         1");
+    expected.replace("2    L    128  1    Tilt           3", "2    L    128  1    Tilt         3");
+    QCOMPARE(readFile(name + u".LDF"_s), expected);
+    QCOMPARE(editor.find<QLabel>(u"fileStatus"_s)->text(), u"spot.LDF"_s);
+}
+
+void TestFileCommands::saveAsTellsWhereSaveWrites()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    const QString original = m_dir->filePath(u"a.LDF"_s);
+    QVERIFY(writeFile(original, typicalProfile()));
+    editor.dialogs.openNames << original;
+    editor.click("openButton");
+    auto *status = editor.find<QLabel>(u"fileStatus"_s);
+    QCOMPARE(status->text(), u"a.LDF"_s);
+
+    // The copy is written; "Save" still writes the file opened, and the line says both.
+    editor.dialogs.saveNames << m_dir->filePath(u"b"_s);
+    editor.click("saveAsButton");
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QCOMPARE(readFile(m_dir->filePath(u"b.LDF"_s)), typicalProfile());
+    QCOMPARE(status->text(), u"Save writes a.LDF · copy saved as b.LDF"_s);
+    Editor::typeInto(editor.find<QLineEdit>(u"nameBox"_s), u"WASH"_s);
+    QCOMPARE(status->text(), u"Save writes a.LDF (modified) · copy saved as b.LDF"_s);
+    editor.click("saveButton");
+    QVERIFY(readFile(original) != typicalProfile());
+    QCOMPARE(readFile(m_dir->filePath(u"b.LDF"_s)), typicalProfile());
+    // Another file opened: the copy is no longer news.
+    editor.dialogs.openNames << m_dir->filePath(u"b.LDF"_s);
+    editor.click("openButton");
+    QCOMPARE(status->text(), u"b.LDF"_s);
 }
 
 void TestFileCommands::commandsKeepThePage_data()

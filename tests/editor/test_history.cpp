@@ -164,14 +164,14 @@ void TestHistory::undoneEditsLeaveNoTrace_data()
         << Savable + QStringList { u"count 1"_s, u"undo"_s } << Savable;
     QTest::newRow("a paste is one step, Ctrl+Y redoes it")
         << Savable
-            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/300"_s, u"undo"_s,
+            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/255"_s, u"undo"_s,
                   u"key Ctrl+Y"_s, u"cell goboGrid 0 3 9"_s, u"undo"_s }
-        << Savable + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/300"_s };
+        << Savable + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/255"_s };
     QTest::newRow("a cleared block is one step")
         << Savable
-            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/300"_s,
+            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/255"_s,
                   u"delete goboGrid 0 1 2"_s, u"undo"_s }
-        << Savable + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/300"_s };
+        << Savable + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/255"_s };
     // The entry's bindings and cleared marks go too: saving needs the page entered again.
     QTest::newRow("a page entry undone") << Savable
             + QStringList { Gobo2, u"key Ctrl+4"_s, u"undo"_s, u"key Ctrl+1"_s, u"key Ctrl+4"_s }
@@ -179,7 +179,7 @@ void TestHistory::undoneEditsLeaveNoTrace_data()
     QTest::newRow("a page entry undone leaves its page to enter") << Savable
             + QStringList { Gobo2, u"key Ctrl+4"_s, u"undo"_s } << Savable + QStringList { Gobo2 };
     QTest::newRow("undone down to before the gobo channel, on its page") << Savable
-            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/300"_s, u"undo"_s,
+            + QStringList { Gobo2, u"key Ctrl+4"_s, u"paste goboGrid 0 0 8/128/255"_s, u"undo"_s,
                   u"undo"_s, u"undo"_s } << Savable;
     QTest::newRow("an open undone")
         << Savable + QStringList { u"open typical.LDF"_s, u"undo"_s } << Savable;
@@ -222,6 +222,12 @@ void TestHistory::closing_data()
     QTest::newRow("Save refused: a page not entered")
         << QStringList { u"attr 1 %1"_s.arg(Attr::Gobo) } << QList { SaveAnswer::Save } << false
         << false;
+    // An import exists nowhere on disk, even when its edits are undone.
+    QTest::newRow("an import: asked") << QStringList { u"import minispot.qxf"_s }
+                                      << QList { SaveAnswer::Cancel } << false << false;
+    QTest::newRow("an import, edited and undone: asked")
+        << QStringList { u"import minispot.qxf"_s, u"name WASH"_s, u"undo"_s }
+        << QList { SaveAnswer::Discard } << true << false;
     QTest::newRow("New, then Save with its dialog cancelled")
         << QStringList { u"new"_s, u"name WASH"_s } << QList { SaveAnswer::Save } << false << false;
 }
@@ -246,7 +252,9 @@ void TestHistory::closing()
     QCOMPARE(editor.window.close(), closes);
     QCOMPARE(editor.dialogs.saveQuestions.size(), answers.size());
     if (!answers.isEmpty()) {
-        const QString name = actions.contains(u"new"_s) ? u"WASH"_s : u"typical.LDF"_s;
+        const QString name = actions.contains(u"new"_s) ? u"WASH"_s
+            : actions.contains(u"import minispot.qxf"_s) ? u"MiniSpo7"_s
+                                                          : u"typical.LDF"_s;
         QCOMPARE(editor.dialogs.saveQuestions.front(),
             u"Save the changes to %1 before closing?"_s.arg(name));
     }
@@ -356,6 +364,14 @@ void TestHistory::fileLine()
     QVERIFY(act(editor, u"undo"_s, m_dir));
     QCOMPARE(line->text(), u"typical.LDF (modified)"_s);
     QCOMPARE(editor.window.windowTitle(), u"Orvia QX7 Profile Creator"_s);
+    // An import is on no disk: modified until saved, and New asks.
+    QVERIFY(act(editor, u"import minispot.qxf"_s, m_dir));
+    QCOMPARE(line->text(), u"not saved yet (modified)"_s);
+    editor.dialogs.saveQuestions.clear();
+    editor.dialogs.saveAnswers = { SaveAnswer::Cancel };
+    QTest::keyClick(&editor.window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(editor.dialogs.saveQuestions,
+        QStringList { u"Save the changes to MiniSpo7 before starting a new fixture?"_s });
 }
 
 void TestHistory::pagesScrollInASmallWindow()

@@ -1,5 +1,6 @@
 #include "editorharness.h"
 
+#include "editortexts.h"
 #include "model/catalogue.h"
 #include "rangedialog.h"
 
@@ -64,7 +65,9 @@ void TestRangeDialog::opensOverTheMainPage()
     QVERIFY(editor.window.frameGeometry().contains(dialog->frameGeometry().center()));
     QCOMPARE(editor.boxTexts(), (QStringList{QStringLiteral("0"), QStringLiteral("0"),
                                               QStringLiteral("255")}));
-    const QStringList captions = {QStringLiteral("Minimum："), QStringLiteral("Default："),
+    // Its title and what its numbers are stand inside it, as it has no title bar.
+    const QStringList captions = {Text::rangeTitle(1), Text::rangeExplanation(),
+                                  QStringLiteral("Minimum："), QStringLiteral("Default："),
                                   QStringLiteral("Maximum："), QStringLiteral("YES"),
                                   QStringLiteral("NO")};
     QStringList shown;

@@ -1,9 +1,14 @@
+#include "checkpanel.h"
+#include "editorharness.h"
 #include "leveltablemodel.h"
 #include "pagefixture.h"
 #include "swatchview.h"
 #include "tables/pageentry.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +23,7 @@ private slots:
     void mixes_data();
     void mixes();
     void followTheLevels();
+    void stayBesideTheirRowsInASmallWindow();
 };
 
 void TestSwatches::mixes_data()
@@ -86,6 +92,46 @@ void TestSwatches::followTheLevels()
                           QStringLiteral("255")));
     QVERIFY(!changed.isEmpty());
     QCOMPARE(colourAt(0), QStringLiteral("#ff00ff"));
+}
+
+// A low window with the check panel open: the grid scrolls within the page, so its headers stay
+// in sight, and the swatches scroll with it, each beside its row and framed.
+void TestSwatches::stayBesideTheirRowsInASmallWindow()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(editor.chooseChannels({ Attr::Red, Attr::Green, Attr::Blue }));
+    editor.find<CheckPanel>(QStringLiteral("checkPanel"))->setExpanded(true);
+    const QSize small(editor.window.minimumSizeHint().width(), 420);
+    editor.window.resize(small);
+    QTRY_COMPARE(editor.window.size(), small);
+    QTest::keyClick(&editor.window, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(editor.window.currentPage(), Page::ColourMix);
+
+    LevelTableView *grid = editor.grid("colourMixGrid");
+    auto *swatches = editor.find<SwatchView>(QStringLiteral("colourMixGridSwatches"));
+    auto *scroller = editor.find<QScrollArea>(QStringLiteral("pageScroller"));
+    QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(scroller->verticalScrollBar()->maximum(), 0);
+    const QRect seen = scroller->viewport()->rect();
+    const auto inSight = [&](const QWidget *widget) {
+        return seen.contains(
+            QRect(widget->mapTo(scroller->viewport(), QPoint()), widget->size()));
+    };
+    QVERIFY(inSight(grid->horizontalHeader()));
+    QVERIFY(inSight(swatches));
+
+    // The last step is white: full red, green and blue.
+    const QModelIndex last = grid->model()->index(23, 0);
+    grid->scrollTo(last);
+    QTRY_COMPARE(swatches->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+    const QModelIndex lastSwatch = swatches->model()->index(23, 0);
+    QCOMPARE(swatches->visualRect(lastSwatch).y(), grid->visualRect(last).y());
+    QCOMPARE(lastSwatch.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    const QImage painted = swatches->viewport()->grab().toImage();
+    const QRect swatch = swatches->visualRect(lastSwatch).adjusted(2, 2, -3, -3);
+    QCOMPARE(painted.pixelColor(swatch.left(), swatch.center().y()), SwatchView::frameColour());
+    QCOMPARE(painted.pixelColor(swatch.center()), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestSwatches)

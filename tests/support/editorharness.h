@@ -82,6 +82,17 @@ struct Editor
         QTest::keyClick(list, Qt::Key_Return);
     }
 
+    // As many channels as attributes, each chosen from its list; true once the window has the
+    // keyboard again.
+    [[nodiscard]] bool chooseChannels(std::initializer_list<int> attributes)
+    {
+        setCount(int(attributes.size()));
+        int channel = 1;
+        for (int attribute : attributes)
+            choose(channel++, attribute);
+        return regainKeyboard();
+    }
+
     // Replaces what a box holds by typing, as with Ctrl+A and the keys. Characters beyond
     // Latin-1 arrive as an input method commits them, one at a time.
     static void typeInto(QWidget *box, const QString &text)
