@@ -197,6 +197,16 @@ QList<Run> strobeRuns(const Channel &channel)
     return runs;
 }
 
+// The best run of a channel, or nothing.
+std::optional<Run> bestRun(const Channel &channel)
+{
+    const QList<Run> runs = strobeRuns(channel);
+    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
+    });
+    return best == runs.end() ? std::nullopt : std::optional<Run>(*best);
+}
+
 // ------------------------------------------------------------------------------------------
 // Safe defaults. A shutter starts inside an open range, and the outputs of a smoke, haze or fog
 // machine start at 0: nothing is dark or fogging merely because the profile was loaded. The
@@ -465,11 +475,8 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
     if (!dialog.value)
         return; // beyond the four strobe records; the attribute check never lets this happen
     StrobeRangeTexts texts = *dialog.value;
-    const QList<Run> runs = strobeRuns(channel);
-    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
-    });
-    if (best != runs.end()) {
+    const std::optional<Run> best = bestRun(channel);
+    if (best) {
         const int low = best->members.first()->min;
         const int high = best->members.last()->max;
         // The dialog's minimum is the slow end: a fast-to-slow run starts at its top.
@@ -482,7 +489,7 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
     if (level)
         texts.defaultValue = QString::number(*level);
     m_fixture.acceptStrobeRange(texts);
-    reportUnheld(row, channel, Attr::ShutterStrobe, best != runs.end() ? &*best : nullptr);
+    reportUnheld(row, channel, Attr::ShutterStrobe, best ? &*best : nullptr);
 }
 
 // What a shutter or a wheel does that the profile has no place for: a shutter keeps its open
@@ -616,18 +623,6 @@ QList<int> wheelSteps(const Channel &channel, int attribute)
             steps << middle({slot->min, slot->max});
     }
     return steps;
-}
-
-std::optional<StrobeRun> strobeRun(const Channel &channel)
-{
-    const QList<Run> runs = strobeRuns(channel);
-    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
-    });
-    if (best == runs.end())
-        return std::nullopt;
-    return StrobeRun{best->members.first()->min, best->members.last()->max,
-                     directionOf(best->members)};
 }
 
 Result<Fixture> importMode(const Definition &definition, const QString &modeName, Report *report)

@@ -36,18 +36,6 @@ int attributeOf(const Channel &channel);
 // slot's range, rounded down.
 QList<int> wheelSteps(const Channel &channel, int attribute);
 
-// The strobe range of a shutter channel: the run of adjacent strobe capabilities that best
-// describes a plain strobe; nothing when none does.
-struct StrobeRun
-{
-    int minimum = 0;
-    int maximum = 255;
-    Speed speed = Speed::Unspecified; // SlowToFast or FastToSlow when the run says so
-
-    bool operator==(const StrobeRun &) const = default;
-};
-std::optional<StrobeRun> strobeRun(const Channel &channel);
-
 // The model's name in at most 8 bytes: whole when it fits without blanks, otherwise its
 // distinguishing words and numbers, so that models of one maker stay apart.
 QString fixtureName(const Definition &definition);
