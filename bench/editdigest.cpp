@@ -15,7 +15,8 @@
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "tables/pageentry.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ class Editor
 {
 public:
     Editor(std::uint32_t seed, const QList<QByteArray> &profiles,
-        const QList<QlcDefinition> &definitions, Digest &digest)
+        const QList<Import::Definition> &definitions, Digest &digest)
         : m_rng(seed), m_profiles(profiles), m_definitions(definitions), m_d(digest)
     { }
 
@@ -214,9 +215,10 @@ private:
             break;
         case 16:
             if (!m_definitions.isEmpty()) {
-                const QlcDefinition &def
+                const Import::Definition &def
                     = m_definitions[pick(static_cast<int>(m_definitions.size()))];
-                Result<Fixture> imported = importMode(def, pick(static_cast<int>(def.modes.size())));
+                Result<Fixture> imported
+                    = Import::importMode(def, pick(static_cast<int>(def.modes.size())));
                 m_d.add("import", imported);
                 if (imported.value) {
                     m_f = std::move(*imported.value);
@@ -250,7 +252,7 @@ private:
 
     std::mt19937 m_rng;
     const QList<QByteArray> &m_profiles;
-    const QList<QlcDefinition> &m_definitions;
+    const QList<Import::Definition> &m_definitions;
     Digest &m_d;
     Fixture m_f;
     Page m_page = Page::Main;
@@ -290,16 +292,16 @@ int main(int argc, char **argv)
     }
     files.sort();
     QList<QByteArray> profiles;
-    QList<QlcDefinition> definitions;
+    QList<Import::Definition> definitions;
     for (const QString &path : files) {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix == u"qxf") {
-            Result<QlcDefinition> read = readQlcDefinition(path);
+            Result<Import::Definition> read = Import::readDefinition(path);
             digest.add("qxf", read);
             if (!read.value)
                 continue;
             for (int mode = 0; mode < read.value->modes.size(); ++mode) {
-                const Result<Fixture> imported = importMode(*read.value, mode);
+                const Result<Fixture> imported = Import::importMode(*read.value, mode);
                 digest.add("import", imported);
                 if (imported.value)
                     saveOutputs(digest, *imported.value);

@@ -191,8 +191,30 @@ Exit saveTo(Fixture &fixture, const QString &output)
     return saved && !dialogs.failed ? Success : Failure;
 }
 
-// A folder that holds this many profiles of one name is not one to add to.
-constexpr int MostFreeNameTries = 9999;
+QString freeNameCandidate(const QString &base, int n)
+{
+    return base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+}
+
+FreeNameSave saveBytesUnderFreeName(const QByteArray &bytes, const QDir &folder,
+    const QString &base, const std::function<bool(const QString &)> &claim)
+{
+    for (int n = 1; n <= MostFreeNameTries; ++n) {
+        const QString name = freeNameCandidate(base, n);
+        // Names this run made count as taken in any letter case, as on a file system that
+        // does not tell them apart.
+        if (!claim(name.toLower()))
+            continue;
+        const QString path = folder.filePath(name);
+        bool taken = false;
+        if (const std::optional<Refusal> refused = saveNewFile(path, bytes, taken); !taken) {
+            if (refused)
+                return { std::nullopt, refused->message() };
+            return { path, QString() };
+        }
+    }
+    return { std::nullopt, Msg::noFreeName(folder.filePath(base + u".LDF"_s), MostFreeNameTries) };
+}
 
 std::optional<QString> saveUnderFreeName(
     Fixture &fixture, const QDir &folder, const QString &base, QSet<QString> &used)
@@ -201,26 +223,16 @@ std::optional<QString> saveUnderFreeName(
         warn(check.messages());
         return std::nullopt;
     }
-    const QByteArray bytes = ProfileWriter::buildProfile(fixture);
-    for (int n = 1; n <= MostFreeNameTries; ++n) {
-        const QString name = base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
-        // Names this run made count as taken in any letter case, as on a file system that
-        // does not tell them apart.
-        if (used.contains(name.toLower()))
-            continue;
-        const QString path = folder.filePath(name);
-        bool taken = false;
-        if (const std::optional<Refusal> refused = saveNewFile(path, bytes, taken); !taken) {
-            if (refused) {
-                warn({ refused->message() });
-                return std::nullopt;
-            }
-            used.insert(name.toLower());
-            return path;
-        }
-    }
-    warn({ Msg::noFreeName(folder.filePath(base + u".LDF"_s), MostFreeNameTries) });
-    return std::nullopt;
+    const FreeNameSave save = saveBytesUnderFreeName(
+        ProfileWriter::buildProfile(fixture), folder, base, [&used](const QString &name) {
+            if (used.contains(name))
+                return false;
+            used.insert(name);
+            return true;
+        });
+    if (!save.path)
+        warn({ save.failure });
+    return save.path;
 }
 
 } // namespace qx7::cli

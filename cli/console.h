@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+#include <optional>
+
 namespace qx7 {
 struct Fixture;
 }
@@ -52,6 +55,26 @@ bool outputIsInput(const QString &file, const QString &output);
 Outcome openInput(Fixture &fixture, const QString &file);
 // Saves as "Save" does: to the file `output`, or for "-" to standard output.
 Exit saveTo(Fixture &fixture, const QString &output);
+
+// A folder that holds this many profiles of one name is not one to add to.
+constexpr int MostFreeNameTries = 9999;
+
+// The n-th name a free-name save tries: BASE.LDF, then BASE-2.LDF, BASE-3.LDF …
+QString freeNameCandidate(const QString &base, int n);
+
+// What a free-name save did: the path written, or the message that says why nothing was.
+struct FreeNameSave
+{
+    std::optional<QString> path;
+    QString failure;
+};
+
+// Writes `bytes` into `folder` under the first free name of freeNameCandidate(): nothing that
+// is there, not even a link, is replaced or followed. `claim` is asked for each name in turn
+// (in lower case) and says whether this run may try it; a name it grants stays this run's.
+// Says nothing itself, so that it may run on any thread whose `claim` is safe there.
+FreeNameSave saveBytesUnderFreeName(const QByteArray &bytes, const QDir &folder,
+    const QString &base, const std::function<bool(const QString &)> &claim);
 
 // Saves as "Save" does into `folder`, as BASE.LDF or, when that name is taken, the first free
 // one of BASE-2.LDF, BASE-3.LDF …: nothing that is there, not even a link, is replaced or

@@ -1,5 +1,6 @@
 #include "ldftool.h"
 
+#include "bulkwriter.h"
 #include "console.h"
 
 #include "model/catalogue.h"
@@ -12,7 +13,8 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "profile/savefile.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
@@ -234,20 +236,36 @@ int exportQlc(const QString &file, const QString &output)
     return Success;
 }
 
-// A QLC+ fixture definition from a file, or for "-" from standard input.
-Result<QlcDefinition> readDefinition(const QString &file)
+// A fixture definition of any format the import reads: from a file, or for "-" from standard
+// input, whose format its first bytes tell.
+Result<Import::Definition> readDefinition(const QString &file)
 {
     if (file != Dash)
-        return readQlcDefinition(file);
+        return Import::readDefinition(file);
     const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
     if (!read.value)
         return read.refusal.value_or(Refusal {});
-    if (read.value->size() > MaxDocumentBytes) {
-        return Refusal { .reason = Reason::QlcCannotOpen,
+    const QByteArray &bytes = *read.value;
+    const QByteArrayView head = QByteArrayView(bytes).first(qMin(bytes.size(), Import::SniffBytes));
+    const Import::Format *format = Import::formatFor(QString(), head);
+    if (!format) {
+        QStringList known;
+        for (const Import::Format &f : Import::formats())
+            known << f.filter;
+        return Refusal { .reason = Reason::DefinitionUnknownFormat,
             .file = shownName(file),
-            .text = Msg::jsonTooLarge(MaxDocumentBytes) };
+            .text = known.join(u", "_s) };
     }
-    return readQlcDefinition(*read.value, shownName(file));
+    const qint64 cap = std::min(format->maxBytes, MaxDocumentBytes);
+    if (bytes.size() > cap) {
+        return Refusal { .reason = Reason::DefinitionUnreadable,
+            .file = shownName(file),
+            .text = Msg::definitionTooLarge(cap) };
+    }
+    Result<Import::Definition> definition = format->read(bytes, shownName(file));
+    if (definition.value)
+        definition.value->format = format->name;
+    return definition;
 }
 
 // Each mode of each file with its channel count, tab-separated; with several files each line
@@ -256,13 +274,13 @@ int listModes(const QStringList &files)
 {
     bool allRead = true;
     for (const QString &file : files) {
-        const Result<QlcDefinition> read = readDefinition(file);
+        const Result<Import::Definition> read = readDefinition(file);
         if (!read.value) {
             warn(read.messages());
             allRead = false;
             continue;
         }
-        for (const QlcMode &mode : read.value->modes) {
+        for (const Import::Mode &mode : read.value->modes) {
             if (files.size() > 1)
                 out() << printable(file) << '\t';
             out() << printable(mode.name) << '\t' << mode.channels.size() << Qt::endl;
@@ -341,23 +359,40 @@ bool saveImport(Fixture &fixture, const QString &output)
     return saveTo(fixture, output) == Success;
 }
 
+// The bytes "Save" would write for an import, once the pages are entered and the checks pass;
+// nothing, with the refusals on the error stream, otherwise.
+std::optional<QByteArray> checkedProfile(Fixture &fixture)
+{
+    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            warn({ refusal.message() });
+        return std::nullopt;
+    }
+    if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+        warn(check.messages());
+        return std::nullopt;
+    }
+    return ProfileWriter::buildProfile(fixture);
+}
+
 bool isTerminal(FILE *stream)
 {
     return isatty(fileno(stream)) == 1;
 }
 
-// Imports modes of QLC+ fixture definitions: of each file the named mode, every mode that fits,
-// or the first that fits (and says which). With one profile to write or none, as before: the
-// channel table, or one file. With a directory, one profile per mode, named after the file and
-// the mode, and one line per profile written or mode refused. Any refusal gives exit status 1.
+// Imports modes of fixture definitions of any format the import reads: of each file the named
+// mode, every mode that fits, or the first that fits (and says which). With one profile to
+// write or none, as before: the channel table, or one file. With a directory, one profile per
+// mode, named after the file and the mode, and one line per profile written or mode refused.
+// Any refusal gives exit status 1.
 int import(const QStringList &files, const ImportRequest &request)
 {
     if (!request.output.isEmpty() && outputIsInput(files.first(), request.output))
         return Failure;
     const bool bulk = !request.into.isEmpty();
     const bool progress = bulk && isTerminal(stderr);
-    QSet<QString> written;
     bool allGood = true;
+    BulkWriter writer;
     for (qsizetype f = 0; f < files.size(); ++f) {
         const QString &file = files[f];
         if (progress) {
@@ -368,17 +403,17 @@ int import(const QStringList &files, const ImportRequest &request)
             if (progress)
                 err() << "\r\x1b[K";
         };
-        const Result<QlcDefinition> read = readDefinition(file);
+        const Result<Import::Definition> read = readDefinition(file);
         if (!read.value) {
             clearProgress();
             warn(read.messages());
             allGood = false;
             continue;
         }
-        const QlcDefinition &definition = *read.value;
+        const Import::Definition &definition = *read.value;
         QList<int> modes;
         if (request.mode) {
-            modes << modeIndex(definition, *request.mode);
+            modes << Import::modeIndex(definition, *request.mode);
         } else if (request.allModes) {
             for (int m = 0; m < definition.modes.size(); ++m) {
                 const qsizetype count = definition.modes[m].channels.size();
@@ -386,25 +421,28 @@ int import(const QStringList &files, const ImportRequest &request)
                     modes << m;
             }
         } else {
-            modes << std::max(firstFittingMode(definition), 0);
+            modes << std::max(Import::firstFittingMode(definition), 0);
             if (!definition.modes.isEmpty()) {
                 clearProgress();
-                const QlcMode &taken = definition.modes[modes.first()];
+                const Import::Mode &taken = definition.modes[modes.first()];
                 err() << "ldf: " << printable(file) << ": mode \"" << printable(taken.name)
                       << "\" (" << taken.channels.size() << " channels)" << Qt::endl;
             }
         }
         if (modes.isEmpty()) {
             clearProgress();
+            writer.finish(true); // the lines stay in the order of the arguments
             out() << printable(file) << ": refused: no mode of 1 to 36 channels" << Qt::endl;
             allGood = false;
         }
         for (int m : std::as_const(modes)) {
             Result<Fixture> imported
-                = m >= 0 ? importMode(definition, m) : importMode(definition, *request.mode);
+                = m >= 0 ? Import::importMode(definition, m)
+                         : Import::importMode(definition, *request.mode);
             clearProgress();
             const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
             if (!imported.value) {
+                writer.finish(true);
                 if (bulk)
                     out() << printable(file) << ": mode \"" << printable(modeName) << "\": refused"
                           << Qt::endl;
@@ -417,17 +455,29 @@ int import(const QStringList &files, const ImportRequest &request)
                 allGood = saveImport(*imported.value, request.output) && allGood;
                 continue;
             }
-            // A name that is taken, by this run or before it, is left alone for the next free one.
-            std::optional<QString> saved;
-            if (enteredAgain(*imported.value)) {
-                saved = saveUnderFreeName(
-                    *imported.value, QDir(request.into), profileFileName(file, modeName), written);
+            // A name that is taken, by this run or before it, is left alone for the next free
+            // one; the names follow the order of the arguments.
+            const std::optional<QByteArray> bytes = checkedProfile(*imported.value);
+            const auto report = [&allGood, file, modeName](const std::optional<QString> &saved) {
+                out() << printable(file) << ": mode \"" << printable(modeName)
+                      << "\": " << printable(saved.value_or(u"refused"_s)) << Qt::endl;
+                allGood = allGood && saved;
+            };
+            if (!bytes) {
+                writer.finish(true);
+                report(std::nullopt);
+                continue;
             }
-            out() << printable(file) << ": mode \"" << printable(modeName)
-                  << "\": " << printable(saved.value_or(u"refused"_s)) << Qt::endl;
-            allGood = allGood && saved;
+            writer.writeNew(QDir(request.into), profileFileName(file, modeName), *bytes,
+                [report](const FreeNameSave &save) {
+                    if (!save.path)
+                        warn({ save.failure });
+                    report(save.path);
+                });
+            writer.finish(false);
         }
     }
+    writer.finish(true);
     if (progress)
         err() << "\r\x1b[K";
     return allGood ? Success : Failure;
@@ -548,10 +598,12 @@ const QList<Command> &commands()
             { Option::Output }, { Option::Output }, 1, 1, runExport },
         { u"import"_s,
             { { u"import FILE.qxf [--mode NAME] [-o OUT.LDF]"_s,
-                  u"Starts a fixture from a mode of a QLC+ fixture definition (the\n"
-                  u"first mode of 36 channels or fewer without --mode). Prints its\n"
-                  u"channel table, or saves it to OUT as \"Save\" does. What became\n"
-                  u"Generic Channel, and why, goes to the error stream."_s },
+                  u"Starts a fixture from a mode of a fixture definition (QLC+\n"
+                  u".qxf; docs/import.md): the first mode of 36 channels or fewer\n"
+                  u"without --mode. Prints its channel table, or saves it to OUT\n"
+                  u"as \"Save\" does. The import report, everything of the\n"
+                  u"definition that did not reach the profile, goes to the error\n"
+                  u"stream."_s },
                 { u"import FILE.qxf... [--mode NAME | --all-modes] --into DIR"_s,
                     u"Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
                     u"prints one line per profile written or mode refused."_s },
@@ -658,7 +710,7 @@ int dispatch(const QStringList &arguments)
         names << command.name;
     parser.addPositionalArgument(u"command"_s, u"one of "_s + names.join(u", "_s) + u'.');
     parser.addPositionalArgument(u"files"_s,
-        u"Profile files; for import, a QLC+ fixture definition (.qxf)."_s, u"FILE..."_s);
+        u"Profile files; for import, fixture definitions (docs/import.md)."_s, u"FILE..."_s);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());

@@ -59,11 +59,6 @@ public:
     }
 };
 
-bool isQlcDefinition(const QString &path)
-{
-    return hasSuffix(path, QlcSuffix);
-}
-
 bool isProfile(const QString &path)
 {
     return hasSuffix(path, ProfileSuffix);
@@ -206,7 +201,7 @@ bool MainWindow::isModified() const
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    if (!mayReplaceFixture(isQlcDefinition(path) ? Text::beforeImporting()
+    if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::beforeImporting()
                                                  : Text::beforeOpening()))
         return false;
     return openFile(path);
@@ -216,8 +211,8 @@ bool MainWindow::openFile(const QString &path)
 {
     // An open or import is a step of its own; after a refused one, whatever did change is an
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
-    const bool qlc = isQlcDefinition(path);
-    const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
+    const bool qlc = ProfileCommands::isDefinitionFile(path);
+    const bool opened = qlc ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
                             : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
     if (opened) {
         m_copyName.clear();
@@ -391,7 +386,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         m_dialogs.showError(Text::dropFolder(name));
         return;
     }
-    if (path.isEmpty() || (!isProfile(path) && !isQlcDefinition(path))) {
+    if (path.isEmpty() || (!isProfile(path) && !ProfileCommands::isDefinitionFile(path))) {
         m_dialogs.showError(Text::dropOtherType(name));
         return;
     }

@@ -1,7 +1,7 @@
 #include "qlcexport.h"
 
 #include "profilewriter.h"
-#include "qlcimport.h"
+#include "import/qlcreader.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -13,6 +13,11 @@
 #include <map>
 
 namespace qx7 {
+
+using Import::QlcCapability;
+using Import::QlcChannel;
+using Import::qlcAttributeOf;
+using Import::qlcChannelsFor;
 
 namespace {
 
@@ -43,7 +48,7 @@ QList<QlcCapability> slotsOf(
         for (int step : it->second)
             numbers << QString::number(step);
         capabilities << QlcCapability { it->first, next == steps.end() ? 255 : next->first - 1,
-            preset, {}, false, what + u' ' + numbers.join(QStringLiteral(", ")) };
+            preset, {}, false, what + u' ' + numbers.join(QStringLiteral(", ")), {}, 0, 0 };
     }
     return capabilities;
 }
@@ -74,8 +79,9 @@ QlcChannel channelFor(int attribute, const QString &label, const QList<QlcCapabi
         candidate.capabilities = capabilities;
         // A group channel needs a capability; one over the whole range names the attribute.
         if (candidate.preset.isEmpty() && capabilities.isEmpty())
-            candidate.capabilities << QlcCapability { 0, 255, {}, {}, false,
-                QString(attributeText(attribute)).trimmed() };
+            candidate.capabilities
+                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed(),
+                       {}, 0, 0 };
         if (qlcAttributeOf(candidate) == effectiveAttribute(attribute))
             return candidate;
     }
@@ -152,11 +158,11 @@ QByteArray exportQlcDefinition(const Fixture &fixture)
             if (slowest <= fastest) {
                 capabilities << QlcCapability { slowest, fastest,
                     QStringLiteral("StrobeSlowToFast"), {}, false,
-                    QStringLiteral("Strobe slow to fast") };
+                    QStringLiteral("Strobe slow to fast"), {}, 0, 0 };
             } else {
                 capabilities << QlcCapability { fastest, slowest,
                     QStringLiteral("StrobeFastToSlow"), {}, false,
-                    QStringLiteral("Strobe fast to slow") };
+                    QStringLiteral("Strobe fast to slow"), {}, 0, 0 };
             }
         } else if (attribute == Attr::Color) {
             capabilities = slotsOf(stepsOf(profile.colour, number), QStringLiteral("Colour"),

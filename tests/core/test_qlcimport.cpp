@@ -1,4 +1,6 @@
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 
 #include "model/messages.h"
 #include "text/gbktext.h"
@@ -12,6 +14,7 @@
 #include <QTest>
 
 using namespace qx7;
+using namespace qx7::Import;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,9 +77,9 @@ QString capability(int min, int max, const QString &preset, const QString &text)
         .arg(QString::number(min), QString::number(max), presetAttribute, text);
 }
 
-QlcDefinition readSnippet(const QByteArray &xml)
+Definition readSnippet(const QByteArray &xml)
 {
-    const Result<QlcDefinition> read = readQlcDefinition(xml, SnippetFile);
+    const Result<Definition> read = readQlcDefinition(xml, SnippetFile);
     if (!read.value.has_value())
         qFatal("snippet not read: %s", qPrintable(read.message()));
     return *read.value;
@@ -167,6 +170,8 @@ private slots:
     void safeDefaults_data();
     void safeDefaults();
     void firstFittingMode();
+    void capabilitiesInNeutralWords_data();
+    void capabilitiesInNeutralWords();
 };
 
 void TestQlcImport::channelMapping_data()
@@ -212,7 +217,8 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by its colours")
         << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Color"
-        << "0" << QList<int> {} << none;
+        << "0" << QList<int> {}
+        << QStringList{Msg::reportMeaningNotHeld(1, "Colours", "\"Deep blue\"")};
     QTest::newRow("colour wheel by name")
         << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "Color"
         << "0" << QList<int> {} << none;
@@ -238,14 +244,23 @@ void TestQlcImport::channelMapping_data()
             + capability(100, 249, "StrobeSlowToFast", "Strobe")
             + capability(250, 255, "ShutterOpen", "Open"))
                                            << int(Attr::ShutterStrobe) << "Shuttr"
-                                           << "4" << QList<int> { 100, 249 } << none;
+                                           << "4" << QList<int> { 100, 249 }
+                                           << QStringList{Msg::reportMeaningNotHeld(
+                                                  1, "Strobe", "\"Random\"")};
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
             + capability(0, 7, {}, "Strobe open") + capability(8, 200, {}, "Strobing slow to fast")
             + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
         << int(Attr::ShutterStrobe) << "Shuttr"
-        << "5" << QList<int> { 8, 200 } << none;
+        << "5" << QList<int> { 8, 200 }
+        << QStringList{Msg::reportMeaningNotHeld(1, "Shutter",
+                                                 "\"Strobe open\", \"Random strobe\"")};
+    QTest::newRow("fast-to-slow strobe keeps its direction")
+        << groupChannel("Strobe", "Shutter", 0,
+                        capability(0, 2, "ShutterClose", "Closed")
+                            + capability(3, 131, "StrobeFastToSlow", "Strobe fast to slow"))
+        << int(Attr::ShutterStrobe) << "Shuttr" << "0" << QList<int>{131, 3} << none;
     QTest::newRow("strobe preset on the channel")
         << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Shuttr"
         << "0" << QList<int> { 0, 255 } << none;
@@ -401,7 +416,7 @@ void TestQlcImport::surplusBecomesGeneric()
     QCOMPARE(result.notes, notes);
     // A surplus row gets a label of its own name, unlike any other row's, so the user can
     // still tell it apart, and its attribute box shows that label.
-    const QlcDefinition definition = readSnippet(definitionXml(channels));
+    const Definition definition = readSnippet(definitionXml(channels));
     QSet<QString> labels;
     for (int i = 0; i < attributes.size(); ++i) {
         const QString label = result.value->rows[i].label;
@@ -409,7 +424,7 @@ void TestQlcImport::surplusBecomesGeneric()
         labels.insert(label);
         if (attributes[i] != Attr::Generic)
             continue;
-        QCOMPARE(label.left(2), qlcLabelAbbreviation(definition.modes[0].channels[i]).left(2));
+        QCOMPARE(label.left(2), labelAbbreviation(definition.modes[0].channels[i].reference).left(2));
         QCOMPARE(result.value->rows[i].attribute, int(Attr::GenericShowingLabel));
     }
 }
@@ -475,8 +490,10 @@ void TestQlcImport::modesAndChannelOrder()
         "<Mode Name=\"Extended\"><Channel Number=\"2\">Dimmer</Channel>"
         "<Channel Number=\"0\">Pan</Channel><Channel Number=\"1\">Tilt</Channel>"
         "<Physical/></Mode></FixtureDefinition>");
-    const QlcDefinition definition = readSnippet(xml);
-    QCOMPARE(modeNames(definition), (QStringList{"Basic", "Extended"}));
+    const Definition definition = readSnippet(xml);
+    QCOMPARE(definition.modes.size(), 2);
+    QCOMPARE(definition.modes[0].name, u"Basic"_s);
+    QCOMPARE(definition.modes[1].name, u"Extended"_s);
     QCOMPARE(modeIndex(definition, "Extended"), 1);
     QCOMPARE(modeIndex(definition, "extended"), 1);
     QCOMPARE(modeIndex(definition, "Full"), -1);
@@ -642,7 +659,7 @@ void TestQlcImport::brokenFilesAreRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const Result<QlcDefinition> read = readQlcDefinition(bytes, SnippetFile);
+    const Result<Definition> read = readQlcDefinition(bytes, SnippetFile);
     QVERIFY(!read.value.has_value());
     if (error.endsWith(u' ')) {
         QVERIFY2(read.message().startsWith(error), qPrintable(read.message()));
@@ -655,7 +672,7 @@ void TestQlcImport::brokenFilesAreRefused()
 void TestQlcImport::unreadablePathIsRefused()
 {
     const QString path = QDir::temp().filePath(QStringLiteral("qx7-no-such-file.qxf"));
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Definition> read = readDefinition(path);
     QVERIFY(!read.value.has_value());
     QVERIFY2(read.message().startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.message()));
 }
@@ -674,7 +691,7 @@ void TestQlcImport::damagedCopiesNeverCrash()
     for (qsizetype at = 0; at < original.size(); at += 37) {
         for (const QByteArray &copy : {original.left(at), QByteArray(original).replace(at, 1, "<"),
                                        QByteArray(original).replace(at, 1, "\xff")}) {
-            const Result<QlcDefinition> result = readQlcDefinition(copy, SnippetFile);
+            const Result<Definition> result = readQlcDefinition(copy, SnippetFile);
             if (!result.value.has_value()) {
                 ++refused;
                 QVERIFY(result.message().startsWith(SnippetFile));
@@ -707,12 +724,12 @@ void TestQlcImport::libraryDefinitions()
 {
     QFETCH(QString, path);
 
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Definition> read = readDefinition(path);
     QVERIFY2(read.value.has_value(), qPrintable(read.message()));
-    const QlcDefinition &definition = *read.value;
+    const Definition &definition = *read.value;
     QVERIFY(!definition.modes.isEmpty());
     for (int m = 0; m < definition.modes.size(); ++m) {
-        const QlcMode &mode = definition.modes[m];
+        const Mode &mode = definition.modes[m];
         const Result<Fixture> result = importMode(definition, m);
         const QString where = path + QStringLiteral(" [") + mode.name + u']';
         if (!result.value.has_value()) {
@@ -741,8 +758,10 @@ void TestQlcImport::libraryDefinitions()
             if (f.attributeOf(i) == Attr::ShutterStrobe) {
                 QVERIFY2(strobeRows < StrobeRecords, qPrintable(at));
                 const StrobeRecord &record = f.strobeRanges[strobeRows++];
-                QVERIFY(record.minimum >= 0 && record.minimum <= record.maximum
-                        && record.maximum <= 255);
+                QCOMPARE(f.strobeRecordOf(i), strobeRows - 1);
+                // A fast-to-slow range keeps its direction: its minimum is the higher level.
+                QVERIFY(record.minimum >= 0 && record.minimum <= 255 && record.maximum >= 0
+                        && record.maximum <= 255 && record.minimum != record.maximum);
                 QCOMPARE(record.defaultLevel, value);
             }
         }
@@ -763,6 +782,71 @@ void TestQlcImport::libraryDefinitions()
     }
 }
 
+// What each QLC+ range means in the neutral description: presets are marks, texts are guesses.
+void TestQlcImport::capabilitiesInNeutralWords_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("xml"); // one capability
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("colours");
+
+    using C = CapabilityKind;
+    const auto row = [](const char *tag, const char *group, const QString &xml, C kind,
+                        bool marked, Speed speed = Speed::Unspecified, double hertz = 0,
+                        bool open = false, int colours = 0) {
+        QTest::newRow(tag) << QString::fromUtf8(group) << xml << int(kind) << marked
+                           << int(speed) << hertz << open << colours;
+    };
+    row("open by preset", "Shutter", capability(0, 9, "ShutterOpen", "Open"), C::ShutterOpen,
+        true);
+    row("open by text", "Shutter", capability(0, 9, {}, "Open, auto shade gobos"), C::ShutterOpen,
+        false);
+    row("one frequency", "Shutter",
+        u"<Capability Min=\"20\" Max=\"29\" Preset=\"StrobeFrequency\" Res1=\"1.39\">x</Capability>"_s,
+        C::Strobe, true, Speed::Constant, 1.39);
+    row("fast to slow", "Shutter", capability(3, 131, "StrobeFastToSlow", "Strobe"), C::Strobe,
+        true, Speed::FastToSlow);
+    row("a frequency in the text", "Shutter", capability(30, 39, {}, "Strobe 5 Hz"), C::Strobe,
+        false, Speed::Constant, 5);
+    row("closed by text", "Shutter", capability(0, 9, {}, "Blackout"), C::ShutterClosed, false);
+    row("a colour wheel's open slot", "Colour", capability(0, 9, {}, "Open"), C::WheelSlot, false,
+        Speed::Unspecified, 0, true);
+    row("a split slot", "Colour",
+        u"<Capability Min=\"0\" Max=\"9\" Preset=\"ColorDoubleMacro\" Res1=\"#ff0000\" Res2=\"#0000ff\">Red/blue</Capability>"_s,
+        C::WheelSlot, true, Speed::Unspecified, 0, false, 2);
+    row("a rainbow is no slot, whatever its preset", "Colour",
+        capability(200, 255, "ColorMacro", "Rainbow"), C::WheelScroll, false);
+    row("a gobo wheel's open position", "Gobo", capability(0, 9, "ShutterOpen", "Open"),
+        C::WheelSlot, true, Speed::Unspecified, 0, true);
+}
+
+void TestQlcImport::capabilitiesInNeutralWords()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, xml);
+    QFETCH(int, kind);
+    QFETCH(bool, marked);
+    QFETCH(int, speed);
+    QFETCH(double, hertz);
+    QFETCH(bool, open);
+    QFETCH(int, colours);
+
+    const Definition definition
+        = readSnippet(definitionXml(groupChannel(group + u" wheel"_s, group, 0, xml)));
+    QVERIFY(!definition.channels.first().capabilities.isEmpty());
+    const Capability &c = definition.channels.first().capabilities.first();
+    QCOMPARE(int(c.kind), kind);
+    QCOMPARE(c.marked, marked);
+    QCOMPARE(int(c.speed), speed);
+    QCOMPARE(c.frequencyAtMin, hertz);
+    QCOMPARE(c.open, open);
+    QCOMPARE(c.colours.size(), colours);
+}
+
 QTEST_APPLESS_MAIN(TestQlcImport)
 #include "test_qlcimport.moc"
 
@@ -770,8 +854,8 @@ QTEST_APPLESS_MAIN(TestQlcImport)
 // gobo wheel, a shutter that the file starts closed, and channels QLC+ groups loosely.
 void TestQlcImport::wheelSlotsBecomeSteps()
 {
-    const Result<QlcDefinition> read
-        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read
+        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY2(read.value.has_value(), qPrintable(read.message()));
     const Result<Fixture> result = importMode(*read.value, u"Standard"_s);
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
@@ -850,9 +934,9 @@ void TestQlcImport::safeDefaults()
 
 void TestQlcImport::firstFittingMode()
 {
-    const Result<QlcDefinition> read
-        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read
+        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY(read.value.has_value());
-    QCOMPARE(qx7::firstFittingMode(*read.value), 1);
-    QCOMPARE(qx7::firstFittingMode(readSnippet(dimmersOnly(37))), -1);
+    QCOMPARE(Import::firstFittingMode(*read.value), 1);
+    QCOMPARE(Import::firstFittingMode(readSnippet(dimmersOnly(37))), -1);
 }

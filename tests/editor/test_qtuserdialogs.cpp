@@ -1,6 +1,8 @@
 #include "qtuserdialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -53,6 +55,7 @@ private slots:
     void choiceDialog_data();
     void choiceDialog();
     void informationBox();
+    void reportBox();
     void saveChangesQuestion_data();
     void saveChangesQuestion();
 };
@@ -214,6 +217,31 @@ void TestQtUserDialogs::informationBox()
     QCOMPARE(text, notes);
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::Ok);
+}
+
+// An import's report, however long, is one box: its lines scroll, and "Copy" puts them all on
+// the clipboard.
+void TestQtUserDialogs::reportBox()
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("Channel %1 \"Gobo\": the profile has no place for \"Shake\".").arg(i);
+    QtUserDialogs dialogs;
+    QString shown;
+    QString copied;
+    Answerer answerer([&](QWidget *dialog) {
+        if (auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("importReportText")))
+            shown = text->toPlainText();
+        if (auto *copy = dialog->findChild<QPushButton *>(QStringLiteral("copyReportButton"))) {
+            QGuiApplication::clipboard()->clear();
+            copy->click();
+            copied = QGuiApplication::clipboard()->text();
+        }
+        dialog->close();
+    });
+    dialogs.showReport(lines);
+    QCOMPARE(shown, lines.join(u'\n'));
+    QCOMPARE(copied, lines.join(u'\n'));
 }
 
 void TestQtUserDialogs::saveChangesQuestion_data()
