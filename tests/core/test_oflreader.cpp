@@ -1,7 +1,9 @@
 #include "import/oflreader.h"
 
+#include "fileproperties.h"
 #include "files.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void refusals();
     void sniff_data();
     void sniff();
+    void importsSoundly_data();
+    void importsSoundly();
 };
 
 void TestOflReader::samples_data()
@@ -594,6 +598,30 @@ void TestOflReader::sniff()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, fixture);
     QCOMPARE(looksLikeOflFixture(bytes), fixture);
+}
+
+void TestOflReader::importsSoundly_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString samples = test::dataPath("ofl/fixtures");
+    const QString seeds = test::dataPath("../../fuzz/corpus/oflimport");
+    for (const QString &dir : { samples, seeds }) {
+        QDirIterator files(dir, { u"*.json"_s }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!path.endsWith(u"/manufacturers.json"_s))
+                QTest::newRow(qPrintable(QDir(dir).relativeFilePath(path))) << path;
+        }
+    }
+}
+
+// The samples and the fuzzer's seeds keep what the fuzz target checks: every mode imports into
+// a sound fixture whose pages enter and whose profile comes back whole.
+void TestOflReader::importsSoundly()
+{
+    QFETCH(QString, path);
+    const QString problem = test::oflImportProblem(test::readFile(path));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestOflReader)
