@@ -492,7 +492,10 @@ QString phraseOf(const QString &type, const QJsonObject &json, const Capability 
         const QString fog = json.value("fogType"_L1).toString();
         return (fog.isEmpty() ? u"Fog"_s : fog) + u" output"_s;
     }
-    if (!c.name.isEmpty())
+    // A slot that shakes or turns is no plain slot: its text says so.
+    if (type == u"WheelShake")
+        return (c.name.isEmpty() ? u"Wheel"_s : c.name) + u" shaking"_s + speedWords();
+    if (!c.name.isEmpty() && type != u"WheelSlotRotation")
         return c.name;
     // A turning thing says which way it turns: negative speeds run counter-clockwise.
     QString turning;
@@ -503,7 +506,9 @@ QString phraseOf(const QString &type, const QJsonObject &json, const Capability 
         const double sign = (speed ? speed->value : 0) + (end ? end->value : 0);
         turning = sign < 0 ? u" counter-clockwise"_s : sign > 0 ? u" clockwise"_s : QString();
     }
-    return wordsOf(type) + turning + speedWords();
+    const QString what = type == u"WheelSlotRotation" && !c.name.isEmpty() ? c.name + u" rotation"_s
+                                                                           : wordsOf(type);
+    return what + turning + speedWords();
 }
 
 Capability readCapability(const QJsonObject &json, const CapabilityContext &context)
@@ -541,6 +546,11 @@ Capability readCapability(const QJsonObject &json, const CapabilityContext &cont
         c.open = false;
     } else if (type == u"WheelRotation") {
         c.kind = CapabilityKind::WheelRotation;
+    } else if (type == u"WheelSlotRotation" && json.contains("slotNumber"_L1)) {
+        readWheelSlot(json, context, c);
+        c.kind = CapabilityKind::Rotation;
+        c.open = false;
+        c.colours.clear();
     } else if (type == u"WheelSlotRotation" || type == u"PanContinuous" || type == u"TiltContinuous"
         || type == u"PrismRotation" || type == u"Rotation" || type == u"BladeSystemRotation") {
         c.kind = CapabilityKind::Rotation;
