@@ -33,7 +33,8 @@ Definition readSample(const char *name)
 // members of one "modes" array); more top-level members may follow.
 QByteArray fixtureJson(const QString &channels, const QString &modes, const QString &more = {})
 {
-    return uR"({"$schema": "https://raw.githubusercontent.com/OpenLightingProject/open-fixture-library/master/schemas/fixture.json",
+    return uR"({"$schema": "https://raw.githubusercontent.com/OpenLightingProject/)"
+           uR"(open-fixture-library/master/schemas/fixture.json",
  "name": "Snippet", "categories": ["Other"], %3
  "availableChannels": {%1},
  "modes": [%2]})"_s.arg(channels, modes, more.isEmpty() ? QString() : more + u',')
@@ -287,10 +288,12 @@ void TestOflReader::capabilities_data()
                             << CapabilityKind::ShutterClosed << true << Speed::Unspecified << 0.0
                             << 0;
     QTest::newRow("strobe in Hz")
-        << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", "speedStart": "1Hz", "speedEnd": "25Hz")"_s
+        << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", )"
+           uR"("speedStart": "1Hz", "speedEnd": "25Hz")"_s
         << CapabilityKind::Strobe << true << Speed::SlowToFast << 25.0 << 0;
     QTest::newRow("strobe fast to slow")
-        << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", "speedStart": "fast", "speedEnd": "slow")"_s
+        << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", )"
+           uR"("speedStart": "fast", "speedEnd": "slow")"_s
         << CapabilityKind::Strobe << true << Speed::FastToSlow << 0.0 << 0;
     QTest::newRow("one speed in bpm")
         << uR"("type": "StrobeSpeed", "speed": "120bpm")"_s << CapabilityKind::Speed << true
@@ -349,7 +352,8 @@ void TestOflReader::channelKinds_data()
               {"dmxRange": [201, 255], "type": "ShutterStrobe", "shutterEffect": "Strobe"}]})"_s
         << ChannelKind::Intensity << Emitter::None;
     QTest::newRow("strobe with an open start")
-        << uR"({"capabilities": [{"dmxRange": [0, 9], "type": "ShutterStrobe", "shutterEffect": "Open"},
+        << uR"({"capabilities": [
+              {"dmxRange": [0, 9], "type": "ShutterStrobe", "shutterEffect": "Open"},
               {"dmxRange": [10, 255], "type": "Intensity"}]})"_s
         << ChannelKind::Intensity << Emitter::None;
     QTest::newRow("reset among nothing")
@@ -395,7 +399,8 @@ void TestOflReader::fineResolution_data()
     QTest::addColumn<int>("fineDefault");
 
     const QString ranges16 = uR"("capabilities": [
-        {"dmxRange": [0, 33791], "type": "Iris", "openPercentStart": "100%", "openPercentEnd": "4%"},
+        {"dmxRange": [0, 33791], "type": "Iris",
+         "openPercentStart": "100%", "openPercentEnd": "4%"},
         {"dmxRange": [33792, 65535], "type": "Iris", "openPercent": "4%"}])"_s;
     QTest::newRow("16-bit values")
         << uR"({"fineChannelAliases": ["C fine"], "defaultValue": 33793, %1})"_s.arg(ranges16)
@@ -510,7 +515,8 @@ void TestOflReader::switchingTakesDefault()
          "switchChannels": {"Speed / Sensitivity": "Program speed"}},
         {"dmxRange": [128, 255], "type": "Effect", "effectName": "Sound", "soundControlled": true,
          "switchChannels": {"Speed / Sensitivity": "Sensitivity"}}]},
-      "Program speed": {"capability": {"type": "EffectSpeed", "speedStart": "slow", "speedEnd": "fast"}},
+      "Program speed": {"capability":
+        {"type": "EffectSpeed", "speedStart": "slow", "speedEnd": "fast"}},
       "Sensitivity": {"capability": {"type": "Maintenance"}})"_s;
     const Result<Definition> read = readOflFixture(
         fixtureJson(
@@ -553,7 +559,8 @@ void TestOflReader::refusals_data()
         R"({"name": "ts60", "redirectTo": "cameo/ts-60-rgbw", "reason": "FixtureRenamed"})")
                               << u"\"cameo/ts-60-rgbw\""_s;
     QTest::newRow("profile JSON") << QByteArray(
-        R"({"format": 1, "name": "SPOT", "channels": [{"index": 0, "label": "Pan", "value": 128}]})")
+        R"({"format": 1, "name": "SPOT",
+            "channels": [{"index": 0, "label": "Pan", "value": 128}]})")
                                   << u"ldf build"_s;
     QTest::newRow("no modes") << fixtureJson(
         u"\"D\": {\"capability\": {\"type\": \"Intensity\"}}"_s, {})
