@@ -115,8 +115,9 @@ private:
         }
     }
 
-    // Inside an object at its '{': moves to the value of member `name`.
-    bool enterMember(QLatin1StringView name)
+    // Inside an object at its '{': gives `visit` each member's key, with the position at the
+    // member's value, until `visit` returns true; whether it did.
+    template <typename Visit> bool walkMembers(Visit visit)
     {
         skipBlanks();
         if (m_at >= m_json.size() || m_json[m_at] != '{')
@@ -130,7 +131,7 @@ private:
             skipBlanks();
             ++m_at; // ':'
             skipBlanks();
-            if (key == name)
+            if (visit(key))
                 return true;
             skipValue();
             skipBlanks();
@@ -140,26 +141,19 @@ private:
         }
     }
 
+    bool enterMember(QLatin1StringView name)
+    {
+        return walkMembers([name](const QString &key) { return key == name; });
+    }
+
     QStringList memberKeys()
     {
         QStringList keys;
-        skipBlanks();
-        if (m_at >= m_json.size() || m_json[m_at] != '{')
-            return keys;
-        ++m_at;
-        while (true) {
-            skipBlanks();
-            if (m_at >= m_json.size() || m_json[m_at] != '"')
-                return keys;
-            keys << decoded(stringToken());
-            skipBlanks();
-            ++m_at; // ':'
-            skipValue();
-            skipBlanks();
-            if (m_at >= m_json.size() || m_json[m_at] != ',')
-                return keys;
-            ++m_at;
-        }
+        walkMembers([&keys](const QString &key) {
+            keys << key;
+            return false;
+        });
+        return keys;
     }
 
     QByteArrayView m_json;
