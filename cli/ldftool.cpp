@@ -333,7 +333,7 @@ bool isTerminal(FILE *stream)
     return isatty(fileno(stream)) == 1;
 }
 
-// Imports modes of QLC+ fixture definitions: of each file the named mode, every mode that fits,
+// Imports modes of fixture definitions of any format the import reads: of each file the named mode, every mode that fits,
 // or the first that fits (and says which). With one profile to write or none, as before: the
 // channel table, or one file. With a directory, one profile per mode, named after the file and
 // the mode, and one line per profile written or mode refused. Any refusal gives exit status 1.
@@ -479,15 +479,16 @@ int dispatch(const QStringList &arguments)
         "  export FILE -o OUT.qxf\n"
         "                      Writes the profile as a QLC+ fixture definition of one mode\n"
         "                      (docs/qlc-export.md).\n"
-        "  import FILE.qxf [--mode NAME] [-o OUT.LDF]\n"
-        "                      Starts a fixture from a mode of a QLC+ fixture definition (the\n"
-        "                      first mode of 36 channels or fewer without --mode). Prints its\n"
-        "                      channel table, or saves it to OUT as \"Save\" does. What became\n"
-        "                      Generic Channel, and why, goes to the error stream.\n"
-        "  import FILE.qxf... [--mode NAME | --all-modes] --into DIR\n"
+        "  import DEF [--mode NAME] [-o OUT.LDF]\n"
+        "                      Starts a fixture from a mode of a fixture definition (QLC+ .qxf;\n"
+        "                      docs/import.md) (the first mode of 36 channels or fewer without\n"
+        "                      --mode). Prints its channel table, or saves it to OUT as \"Save\"\n"
+        "                      does. The import report, everything of the definition that did\n"
+        "                      not reach the profile, goes to the error stream.\n"
+        "  import DEF... [--mode NAME | --all-modes] --into DIR\n"
         "                      Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
         "                      prints one line per profile written or mode refused.\n"
-        "  import --list FILE.qxf...\n"
+        "  import --list DEF...\n"
         "                      Prints each mode and its channel count, tab-separated.\n"
         "\n"
         "A FILE or OUT of \"-\" is standard input or standard output.\n"
@@ -522,7 +523,7 @@ int dispatch(const QStringList &arguments)
         QStringLiteral("command"), QStringLiteral("check, show, resave, build, export or import."));
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
+        QStringLiteral("Profile files; for import, fixture definitions (docs/import.md)."),
         QStringLiteral("FILE..."));
 
     if (!parser.parse(arguments))
