@@ -840,6 +840,8 @@ private:
         int depth);
     int nothingChannel();
     int add(Channel channel);
+    int addChannel(
+        const QString &key, const Source &source, const QSet<QString> &modeKeys, int depth);
     Channel channelOf(const QString &key, const Source &source) const;
     void addSwitches(const QJsonObject &json, const QString &trigger);
     QStringList repeatFor(const QJsonValue &value) const;
@@ -1057,6 +1059,21 @@ int Reader::add(Channel channel)
     return int(m_definition.channels.size()) - 1;
 }
 
+// A fine channel comes with its coarse channel; a coarse key that leads nowhere (a template
+// without "$pixelKey", say) leaves the fine channel without one.
+int Reader::addChannel(
+    const QString &key, const Source &source, const QSet<QString> &modeKeys, int depth)
+{
+    Channel channel = channelOf(key, source);
+    if (channel.fine.byte > 0
+        && (channel.fine.coarse == key || channelFor(channel.fine.coarse, modeKeys, depth + 1) < 0))
+        channel.fine.coarse.clear();
+    // Resolving the coarse channel may have reached this one already.
+    if (const auto it = m_index.constFind(key); it != m_index.cend())
+        return *it;
+    return add(channel);
+}
+
 int Reader::nothingChannel()
 {
     // Keys in the file are never empty, so the empty key is free for the unused slots.
@@ -1075,7 +1092,7 @@ int Reader::channelFor(const QString &key, const QSet<QString> &modeKeys, int de
     if (depth > MaxSwitchDepth)
         return -1;
     if (m_sources.contains(key))
-        return add(channelOf(key, m_sources.value(key)));
+        return addChannel(key, m_sources.value(key), modeKeys, depth);
     if (const auto it = m_switches.constFind(key); it != m_switches.cend())
         return switchedChannel(key, key, *it, {}, modeKeys, depth);
     for (const Template &t : std::as_const(m_templates)) {
@@ -1087,7 +1104,7 @@ int Reader::channelFor(const QString &key, const QSet<QString> &modeKeys, int de
             return switchedChannel(key, t.pattern, { trigger }, *pixel, modeKeys, depth);
         }
         if (const auto source = sourceOf(key))
-            return add(channelOf(key, *source));
+            return addChannel(key, *source, modeKeys, depth);
     }
     return -1;
 }
