@@ -34,6 +34,7 @@ QString lineOf(const ReportEntry &entry, const QString &fileName)
     case What::ChannelsCut:
         return Msg::reportChannelsCut(entry.detail, entry.count);
     case What::PageRefused:
+    case What::SourceLoss:
         return entry.detail;
     }
     return entry.detail;

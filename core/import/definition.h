@@ -216,6 +216,35 @@ struct Mode
     bool operator==(const Mode &) const = default;
 };
 
+// What did not reach the profile, and why: every part of the source the import had to change
+// or leave out, one entry each, in channel order (entries of the whole fixture first).
+struct ReportEntry
+{
+    enum class What : unsigned char {
+        NoName,          // the model's name cannot be stored
+        Undescribed,     // the mode names a channel the source does not describe: Generic
+        NoCounterpart,   // nothing of the controller fits the channel: Generic
+        Surplus,         // a limit of the fixture refused the attribute: Generic; detail: the line
+        NoStrobeRange,   // a shutter with no strobe range: 0 to 255
+        SlotsBeyondTable, // wheel slots beyond the steps of a table; count: how many
+        SlotsNotFitted,  // a further gobo wheel's slots that found no step; count: how many
+        SplitSlotSkipped, // split colours: not a step; detail: the slot's text
+        MeaningNotHeld,  // a capability the profile cannot hold; detail: its text
+        ChannelsCut,     // channels beyond a limit; count: how many, detail: which limit
+        SourceLoss,      // a reader's own: what the source says that the description cannot;
+                         // detail: the whole line
+        PageRefused,     // a derived page could not be entered; detail: the refusal's message
+    };
+
+    What what;
+    int channel = 0;      // 1-based channel of the mode; 0 for the whole fixture
+    QString channelName;  // as the mode names it
+    int count = 0;
+    QString detail;
+
+    bool operator==(const ReportEntry &) const = default;
+};
+
 // What a fixture library file describes. A reader's result has at least one mode; every mode
 // slot refers to a channel of this definition or to none (-1).
 struct Definition
@@ -228,35 +257,13 @@ struct Definition
     QStringList categories; // the source's types or categories: "Moving Head", "Hazer" …
     QList<Channel> channels;
     QList<Mode> modes;
+    // What the reader could not carry into this description (a switching channel's other
+    // meanings, a matrix cut short …); the mapping puts these at the head of every mode's
+    // report. `channel` 0, or the channel's position in a mode when the reader knows it only
+    // for one mode.
+    QList<ReportEntry> losses;
 
     bool operator==(const Definition &) const = default;
-};
-
-// What did not reach the profile, and why: every part of the source the import had to change
-// or leave out, one entry each, in channel order (entries of the whole fixture first).
-struct ReportEntry
-{
-    enum class What : unsigned char {
-        NoName,          // the model's name cannot be stored
-        Undescribed,     // the mode names a channel the source does not describe: Generic
-        NoCounterpart,   // nothing of the controller fits the channel: Generic
-        Surplus,         // a limit of the fixture refused the attribute: Generic; detail: why
-        NoStrobeRange,   // a shutter with no strobe range: 0 to 255
-        SlotsBeyondTable, // wheel slots beyond the steps of a table; count: how many
-        SlotsNotFitted,  // a further gobo wheel's slots that found no step; count: how many
-        SplitSlotSkipped, // split colours: not a step; detail: the slot's text
-        MeaningNotHeld,  // a capability the profile cannot hold; detail: its text
-        ChannelsCut,     // channels beyond a limit; count: how many
-        PageRefused,     // a derived page could not be entered; detail: the refusal's message
-    };
-
-    What what;
-    int channel = 0;      // 1-based channel of the mode; 0 for the whole fixture
-    QString channelName;  // as the mode names it
-    int count = 0;
-    QString detail;
-
-    bool operator==(const ReportEntry &) const = default;
 };
 
 struct Report

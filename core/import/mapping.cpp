@@ -552,6 +552,7 @@ void ModeImport::typeWheelSteps()
 
 Fixture ModeImport::run()
 {
+    m_report.entries = m_definition.losses;
     const QString name = fixtureName(m_definition);
     if (name.isEmpty() || m_fixture.setName(name).refused())
         m_report.entries << ReportEntry{ReportEntry::What::NoName, 0, {}, 0, {}};

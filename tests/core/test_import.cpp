@@ -343,17 +343,19 @@ void TestImport::reportNamesWhatIsLost()
     };
     Definition definition = definitionOf(channels);
     definition.modes[0].channels << ModeSlot{-1, u"Ghost"_s};
+    definition.losses << ReportEntry{W::SourceLoss, 0, {}, 0, u"What the reader dropped."_s};
     Report report;
     const Result<Fixture> result = importMode(definition, 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
-    QCOMPARE(whatOf(report), (QList<W>{W::SlotsBeyondTable, W::MeaningNotHeld, W::SlotsNotFitted,
-                                       W::NoCounterpart, W::Undescribed}));
-    QCOMPARE(report.entries[0].count, 6);
-    QCOMPARE(report.entries[1].detail, u"\"Rainbow\""_s);
+    QCOMPARE(whatOf(report), (QList<W>{W::SourceLoss, W::SlotsBeyondTable, W::MeaningNotHeld,
+                                       W::SlotsNotFitted, W::NoCounterpart, W::Undescribed}));
+    QCOMPARE(report.lines().first(), u"What the reader dropped."_s);
+    QCOMPARE(report.entries[1].count, 6);
+    QCOMPARE(report.entries[2].detail, u"\"Rainbow\""_s);
     // The first wheel's 20 slots, then the second's 19 (its open slot is the shared row): 15
     // find no row of the 24.
-    QCOMPARE(report.entries[2].channel, 3);
-    QCOMPARE(report.entries[2].count, 15);
+    QCOMPARE(report.entries[3].channel, 3);
+    QCOMPARE(report.entries[3].count, 15);
     QCOMPARE(column(result.value->gobo, 1).size(), 24);
     QCOMPARE(result.notes, report.lines());
     Fixture saved = *result.value;
