@@ -2,14 +2,35 @@
 #include "profilefixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QTest>
 
 using namespace qx7;
 using namespace qx7::test;
 
 // Inputs that once broke what the fuzz targets check, each kept in tests/data/regressions with
-// the story in its README: profiles (.LDF), QLC+ definitions (.qxf) and JSON documents for
-// `ldf build` (.json).
+// the story in its README: profiles (.LDF), QLC+ definitions (.qxf), and JSON documents for
+// `ldf build` or OFL fixtures (.json). The README's Target column says which property a file
+// is held to, as two kinds share the .json suffix.
+namespace {
+
+// The Target column of the file's row in tests/data/regressions/README.md; empty when the file
+// has no row.
+QString regressionTarget(const QString &fileName)
+{
+    const QStringList lines = QString::fromUtf8(readFile(dataPath("regressions/README.md")))
+                                  .split(u'\n');
+    for (const QString &line : lines) {
+        const QStringList cells = line.split(u'|');
+        if (cells.size() > 3 && cells[1].trimmed() == fileName)
+            return cells[2].trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
 class TestRegressions : public QObject
 {
     Q_OBJECT
@@ -36,9 +57,17 @@ void TestRegressions::inputsThatOnceBrokeAProperty()
     QFETCH(QString, path);
     const QByteArray bytes = readFile(path);
     QVERIFY(!bytes.isEmpty());
-    const QString problem = path.endsWith(QStringLiteral(".qxf"))  ? qlcImportProblem(bytes)
-                            : path.endsWith(QStringLiteral(".json")) ? jsonProblem(bytes)
-                                                                     : profileProblem(bytes);
+    const QString target = regressionTarget(QFileInfo(path).fileName());
+    using Property = QString (*)(const QByteArray &);
+    const QHash<QString, Property> properties {
+        { QStringLiteral("profilereader"), &profileProblem },
+        { QStringLiteral("qlcimport"), &qlcImportProblem },
+        { QStringLiteral("profilejson"), &jsonProblem },
+        { QStringLiteral("oflimport"), &oflImportProblem },
+    };
+    QVERIFY2(properties.contains(target),
+        qPrintable(QStringLiteral("no known target in the README: \"%1\"").arg(target)));
+    const QString problem = properties.value(target)(bytes);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
