@@ -1,6 +1,7 @@
 #include "ldftool.h"
 
 #include "console.h"
+#include "findcommand.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -456,6 +457,12 @@ int dispatch(const QStringList &arguments)
         "                      prints one line per profile written or mode refused.\n"
         "  import --list FILE.qxf...\n"
         "                      Prints each mode and its channel count, tab-separated.\n"
+        "  find WORDS... [--all] [--json] [--in FOLDER]...\n"
+        "                      Searches the fixture library (QLC+, the Open Fixture Library,\n"
+        "                      the user's folders) and prints one matching mode per line:\n"
+        "                      source, maker, model, mode, channels and file, tab-separated.\n"
+        "                      Only modes of 36 channels or fewer without --all; --in\n"
+        "                      searches FOLDER instead. Exit status 1 when nothing matches.\n"
         "\n"
         "A FILE or OUT of \"-\" is standard input or standard output.\n"
         "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."));
@@ -485,8 +492,15 @@ int dispatch(const QStringList &arguments)
     parser.addOption(listOption);
     parser.addOption(allModesOption);
     parser.addOption(intoOption);
+    const QCommandLineOption allOption(
+        QStringLiteral("all"), QStringLiteral("find: modes of more than 36 channels as well."));
+    const QCommandLineOption inOption(QStringLiteral("in"),
+        QStringLiteral("find: search <folder> instead of the library (repeatable)."),
+        QStringLiteral("folder"));
+    parser.addOption(allOption);
+    parser.addOption(inOption);
     parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("check, show, resave, build, export or import."));
+        QStringLiteral("command"), QStringLiteral("check, show, resave, build, export, import or find."));
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QStringLiteral("Profile files; for import, a QLC+ fixture definition (.qxf)."),
@@ -511,6 +525,8 @@ int dispatch(const QStringList &arguments)
     const bool hasInto = parser.isSet(intoOption);
     if ((hasMode || list || allModes) && command != QLatin1StringView("import"))
         return usageError(QStringLiteral("--mode, --list and --all-modes belong to import."));
+    if ((parser.isSet(allOption) || parser.isSet(inOption)) && command != QLatin1StringView("find"))
+        return usageError(QStringLiteral("--all and --in belong to find."));
     try {
         const bool quiet = parser.isSet(quietOption);
         if (quiet && command != QLatin1StringView("check"))
@@ -560,6 +576,16 @@ int dispatch(const QStringList &arguments)
             if (json)
                 return usageError(QStringLiteral("export takes no --json."));
             return exportQlc(files.first(), outputName);
+        }
+        if (command == QLatin1StringView("find")) {
+            if (files.isEmpty())
+                return usageError(QStringLiteral("find needs at least one word."));
+            if (hasOutput || hasInto)
+                return usageError(QStringLiteral("find takes no --output or --into."));
+            return find({.words = files,
+                .all = parser.isSet(allOption),
+                .json = json,
+                .folders = parser.values(inOption)});
         }
         if (command == QLatin1StringView("import")) {
             if (files.isEmpty())
