@@ -105,20 +105,25 @@ class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
     using ConsoleReporter::ConsoleReporter;
-    std::map<std::string, double> medians; // real time in microseconds
+    // Median real and process CPU time of each benchmark, in microseconds.
+    std::map<std::string, std::pair<double, double>> medians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
-                && !run.error_occurred)
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
+                || run.error_occurred)
+                continue;
+            const double toMicroseconds = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            medians[run.run_name.function_name] = { run.GetAdjustedRealTime() * toMicroseconds,
+                run.GetAdjustedCPUTime() * toMicroseconds };
         }
     }
 };
 
-void printTargets(const std::map<std::string, double> &medians, qsizetype fixtures)
+void printTargets(
+    const std::map<std::string, std::pair<double, double>> &medians, qsizetype fixtures)
 {
     struct Target
     {
@@ -136,7 +141,11 @@ void printTargets(const std::map<std::string, double> &medians, qsizetype fixtur
     };
     const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
     std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
-    std::printf("\nLibrary figures (medians of %d repetitions, real time)\n", Repetitions);
+    // On a machine busy with other work the real time is what a user waits, the CPU time what
+    // the work itself costs; the target is judged on real time.
+    std::printf(
+        "\nLibrary figures (medians of %d repetitions; judged on real time)\n", Repetitions);
+    std::printf("  %-44s %12s %12s %10s\n", "", "real", "CPU", "target");
     for (const Target &t : targets) {
         const auto found = medians.find(t.benchmark);
         if (found == medians.end()) {
@@ -147,10 +156,11 @@ void printTargets(const std::map<std::string, double> &medians, qsizetype fixtur
                     summary, "%s\tnot run\t<= %.0f ms\t-\n", t.what.c_str(), t.limit / 1000);
             continue;
         }
-        const double real = found->second / t.divisor;
+        const double real = found->second.first / t.divisor;
+        const double cpu = found->second.second / t.divisor;
         const char *verdict = real <= t.limit ? "met" : "MISSED";
-        std::printf("  %-44s %9.3f ms   <= %.0f ms  %s\n", t.what.c_str(), real / 1000,
-            t.limit / 1000, verdict);
+        std::printf("  %-44s %9.3f ms %9.3f ms   <= %.0f ms  %s\n", t.what.c_str(), real / 1000,
+            cpu / 1000, t.limit / 1000, verdict);
         if (summary)
             std::fprintf(summary, "%s\t%.3f ms\t<= %.0f ms\t%s\n", t.what.c_str(), real / 1000,
                 t.limit / 1000, verdict);
@@ -193,7 +203,11 @@ int main(int argc, char **argv)
              benchmark::RegisterBenchmark("IndexWarm", IndexWarm)->Iterations(3),
              benchmark::RegisterBenchmark("SearchTyped", SearchTyped),
              benchmark::RegisterBenchmark("SearchOneLetter", SearchOneLetter) }) {
-        b->Repetitions(Repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+        b->Repetitions(Repetitions)
+            ->ReportAggregatesOnly(true)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
     MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                   : benchmark::ConsoleReporter::OO_None);

@@ -236,6 +236,8 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
             [](const Found &a, const Found &b) { return a.path < b.path; });
     }
 
+    // Unchanged files come from the cache; the others are read. Reading one file after the
+    // other meets the first search's target (bench/README.md), so it is done on one core.
     QList<Known> known;
     known.reserve(found.size());
     for (const Found &file : found) {
@@ -257,7 +259,7 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
             }
         }
         one->entry.source = file.source;
-        known << *one;
+        known << std::move(*one);
     }
 
     for (const Known &file : std::as_const(known)) {
