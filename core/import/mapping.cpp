@@ -130,14 +130,14 @@ int strobeRank(const Capability &c)
     return NoRank;
 }
 
-// Whether two capabilities, the second right after the first in DMX order, strobe alike.
+// Whether the second capability, right after the first in DMX order, goes on with its steps:
+// both strobe at one speed each ("1 Hz", "1.39 Hz" …). Two sweeps side by side ("slow to fast
+// in zone 1", "slow to fast in all zones") stay two runs.
 bool continuesRun(const Capability &previous, const Capability &next)
 {
-    if (next.min > previous.max + 1 || next.kind != previous.kind || next.random != previous.random)
-        return false;
-    if (previous.speed == Speed::Constant || next.speed == Speed::Constant)
-        return previous.speed == next.speed;
-    return previous.speed == next.speed;
+    return next.min <= previous.max + 1 && next.kind == previous.kind
+        && next.random == previous.random && previous.speed == Speed::Constant
+        && next.speed == Speed::Constant;
 }
 
 Speed directionOf(const QList<const Capability *> &run)
@@ -576,6 +576,9 @@ Fixture ModeImport::run()
         return m_fixture;
     }
     typeWheelSteps();
+    // The wheels are reported once all their steps are placed; the report reads by channel.
+    std::stable_sort(m_report.entries.begin(), m_report.entries.end(),
+                     [](const ReportEntry &a, const ReportEntry &b) { return a.channel < b.channel; });
     return m_fixture;
 }
 

@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -441,7 +442,7 @@ void fromPreset(Capability &c, const QlcCapability &raw, ChannelKind channelKind
     c.speed = speedOfPreset(preset);
     if (equalsIgnoringCase(preset, "ShutterOpen")) {
         c.kind = isWheel(channelKind) ? CapabilityKind::WheelSlot : CapabilityKind::ShutterOpen;
-        c.open = true;
+        c.open = isWheel(channelKind);
     } else if (equalsIgnoringCase(preset, "ShutterClose")) {
         c.kind = CapabilityKind::ShutterClosed;
     } else if (equalsIgnoringCase(preset, "StrobeFreqRange")) {
@@ -489,6 +490,27 @@ void fromPreset(Capability &c, const QlcCapability &raw, ChannelKind channelKind
     }
 }
 
+// The speed a strobe's text gives: "slow to fast", "fast - slow", "5 Hz" (one speed), "1 Hz -
+// 20 Hz" (a sweep).
+void readFrequencies(Capability &c, const QString &lowerText)
+{
+    static const QRegularExpression hertz(QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*hz\\b"));
+    QList<double> found;
+    for (const QRegularExpressionMatch &match : hertz.globalMatch(lowerText))
+        found << match.captured(1).replace(u',', u'.').toDouble();
+    if (found.size() == 1) {
+        c.speed = Speed::Constant;
+        c.frequencyAtMin = c.frequencyAtMax = found.first();
+    } else if (found.size() == 2 && found[0] != found[1]) {
+        c.frequencyAtMin = found[0];
+        c.frequencyAtMax = found[1];
+        c.speed = found[0] < found[1] ? Speed::SlowToFast : Speed::FastToSlow;
+    } else if (hasWord(lowerText, "slow") && hasWord(lowerText, "fast")) {
+        c.speed = lowerText.indexOf(u"slow") < lowerText.indexOf(u"fast") ? Speed::SlowToFast
+                                                                           : Speed::FastToSlow;
+    }
+}
+
 // A capability without a preset: what its text says, never marked.
 void fromText(Capability &c, const QlcCapability &raw, ChannelKind channelKind)
 {
@@ -521,9 +543,7 @@ void fromText(Capability &c, const QlcCapability &raw, ChannelKind channelKind)
                && !hasWord(text, "open|close|closed|off|no|blackout")) {
         c.kind = CapabilityKind::Strobe;
         c.random = hasWord(text, "random");
-        if (hasWord(text, "slow") && hasWord(text, "fast"))
-            c.speed = text.indexOf(u"slow") < text.indexOf(u"fast") ? Speed::SlowToFast
-                                                                     : Speed::FastToSlow;
+        readFrequencies(c, text);
     } else if (hasWord(text, "close|closed|blackout") && !hasWord(text, "open|strob*|flash*")) {
         c.kind = CapabilityKind::ShutterClosed;
     }
