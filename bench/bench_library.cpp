@@ -1,19 +1,24 @@
-// The fixture library on this machine: the QLC+ fixture library where it is installed and the
-// Open Fixture Library copy of the source tree, indexed cold (no cache: every file read) and
-// warm (from the cache, as every later opening of the library window and `ldf find` does), and
-// searched as the user types. Prints Google Benchmark's table, then the medians against the
-// targets; a library that is missing is left out with a message.
+// Time of importing a whole fixture library as `ldf import --all-modes --into` does, without the
+// disk writes: every definition read, every mode of 1 to 36 channels turned into a fixture,
+// checked as "Save" checks it and made into profile bytes. Prints Google Benchmark's table, then
+// the medians against the targets.
+//
+// The Open Fixture Library is found in QX7_OFL_FIXTURES, in data/ofl/fixtures of the source tree,
+// or in ../shared/ofl/fixtures beside it; without it the figure is "not run".
 
-#include "library/libraryindex.h"
-#include "library/librarysearch.h"
-#include "library/librarysources.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+
+#include "model/catalogue.h"
+#include "profile/profilewriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -23,147 +28,130 @@
 namespace {
 
 using namespace qx7;
-using namespace Qt::StringLiterals;
+using namespace qx7::Import;
 
 constexpr int Repetitions = 5;
 
-QList<LibrarySource> &sources()
+struct Library
 {
-    static QList<LibrarySource> list;
-    return list;
-}
+    const char *name;
+    QString folder; // empty when not found
+    QStringList paths; // every file a format reads, sorted
+};
 
-QString &cachePath()
+QString firstFolder(const QStringList &candidates)
 {
-    static QString path;
-    return path;
-}
-
-// What a user types, word by word as the keys come.
-const QStringList &typed()
-{
-    static const QStringList searches { u"p"_s, u"pa"_s, u"par"_s, u"par r"_s, u"par rgbw"_s,
-        u"clay sharpy"_s, u"robe 16ch"_s, u"moving head"_s, u"chauvet"_s, u"generic dimmer"_s };
-    return searches;
-}
-
-void IndexCold(benchmark::State &state)
-{
-    qsizetype entries = 0;
-    for (auto _ : state) {
-        LibraryIndex index;
-        index.build(sources(), QString());
-        entries = index.entries().size();
-        benchmark::DoNotOptimize(entries);
+    for (const QString &folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
     }
-    state.counters["fixtures"] = double(entries);
+    return {};
 }
 
-// The index from the cache and the search made ready over it: all a window opening waits for.
-void IndexWarm(benchmark::State &state)
+Library library(const char *name, const QStringList &candidates)
 {
-    for (auto _ : state) {
-        LibraryIndex index;
-        index.build(sources(), cachePath());
-        const LibrarySearch search(index.entries());
-        benchmark::DoNotOptimize(search.entries().size());
-        if (index.counts().read != 0)
-            state.SkipWithError("the cache was not used");
+    Library found { name, firstFolder(candidates), {} };
+    if (found.folder.isEmpty())
+        return found;
+    QDirIterator it(found.folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (formatForSuffix(path) && !path.endsWith(QStringLiteral("/manufacturers.json")))
+            found.paths << path;
     }
+    std::sort(found.paths.begin(), found.paths.end());
+    return found;
 }
 
-const LibrarySearch &searchOverAll()
+const Library &ofl()
 {
-    static const LibrarySearch search = [] {
-        LibraryIndex index;
-        index.build(sources(), cachePath());
-        return LibrarySearch(index.entries());
-    }();
-    return search;
+    static const Library found = library("OFL",
+        { qEnvironmentVariable("QX7_OFL_FIXTURES"),
+            QStringLiteral(QX7_SOURCE_DIR "/data/ofl/fixtures"),
+            QStringLiteral(QX7_SOURCE_DIR "/../shared/ofl/fixtures") });
+    return found;
 }
 
-// One search per keystroke; the figure is the slowest of the typed searches.
-void SearchTyped(benchmark::State &state)
+void ImportLibrary(benchmark::State &state, const Library *lib)
 {
-    const LibrarySearch &search = searchOverAll();
-    for (auto _ : state) {
-        for (const QString &words : typed())
-            benchmark::DoNotOptimize(search.find(words).size());
+    if (lib->paths.isEmpty()) {
+        state.SkipWithError("library not found");
+        return;
     }
-    state.SetItemsProcessed(state.iterations() * typed().size());
-}
-
-// A single common letter: the most matches to rank.
-void SearchOneLetter(benchmark::State &state)
-{
-    const LibrarySearch &search = searchOverAll();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(search.find(u"a").size());
+    qint64 modes = 0;
+    for (auto _ : state) {
+        modes = 0;
+        for (const QString &path : lib->paths) {
+            const Result<Definition> read = readDefinition(path);
+            if (!read.value)
+                continue;
+            for (int m = 0; m < read.value->modes.size(); ++m) {
+                const qsizetype count = read.value->modes[m].channels.size();
+                if (count < 1 || count > MaxChannels)
+                    continue;
+                const Result<Fixture> imported = importMode(*read.value, m);
+                if (!imported.value || ProfileWriter::validate(*imported.value).refused())
+                    continue;
+                benchmark::DoNotOptimize(ProfileWriter::buildProfile(*imported.value));
+                ++modes;
+            }
+        }
+    }
+    state.counters["files"] = double(lib->paths.size());
+    state.counters["modes"] = double(modes);
 }
 
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
     using ConsoleReporter::ConsoleReporter;
-    // Median real and process CPU time of each benchmark, in microseconds.
+
+    // Median real and CPU time of each benchmark, in seconds.
     std::map<std::string, std::pair<double, double>> medians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
-                || run.error_occurred)
-                continue;
-            const double toMicroseconds = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            medians[run.run_name.function_name] = { run.GetAdjustedRealTime() * toMicroseconds,
-                run.GetAdjustedCPUTime() * toMicroseconds };
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
+                && !run.error_occurred)
+                medians[run.run_name.function_name]
+                    = { run.GetAdjustedRealTime() / 1000, run.GetAdjustedCPUTime() / 1000 };
         }
     }
 };
 
-void printTargets(
-    const std::map<std::string, std::pair<double, double>> &medians, qsizetype fixtures)
+// The import is one thread's work, so its CPU time is what a user waits for on an idle machine;
+// it is judged on that, and real time is printed beside it (other processes inflate it).
+void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
 {
     struct Target
     {
-        std::string what;
+        const char *what;
         const char *benchmark;
-        double limit; // microseconds
-        double divisor;
+        double limit; // seconds
     };
-    const std::string size = std::to_string(fixtures) + " fixtures";
     const Target targets[] = {
-        { "library index, cold (" + size + ")", "IndexCold", 1000000.0, 1.0 },
-        { "library index, warm (" + size + ")", "IndexWarm", 100000.0, 1.0 },
-        { "library search, per typed search", "SearchTyped", 5000.0, double(typed().size()) },
-        { "library search, one letter", "SearchOneLetter", 5000.0, 1.0 },
+        { "import the OFL library", "ImportLibrary/OFL", 2.0 },
     };
     const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
     std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
-    // On a machine busy with other work the real time is what a user waits, the CPU time what
-    // the work itself costs; the target is judged on real time.
-    std::printf(
-        "\nLibrary figures (medians of %d repetitions; judged on real time)\n", Repetitions);
-    std::printf("  %-44s %12s %12s %10s\n", "", "real", "CPU", "target");
+    std::printf("\nLibrary imports (medians of %d runs; judged on CPU time)\n", Repetitions);
+    std::printf("  %-32s %10s %10s %8s\n", "", "real", "CPU", "target");
     for (const Target &t : targets) {
         const auto found = medians.find(t.benchmark);
         if (found == medians.end()) {
-            std::printf(
-                "  %-44s %12s   <= %.0f ms  not run\n", t.what.c_str(), "-", t.limit / 1000);
+            std::printf("  %-32s %10s %10s %6.1f s  not run\n", t.what, "-", "-", t.limit);
             if (summary)
-                std::fprintf(
-                    summary, "%s\tnot run\t<= %.0f ms\t-\n", t.what.c_str(), t.limit / 1000);
+                std::fprintf(summary, "%s\tnot run\t<= %.1f s\t-\n", t.what, t.limit);
             continue;
         }
-        const double real = found->second.first / t.divisor;
-        const double cpu = found->second.second / t.divisor;
-        const char *verdict = real <= t.limit ? "met" : "MISSED";
-        std::printf("  %-44s %9.3f ms %9.3f ms   <= %.0f ms  %s\n", t.what.c_str(), real / 1000,
-            cpu / 1000, t.limit / 1000, verdict);
+        const auto [real, cpu] = found->second;
+        const char *verdict = cpu <= t.limit ? "met" : "MISSED";
+        std::printf("  %-32s %8.2f s %8.2f s %6.1f s  %s\n", t.what, real, cpu, t.limit, verdict);
         if (summary)
-            std::fprintf(summary, "%s\t%.3f ms\t<= %.0f ms\t%s\n", t.what.c_str(), real / 1000,
-                t.limit / 1000, verdict);
+            std::fprintf(summary, "%s\t%.2f s CPU (%.2f s real)\t<= %.1f s\t%s\n", t.what, cpu,
+                real, t.limit, verdict);
     }
     if (summary)
         std::fclose(summary);
@@ -177,42 +165,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-
-    for (const QString &folder : LibrarySources::qlcSystemFolders()) {
-        if (QFileInfo(folder).isDir())
-            sources() << LibrarySource { LibrarySource::Kind::QlcSystem, u"QLC+"_s, folder };
-    }
-    if (sources().isEmpty())
-        std::printf("The QLC+ fixture library is not installed (Debian: qlcplus-data): left "
-                    "out.\n");
-    const QString ofl = QStringLiteral(QX7_SOURCE_DIR "/data/ofl");
-    if (QFileInfo(ofl).isDir())
-        sources() << LibrarySource { LibrarySource::Kind::Ofl, u"OFL"_s, ofl };
-    else
-        std::printf("No Open Fixture Library copy in %s: left out.\n", qPrintable(ofl));
-
-    QTemporaryDir cacheFolder;
-    cachePath() = cacheFolder.filePath(u"library-index"_s);
-    LibraryIndex first;
-    first.build(sources(), cachePath());
-    std::printf("Indexed %lld fixtures from %lld files; %lld files or folders cannot be read.\n",
-        qlonglong(first.entries().size()), qlonglong(first.counts().read),
-        qlonglong(first.problems().size()));
-
-    for (auto *b : { benchmark::RegisterBenchmark("IndexCold", IndexCold)->Iterations(1),
-             benchmark::RegisterBenchmark("IndexWarm", IndexWarm)->Iterations(3),
-             benchmark::RegisterBenchmark("SearchTyped", SearchTyped),
-             benchmark::RegisterBenchmark("SearchOneLetter", SearchOneLetter) }) {
-        b->Repetitions(Repetitions)
-            ->ReportAggregatesOnly(true)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    std::printf("OFL library: %s (%lld files)\n",
+        ofl().folder.isEmpty() ? "not found" : qPrintable(ofl().folder),
+        static_cast<long long>(ofl().paths.size()));
+    benchmark::RegisterBenchmark("ImportLibrary/OFL", ImportLibrary, &ofl())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(Repetitions)
+        ->ReportAggregatesOnly(true);
     MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                   : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printTargets(reporter.medians, first.entries().size());
+    printTargets(reporter.medians);
     return 0;
 }

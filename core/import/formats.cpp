@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "oflreader.h"
 #include "qlcreader.h"
 
 #include "model/messages.h"
@@ -20,6 +21,8 @@ constexpr qint64 MiB = 1024 * 1024;
 const auto Formats = std::to_array<Format>({
     {QLatin1StringView("QLC+"), QLatin1StringView("QLC+ fixture definitions (*.qxf)"),
      QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB},
+    {QLatin1StringView("OFL"), QLatin1StringView("Open Fixture Library fixtures (*.json)"),
+     QLatin1StringView("json"), &looksLikeOflFixture, &readOflFixture, 16 * MiB},
 });
 
 } // namespace

@@ -115,6 +115,7 @@ private slots:
     void importRefusalsWriteNothing_data();
     void importRefusalsWriteNothing();
     void importIntoDirectory();
+    void importOflIntoDirectory();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
     void failedWritesAreErrors_data();
@@ -696,6 +697,36 @@ void TestLdf::buildRefusesAsSaveDoes()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, u"ldf: "_s + Refusal{Reason::NameEmpty}.message() + u'\n');
     QVERIFY(!QFileInfo::exists(out));
+}
+
+// Open Fixture Library fixtures go through the same command: each fitting mode is saved, a
+// fixture whose only mode is too large and a JSON profile given in place of a fixture are refused.
+void TestLdf::importOflIntoDirectory()
+{
+    QTemporaryDir dir;
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    const QString profileJson = dir.filePath(u"spot.json"_s);
+    const Run shown = ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")});
+    QVERIFY(writeFile(profileJson, shown.out.toUtf8()));
+    const QString par = dataPath("ofl/fixtures/rockville/rockpar50.json");
+    const QString hazer = dataPath("ofl/fixtures/smoke-factory/tour-hazer-ii.json");
+    const QString tube = dataPath("ofl/fixtures/eurolite/led-dmx-pixel-tube-16-rgb-ip20.json");
+    const Run run
+        = ldf({u"import"_s, u"--all-modes"_s, u"--into"_s, into, par, hazer, tube, profileJson});
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 1);
+    const QString line = u"%1: mode \"%2\": %3\n"_s;
+    const QString saved = line.arg(par, u"6 Channel"_s, into + u"/rockpar50__6-Channel.LDF"_s)
+                          + line.arg(par, u"3 Channel"_s, into + u"/rockpar50__3-Channel.LDF"_s)
+                          + line.arg(hazer, u"2ch"_s, into + u"/tour-hazer-ii__2ch.LDF"_s);
+    QVERIFY2(run.out.startsWith(saved + tube + u": refused"_s), qPrintable(run.out));
+    QVERIFY2(run.err.contains(profileJson) && run.err.contains(u"ldf build"_s),
+             qPrintable(run.err));
+    const QStringList written = QDir(into).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(written.size(), 3);
+    for (const QString &file : written)
+        QCOMPARE(ldf({u"check"_s, QDir(into).filePath(file)}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

@@ -7,16 +7,18 @@
 #include "profile/profilewriter.h"
 #include "import/formats.h"
 #include "import/mapping.h"
+#include "import/oflreader.h"
 #include "import/qlcreader.h"
 #include "tables/pageentry.h"
 #include "text/gbktext.h"
 #include "throughprofile.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-// What must hold for any bytes opened as a profile or imported as a QLC+ definition. The fuzz
+// What must hold for any bytes opened as a profile or imported as a fixture definition. The fuzz
 // targets run these on whatever the fuzzer makes up; the regression test runs them on the inputs
 // that once broke one. Each returns what broke, or an empty string.
 namespace qx7::test {
@@ -148,21 +150,49 @@ inline QString profileProblem(const QByteArray &bytes)
     return resaveProblem(opened);
 }
 
-// Any bytes imported as a QLC+ definition: refused with a message naming the file, or every mode
-// (up to 16: more tell nothing new) becomes a fixture within the channel table's limits that the
-// three derived pages accept, and whose profile, once it passes the save checks, comes back whole.
-inline QString qlcImportProblem(const QByteArray &bytes)
+// What every reader's definition must hold: at least one mode, every slot referring to one of
+// its channels or to none, ranges and defaults within 0..255, fine roles naming a channel.
+inline QString definitionProblem(const Import::Definition &definition)
 {
-    const QString fileName = QStringLiteral("fuzz.qxf");
-    const Result<Import::Definition> read = Import::readQlcDefinition(bytes, fileName);
-    if (!read.value) {
-        return read.message().contains(fileName)
-                   ? QString()
-                   : QStringLiteral("a refusal does not name the file");
-    }
-    const Import::Definition &definition = *read.value;
     if (definition.modes.isEmpty())
         return QStringLiteral("a definition without modes is read");
+    QSet<QString> keys;
+    for (const Import::Channel &channel : definition.channels)
+        keys.insert(channel.key);
+    for (const Import::Channel &channel : definition.channels) {
+        if (channel.defaultValue && (*channel.defaultValue < 0 || *channel.defaultValue > 255))
+            return QStringLiteral("channel \"%1\" defaults to %2")
+                .arg(channel.key)
+                .arg(*channel.defaultValue);
+        if (!channel.fine.coarse.isEmpty() && !keys.contains(channel.fine.coarse))
+            return QStringLiteral("channel \"%1\" is the fine byte of no channel").arg(channel.key);
+        for (const Import::Capability &c : channel.capabilities) {
+            const bool none = c.min == -1 && c.max == -1;
+            if (!none && !(0 <= c.min && c.min <= c.max && c.max <= 255))
+                return QStringLiteral("channel \"%1\" has the range %2 to %3")
+                    .arg(channel.key)
+                    .arg(c.min)
+                    .arg(c.max);
+        }
+    }
+    for (const Import::Mode &mode : definition.modes) {
+        for (const Import::ModeSlot &slot : mode.channels) {
+            if (slot.channel < -1 || slot.channel >= definition.channels.size())
+                return QStringLiteral("mode \"%1\" refers to channel %2")
+                    .arg(mode.name)
+                    .arg(slot.channel);
+        }
+    }
+    return {};
+}
+
+// A definition's modes imported (up to 16: more tell nothing new): each becomes a fixture within
+// the channel table's limits that the three derived pages accept, and whose profile, once it
+// passes the save checks, comes back whole.
+inline QString importedModesProblem(const Import::Definition &definition)
+{
+    if (const QString problem = definitionProblem(definition); !problem.isEmpty())
+        return problem;
     for (int m = 0; m < definition.modes.size() && m < 16; ++m) {
         const Result<Fixture> imported = Import::importMode(definition, int(m));
         if (!imported.value)
@@ -170,15 +200,15 @@ inline QString qlcImportProblem(const QByteArray &bytes)
         Fixture fixture = *imported.value;
         const QString mode = QStringLiteral("mode %1: ").arg(m + 1);
         for (const QString &problem :
-             {soundFixtureProblem(fixture), channelLimitsProblem(fixture)}) {
+            { soundFixtureProblem(fixture), channelLimitsProblem(fixture) }) {
             if (!problem.isEmpty())
                 return mode + problem;
         }
-        if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState{}))
+        if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState {}))
             return mode + QStringLiteral("no channels, or a remembered file");
-        for (const Result<Page> &entry :
-             {enterColourMix(fixture, Origin::PageButton), enterGoboShow(fixture, Origin::PageButton),
-              enterCmyWheel(fixture, Origin::PageButton)}) {
+        for (const Result<Page> &entry : { enterColourMix(fixture, Origin::PageButton),
+                 enterGoboShow(fixture, Origin::PageButton),
+                 enterCmyWheel(fixture, Origin::PageButton) }) {
             if (!entry.value || entry.refused())
                 return mode + QStringLiteral("a derived page refuses: ") + entry.message();
         }
@@ -190,6 +220,32 @@ inline QString qlcImportProblem(const QByteArray &bytes)
             return mode + problem;
     }
     return {};
+}
+
+// Any bytes read by `read` (a reader of formats.h): refused with a message naming the file, or a
+// definition whose modes import as importedModesProblem requires.
+inline QString definitionImportProblem(const QByteArray &bytes, const QString &fileName,
+    Result<Import::Definition> (*read)(const QByteArray &, const QString &))
+{
+    const Result<Import::Definition> definition = read(bytes, fileName);
+    if (!definition.value) {
+        return definition.message().contains(fileName)
+            ? QString()
+            : QStringLiteral("a refusal does not name the file");
+    }
+    return importedModesProblem(*definition.value);
+}
+
+// Any bytes imported as a QLC+ definition.
+inline QString qlcImportProblem(const QByteArray &bytes)
+{
+    return definitionImportProblem(bytes, QStringLiteral("fuzz.qxf"), &Import::readQlcDefinition);
+}
+
+// Any bytes imported as an Open Fixture Library fixture.
+inline QString oflImportProblem(const QByteArray &bytes)
+{
+    return definitionImportProblem(bytes, QStringLiteral("fuzz.json"), &Import::readOflFixture);
 }
 
 } // namespace qx7::test
