@@ -174,6 +174,9 @@ std::optional<Known> readFile(const Found &found)
     if (!looksLikeDefinition(found.path))
         return std::nullopt;
     const Result<Import::Definition> read = Import::readDefinition(found.path);
+    // A file that only names another fixture of its library: that one is indexed.
+    if (read.refusal && read.refusal->reason == Reason::DefinitionElsewhere)
+        return std::nullopt;
     if (!read.value) {
         known.problem = read.message();
         return known;

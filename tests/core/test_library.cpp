@@ -130,6 +130,11 @@ void TestLibrary::search_data()
     QTest::newRow("maker and model") << u"clay sharpy"_s << true << QStringList { sharpy };
     QTest::newRow("any order, any case") << u"SHARPY clay"_s << true << QStringList { sharpy };
     QTest::newRow("words run together") << u"claypaky"_s << true << QStringList { sharpy };
+    QTest::newRow("an OFL fixture, words run together")
+        << u"ts60 cameo"_s << true
+        << QStringList {
+               u"Cameo TS 60 RGBW: 3-channel, 4-channel, 5-channel, 7-channel, 13-channel"_s
+           };
     QTest::newRow("a word's start") << u"shar"_s << true << QStringList { sharpy };
     QTest::newRow("not inside a word") << u"arpy"_s << true << QStringList {};
     QTest::newRow("channel count picks the mode")
@@ -186,9 +191,14 @@ void TestLibrary::indexHoldsModesAndProfiles()
     QVERIFY(!byName.isEmpty());
     QCOMPARE(search.entries()[byName.front().entry].file, profile->file);
 
-    // Six definitions and the profile; neither the broken file nor the notes are fixtures.
-    QCOMPARE(index.entries().size(), 7);
+    // Seven definitions and the profile; the broken file, the notes and the OFL file that only
+    // names another fixture are none.
+    QCOMPARE(index.entries().size(), 8);
     QVERIFY(!entryOf(index, u"notes.qxf"_s));
+    QVERIFY(!entryOf(index, u"ts60.json"_s));
+    const LibraryEntry *ofl = entryOf(index, u"ts-60-rgbw.json"_s);
+    QVERIFY(ofl);
+    QCOMPARE(ofl->format, u"OFL"_s);
 }
 
 void TestLibrary::brokenFileNamedOnce()
@@ -202,7 +212,7 @@ void TestLibrary::brokenFileNamedOnce()
         QCOMPARE(index.problems().size(), 1);
         QVERIFY2(index.problems().front().contains(u"Broken-Wash.qxf"_s),
             qPrintable(index.problems().front()));
-        QCOMPARE(index.entries().size(), 7);
+        QCOMPARE(index.entries().size(), 8);
     }
 }
 
@@ -233,7 +243,7 @@ void TestLibrary::cacheReusedAndChangedFilesRead()
     cold.build(sources, cachePath);
     QCOMPARE(cold.counts().reused, 0);
     const int files = cold.counts().read;
-    QCOMPARE(files, 9); // every file with a known suffix, fixture or not
+    QCOMPARE(files, 11); // every file with a known suffix, fixture or not
     QVERIFY(QFileInfo::exists(cachePath));
 
     LibraryIndex warm;
