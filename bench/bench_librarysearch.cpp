@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "medianreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -101,27 +103,6 @@ void SearchOneLetter(benchmark::State &state)
         benchmark::DoNotOptimize(search.find(u"a").size());
 }
 
-class MedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    using ConsoleReporter::ConsoleReporter;
-    // Median real and process CPU time of each benchmark, in microseconds.
-    std::map<std::string, std::pair<double, double>> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
-                || run.error_occurred)
-                continue;
-            const double toMicroseconds = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            medians[run.run_name.function_name] = { run.GetAdjustedRealTime() * toMicroseconds,
-                run.GetAdjustedCPUTime() * toMicroseconds };
-        }
-    }
-};
-
 void printTargets(
     const std::map<std::string, std::pair<double, double>> &medians, qsizetype fixtures)
 {
@@ -209,8 +190,9 @@ int main(int argc, char **argv)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     }
-    MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                  : benchmark::ConsoleReporter::OO_None);
+    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
+            ? benchmark::ConsoleReporter::OO_Color
+            : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printTargets(reporter.medians, first.entries().size());

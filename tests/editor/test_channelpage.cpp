@@ -274,7 +274,7 @@ void TestChannelPage::tabFollowsChannels()
     // Then the page bar, without the disabled button of this page, and round again.
     expected << QStringLiteral("colourMixButton") << QStringLiteral("cmyWheelButton")
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
-             << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
+             << QStringLiteral("libraryButton") << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
              << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
