@@ -3,6 +3,7 @@
 // medians against the editor's targets.
 
 #include "fullfixture.h"
+#include "medianreporter.h"
 
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
@@ -150,28 +151,6 @@ void registerAll(bool ownRepetitions)
     add("EnterCmyWheel", EnterPage<Page::CmyWheel>);
 }
 
-// The console table as usual, keeping each benchmark's median real time in microseconds.
-class MedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    // Median real and CPU time of each benchmark, in microseconds.
-    std::map<std::string, std::pair<double, double>> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
-                && !run.error_occurred) {
-                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                       run.GetAdjustedCPUTime()};
-            }
-        }
-    }
-};
-
 void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
 {
     struct Target
@@ -236,8 +215,9 @@ int main(int argc, char **argv)
         return 1;
     }
     registerAll(ownRepetitions);
-    MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                                                  : benchmark::ConsoleReporter::OO_None);
+    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
+            ? benchmark::ConsoleReporter::OO_Color
+            : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printTargets(reporter.medians);

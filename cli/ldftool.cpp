@@ -2,6 +2,8 @@
 
 #include "bulkwriter.h"
 #include "console.h"
+#include "findcommand.h"
+#include "findcommand.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -539,6 +541,14 @@ int runImport(const Invocation &call)
     return import(call.files, request);
 }
 
+int runFind(const Invocation &call)
+{
+    return find({ .words = call.files,
+        .all = call.has(Option::All),
+        .json = call.has(Option::Json),
+        .folders = call.folders });
+}
+
 // "a, b and c"
 QString listed(const QStringList &words)
 {
@@ -563,6 +573,9 @@ const QList<OptionInfo> &options()
         { Option::AllModes, { u"all-modes"_s }, {}, u"every mode of 36 channels or fewer."_s },
         { Option::Into, { u"into"_s }, u"folder"_s,
             u"write each profile into <folder> (import: one per mode)."_s },
+        { Option::All, { u"all"_s }, {}, u"modes of more than 36 channels as well."_s },
+        { Option::In, { u"in"_s }, u"folder"_s,
+            u"search <folder> instead of the library (repeatable)."_s },
     };
     return table;
 }
@@ -611,6 +624,14 @@ const QList<Command> &commands()
                     u"Prints each mode and its channel count, tab-separated."_s } },
             { Option::Mode, Option::List, Option::AllModes, Option::Output, Option::Into }, {}, 1,
             -1, runImport },
+        { u"find"_s,
+            { { u"find WORDS... [--all] [--json] [--in FOLDER]..."_s,
+                u"Searches the fixture library (QLC+, the Open Fixture Library,\n"
+                u"the user's folders) and prints one matching mode per line:\n"
+                u"source, maker, model, mode, channels and file, tab-separated.\n"
+                u"Only modes of 36 channels or fewer without --all; --in\n"
+                u"searches FOLDER instead. Exit status 1 when nothing matches."_s } },
+            { Option::All, Option::Json, Option::In }, {}, 1, -1, runFind, u"word"_s },
     };
     return table;
 }
@@ -627,7 +648,8 @@ QString optionName(Option option)
 QString helpDescription()
 {
     QString text = u"Checks, shows, re-saves, builds, exports and imports fixture profiles\n"
-                   u"(.LDF) of the Orvia QX7 controller.\n\nCommands:\n"_s;
+                   u"(.LDF) of the Orvia QX7 controller, and finds fixtures in the library.\n"
+                   u"\nCommands:\n"_s;
     for (const Command &command : commands()) {
         for (const CommandUsage &usage : command.usages) {
             text += u"  "_s + usage.synopsis + u'\n';
@@ -663,8 +685,8 @@ QString optionNeedsValue(Option option)
 QString fileCountWrong(const Command &command)
 {
     if (command.mostFiles == 1)
-        return u"%1 takes exactly one file."_s.arg(command.name);
-    return u"%1 needs at least one file."_s.arg(command.name);
+        return u"%1 takes exactly one %2."_s.arg(command.name, command.operand);
+    return u"%1 needs at least one %2."_s.arg(command.name, command.operand);
 }
 
 int usageError(const QString &why)
@@ -710,7 +732,7 @@ int dispatch(const QStringList &arguments)
         names << command.name;
     parser.addPositionalArgument(u"command"_s, u"one of "_s + names.join(u", "_s) + u'.');
     parser.addPositionalArgument(u"files"_s,
-        u"Profile files; for import, fixture definitions (docs/import.md)."_s, u"FILE..."_s);
+        u"Profile files; for import, fixture definitions (docs/import.md); for find, words."_s, u"FILE..."_s);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -741,8 +763,9 @@ int dispatch(const QStringList &arguments)
                 return usageError(optionRequired(*command, info.id));
             continue;
         }
-        const QString value = parser.value(parserOptions[o]);
-        if (!info.valueName.isEmpty() && value.isEmpty())
+        const QStringList values = parser.values(parserOptions[o]);
+        const QString value = values.isEmpty() ? QString() : values.last();
+        if (!info.valueName.isEmpty() && (values.isEmpty() || values.contains(QString())))
             return usageError(optionNeedsValue(info.id));
         call.given << info.id;
         if (info.id == Option::Output)
@@ -751,6 +774,8 @@ int dispatch(const QStringList &arguments)
             call.into = value;
         else if (info.id == Option::Mode)
             call.mode = value;
+        else if (info.id == Option::In)
+            call.folders = values;
     }
     const qsizetype fileCount = call.files.size();
     if (fileCount < command->leastFiles

@@ -9,11 +9,11 @@ namespace qx7::cli {
 // Exit codes of ldf.
 enum Exit { Success = 0, Failure = 1, Usage = 2 };
 
-// Runs ldf with its arguments (the program name first): check, show, resave or import.
+// Runs ldf with its arguments (the program name first): one of commands().
 int run(const QStringList &arguments);
 
 // The options a command may take.
-enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into };
+enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into, All, In };
 
 struct OptionInfo
 {
@@ -31,6 +31,7 @@ struct Invocation
     QString output;
     QString into;
     QString mode;
+    QStringList folders; // each --in
 
     bool has(Option option) const { return given.contains(option); }
 };
@@ -53,6 +54,7 @@ struct Command
     int leastFiles = 1;
     int mostFiles = -1; // -1: any number
     int (*run)(const Invocation &) = nullptr;
+    QString operand = QStringLiteral("file"); // what its arguments are, as a usage error names them
 };
 
 const QList<OptionInfo> &options();

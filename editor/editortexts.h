@@ -51,6 +51,56 @@ inline QString openTip()
     return QStringLiteral("Open a profile or import a QLC+ fixture definition");
 }
 inline QString saveTip() { return QStringLiteral("Save the profile"); }
+inline QString libraryButton() { return QStringLiteral("Library . . ."); }
+inline QString libraryTip()
+{
+    return QStringLiteral("Find a fixture in the QLC+ and Open Fixture libraries and import it");
+}
+
+// The library window
+inline QString libraryTitle() { return QStringLiteral("Fixture library"); }
+inline QString librarySearchHint()
+{
+    return QStringLiteral("Maker, model, mode or kind, e.g. \"robe 16ch\"");
+}
+inline QString libraryFitsOnly() { return QStringLiteral("&Fits the controller (36 channels or fewer)"); }
+inline QString libraryAddFolder() { return QStringLiteral("&Add folder . . ."); }
+inline QString libraryImport() { return QStringLiteral("&Import"); }
+inline QString libraryClose() { return QStringLiteral("Close"); }
+inline QString libraryMaker() { return QStringLiteral("Maker"); }
+inline QString libraryModel() { return QStringLiteral("Model"); }
+inline QString librarySource() { return QStringLiteral("Source"); }
+inline QString libraryModes() { return QStringLiteral("Modes"); }
+inline QString libraryModesHeading() { return QStringLiteral("Modes (Alt+Up, Alt+Down)"); }
+inline QString libraryPreviewHeading() { return QStringLiteral("What the import makes"); }
+inline QString libraryMatches(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 fixture") : QStringLiteral("%1 fixtures").arg(count);
+}
+inline QString libraryModeLine(const QString &mode, int channels)
+{
+    return QStringLiteral("%1 \u2014 %2 channels").arg(mode, QString::number(channels));
+}
+inline QString libraryProfileMode(int channels)
+{
+    return QStringLiteral("Profile \u2014 %1 channels").arg(channels);
+}
+inline QString libraryTooManyChannels() { return QStringLiteral("more than 36 channels"); }
+inline QString libraryUnreadable(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 file or folder of the library cannot be read:")
+                      : QStringLiteral("%1 files or folders of the library cannot be read:").arg(count);
+}
+inline QString libraryEmpty()
+{
+    return QStringLiteral("The library is empty: no QLC+ fixture library, no Open Fixture Library "
+                          "copy and no folder of your own was found. Add a folder.");
+}
+inline QString previewChannels() { return QStringLiteral("Channels"); }
+inline QString previewSteps() { return QStringLiteral("Steps"); }
+inline QString previewReport() { return QStringLiteral("Import report"); }
+inline QString previewNothingLost() { return QStringLiteral("Everything of the mode reaches the profile."); }
+inline QString chooseLibraryFolder() { return QStringLiteral("Add a folder to the library"); }
 inline QString saveAsTip() { return QStringLiteral("Save the profile to another file"); }
 
 // Channel table

@@ -7,10 +7,12 @@
 #include "fixturehistory.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
+#include "librarywindow.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/userdialogs.h"
+#include "library/libraryindex.h"
 #include "tables/pageentry.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
 #include <QListWidget>
@@ -142,6 +145,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     connect(m_pageBar, &PageBar::pageRequested, this, &MainWindow::pageRequested);
     connect(m_pageBar, &PageBar::openRequested, this, &MainWindow::openProfile);
+    connect(m_pageBar, &PageBar::libraryRequested, this, &MainWindow::showLibrary);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
 
@@ -207,21 +211,89 @@ bool MainWindow::openNamedProfile(const QString &path)
     return openFile(path);
 }
 
+void MainWindow::setLibrarySources(const QList<LibrarySource> &sources, const QString &cachePath)
+{
+    m_librarySources = sources;
+    m_libraryCachePath = cachePath;
+}
+
+void MainWindow::indexLibrary()
+{
+    // The first index reads every file, which takes a moment; later ones read what changed.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LibraryIndex index;
+    if (m_librarySources)
+        index.build(*m_librarySources, m_libraryCachePath);
+    else
+        index.build(LibrarySources::all(), LibraryIndex::defaultCachePath());
+    m_libraryWindow->setLibrary(
+        std::make_shared<const LibrarySearch>(index.entries()), index.problems());
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showLibrary()
+{
+    commitEdits();
+    recordChange();
+    if (!m_libraryWindow) {
+        m_libraryWindow = new LibraryWindow(this);
+        connect(m_libraryWindow, &LibraryWindow::importRequested, this,
+            &MainWindow::importFromLibrary);
+        connect(m_libraryWindow, &LibraryWindow::addFolderRequested, this,
+            &MainWindow::addLibraryFolder);
+    }
+    indexLibrary();
+    m_libraryWindow->open();
+    m_libraryWindow->searchBox()->selectAll();
+    m_libraryWindow->searchBox()->setFocus();
+}
+
+void MainWindow::addLibraryFolder()
+{
+    const std::optional<QString> folder = m_dialogs.askFolder(Text::chooseLibraryFolder());
+    if (!folder)
+        return;
+    if (m_librarySources)
+        m_librarySources->append(
+            LibrarySource{LibrarySource::Kind::Folder, QDir(*folder).dirName(), *folder});
+    else
+        LibrarySources::addUserFolder(*folder);
+    indexLibrary();
+}
+
+void MainWindow::importFromLibrary(const QString &file, int mode)
+{
+    const bool definition = ProfileCommands::isDefinitionFile(file);
+    if (!mayReplaceFixture(definition ? Text::beforeImporting() : Text::beforeOpening()))
+        return; // the window stays, with its search
+    m_libraryWindow->accept();
+    const bool opened = definition
+                            ? ProfileCommands::importDefinitionMode(m_fixture, m_dialogs, file, mode)
+                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, file);
+    finishOpen(opened, definition);
+}
+
 bool MainWindow::openFile(const QString &path)
+{
+    const bool definition = ProfileCommands::isDefinitionFile(path);
+    const bool opened = definition
+        ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
+        : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    finishOpen(opened, definition);
+    return opened;
+}
+
+void MainWindow::finishOpen(bool opened, bool imported)
 {
     // An open or import is a step of its own; after a refused one, whatever did change is an
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
-    const bool qlc = ProfileCommands::isDefinitionFile(path);
-    const bool opened = qlc ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
-                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
     if (opened) {
         m_copyName.clear();
-        m_history->recordReplacement(qlc ? FixtureHistory::Replacement::Unsaved
-                                         : FixtureHistory::Replacement::Saved);
+        m_history->recordReplacement(imported ? FixtureHistory::Replacement::Unsaved
+                                              : FixtureHistory::Replacement::Saved);
     } else
         recordChange();
     showOpenedFixture();
-    return opened;
 }
 
 void MainWindow::pageRequested(Page target)

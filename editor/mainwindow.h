@@ -1,9 +1,12 @@
 #pragma once
 
+#include "library/librarysources.h"
 #include "model/fixture.h"
 #include "model/page.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -17,6 +20,7 @@ class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
 class FixtureHistory;
+class LibraryWindow;
 class PageBar;
 class UserDialogs;
 
@@ -46,6 +50,14 @@ public:
     // a file dropped on the window come this way; unsaved work is asked about first.
     bool openNamedProfile(const QString &path);
 
+    // Where the library window searches and keeps its index; the user's sources and cache
+    // folder unless set.
+    void setLibrarySources(const QList<LibrarySource> &sources, const QString &cachePath);
+    // The library window (Ctrl+L, "Library . . ."): indexes the sources, refreshing what changed,
+    // and shows the window with its search box ready for typing.
+    void showLibrary();
+    LibraryWindow *libraryWindow() const { return m_libraryWindow; }
+
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +76,8 @@ private:
     void showOpenedFixture();
     // Opens or imports the file once the work may go: the step, then the fixture shown.
     bool openFile(const QString &path);
+    // After an open or import (`imported`) that `opened` the file or was refused.
+    void finishOpen(bool opened, bool imported);
     // New: the fixture as at start-up, on the main page.
     void newFixture();
     void undo();
@@ -83,6 +97,10 @@ private:
     void showNotice(const QString &text);
     QString workName() const;
     void addShortcuts();
+    // Enter in the library window: as "Open . . ." once the file and its mode are chosen.
+    void importFromLibrary(const QString &file, int mode);
+    void addLibraryFolder();
+    void indexLibrary();
 
     // A double-click in the check list: enters the page of the problem, as its button does,
     // and puts the keyboard on its box or cell.
@@ -111,6 +129,9 @@ private:
     DerivedPage *m_goboShowPage = nullptr;
     CheckPanel *m_checkPanel = nullptr;
     Page m_current = Page::Main;
+    std::optional<QList<LibrarySource>> m_librarySources;
+    QString m_libraryCachePath;
+    LibraryWindow *m_libraryWindow = nullptr;
 };
 
 } // namespace qx7

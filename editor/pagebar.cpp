@@ -60,6 +60,8 @@ PageBar::PageBar(QWidget *parent)
     } commands[] = {
         {Text::openButton(), Text::openTip(), "openButton", 105,
          QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested},
+        {Text::libraryButton(), Text::libraryTip(), "libraryButton", 105,
+         QKeySequence(Qt::CTRL | Qt::Key_L), &PageBar::libraryRequested},
         {Text::saveButton(), Text::saveTip(), "saveButton", 105,
          QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
         {Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,

@@ -9,8 +9,8 @@ class QPushButton;
 
 namespace qx7 {
 
-// The bar every page carries: the four page buttons, which Ctrl+1 .. Ctrl+4 press, and the three
-// file commands, which Ctrl+O, Ctrl+S and Ctrl+Shift+S run as well. The current page's own button
+// The bar every page carries: the four page buttons, which Ctrl+1 .. Ctrl+4 press, and the four
+// file commands, which Ctrl+O, Ctrl+L, Ctrl+S and Ctrl+Shift+S run as well. The current page's own button
 // is disabled. The bar only reports what was pressed; the window decides.
 class PageBar : public QGroupBox
 {
@@ -20,12 +20,13 @@ public:
     explicit PageBar(QWidget *parent = nullptr);
 
     void setCurrentPage(Page page);
-    // The seven buttons from left to right, for the window's tab order.
+    // The eight buttons from left to right, for the window's tab order.
     QList<QWidget *> buttons() const;
 
 signals:
     void pageRequested(qx7::Page page);
     void openRequested();
+    void libraryRequested();
     void saveRequested();
     void saveAsRequested();
 

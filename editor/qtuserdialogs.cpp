@@ -4,6 +4,7 @@
 
 #include "import/formats.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -62,6 +63,15 @@ std::optional<QString> QtUserDialogs::askSaveFileName()
 std::optional<QString> QtUserDialogs::askOpenFileName()
 {
     return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters(Import::dialogFilters())));
+}
+
+std::optional<QString> QtUserDialogs::askFolder(const QString &title)
+{
+    // Over whatever window is active: the library window asks while it is open.
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent)
+        parent = m_parent;
+    return chosen(QFileDialog::getExistingDirectory(parent, title));
 }
 
 std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStringList &items)

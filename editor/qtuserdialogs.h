@@ -22,6 +22,7 @@ public:
     bool askOkCancel(const QString &question) override;
     std::optional<QString> askSaveFileName() override;
     std::optional<QString> askOpenFileName() override;
+    std::optional<QString> askFolder(const QString &title) override;
     std::optional<int> askChoice(const QString &question, const QStringList &items) override;
     void showInformation(const QString &message) override;
     void showReport(const QStringList &lines) override;

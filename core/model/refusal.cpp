@@ -133,6 +133,7 @@ QString Refusal::message() const
     case Reason::DefinitionUnknownFormat:
         return Msg::definitionUnknownFormat(file, text);
     case Reason::DefinitionInvalid:
+    case Reason::DefinitionElsewhere:
         return Msg::definitionInvalid(file, text);
     }
     return {};

@@ -73,6 +73,7 @@ enum class Reason : unsigned char {
     DefinitionUnreadable,    // text: why (missing, a folder, not a regular file, too large …)
     DefinitionUnknownFormat, // text: the formats that can be imported
     DefinitionInvalid,       // text: what the reader found wrong; count unused
+    DefinitionElsewhere,     // the file only names another definition of its library; text: why
 };
 
 // A refusal and what its message names. Only the fields its reason lists are used.

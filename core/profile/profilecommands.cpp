@@ -29,6 +29,23 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
     return !refused;
 }
 
+// The import of a chosen mode, its report shown once.
+bool importChosenMode(
+    Fixture &fixture, UserDialogs &dialogs, const Import::Definition &definition, int mode)
+{
+    Result<Fixture> imported = Import::importMode(definition, mode);
+    if (!imported.value) {
+        dialogs.showError(imported.message());
+        return false;
+    }
+    // The fixture is the import's as a whole: nothing of the one edited before, not even the
+    // file it came from, which "Save" would otherwise overwrite with another fixture.
+    fixture = std::move(*imported.value);
+    if (!imported.notes.isEmpty())
+        dialogs.showReport(imported.notes);
+    return true;
+}
+
 } // namespace
 
 bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &path)
@@ -44,19 +61,17 @@ bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &pat
         modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
     const std::optional<int> mode
         = dialogs.askChoice(Msg::qlcChooseMode(Import::displayName(definition)), modes);
-    if (!mode)
-        return false;
-    Result<Fixture> imported = Import::importMode(definition, *mode);
-    if (!imported.value) {
-        dialogs.showError(imported.message());
+    return mode && importChosenMode(fixture, dialogs, definition, *mode);
+}
+
+bool importDefinitionMode(Fixture &fixture, UserDialogs &dialogs, const QString &path, int mode)
+{
+    const Result<Import::Definition> read = Import::readDefinition(path);
+    if (!read.value) {
+        dialogs.showError(read.message());
         return false;
     }
-    // The fixture is the import's as a whole: nothing of the one edited before, not even the
-    // file it came from, which "Save" would otherwise overwrite with another fixture.
-    fixture = std::move(*imported.value);
-    if (!imported.notes.isEmpty())
-        dialogs.showReport(imported.notes);
-    return true;
+    return importChosenMode(fixture, dialogs, *read.value, mode);
 }
 
 bool isDefinitionFile(const QString &path)

@@ -32,6 +32,8 @@ bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &pa
 // visited before saving, and no profile is remembered, so "Save" asks for a name. A file or
 // mode that cannot be imported, or a cancelled choice, changes nothing.
 bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &path);
+// The same once the mode (its position in the file) is chosen, as in the library window.
+bool importDefinitionMode(Fixture &fixture, UserDialogs &dialogs, const QString &path, int mode);
 
 // Whether "Open . . .", a drop or the command line imports the file rather than opening it as
 // a profile: its suffix belongs to a fixture library format.

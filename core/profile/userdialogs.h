@@ -34,6 +34,13 @@ public:
     // An import's report, once, after the import: everything of the source that did not reach
     // the profile, one line each. The editor shows one scrollable box with a copy button.
     virtual void showReport(const QStringList &lines) { showInformation(lines.join(u'\n')); }
+    // A folder to add to the fixture library; nothing when cancelled. A program that cannot
+    // ask adds none.
+    virtual std::optional<QString> askFolder(const QString &title)
+    {
+        Q_UNUSED(title);
+        return std::nullopt;
+    }
     // Before the fixture is closed or replaced while it holds unsaved work: Save, Discard or
     // Cancel, Cancel being the default. A program that cannot ask keeps the work.
     virtual SaveAnswer askSaveChanges(const QString &question)

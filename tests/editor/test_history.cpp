@@ -5,6 +5,7 @@
 #include "fixturehistory.h"
 #include "model/catalogue.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -384,10 +385,15 @@ void TestHistory::pagesScrollInASmallWindow()
     QTRY_COMPARE(editor.window.size(), small);
     auto *scroller = editor.find<QScrollArea>(u"pageScroller"_s);
     QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
-    // The colour-mix grid is wider than the bar.
+    // The colour-mix grid is wider than the window: every column can be reached, the page
+    // scrolling or, where the page bar (with "Library . . .") leaves the page room enough,
+    // the grid itself.
     QTest::keyClick(&editor.window, Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(editor.window.currentPage(), Page::ColourMix);
-    QTRY_VERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+    auto *grid = editor.find<QAbstractScrollArea>(u"colourMixGrid"_s);
+    QVERIFY(grid);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->maximum() > 0
+        || grid->horizontalScrollBar()->maximum() > 0);
     editor.window.resize(editor.window.sizeHint());
     QTRY_COMPARE(scroller->verticalScrollBar()->maximum(), 0);
 }

@@ -25,11 +25,12 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
 
     QSignalSpy pages(bar, &PageBar::pageRequested);
     QSignalSpy opens(bar, &PageBar::openRequested);
+    QSignalSpy libraries(bar, &PageBar::libraryRequested);
     QSignalSpy saves(bar, &PageBar::saveRequested);
     QSignalSpy savesAs(bar, &PageBar::saveAsRequested);
-    const QList<QSignalSpy *> commands = {&opens, &saves, &savesAs};
+    const QList<QSignalSpy *> commands = {&opens, &libraries, &saves, &savesAs};
     const QList<QWidget *> buttons = bar->buttons();
-    QCOMPARE(buttons.size(), 7);
+    QCOMPARE(buttons.size(), 8);
 
     QStringList keys;
     for (int at = 0; at < buttons.size(); ++at) {
@@ -60,7 +61,8 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     };
     QCOMPARE(keys, QStringList({text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2),
                                 text(Qt::CTRL | Qt::Key_3), text(Qt::CTRL | Qt::Key_4),
-                                text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_S),
+                                text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
+                                text(Qt::CTRL | Qt::Key_S),
                                 text(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
 }
 

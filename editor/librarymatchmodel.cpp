@@ -1,0 +1,85 @@
+#include "librarymatchmodel.h"
+
+#include "editortexts.h"
+
+#include <QDir>
+
+namespace qx7 {
+
+LibraryMatchModel::LibraryMatchModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+void LibraryMatchModel::setMatches(const LibrarySearch *search, QList<LibraryMatch> matches)
+{
+    beginResetModel();
+    m_search = search;
+    m_matches = std::move(matches);
+    endResetModel();
+}
+
+const LibraryEntry *LibraryMatchModel::entry(int row) const
+{
+    if (!m_search || row < 0 || row >= m_matches.size())
+        return nullptr;
+    return &m_search->entries()[m_matches[row].entry];
+}
+
+int LibraryMatchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_matches.size());
+}
+
+int LibraryMatchModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LibraryMatchModel::data(const QModelIndex &index, int role) const
+{
+    const LibraryEntry *e = entry(index.row());
+    if (!e || !index.isValid())
+        return {};
+    if (role == Qt::ToolTipRole)
+        return QDir::toNativeSeparators(e->file);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case Maker:
+        return e->maker;
+    case Model:
+        return e->model;
+    case Source:
+        return e->source;
+    case Modes: {
+        QStringList modes;
+        for (const int m : m_matches[index.row()].modes) {
+            const LibraryMode &mode = e->modes[m];
+            modes << (mode.name.isEmpty()
+                    ? QString::number(mode.channelCount)
+                    : QStringLiteral("%1 (%2)").arg(mode.name).arg(mode.channelCount));
+        }
+        return modes.join(QStringLiteral(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant LibraryMatchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Maker:
+        return Text::libraryMaker();
+    case Model:
+        return Text::libraryModel();
+    case Source:
+        return Text::librarySource();
+    case Modes:
+        return Text::libraryModes();
+    default:
+        return {};
+    }
+}
+
+} // namespace qx7

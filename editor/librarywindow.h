@@ -1,0 +1,74 @@
+#pragma once
+
+#include "library/librarysearch.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class QTextBrowser;
+
+namespace qx7 {
+
+class LibraryMatchModel;
+
+// Finding a fixture in the library: a search box that keeps the keyboard, the matching
+// fixtures, the chosen one's modes with their channel counts, and a preview of the profile the
+// import of the chosen mode makes (channels, steps and the import report). Up, Down, Page Up and
+// Page Down in the search box move in the matches, Alt+Up and Alt+Down in the modes; Enter asks
+// for the import of the chosen mode, Escape closes. The window only asks and shows: the editor
+// imports.
+class LibraryWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LibraryWindow(QWidget *parent = nullptr);
+    ~LibraryWindow() override;
+
+    // What the library holds now, and what of it could not be read. The search typed so far
+    // stays and runs again.
+    void setLibrary(std::shared_ptr<const LibrarySearch> search, const QStringList &problems);
+
+    QLineEdit *searchBox() const { return m_searchBox; }
+    LibraryMatchModel *matchModel() const { return m_matches; }
+    // The chosen fixture and mode (position among the entry's modes); nullptr / -1 for none.
+    const LibraryEntry *chosenEntry() const;
+    int chosenMode() const;
+
+signals:
+    // Enter or Import on a mode that fits. The editor asks about unsaved work, imports and
+    // closes the window; the window stays when the user cancels.
+    void importRequested(const QString &file, int mode);
+    void addFolderRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void runSearch();
+    void showModes();
+    void showPreview();
+    void requestImport();
+    // Moves the current mode up (-1) or down (+1) to the next mode that fits.
+    void stepMode(int direction);
+
+    std::shared_ptr<const LibrarySearch> m_search;
+    QLineEdit *m_searchBox = nullptr;
+    QCheckBox *m_fitsOnly = nullptr;
+    QLabel *m_count = nullptr;
+    QTableView *m_matchView = nullptr;
+    LibraryMatchModel *m_matches = nullptr;
+    QListWidget *m_modeList = nullptr;
+    QTextBrowser *m_preview = nullptr;
+    QLabel *m_problems = nullptr;
+    QPushButton *m_importButton = nullptr;
+};
+
+} // namespace qx7

@@ -1,0 +1,323 @@
+#include "files.h"
+
+#include "library/libraryindex.h"
+#include "library/librarysearch.h"
+#include "library/librarysources.h"
+#include "library/searchtext.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qx7;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Library = test::dataPath("library");
+
+QList<LibrarySource> folderSource(const QString &path)
+{
+    return { LibrarySource { LibrarySource::Kind::Folder, QStringLiteral("tests"), path } };
+}
+
+// A copy of the small library that a test may change.
+bool copyLibrary(const QString &to)
+{
+    QDirIterator it(Library, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString target = to + u'/' + QDir(Library).relativeFilePath(from);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(from, target))
+            return false;
+    }
+    return true;
+}
+
+// "Maker Model: mode, mode" for each match, best first.
+QStringList shown(const LibrarySearch &search, const QString &words, bool fitsOnly)
+{
+    QStringList out;
+    for (const LibraryMatch &match : search.find(words, fitsOnly)) {
+        const LibraryEntry &entry = search.entries()[match.entry];
+        QStringList modes;
+        for (int m : match.modes)
+            modes << entry.modes[m].name;
+        out << QStringLiteral("%1 %2: %3").arg(entry.maker, entry.model, modes.join(u", "));
+    }
+    return out;
+}
+
+const LibraryEntry *entryOf(const LibraryIndex &index, const QString &fileName)
+{
+    for (const LibraryEntry &entry : index.entries()) {
+        if (QFileInfo(entry.file).fileName() == fileName)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void foldsText_data();
+    void foldsText();
+    void search_data();
+    void search();
+    void indexHoldsModesAndProfiles();
+    void brokenFileNamedOnce();
+    void unreadableSourceNamedMissingSkipped();
+    void cacheReusedAndChangedFilesRead();
+    void damagedCacheReadsAgain();
+    void userFoldersRemembered();
+
+private:
+    QTemporaryDir m_temp;
+    LibrarySearch m_search;
+};
+
+void TestLibrary::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    // Never the user's own settings.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_temp.filePath(u"settings"_s));
+    LibraryIndex index;
+    index.build(folderSource(Library), QString());
+    m_search = LibrarySearch(index.entries());
+}
+
+void TestLibrary::foldsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("query");
+    QTest::newRow("case and punctuation")
+        << u"Clay-Paky / SHARPY!"_s << QStringList { u"clay"_s, u"paky"_s, u"sharpy"_s }
+        << QStringList { u"clay"_s, u"paky"_s, u"sharpy"_s };
+    QTest::newRow("accents") << u"Élan Façade Über"_s
+                             << QStringList { u"elan"_s, u"facade"_s, u"uber"_s }
+                             << QStringList { u"elan"_s, u"facade"_s, u"uber"_s };
+    QTest::newRow("letters meet digits")
+        << u"MAC700 16ch"_s << QStringList { u"mac"_s, u"700"_s, u"16"_s, u"ch"_s }
+        << QStringList { u"mac700"_s, u"16ch"_s };
+    QTest::newRow("nothing but punctuation") << u" -- / "_s << QStringList {} << QStringList {};
+}
+
+void TestLibrary::foldsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, query);
+    QCOMPARE(searchWords(text), words);
+    QCOMPARE(queryWords(text), query);
+}
+
+void TestLibrary::search_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("fitsOnly");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString sharpy = u"Clay Paky Sharpy: Standard"_s;
+    QTest::newRow("maker and model") << u"clay sharpy"_s << true << QStringList { sharpy };
+    QTest::newRow("any order, any case") << u"SHARPY clay"_s << true << QStringList { sharpy };
+    QTest::newRow("words run together") << u"claypaky"_s << true << QStringList { sharpy };
+    QTest::newRow("an OFL fixture, words run together")
+        << u"ts60 cameo"_s << true
+        << QStringList {
+               u"Cameo TS 60 RGBW: 3-channel, 4-channel, 5-channel, 7-channel, 13-channel"_s
+           };
+    QTest::newRow("a word's start") << u"shar"_s << true << QStringList { sharpy };
+    QTest::newRow("not inside a word") << u"arpy"_s << true << QStringList {};
+    QTest::newRow("channel count picks the mode")
+        << u"robe 16ch"_s << true << QStringList { u"Robe Robin 600E Spot: Mode 1"_s };
+    QTest::newRow("mode name") << u"zeta extended"_s << true
+                               << QStringList { u"Zeta PAR 56 RGBW: Extended"_s };
+    QTest::newRow("category") << u"moving head 600"_s << true
+                              << QStringList { u"Robe Robin 600E Spot: Mode 1"_s };
+    QTest::newRow("whole model words first")
+        << u"par rgbw"_s << true
+        << QStringList { u"Zeta PAR 56 RGBW: Compact, Extended"_s,
+               u"Acme Parade RGBW: Standard"_s };
+    QTest::newRow("accents ignored")
+        << u"elan facade"_s << true << QStringList { u"Élan Façade 12: Standard"_s };
+    QTest::newRow("accents typed, punctuation")
+        << u"ÉLAN, façade-12!"_s << true << QStringList { u"Élan Façade 12: Standard"_s };
+    QTest::newRow("too many channels left out") << u"vector"_s << true << QStringList {};
+    QTest::newRow("all modes on request")
+        << u"robe"_s << false << QStringList { u"Robe Robin 600E Spot: Mode 1, Mode 2"_s };
+    QTest::newRow("one word matches nothing") << u"sharpy zeta"_s << true << QStringList {};
+    QTest::newRow("a broken file is no match") << u"broken wash"_s << true << QStringList {};
+}
+
+void TestLibrary::search()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, fitsOnly);
+    QFETCH(QStringList, expected);
+    QCOMPARE(shown(m_search, words, fitsOnly), expected);
+}
+
+void TestLibrary::indexHoldsModesAndProfiles()
+{
+    LibraryIndex index;
+    index.build(folderSource(Library), QString());
+    const LibraryEntry *robin = entryOf(index, u"Robe-Robin-600E-Spot.qxf"_s);
+    QVERIFY(robin);
+    QCOMPARE(robin->source, u"tests"_s);
+    QCOMPARE(robin->format, u"QLC+"_s);
+    QCOMPARE(robin->categories, QStringList { u"Moving Head"_s });
+    const QList<LibraryMode> modes { { u"Mode 1"_s, 16 }, { u"Mode 2"_s, 37 } };
+    QCOMPARE(robin->modes, modes);
+    QVERIFY(QFileInfo(robin->file).isAbsolute());
+
+    const LibraryEntry *profile = entryOf(index, u"Spot.LDF"_s);
+    QVERIFY(profile);
+    QVERIFY(profile->isProfile());
+    QCOMPARE(profile->modes.size(), 1);
+    QCOMPARE(profile->modes.front().channelCount, 9);
+    QVERIFY(!profile->model.isEmpty());
+    // The profile is found by its name as well.
+    LibrarySearch search(index.entries());
+    const QList<LibraryMatch> byName = search.find(profile->model);
+    QVERIFY(!byName.isEmpty());
+    QCOMPARE(search.entries()[byName.front().entry].file, profile->file);
+
+    // Seven definitions and the profile; the broken file, the notes and the OFL file that only
+    // names another fixture are none.
+    QCOMPARE(index.entries().size(), 8);
+    QVERIFY(!entryOf(index, u"notes.qxf"_s));
+    QVERIFY(!entryOf(index, u"ts60.json"_s));
+    const LibraryEntry *ofl = entryOf(index, u"ts-60-rgbw.json"_s);
+    QVERIFY(ofl);
+    QCOMPARE(ofl->format, u"OFL"_s);
+}
+
+void TestLibrary::brokenFileNamedOnce()
+{
+    QTemporaryDir cache;
+    const QString cachePath = cache.filePath(u"index"_s);
+    for (int run = 0; run < 2; ++run) { // cold, then from the cache
+        LibraryIndex index;
+        // The same folder twice: its files are indexed and named once.
+        index.build(folderSource(Library) + folderSource(Library), cachePath);
+        QCOMPARE(index.problems().size(), 1);
+        QVERIFY2(index.problems().front().contains(u"Broken-Wash.qxf"_s),
+            qPrintable(index.problems().front()));
+        QCOMPARE(index.entries().size(), 8);
+    }
+}
+
+void TestLibrary::unreadableSourceNamedMissingSkipped()
+{
+    const QString notAFolder = test::dataPath("minispot.qxf");
+    const QList<LibrarySource> sources {
+        { LibrarySource::Kind::QlcSystem, u"QLC+"_s, m_temp.filePath(u"no such folder"_s) },
+        { LibrarySource::Kind::Folder, u"mine"_s, notAFolder },
+    };
+    LibraryIndex index;
+    index.build(sources, QString());
+    QCOMPARE(index.problems().size(), 1);
+    QVERIFY(index.problems().front().startsWith(u"mine: "_s));
+    QVERIFY(index.problems().front().contains(QDir::toNativeSeparators(notAFolder)));
+    QVERIFY(index.entries().isEmpty());
+}
+
+void TestLibrary::cacheReusedAndChangedFilesRead()
+{
+    QTemporaryDir dir;
+    const QString library = dir.filePath(u"library"_s);
+    const QString cachePath = dir.filePath(u"cache/index"_s);
+    QVERIFY(copyLibrary(library));
+    const auto sources = folderSource(library);
+
+    LibraryIndex cold;
+    cold.build(sources, cachePath);
+    QCOMPARE(cold.counts().reused, 0);
+    const int files = cold.counts().read;
+    QCOMPARE(files, 11); // every file with a known suffix, fixture or not
+    QVERIFY(QFileInfo::exists(cachePath));
+
+    LibraryIndex warm;
+    warm.build(sources, cachePath);
+    QCOMPARE(warm.counts().read, 0);
+    QCOMPARE(warm.counts().reused, files);
+    QCOMPARE(warm.entries(), cold.entries());
+    QCOMPARE(warm.problems(), cold.problems());
+
+    // A new model name: a new size. The same bytes count again with another time.
+    const QString robin = library + u"/robe/Robe-Robin-600E-Spot.qxf"_s;
+    QByteArray bytes = test::readFile(robin);
+    bytes.replace("Robin 600E Spot", "Robin 800 Spot");
+    QVERIFY(test::writeFile(robin, bytes));
+    const QString zeta = library + u"/zeta/Zeta-PAR-56-RGBW.qxf"_s;
+    QByteArray zetaBytes = test::readFile(zeta);
+    zetaBytes.replace("PAR 56 RGBW", "PAR 64 RGBW"); // same size
+    QVERIFY(test::writeFile(zeta, zetaBytes));
+    {
+        QFile file(zeta);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFile::remove(library + u"/acme/Acme-Parade-RGBW.qxf"_s));
+
+    LibraryIndex changed;
+    changed.build(sources, cachePath);
+    QCOMPARE(changed.counts().read, 2);
+    QCOMPARE(changed.counts().reused, files - 3);
+    const LibrarySearch search(changed.entries());
+    QCOMPARE(shown(search, u"robin 800"_s, true), QStringList { u"Robe Robin 800 Spot: Mode 1"_s });
+    QCOMPARE(shown(search, u"robin 600"_s, true), QStringList {});
+    QCOMPARE(shown(search, u"par rgbw"_s, true),
+        QStringList { u"Zeta PAR 64 RGBW: Compact, Extended"_s });
+
+    // What was read again is in the cache for the next run.
+    LibraryIndex after;
+    after.build(sources, cachePath);
+    QCOMPARE(after.counts().read, 0);
+    QCOMPARE(after.entries(), changed.entries());
+}
+
+void TestLibrary::damagedCacheReadsAgain()
+{
+    QTemporaryDir dir;
+    const QString cachePath = dir.filePath(u"index"_s);
+    LibraryIndex first;
+    first.build(folderSource(Library), cachePath);
+    QByteArray bytes = test::readFile(cachePath);
+    QVERIFY(bytes.size() > 100);
+    bytes.truncate(bytes.size() / 2);
+    QVERIFY(test::writeFile(cachePath, bytes));
+
+    LibraryIndex again;
+    again.build(folderSource(Library), cachePath);
+    QCOMPARE(again.counts().reused, 0);
+    QCOMPARE(again.entries(), first.entries());
+}
+
+void TestLibrary::userFoldersRemembered()
+{
+    LibrarySources::setUserFolders({});
+    const QString folder = m_temp.filePath(u"My Profiles"_s);
+    QVERIFY(LibrarySources::addUserFolder(folder));
+    QVERIFY(!LibrarySources::addUserFolder(folder + u"/."_s));
+    QCOMPARE(LibrarySources::userFolders(), QStringList { folder });
+    // Another run reads them from the settings file.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_temp.filePath(u"settings"_s));
+    const QList<LibrarySource> all = LibrarySources::all();
+    QVERIFY(!all.isEmpty());
+    QCOMPARE(all.back(), (LibrarySource { LibrarySource::Kind::Folder, u"My Profiles"_s, folder }));
+    QCOMPARE(all.front().kind, LibrarySource::Kind::QlcSystem);
+}
+
+QTEST_GUILESS_MAIN(TestLibrary)
+#include "test_library.moc"

@@ -1,0 +1,196 @@
+#include "editorharness.h"
+#include "files.h"
+#include "librarymatchmodel.h"
+#include "librarywindow.h"
+
+#include "model/catalogue.h"
+#include "profile/profilewriter.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace qx7;
+using namespace qx7::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Library = dataPath("library");
+
+// The editor over the small library of the tests, with its cache in `cache`.
+void useTestLibrary(Editor &editor, const QTemporaryDir &cache)
+{
+    editor.window.setLibrarySources(
+        { LibrarySource { LibrarySource::Kind::Folder, u"tests"_s, Library } },
+        cache.filePath(u"index"_s));
+}
+
+LibraryWindow *openLibrary(Editor &editor)
+{
+    QTest::keyClick(&editor.window, Qt::Key_L, Qt::ControlModifier);
+    LibraryWindow *library = editor.window.libraryWindow();
+    if (!library || !QTest::qWaitForWindowActive(library))
+        return nullptr;
+    return library;
+}
+
+QString modelOfCurrent(const LibraryWindow *library)
+{
+    const LibraryEntry *entry = library->chosenEntry();
+    return entry ? entry->model : QString();
+}
+
+} // namespace
+
+class TestLibraryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keyboardImportIsLdfImport();
+    void cancelKeepsWindowEscapeCloses();
+    void fitsFilterAndProblems();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestLibraryWindow::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestLibraryWindow::keyboardImportIsLdfImport()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QTemporaryDir dir;
+    useTestLibrary(editor, dir);
+    // Unsaved work: the import asks first.
+    editor.setCount(2);
+    editor.dialogs.saveAnswers << SaveAnswer::Discard;
+
+    LibraryWindow *library = openLibrary(editor);
+    QVERIFY(library);
+    QLineEdit *search = library->searchBox();
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    QAbstractItemModelTester tester(
+        library->matchModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QTest::keyClicks(search, u"SPOT"_s);
+    // "Spot" is a whole word of all three: by maker, the profile (which has none) first.
+    QCOMPARE(library->matchModel()->rowCount(), 3);
+    QVERIFY(library->chosenEntry()->isProfile());
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(modelOfCurrent(library), u"Robin 600E Spot"_s);
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(modelOfCurrent(library), u"Mini Spot 7"_s);
+    QCOMPARE(QApplication::focusWidget(), search);
+    QTest::keyClick(search, Qt::Key_Up);
+    QCOMPARE(modelOfCurrent(library), u"Robin 600E Spot"_s);
+    // More words narrow it; the first matching mode is chosen, Alt+Down takes the next.
+    QTest::keyClicks(search, u" mini"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(modelOfCurrent(library), u"Mini Spot 7"_s);
+    QCOMPARE(library->chosenMode(), 0);
+    QTest::keyClick(search, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(library->chosenMode(), 1);
+    const QString preview = library->findChild<QTextBrowser *>(u"libraryPreview"_s)->toPlainText();
+
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([library] { return !library->isVisible(); }));
+    QCOMPARE(editor.dialogs.saveQuestions.size(), 1);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    const Fixture &fixture = editor.window.fixture();
+    QCOMPARE(fixture.channelCount, 4);
+    // The preview showed the channels the import made.
+    QVERIFY2(preview.contains(fixture.name), qPrintable(preview));
+    for (int row = 0; row < fixture.channelCount; ++row) {
+        QVERIFY2(preview.contains(fixture.rows[row].label), qPrintable(fixture.rows[row].label));
+        QVERIFY(preview.contains(attributeText(effectiveAttribute(fixture.rows[row].attribute))));
+    }
+
+    // The profile "Save" writes is the one `ldf import` writes for the same mode.
+    const QString fromLdf = dir.filePath(u"ldf.LDF"_s);
+    QProcess ldf;
+    ldf.start(QStringLiteral(QX7_LDF_PATH),
+        { u"import"_s, Library + u"/test/Test-Mini-Spot-7.qxf"_s, u"--mode"_s, u"Basic"_s, u"-o"_s,
+            fromLdf });
+    QVERIFY(ldf.waitForFinished(60000));
+    QCOMPARE(ldf.exitCode(), 0);
+    const QString saved = dir.filePath(u"editor.LDF"_s);
+    editor.dialogs.saveNames << saved;
+    editor.click("saveButton");
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QVERIFY(!readFile(fromLdf).isEmpty());
+    QCOMPARE(readFile(saved), readFile(fromLdf));
+}
+
+void TestLibraryWindow::cancelKeepsWindowEscapeCloses()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QTemporaryDir dir;
+    useTestLibrary(editor, dir);
+    editor.setCount(3);
+    const Fixture before = editor.window.fixture();
+
+    LibraryWindow *library = openLibrary(editor);
+    QVERIFY(library);
+    QTest::keyClicks(library->searchBox(), u"zeta"_s);
+    // Cancel on the unsaved-changes question: nothing imported, the window and its search stay.
+    QTest::keyClick(library->searchBox(), Qt::Key_Enter);
+    QCOMPARE(editor.dialogs.saveQuestions.size(), 1);
+    QVERIFY(library->isVisible());
+    QCOMPARE(editor.window.fixture(), before);
+    QCOMPARE(library->searchBox()->text(), u"zeta"_s);
+
+    QTest::keyClick(library->searchBox(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([library] { return !library->isVisible(); }));
+    QCOMPARE(editor.window.fixture(), before);
+
+    // Opened again, the search is there to be typed over.
+    library = openLibrary(editor);
+    QVERIFY(library);
+    QCOMPARE(library->searchBox()->selectedText(), u"zeta"_s);
+}
+
+void TestLibraryWindow::fitsFilterAndProblems()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QTemporaryDir dir;
+    useTestLibrary(editor, dir);
+    LibraryWindow *library = openLibrary(editor);
+    QVERIFY(library);
+    auto *problems = library->findChild<QLabel *>(u"libraryProblems"_s);
+    QVERIFY(problems->isVisible());
+    QCOMPARE(problems->text().count(u"Broken-Wash.qxf"_s), 1);
+
+    // A mode of 40 channels: only without the filter, and never to be imported.
+    QTest::keyClicks(library->searchBox(), u"sharpy vector"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 0);
+    auto *fits = library->findChild<QCheckBox *>(u"libraryFitsOnly"_s);
+    QVERIFY(fits->isChecked());
+    fits->setChecked(false);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(library->chosenMode(), -1);
+    auto *modes = library->findChild<QListWidget *>(u"libraryModes"_s);
+    QCOMPARE(modes->count(), 2);
+    QVERIFY(!(modes->item(1)->flags() & Qt::ItemIsEnabled));
+    QTest::keyClick(library->searchBox(), Qt::Key_Return);
+    QVERIFY(library->isVisible());
+    QCOMPARE(editor.dialogs.saveQuestions.size(), 0);
+}
+
+QTEST_MAIN(TestLibraryWindow)
+#include "test_librarywindow.moc"
