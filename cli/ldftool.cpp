@@ -12,7 +12,8 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "profile/savefile.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
@@ -238,13 +239,13 @@ int listModes(const QStringList &files)
 {
     bool allRead = true;
     for (const QString &file : files) {
-        const Result<QlcDefinition> read = readQlcDefinition(file);
+        const Result<Import::Definition> read = Import::readDefinition(file);
         if (!read.value) {
             warn(read.messages());
             allRead = false;
             continue;
         }
-        for (const QlcMode &mode : read.value->modes) {
+        for (const Import::Mode &mode : read.value->modes) {
             if (files.size() > 1)
                 out() << file << '\t';
             out() << mode.name << '\t' << mode.channels.size() << Qt::endl;
@@ -335,17 +336,17 @@ int import(const QStringList &files, const ImportRequest &request)
             if (progress)
                 err() << "\r\x1b[K";
         };
-        const Result<QlcDefinition> read = readQlcDefinition(file);
+        const Result<Import::Definition> read = Import::readDefinition(file);
         if (!read.value) {
             clearProgress();
             warn(read.messages());
             allGood = false;
             continue;
         }
-        const QlcDefinition &definition = *read.value;
+        const Import::Definition &definition = *read.value;
         QList<int> modes;
         if (request.mode) {
-            modes << modeIndex(definition, *request.mode);
+            modes << Import::modeIndex(definition, *request.mode);
         } else if (request.allModes) {
             for (int m = 0; m < definition.modes.size(); ++m) {
                 const qsizetype count = definition.modes[m].channels.size();
@@ -353,10 +354,10 @@ int import(const QStringList &files, const ImportRequest &request)
                     modes << m;
             }
         } else {
-            modes << std::max(firstFittingMode(definition), 0);
+            modes << std::max(Import::firstFittingMode(definition), 0);
             if (!definition.modes.isEmpty()) {
                 clearProgress();
-                const QlcMode &taken = definition.modes[modes.first()];
+                const Import::Mode &taken = definition.modes[modes.first()];
                 err() << "ldf: " << file << ": mode \"" << taken.name << "\" ("
                       << taken.channels.size() << " channels)" << Qt::endl;
             }
@@ -368,7 +369,8 @@ int import(const QStringList &files, const ImportRequest &request)
         }
         for (int m : std::as_const(modes)) {
             Result<Fixture> imported
-                = m >= 0 ? importMode(definition, m) : importMode(definition, *request.mode);
+                = m >= 0 ? Import::importMode(definition, m)
+                         : Import::importMode(definition, *request.mode);
             clearProgress();
             const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
             if (!imported.value) {

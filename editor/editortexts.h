@@ -124,11 +124,17 @@ inline QString checkTitle(int problems)
                          : QStringLiteral("Check: %1 problems").arg(problems);
 }
 inline QString errorTitle() { return QStringLiteral("Error"); }
-inline QString profileFilter() { return QStringLiteral("*.LDF"); }
-// "Open . . ." also imports QLC+ fixture definitions.
-inline QString openFilters()
+// The box after an import that lists what did not reach the profile.
+inline QString importReportHeading()
 {
-    return profileFilter() + QStringLiteral(";;QLC+ fixture definitions (*.qxf)");
+    return QStringLiteral("The import went through. What the profile could not take over:");
+}
+inline QString copyReport() { return QStringLiteral("Copy"); }
+inline QString profileFilter() { return QStringLiteral("*.LDF"); }
+// "Open . . ." also imports fixture definitions: `definitionFilters` has one filter per format.
+inline QString openFilters(const QString &definitionFilters)
+{
+    return profileFilter() + QStringLiteral(";;") + definitionFilters;
 }
 // The line under the page bar: the file "Save" writes to, and whether the work differs from it.
 inline QString notSavedYet() { return QStringLiteral("not saved yet"); }
@@ -147,10 +153,10 @@ inline QString beforeClosing() { return QStringLiteral("closing"); }
 inline QString beforeOpening() { return QStringLiteral("opening another file"); }
 inline QString beforeImporting() { return QStringLiteral("importing"); }
 inline QString beforeNew() { return QStringLiteral("starting a new fixture"); }
-// Something other than one profile or QLC+ fixture definition dropped on the window.
+// Something other than one profile or fixture definition dropped on the window.
 inline QString dropRefused(const QString &why)
 {
-    return why + QStringLiteral(" Drop one profile (.LDF) or one QLC+ fixture definition (.qxf).");
+    return why + QStringLiteral(" Drop one profile (.LDF) or one fixture definition to import.");
 }
 inline QString dropSeveral() { return dropRefused(QStringLiteral("Several files were dropped.")); }
 inline QString dropFolder(const QString &name)

@@ -48,11 +48,6 @@ public:
     }
 };
 
-bool isQlcDefinition(const QString &path)
-{
-    return QFileInfo(path).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0;
-}
-
 bool isProfile(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) == 0;
@@ -181,10 +176,10 @@ bool MainWindow::isModified() const
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    const bool qlc = isQlcDefinition(path);
-    if (!mayReplaceFixture(qlc ? Text::beforeImporting() : Text::beforeOpening()))
+    const bool definition = ProfileCommands::isDefinitionFile(path);
+    if (!mayReplaceFixture(definition ? Text::beforeImporting() : Text::beforeOpening()))
         return false;
-    const bool opened = qlc ? ProfileCommands::importQlcFixture(m_fixture, m_dialogs, path)
+    const bool opened = definition ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
                             : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
     finishOpen(opened);
     return opened;
@@ -346,7 +341,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         m_dialogs.showError(Text::dropFolder(name));
         return;
     }
-    if (path.isEmpty() || (!isProfile(path) && !isQlcDefinition(path))) {
+    if (path.isEmpty() || (!isProfile(path) && !ProfileCommands::isDefinitionFile(path))) {
         m_dialogs.showError(Text::dropOtherType(name));
         return;
     }

@@ -2,12 +2,18 @@
 
 #include "editortexts.h"
 
+#include "import/formats.h"
+
 #include <QDialog>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qx7 {
@@ -55,7 +61,7 @@ std::optional<QString> QtUserDialogs::askSaveFileName()
 
 std::optional<QString> QtUserDialogs::askOpenFileName()
 {
-    return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters()));
+    return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters(Import::dialogFilters())));
 }
 
 std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStringList &items)
@@ -89,6 +95,33 @@ void QtUserDialogs::showInformation(const QString &message)
     QMessageBox box(QMessageBox::Information, Text::informationTitle(), message, QMessageBox::Ok,
                     m_parent);
     box.exec();
+}
+
+void QtUserDialogs::showReport(const QStringList &lines)
+{
+    // One box however long the report: the lines scroll, and "Copy" puts them all on the
+    // clipboard for a bug report or a note.
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("importReportBox"));
+    dialog.setWindowTitle(Text::informationTitle());
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(Text::importReportHeading(), &dialog));
+    auto *text = new QPlainTextEdit(lines.join(u'\n'), &dialog);
+    text->setObjectName(QStringLiteral("importReportText"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QPushButton *copy = buttons->addButton(Text::copyReport(), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("copyReportButton"));
+    QObject::connect(copy, &QPushButton::clicked, &dialog,
+                     [lines] { QGuiApplication::clipboard()->setText(lines.join(u'\n')); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    dialog.resize(640, 360);
+    dialog.exec();
 }
 
 SaveAnswer QtUserDialogs::askSaveChanges(const QString &question)

@@ -8,8 +8,8 @@
 namespace qx7 {
 
 // The program's real answers to the core's questions: message boxes of the error kind with OK
-// and Cancel, the platform's file dialogs for profiles, a list to choose a QLC+ mode from and
-// an information box.
+// and Cancel, the platform's file dialogs for profiles, a list to choose a mode of a fixture
+// definition from, an information box and an import's report.
 class QtUserDialogs : public UserDialogs
 {
 public:
@@ -24,6 +24,7 @@ public:
     std::optional<QString> askOpenFileName() override;
     std::optional<int> askChoice(const QString &question, const QStringList &items) override;
     void showInformation(const QString &message) override;
+    void showReport(const QStringList &lines) override;
     SaveAnswer askSaveChanges(const QString &question) override;
 
 private:

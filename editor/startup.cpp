@@ -2,9 +2,13 @@
 
 #include "editortexts.h"
 
+#include "import/formats.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace qx7 {
 
@@ -17,9 +21,10 @@ void describeCommandLine(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("A fixture profile (.LDF) to open at start, or a QLC+ fixture definition "
-                       "(.qxf) to import."),
-        QStringLiteral("[FILE.LDF|FILE.qxf]"));
+        QStringLiteral("A fixture profile (.LDF) to open at start, or a fixture definition to "
+                       "import (%1).")
+            .arg(Import::dialogPatterns()),
+        QStringLiteral("[FILE.LDF|%1]").arg(Import::dialogPatterns().replace(u"*."_s, u"FILE."_s).replace(u' ', u'|')));
 }
 
 } // namespace

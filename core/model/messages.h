@@ -410,6 +410,34 @@ inline QString qlcTooManyChannels(const QString &file, const QString &mode, qsiz
                           "most 36. Choose a smaller mode.")
         .arg(file, mode, QString::number(channels));
 }
+inline QString definitionUnknownFormat(const QString &file, const QString &formats)
+{
+    return QStringLiteral("%1 is not a fixture definition that can be imported (%2).")
+        .arg(file, formats);
+}
+// `why` is the reader's own account, starting with the format's name.
+inline QString definitionInvalid(const QString &file, const QString &why)
+{
+    return QStringLiteral("%1 is not a readable fixture definition: %2").arg(file, why);
+}
+inline QString definitionNotRegular()
+{
+    return QStringLiteral("it is not a regular file");
+}
+inline QString definitionTooLarge(qint64 limit)
+{
+    return QStringLiteral("the file is larger than %1 bytes, far more than any fixture "
+                          "definition")
+        .arg(limit);
+}
+inline QString definitionMissing()
+{
+    return QStringLiteral("there is no such file");
+}
+inline QString definitionIsFolder()
+{
+    return QStringLiteral("it is a folder");
+}
 inline QString qlcNoName(const QString &file)
 {
     return QStringLiteral("The model name in %1 cannot be stored in a profile; type a fixture "
@@ -448,6 +476,33 @@ inline QString qlcRgbCmyWhy()
 {
     return QStringLiteral("a fixture cannot have red, green or blue together with cyan, magenta "
                           "or yellow");
+}
+inline QString reportSlotsBeyondTable(int channel, const QString &name, int count)
+{
+    return QStringLiteral("Channel %1 \"%2\": %3 more wheel slots than the 24 steps of the table "
+                          "hold were left out.")
+        .arg(QString::number(channel), name, QString::number(count));
+}
+inline QString reportSlotsNotFitted(int channel, const QString &name, int count)
+{
+    return QStringLiteral("Channel %1 \"%2\": %3 slots of this further gobo wheel found no step "
+                          "(the gobo table has 24).")
+        .arg(QString::number(channel), name, QString::number(count));
+}
+inline QString reportSplitSlot(int channel, const QString &name, const QString &slot)
+{
+    return QStringLiteral("Channel %1 \"%2\": the split slot \"%3\" shows two colours and is "
+                          "no step.")
+        .arg(QString::number(channel), name, slot);
+}
+inline QString reportMeaningNotHeld(int channel, const QString &name, const QString &what)
+{
+    return QStringLiteral("Channel %1 \"%2\": the profile has no place for %3.")
+        .arg(QString::number(channel), name, what);
+}
+inline QString reportChannelsCut(const QString &what, int count)
+{
+    return QStringLiteral("%1 channels were left out: %2.").arg(QString::number(count), what);
 }
 inline QString qlcChooseMode(const QString &fixture)
 {

@@ -116,6 +116,12 @@ QString Refusal::message() const
         return Msg::qlcModeEmpty(file, text);
     case Reason::QlcTooManyChannels:
         return Msg::qlcTooManyChannels(file, text, count);
+    case Reason::DefinitionUnreadable:
+        return Msg::qlcCannotOpen(file, text);
+    case Reason::DefinitionUnknownFormat:
+        return Msg::definitionUnknownFormat(file, text);
+    case Reason::DefinitionInvalid:
+        return Msg::definitionInvalid(file, text);
     }
     return {};
 }

@@ -60,6 +60,11 @@ enum class Reason : unsigned char {
     QlcNoModeNumber,    // number: the mode asked for (from 1), count: how many there are
     QlcModeEmpty,       // text: the mode
     QlcTooManyChannels, // text: the mode, count: its channels
+
+    // Reading a fixture definition of any format: file names it
+    DefinitionUnreadable,    // text: why (missing, a folder, not a regular file, too large …)
+    DefinitionUnknownFormat, // text: the formats that can be imported
+    DefinitionInvalid,       // text: what the reader found wrong; count unused
 };
 
 // A refusal and what its message names. Only the fields its reason lists are used.

@@ -2,10 +2,11 @@
 
 #include "profilefile.h"
 #include "profilewriter.h"
-#include "qlcimport.h"
 #include "savefile.h"
 #include "userdialogs.h"
 
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "model/fixture.h"
 #include "model/messages.h"
 
@@ -30,24 +31,22 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
 
 } // namespace
 
-bool importQlcFixture(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &path)
 {
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Import::Definition> read = Import::readDefinition(path);
     if (!read.value) {
         dialogs.showError(read.message());
         return false;
     }
-    const QlcDefinition &definition = *read.value;
+    const Import::Definition &definition = *read.value;
     QStringList modes;
-    for (const QlcMode &mode : definition.modes)
+    for (const Import::Mode &mode : definition.modes)
         modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
-    QString fixtureName = (definition.manufacturer + u' ' + definition.model).trimmed();
-    if (fixtureName.isEmpty())
-        fixtureName = QFileInfo(path).fileName();
-    const std::optional<int> mode = dialogs.askChoice(Msg::qlcChooseMode(fixtureName), modes);
+    const std::optional<int> mode
+        = dialogs.askChoice(Msg::qlcChooseMode(Import::displayName(definition)), modes);
     if (!mode)
         return false;
-    Result<Fixture> imported = importMode(definition, *mode);
+    Result<Fixture> imported = Import::importMode(definition, *mode);
     if (!imported.value) {
         dialogs.showError(imported.message());
         return false;
@@ -56,8 +55,16 @@ bool importQlcFixture(Fixture &fixture, UserDialogs &dialogs, const QString &pat
     // file it came from, which "Save" would otherwise overwrite with another fixture.
     fixture = std::move(*imported.value);
     if (!imported.notes.isEmpty())
-        dialogs.showInformation(imported.notes.join(u'\n'));
+        dialogs.showReport(imported.notes);
     return true;
+}
+
+bool isDefinitionFile(const QString &path)
+{
+    // A profile is known by its extension alone; anything else is offered to the readers,
+    // which know their formats by content and suffix.
+    return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) != 0
+        && Import::formatForSuffix(path) != nullptr;
 }
 
 QString saveTarget(const QString &chosen)
@@ -113,8 +120,8 @@ bool openProfile(Fixture &fixture, UserDialogs &dialogs)
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
-    if (QFileInfo(*chosen).suffix().compare(QLatin1StringView("qxf"), Qt::CaseInsensitive) == 0)
-        return importQlcFixture(fixture, dialogs, *chosen);
+    if (isDefinitionFile(*chosen))
+        return importDefinition(fixture, dialogs, *chosen);
     return openChosenProfile(fixture, dialogs, *chosen);
 }
 

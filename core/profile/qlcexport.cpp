@@ -1,7 +1,7 @@
 #include "qlcexport.h"
 
 #include "profilewriter.h"
-#include "qlcimport.h"
+#include "import/qlcreader.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -13,6 +13,11 @@
 #include <map>
 
 namespace qx7 {
+
+using Import::QlcCapability;
+using Import::QlcChannel;
+using Import::qlcAttributeOf;
+using Import::qlcChannelsFor;
 
 namespace {
 
@@ -43,7 +48,7 @@ QList<QlcCapability> slotsOf(
         for (int step : it->second)
             numbers << QString::number(step);
         capabilities << QlcCapability { it->first, next == steps.end() ? 255 : next->first - 1,
-            preset, {}, false, what + u' ' + numbers.join(QStringLiteral(", ")) };
+            preset, {}, false, what + u' ' + numbers.join(QStringLiteral(", ")), {}, 0, 0 };
     }
     return capabilities;
 }
@@ -75,7 +80,8 @@ QlcChannel channelFor(int attribute, const QString &label, const QList<QlcCapabi
         // A group channel needs a capability; one over the whole range names the attribute.
         if (candidate.preset.isEmpty() && capabilities.isEmpty())
             candidate.capabilities
-                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed() };
+                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed(),
+                       {}, 0, 0 };
         if (qlcAttributeOf(candidate) == effectiveAttribute(attribute))
             return candidate;
     }
@@ -146,7 +152,8 @@ QByteArray exportQlcDefinition(const Fixture &fixture)
         QList<QlcCapability> capabilities;
         if (attribute == Attr::ShutterStrobe) {
             capabilities << QlcCapability { qMin(c.minimum, 255), qMin(c.maximum, 255),
-                QStringLiteral("StrobeSlowToFast"), {}, false, QStringLiteral("Strobe slow to fast") };
+                QStringLiteral("StrobeSlowToFast"), {}, false, QStringLiteral("Strobe slow to fast"), {}, 0,
+                0 };
         } else if (attribute == Attr::Color) {
             capabilities = slotsOf(stepsOf(profile.colour, number), QStringLiteral("Colour"),
                 QStringLiteral("ColorMacro"));

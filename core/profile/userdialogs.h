@@ -31,6 +31,9 @@ public:
     // What the user should know about a command that went through (an import's notes): a box
     // with OK.
     virtual void showInformation(const QString &message) = 0;
+    // An import's report, once, after the import: everything of the source that did not reach
+    // the profile, one line each. The editor shows one scrollable box with a copy button.
+    virtual void showReport(const QStringList &lines) { showInformation(lines.join(u'\n')); }
     // Before the fixture is closed or replaced while it holds unsaved work: Save, Discard or
     // Cancel, Cancel being the default. A program that cannot ask keeps the work.
     virtual SaveAnswer askSaveChanges(const QString &question)

@@ -4,7 +4,9 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 
@@ -432,9 +434,9 @@ void TestLdf::importSavesWhatTheEditorWould()
     QCOMPARE(run.err, zoomNote());
 
     // What a user gets who imports in the editor, visits each derived page and saves.
-    const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
+    const Result<Import::Definition> read = Import::readDefinition(MiniSpot);
     QVERIFY(read.value.has_value());
-    Fixture visited = *importMode(*read.value, 0).value;
+    Fixture visited = *Import::importMode(*read.value, 0).value;
     enterColourMix(visited, Origin::PageButton);
     leavePage(visited, Page::ColourMix);
     enterCmyWheel(visited, Origin::PageButton);

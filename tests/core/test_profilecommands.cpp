@@ -1,7 +1,9 @@
 #include "model/messages.h"
 #include "profile/profilecommands.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 
@@ -279,9 +281,9 @@ void TestProfileCommands::openImportsAQlcMode()
     const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
     QCOMPARE(dialogs.choiceItems, QList<QStringList>{modes});
     QCOMPARE(dialogs.information, information);
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Import::Definition> read = Import::readDefinition(path);
     QVERIFY(read.value.has_value());
-    QCOMPARE(f, *importMode(*read.value, mode).value);
+    QCOMPARE(f, *Import::importMode(*read.value, mode).value);
     QCOMPARE(f.channelCount, channels);
 
     // The import enters its pages as opening a profile does; "Save" asks for a name rather

@@ -4,7 +4,9 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 
 #include <QDir>
 #include <QSet>
@@ -50,10 +52,10 @@ void TestQlcExport::importGivesTheChannelsBack()
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
-    const Result<QlcDefinition> definition = readQlcDefinition(qxf, u"out.qxf"_s);
+    const Result<Import::Definition> definition = Import::readQlcDefinition(qxf, u"out.qxf"_s);
     QVERIFY2(definition.value, qPrintable(definition.message()));
     QCOMPARE(definition.value->modes.size(), 1);
-    const Result<Fixture> imported = importMode(*definition.value, 0);
+    const Result<Fixture> imported = Import::importMode(*definition.value, 0);
     QVERIFY2(imported.value, qPrintable(imported.message()));
 
     const Profile out = ProfileWriter::profileOf(fixture);
@@ -84,8 +86,8 @@ void TestQlcExport::stepsBecomeSlots()
 {
     Fixture fixture;
     QVERIFY(!openProfileFile(fixture, dataPath("spot.LDF")).refused());
-    const Result<QlcDefinition> definition
-        = readQlcDefinition(exportQlcDefinition(fixture), u"spot.qxf"_s);
+    const Result<Import::Definition> definition
+        = Import::readQlcDefinition(exportQlcDefinition(fixture), u"spot.qxf"_s);
     QVERIFY(definition.value);
     const Profile profile = ProfileWriter::profileOf(fixture);
     QVERIFY(profile.gobo && profile.gobo->channels.size() == 1);
@@ -93,7 +95,7 @@ void TestQlcExport::stepsBecomeSlots()
     for (qsizetype r = 0; r < profile.gobo->rowCount; ++r)
         levels << profile.gobo->row(r)[0];
     const int goboChannel = profile.gobo->channels[0];
-    const QlcChannel &gobo = definition.value->channels[goboChannel - 1];
+    const Import::Channel &gobo = definition.value->channels[goboChannel - 1];
     QCOMPARE(gobo.capabilities.size(), levels.size());
     for (qsizetype s = 0; s < levels.size(); ++s) {
         QCOMPARE(gobo.capabilities[s].min, levels[s]);

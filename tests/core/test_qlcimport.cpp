@@ -1,4 +1,6 @@
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 
 #include "model/messages.h"
 #include "text/gbktext.h"
@@ -12,6 +14,7 @@
 #include <QTest>
 
 using namespace qx7;
+using namespace qx7::Import;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,9 +77,9 @@ QString capability(int min, int max, const QString &preset, const QString &text)
         .arg(QString::number(min), QString::number(max), presetAttribute, text);
 }
 
-QlcDefinition readSnippet(const QByteArray &xml)
+Definition readSnippet(const QByteArray &xml)
 {
-    const Result<QlcDefinition> read = readQlcDefinition(xml, SnippetFile);
+    const Result<Definition> read = readQlcDefinition(xml, SnippetFile);
     if (!read.value.has_value())
         qFatal("snippet not read: %s", qPrintable(read.message()));
     return *read.value;
@@ -212,7 +215,8 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by its colours")
         << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Color"
-        << "0" << QList<int> {} << none;
+        << "0" << QList<int> {}
+        << QStringList{Msg::reportMeaningNotHeld(1, "Colours", "\"Deep blue\"")};
     QTest::newRow("colour wheel by name")
         << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "Color"
         << "0" << QList<int> {} << none;
@@ -238,14 +242,18 @@ void TestQlcImport::channelMapping_data()
             + capability(100, 249, "StrobeSlowToFast", "Strobe")
             + capability(250, 255, "ShutterOpen", "Open"))
                                            << int(Attr::ShutterStrobe) << "Shuttr"
-                                           << "4" << QList<int> { 100, 249 } << none;
+                                           << "4" << QList<int> { 100, 249 }
+                                           << QStringList{Msg::reportMeaningNotHeld(
+                                                  1, "Strobe", "\"Random\"")};
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
             + capability(0, 7, {}, "Strobe open") + capability(8, 200, {}, "Strobing slow to fast")
             + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
         << int(Attr::ShutterStrobe) << "Shuttr"
-        << "5" << QList<int> { 8, 200 } << none;
+        << "5" << QList<int> { 8, 200 }
+        << QStringList{Msg::reportMeaningNotHeld(1, "Shutter",
+                                                 "\"Strobe open\", \"Random strobe\"")};
     QTest::newRow("strobe preset on the channel")
         << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Shuttr"
         << "0" << QList<int> { 0, 255 } << none;
@@ -402,7 +410,7 @@ void TestQlcImport::surplusBecomesGeneric()
     QCOMPARE(result.notes, notes);
     // A surplus row gets a label of its own name, unlike any other row's, so the user can
     // still tell it apart, and its attribute box shows that label.
-    const QlcDefinition definition = readSnippet(definitionXml(channels));
+    const Definition definition = readSnippet(definitionXml(channels));
     QSet<QString> labels;
     for (int i = 0; i < attributes.size(); ++i) {
         const QString label = result.value->rows[i].label;
@@ -410,7 +418,7 @@ void TestQlcImport::surplusBecomesGeneric()
         labels.insert(label);
         if (attributes[i] != Attr::Generic)
             continue;
-        QCOMPARE(label.left(2), qlcLabelAbbreviation(definition.modes[0].channels[i]).left(2));
+        QCOMPARE(label.left(2), labelAbbreviation(definition.modes[0].channels[i].reference).left(2));
         QCOMPARE(result.value->rows[i].attribute, int(Attr::GenericShowingLabel));
     }
 }
@@ -476,8 +484,10 @@ void TestQlcImport::modesAndChannelOrder()
         "<Mode Name=\"Extended\"><Channel Number=\"2\">Dimmer</Channel>"
         "<Channel Number=\"0\">Pan</Channel><Channel Number=\"1\">Tilt</Channel>"
         "<Physical/></Mode></FixtureDefinition>");
-    const QlcDefinition definition = readSnippet(xml);
-    QCOMPARE(modeNames(definition), (QStringList{"Basic", "Extended"}));
+    const Definition definition = readSnippet(xml);
+    QCOMPARE(definition.modes.size(), 2);
+    QCOMPARE(definition.modes[0].name, u"Basic"_s);
+    QCOMPARE(definition.modes[1].name, u"Extended"_s);
     QCOMPARE(modeIndex(definition, "Extended"), 1);
     QCOMPARE(modeIndex(definition, "extended"), 1);
     QCOMPARE(modeIndex(definition, "Full"), -1);
@@ -643,7 +653,7 @@ void TestQlcImport::brokenFilesAreRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const Result<QlcDefinition> read = readQlcDefinition(bytes, SnippetFile);
+    const Result<Definition> read = readQlcDefinition(bytes, SnippetFile);
     QVERIFY(!read.value.has_value());
     if (error.endsWith(u' ')) {
         QVERIFY2(read.message().startsWith(error), qPrintable(read.message()));
@@ -656,7 +666,7 @@ void TestQlcImport::brokenFilesAreRefused()
 void TestQlcImport::unreadablePathIsRefused()
 {
     const QString path = QDir::temp().filePath(QStringLiteral("qx7-no-such-file.qxf"));
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Definition> read = readDefinition(path);
     QVERIFY(!read.value.has_value());
     QVERIFY2(read.message().startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.message()));
 }
@@ -675,7 +685,7 @@ void TestQlcImport::damagedCopiesNeverCrash()
     for (qsizetype at = 0; at < original.size(); at += 37) {
         for (const QByteArray &copy : {original.left(at), QByteArray(original).replace(at, 1, "<"),
                                        QByteArray(original).replace(at, 1, "\xff")}) {
-            const Result<QlcDefinition> result = readQlcDefinition(copy, SnippetFile);
+            const Result<Definition> result = readQlcDefinition(copy, SnippetFile);
             if (!result.value.has_value()) {
                 ++refused;
                 QVERIFY(result.message().startsWith(SnippetFile));
@@ -708,12 +718,12 @@ void TestQlcImport::libraryDefinitions()
 {
     QFETCH(QString, path);
 
-    const Result<QlcDefinition> read = readQlcDefinition(path);
+    const Result<Definition> read = readDefinition(path);
     QVERIFY2(read.value.has_value(), qPrintable(read.message()));
-    const QlcDefinition &definition = *read.value;
+    const Definition &definition = *read.value;
     QVERIFY(!definition.modes.isEmpty());
     for (int m = 0; m < definition.modes.size(); ++m) {
-        const QlcMode &mode = definition.modes[m];
+        const Mode &mode = definition.modes[m];
         const Result<Fixture> result = importMode(definition, m);
         const QString where = path + QStringLiteral(" [") + mode.name + u']';
         if (!result.value.has_value()) {
@@ -743,8 +753,9 @@ void TestQlcImport::libraryDefinitions()
                 QVERIFY2(strobeRows < StrobeRecords, qPrintable(at));
                 const StrobeRecord &record = f.strobeRanges[strobeRows++];
                 QCOMPARE(record.row, i);
-                QVERIFY(record.minimum >= 0 && record.minimum <= record.maximum
-                        && record.maximum <= 255);
+                // A fast-to-slow range keeps its direction: its minimum is the higher level.
+                QVERIFY(record.minimum >= 0 && record.minimum <= 255 && record.maximum >= 0
+                        && record.maximum <= 255 && record.minimum != record.maximum);
                 QCOMPARE(record.defaultLevel, value);
             }
         }
@@ -772,8 +783,8 @@ QTEST_APPLESS_MAIN(TestQlcImport)
 // gobo wheel, a shutter that the file starts closed, and channels QLC+ groups loosely.
 void TestQlcImport::wheelSlotsBecomeSteps()
 {
-    const Result<QlcDefinition> read
-        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read
+        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY2(read.value.has_value(), qPrintable(read.message()));
     const Result<Fixture> result = importMode(*read.value, u"Standard"_s);
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
@@ -852,9 +863,9 @@ void TestQlcImport::safeDefaults()
 
 void TestQlcImport::firstFittingMode()
 {
-    const Result<QlcDefinition> read
-        = readQlcDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read
+        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY(read.value.has_value());
-    QCOMPARE(qx7::firstFittingMode(*read.value), 1);
-    QCOMPARE(qx7::firstFittingMode(readSnippet(dimmersOnly(37))), -1);
+    QCOMPARE(Import::firstFittingMode(*read.value), 1);
+    QCOMPARE(Import::firstFittingMode(readSnippet(dimmersOnly(37))), -1);
 }

@@ -4,7 +4,9 @@
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 #include "tables/pageentry.h"
 
 #include <QFile>
@@ -70,9 +72,9 @@ void TestImportQlc::importFillsTheChannelTable()
     QCOMPARE(editor.dialogs.asked, QStringList{u"save dialog"_s});
     QCOMPARE(readFile(typical), readFile(QStringLiteral(QX7_TEST_DATA "/typical.LDF")));
 
-    const Result<QlcDefinition> read = readQlcDefinition(MiniSpot);
+    const Result<Import::Definition> read = Import::readDefinition(MiniSpot);
     QVERIFY(read.value.has_value());
-    Fixture expected = *importMode(*read.value, 0).value;
+    Fixture expected = *Import::importMode(*read.value, 0).value;
     QCOMPARE(readFile(saved), ProfileWriter::buildProfile(expected));
 }
 

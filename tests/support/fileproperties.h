@@ -5,7 +5,9 @@
 #include "profile/profile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcimport.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 #include "tables/pageentry.h"
 #include "text/gbktext.h"
 #include "throughprofile.h"
@@ -152,17 +154,17 @@ inline QString profileProblem(const QByteArray &bytes)
 inline QString qlcImportProblem(const QByteArray &bytes)
 {
     const QString fileName = QStringLiteral("fuzz.qxf");
-    const Result<QlcDefinition> read = readQlcDefinition(bytes, fileName);
+    const Result<Import::Definition> read = Import::readQlcDefinition(bytes, fileName);
     if (!read.value) {
         return read.message().contains(fileName)
                    ? QString()
                    : QStringLiteral("a refusal does not name the file");
     }
-    const QlcDefinition &definition = *read.value;
+    const Import::Definition &definition = *read.value;
     if (definition.modes.isEmpty())
         return QStringLiteral("a definition without modes is read");
     for (int m = 0; m < definition.modes.size() && m < 16; ++m) {
-        const Result<Fixture> imported = importMode(definition, int(m));
+        const Result<Fixture> imported = Import::importMode(definition, int(m));
         if (!imported.value)
             continue;
         Fixture fixture = *imported.value;

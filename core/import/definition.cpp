@@ -1,0 +1,79 @@
+#include "definition.h"
+
+#include "model/fixture.h"
+#include "model/messages.h"
+
+#include <QFileInfo>
+
+namespace qx7::Import {
+
+namespace {
+
+QString lineOf(const ReportEntry &entry, const QString &fileName)
+{
+    using What = ReportEntry::What;
+    switch (entry.what) {
+    case What::NoName:
+        return Msg::qlcNoName(fileName);
+    case What::Undescribed:
+        return Msg::qlcUndescribed(entry.channel, entry.channelName);
+    case What::NoCounterpart:
+        return Msg::qlcNoCounterpart(entry.channel, entry.channelName);
+    case What::Surplus:
+        return entry.detail;
+    case What::NoStrobeRange:
+        return Msg::qlcNoStrobeRange(entry.channel, entry.channelName);
+    case What::SlotsBeyondTable:
+        return Msg::reportSlotsBeyondTable(entry.channel, entry.channelName, entry.count);
+    case What::SlotsNotFitted:
+        return Msg::reportSlotsNotFitted(entry.channel, entry.channelName, entry.count);
+    case What::SplitSlotSkipped:
+        return Msg::reportSplitSlot(entry.channel, entry.channelName, entry.detail);
+    case What::MeaningNotHeld:
+        return Msg::reportMeaningNotHeld(entry.channel, entry.channelName, entry.detail);
+    case What::ChannelsCut:
+        return Msg::reportChannelsCut(entry.detail, entry.count);
+    case What::PageRefused:
+        return entry.detail;
+    }
+    return entry.detail;
+}
+
+} // namespace
+
+QStringList Report::lines() const
+{
+    QStringList lines;
+    for (const ReportEntry &entry : entries)
+        lines << lineOf(entry, fileName);
+    return lines;
+}
+
+int modeIndex(const Definition &definition, const QString &modeName)
+{
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (int i = 0; i < definition.modes.size(); ++i) {
+            if (definition.modes[i].name.compare(modeName, cs) == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+int firstFittingMode(const Definition &definition)
+{
+    for (int i = 0; i < definition.modes.size(); ++i) {
+        const qsizetype count = definition.modes[i].channels.size();
+        if (count > 0 && count <= MaxChannels)
+            return i;
+    }
+    return -1;
+}
+
+QString displayName(const Definition &definition)
+{
+    const QString name = (definition.manufacturer + u' ' + definition.model).trimmed();
+    return name.isEmpty() ? QFileInfo(definition.fileName).fileName() : name;
+}
+
+} // namespace qx7::Import

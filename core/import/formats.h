@@ -1,0 +1,62 @@
+#pragma once
+
+#include "definition.h"
+
+#include "model/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <span>
+
+// The fixture library formats the editor and `ldf` import, in one table: the Open dialog's
+// filters, what a drop or the command line accepts, and which reader reads a file all come
+// from here. Adding a format is one reader and one row in formats.cpp.
+
+namespace qx7::Import {
+
+struct Format
+{
+    QLatin1StringView name;   // "QLC+": short, for messages and Definition::format
+    QLatin1StringView filter; // the Open dialog's filter, e.g. "QLC+ fixture definitions (*.qxf)"
+    // File name suffixes without the dot, blank-separated, compared ignoring letter case.
+    QLatin1StringView suffixes;
+    // Whether the first bytes of a file (at most SniffBytes) look like this format.
+    bool (*sniff)(QByteArrayView firstBytes);
+    // Reads a whole file; `fileName` is what messages call it. Never blocks, never throws: bad
+    // bytes are a refusal that names the file.
+    Result<Definition> (*read)(const QByteArray &bytes, const QString &fileName);
+    // Larger files are refused before they are read.
+    qint64 maxBytes;
+
+    bool hasSuffix(const QString &path) const;
+};
+
+// How much of a file the sniffs see.
+constexpr qsizetype SniffBytes = 4096;
+
+// Every format, in the order the Open dialog lists them.
+std::span<const Format> formats();
+
+// The format of a file: the one whose sniff recognises the first bytes, preferring one whose
+// suffix the path has as well; else the one whose suffix the path has (its reader then says
+// what is wrong); nullptr when neither content nor suffix names a format.
+const Format *formatFor(const QString &path, QByteArrayView firstBytes);
+
+// A file's format by its name alone, for a drop or a command line before the file is read:
+// whether the suffix belongs to a format.
+const Format *formatForSuffix(const QString &path);
+
+// Reads a fixture definition file of any format. Refused with a message that names the file:
+// a path that is missing, a folder, not a regular file (a FIFO or device would block), larger
+// than the format's cap, unreadable, in no known format, or that its reader refuses.
+Result<Definition> readDefinition(const QString &path);
+
+// The Open dialog's filters of all formats, one per format, joined with ";;".
+QString dialogFilters();
+// "*.qxf *.json …": every suffix, for an "all supported files" filter.
+QString dialogPatterns();
+
+} // namespace qx7::Import

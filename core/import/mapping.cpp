@@ -1,0 +1,665 @@
+#include "mapping.h"
+
+#include "shortnames.h"
+#include "words.h"
+
+#include "model/messages.h"
+#include "tables/pageentry.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qx7::Import {
+
+namespace {
+
+// Steps of a colour-wheel or gobo column.
+constexpr int StepsPerWheel = gridShape(Grid::ColourWheel).rows;
+
+struct LevelRange
+{
+    int minimum;
+    int maximum;
+};
+
+int middle(const LevelRange &range)
+{
+    return (range.minimum + range.maximum) / 2;
+}
+
+bool hasRange(const Capability &capability)
+{
+    return capability.min >= 0 && capability.max >= 0;
+}
+
+int emitterAttribute(Emitter emitter, bool fine)
+{
+    int coarse = Attr::Generic;
+    switch (emitter) {
+    case Emitter::Red: coarse = Attr::Red; break;
+    case Emitter::Green: coarse = Attr::Green; break;
+    case Emitter::Blue: coarse = Attr::Blue; break;
+    case Emitter::Amber: coarse = Attr::Amber; break;
+    case Emitter::White:
+    case Emitter::WarmWhite:
+    case Emitter::ColdWhite: coarse = Attr::White; break;
+    case Emitter::UV: coarse = Attr::UV; break;
+    case Emitter::Cyan: coarse = Attr::Cyan; break;
+    case Emitter::Magenta: coarse = Attr::Magenta; break;
+    case Emitter::Yellow: coarse = Attr::Yellow; break;
+    case Emitter::None:
+    case Emitter::Lime:
+    case Emitter::Indigo:
+    case Emitter::Other: return Attr::Generic;
+    }
+    // Each colour's fine attribute follows it in the catalogue.
+    return fine ? coarse + 1 : coarse;
+}
+
+// The attribute of a coarse channel of each kind; Generic Channel where the controller has no
+// counterpart. Keep docs/import.md in step.
+int coarseAttribute(ChannelKind kind)
+{
+    using K = ChannelKind;
+    switch (kind) {
+    case K::Pan: return Attr::Pan;
+    case K::Tilt: return Attr::Tilt;
+    case K::PanTiltSpeed: return Attr::PanTiltSpeed;
+    case K::PanTiltMacro: return Attr::PanTiltMacro;
+    case K::Intensity: return Attr::Dimmer;
+    case K::ColourWheel: return Attr::Color;
+    case K::ColourMacro: return Attr::ColorMacro;
+    case K::Shutter:
+    case K::StrobeSpeed: return Attr::ShutterStrobe;
+    case K::Iris: return Attr::Iris;
+    case K::Focus: return Attr::Focus;
+    case K::Frost: return Attr::Frost;
+    case K::Prism: return Attr::Prism;
+    case K::PrismRotation: return Attr::PrismMacro;
+    case K::Blade: return Attr::Blade;
+    case K::GoboWheel: return Attr::Gobo;
+    case K::GoboRotation: return Attr::GoboRotate;
+    case K::WheelRotation:
+    case K::EffectRotation: return Attr::EffectRotate;
+    case K::Effect:
+    case K::EffectSpeed: return Attr::Effect;
+    case K::EffectMacro: return Attr::EffectMacro;
+    case K::Program: return Attr::Program;
+    case K::Show: return Attr::Show;
+    case K::Laser: return Attr::Laser;
+    case K::LaserRotation: return Attr::LaserRotate;
+    case K::Unknown:
+    case K::Nothing:
+    case K::ColourIntensity:
+    case K::ColourMixer:
+    case K::Zoom:
+    case K::Speed:
+    case K::FogOutput:
+    case K::Fan:
+    case K::FogType:
+    case K::Maintenance: return Attr::Generic;
+    }
+    return Attr::Generic;
+}
+
+// ------------------------------------------------------------------------------------------
+// Strobe runs. A shutter's strobe range is the run of adjacent strobe capabilities that best
+// describes a plain strobe: lower rank is better, and among runs of one rank the one whose
+// best member comes first in the source wins.
+
+constexpr int NoRank = std::numeric_limits<int>::max();
+
+int strobeRank(const Capability &c)
+{
+    if (!hasRange(c))
+        return NoRank;
+    const bool directed = c.speed == Speed::SlowToFast || c.speed == Speed::FastToSlow;
+    if (c.kind == CapabilityKind::Strobe) {
+        if (c.random)
+            return directed ? 3 : 4;
+        if (!c.marked || c.speed == Speed::Constant)
+            return 2;
+        const bool frequencyRange
+            = c.frequencyAtMin > 0 && c.frequencyAtMax > 0 && c.frequencyAtMin != c.frequencyAtMax;
+        if (frequencyRange || c.speed == Speed::Unspecified)
+            return 0;
+        return 1;
+    }
+    if (c.kind == CapabilityKind::Speed && c.marked && directed)
+        return 5;
+    return NoRank;
+}
+
+// Whether the second capability, right after the first in DMX order, goes on with its steps:
+// both strobe at one speed each ("1 Hz", "1.39 Hz" …). Two sweeps side by side ("slow to fast
+// in zone 1", "slow to fast in all zones") stay two runs.
+bool continuesRun(const Capability &previous, const Capability &next)
+{
+    return next.min <= previous.max + 1 && next.kind == previous.kind
+        && next.random == previous.random && previous.speed == Speed::Constant
+        && next.speed == Speed::Constant;
+}
+
+Speed directionOf(const QList<const Capability *> &run)
+{
+    const Capability &first = *run.first();
+    const Capability &last = *run.last();
+    if (first.speed == Speed::SlowToFast || first.speed == Speed::FastToSlow)
+        return first.speed;
+    // Steps of one frequency each: the run's direction is how the frequencies go.
+    if (first.frequencyAtMin > 0 && last.frequencyAtMax > 0 && run.size() > 1) {
+        if (first.frequencyAtMin < last.frequencyAtMax)
+            return Speed::SlowToFast;
+        if (first.frequencyAtMin > last.frequencyAtMax)
+            return Speed::FastToSlow;
+    }
+    return Speed::Unspecified;
+}
+
+struct Run
+{
+    QList<const Capability *> members;
+    int rank = NoRank;
+    qsizetype firstBest = 0; // position in the source of the run's best member
+};
+
+QList<Run> strobeRuns(const Channel &channel)
+{
+    QList<std::pair<const Capability *, qsizetype>> ordered;
+    for (qsizetype i = 0; i < channel.capabilities.size(); ++i) {
+        if (hasRange(channel.capabilities[i]))
+            ordered.append({&channel.capabilities[i], i});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto &a, const auto &b) { return a.first->min < b.first->min; });
+    QList<Run> runs;
+    Run current;
+    const auto close = [&] {
+        if (!current.members.isEmpty())
+            runs << current;
+        current = Run();
+    };
+    for (const auto &[capability, position] : std::as_const(ordered)) {
+        const int rank = strobeRank(*capability);
+        if (rank == NoRank) {
+            close();
+            continue;
+        }
+        if (!current.members.isEmpty() && !continuesRun(*current.members.last(), *capability))
+            close();
+        current.members << capability;
+        if (rank < current.rank || (rank == current.rank && position < current.firstBest)) {
+            current.rank = rank;
+            current.firstBest = position;
+        }
+    }
+    close();
+    return runs;
+}
+
+// ------------------------------------------------------------------------------------------
+// Safe defaults. A shutter starts inside an open range, and the outputs of a smoke, haze or fog
+// machine start at 0: nothing is dark or fogging merely because the profile was loaded. The
+// source's own default stays only when it is safe by the same rules.
+
+bool isSmokeMachine(const Definition &definition)
+{
+    for (const QString &category : definition.categories) {
+        if (hasWord(category.toLower(), "smoke|hazer|haze|fog|fogger"))
+            return true;
+    }
+    return false;
+}
+
+bool isSmokeOutput(const Definition &definition, const Channel &channel)
+{
+    if (channel.kind == ChannelKind::FogOutput || channel.kind == ChannelKind::Fan)
+        return true;
+    return isSmokeMachine(definition)
+        && hasWord(channel.name.toLower(), "pump|pumps|fan|fans|fog|smoke|haze|hazer|output");
+}
+
+bool isShutter(const Channel &channel, int attribute)
+{
+    using K = ChannelKind;
+    return attribute == Attr::ShutterStrobe || channel.kind == K::Shutter
+        || channel.kind == K::Iris || channel.kind == K::Blade;
+}
+
+// How plainly a capability says "open": marked by the source, a text that says nothing else
+// ("Open", "Shutter open"), or a text that says more ("Open, auto shade gobos").
+int openRank(const Capability &capability)
+{
+    if (capability.marked)
+        return 0;
+    const QString text = capability.text.toLower();
+    for (const auto word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        QString plain;
+        for (QChar c : word) {
+            if (c.isLetter())
+                plain += c;
+        }
+        if (!plain.isEmpty() && !hasWord(plain, "open|shutter|light|on|full|beam|output|lamp"))
+            return 2;
+    }
+    return 1;
+}
+
+// The open ranges of a shutter that say "open" most plainly, in DMX order.
+QList<LevelRange> openRanges(const Channel &channel)
+{
+    int best = NoRank;
+    for (const Capability &c : channel.capabilities) {
+        if (c.kind == CapabilityKind::ShutterOpen && hasRange(c))
+            best = std::min(best, openRank(c));
+    }
+    QList<LevelRange> ranges;
+    for (const Capability &c : channel.capabilities) {
+        if (c.kind == CapabilityKind::ShutterOpen && hasRange(c) && openRank(c) == best)
+            ranges.append({c.min, c.max});
+    }
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const LevelRange &a, const LevelRange &b) { return a.minimum < b.minimum; });
+    return ranges;
+}
+
+// The value a channel starts with; nothing keeps the attribute's default.
+std::optional<int> safeDefault(const Definition &definition, const Channel &channel, int attribute)
+{
+    if (isSmokeOutput(definition, channel))
+        return 0;
+    if (isShutter(channel, attribute)) {
+        const QList<LevelRange> open = openRanges(channel);
+        if (!open.isEmpty()) {
+            const auto inside = [&](const LevelRange &range) {
+                return channel.defaultValue && *channel.defaultValue >= range.minimum
+                    && *channel.defaultValue <= range.maximum;
+            };
+            if (std::any_of(open.begin(), open.end(), inside))
+                return channel.defaultValue;
+            return middle(open.first());
+        }
+    }
+    return channel.defaultValue;
+}
+
+// ------------------------------------------------------------------------------------------
+// Wheel slots. A slot is a position the wheel stops at; rotation, shake, scroll and random
+// ranges move the wheel and are no steps.
+
+bool isColourSlot(const Capability &c)
+{
+    return c.kind == CapabilityKind::WheelSlot && !c.isSplit() && (!c.colours.isEmpty() || c.open);
+}
+
+bool isGoboSlot(const Capability &c)
+{
+    return c.kind == CapabilityKind::WheelSlot;
+}
+
+// The slots of a wheel in the order they become steps: a colour wheel's open slot first, then
+// DMX order.
+QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
+{
+    QList<const Capability *> found;
+    for (const Capability &c : channel.capabilities) {
+        if (!hasRange(c))
+            continue;
+        if (attribute == Attr::Color ? isColourSlot(c) : attribute == Attr::Gobo && isGoboSlot(c))
+            found << &c;
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Capability *a, const Capability *b) { return a->min < b->min; });
+    if (attribute == Attr::Color) {
+        const auto open = std::find_if(found.begin(), found.end(),
+                                       [](const Capability *c) { return c->open; });
+        if (open != found.end())
+            std::rotate(found.begin(), open, open + 1);
+    }
+    return found;
+}
+
+// The level of a gobo wheel's open position, when it names one among its slots.
+std::optional<int> openSlotLevel(const Channel &channel)
+{
+    const Capability *open = nullptr;
+    for (const Capability &c : channel.capabilities) {
+        if (isGoboSlot(c) && c.open && hasRange(c) && (!open || c.min < open->min))
+            open = &c;
+    }
+    if (!open)
+        return std::nullopt;
+    return middle({open->min, open->max});
+}
+
+// Levels typed from the top of the column bound to the channel in `row`, at most a column's
+// steps, as a user types them.
+void typeSteps(LevelTable &table, int row, const QList<int> &levels)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.columnChannel(column) != row + 1)
+            continue;
+        for (int step = 0; step < levels.size() && step < table.rowCount(); ++step)
+            table.setCell(column, step, LevelTable::levelText(levels[step]));
+    }
+}
+
+QString quoted(const QStringList &texts)
+{
+    QStringList shown;
+    for (const QString &text : texts)
+        shown << u'"' + text + u'"';
+    return shown.join(QStringLiteral(", "));
+}
+
+// ------------------------------------------------------------------------------------------
+
+// Why the attribute check refused a channel, in the words of an import's note.
+QString surplusReason(const Refusal &refusal, int attribute)
+{
+    switch (refusal.reason) {
+    case Reason::OccurrenceBeyondLimit:
+        return Msg::qlcOccurrenceWhy(QString(attributeText(attribute)).trimmed(),
+                                     occurrenceLimit(attribute));
+    case Reason::ColourRowsBeyondLimit:
+        return Msg::qlcColourWhy();
+    case Reason::RgbWithCmy:
+        return Msg::qlcRgbCmyWhy();
+    default:
+        return refusal.message();
+    }
+}
+
+// Imports one mode; `report` collects what did not reach the profile.
+class ModeImport
+{
+public:
+    ModeImport(const Definition &definition, const Mode &mode, Report &report)
+        : m_definition(definition)
+        , m_mode(mode)
+        , m_report(report)
+        , m_count(int(mode.channels.size()))
+        , m_steps(m_count)
+        , m_restLevels(m_count, 0)
+    {
+    }
+
+    Fixture run();
+
+private:
+    const Channel *channelAt(int row) const
+    {
+        const int index = m_mode.channels[row].channel;
+        return index >= 0 && index < m_definition.channels.size() ? &m_definition.channels[index]
+                                                                  : nullptr;
+    }
+    QString shownName(int row) const { return m_mode.channels[row].reference.simplified(); }
+    void add(ReportEntry::What what, int row, int count = 0, const QString &detail = {})
+    {
+        m_report.entries << ReportEntry{what, row + 1, shownName(row), count, detail};
+    }
+
+    void chooseAttribute(int row);
+    void applyStrobeRange(int row, const Channel &channel, std::optional<int> level);
+    void reportUnheld(int row, const Channel &channel, int attribute, const Run *run);
+    void typeWheelSteps();
+
+    const Definition &m_definition;
+    const Mode &m_mode;
+    Report &m_report;
+    int m_count;
+    Fixture m_fixture;
+    QStringList m_labels;
+    QList<QList<int>> m_steps;
+    QList<int> m_restLevels;
+};
+
+void ModeImport::chooseAttribute(int row)
+{
+    const Channel *channel = channelAt(row);
+    int attribute = channel ? attributeOf(*channel) : Attr::Generic;
+    if (!channel)
+        add(ReportEntry::What::Undescribed, row);
+    else if (attribute == Attr::Generic)
+        add(ReportEntry::What::NoCounterpart, row);
+
+    if (const Outcome choice = m_fixture.chooseAttribute(row, attribute); choice.refused()) {
+        const QString wanted = QString(attributeText(attribute)).trimmed();
+        add(ReportEntry::What::Surplus, row, 0,
+            Msg::qlcSurplus(row + 1, shownName(row), wanted,
+                            surplusReason(*choice.refusal, attribute)));
+        attribute = Attr::Generic;
+        // Generic Channel has no limit and belongs to no group, so the check takes it.
+        m_fixture.chooseAttribute(row, attribute);
+    }
+    m_labels << baseLabel(shownName(row), attribute);
+
+    if (!channel)
+        return;
+    const std::optional<int> level = safeDefault(m_definition, *channel, attribute);
+    switch (attributeInfo(attribute).kind) {
+    case ValueBoxKind::Editable:
+        if (level)
+            m_fixture.setValue(row, QString::number(*level));
+        break;
+    case ValueBoxKind::Range:
+        applyStrobeRange(row, *channel, level);
+        break;
+    case ValueBoxKind::Fixed: {
+        // The level comes from the derived page; a wheel's slots become its steps there.
+        const QList<const Capability *> found = wheelSlots(*channel, attribute);
+        for (const Capability *slot : found)
+            m_steps[row] << middle({slot->min, slot->max});
+        m_restLevels[row] = openSlotLevel(*channel).value_or(m_steps[row].value(0, 0));
+        if (attribute == Attr::Color && found.size() > StepsPerWheel)
+            add(ReportEntry::What::SlotsBeyondTable, row, int(found.size()) - StepsPerWheel);
+        reportUnheld(row, *channel, attribute, nullptr);
+        break;
+    }
+    }
+}
+
+void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional<int> level)
+{
+    const Result<StrobeRangeTexts> dialog = m_fixture.openStrobeRange(row);
+    if (!dialog.value)
+        return; // beyond the four strobe records; the attribute check never lets this happen
+    StrobeRangeTexts texts = *dialog.value;
+    const QList<Run> runs = strobeRuns(channel);
+    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
+    });
+    if (best != runs.end()) {
+        const int low = best->members.first()->min;
+        const int high = best->members.last()->max;
+        // The dialog's minimum is the slow end: a fast-to-slow run starts at its top.
+        const bool fastToSlow = directionOf(best->members) == Speed::FastToSlow;
+        texts.minimum = QString::number(fastToSlow ? high : low);
+        texts.maximum = QString::number(fastToSlow ? low : high);
+    } else {
+        add(ReportEntry::What::NoStrobeRange, row);
+    }
+    if (level)
+        texts.defaultValue = QString::number(*level);
+    m_fixture.acceptStrobeRange(texts);
+    reportUnheld(row, channel, Attr::ShutterStrobe, best != runs.end() ? &*best : nullptr);
+}
+
+// What a shutter or a wheel does that the profile has no place for: a shutter keeps its open
+// level and one strobe range, a wheel its slots.
+void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, const Run *run)
+{
+    QStringList lost;
+    for (const Capability &c : channel.capabilities) {
+        if (c.kind == CapabilityKind::Nothing || c.text.isEmpty())
+            continue;
+        if (attribute == Attr::ShutterStrobe) {
+            const bool held = c.kind == CapabilityKind::ShutterOpen
+                || c.kind == CapabilityKind::ShutterClosed
+                || (run && run->members.contains(&c));
+            if (!held)
+                lost << c.text;
+        } else if (attribute == Attr::Color || attribute == Attr::Gobo) {
+            if (c.kind == CapabilityKind::WheelSlot && c.isSplit() && attribute == Attr::Color)
+                add(ReportEntry::What::SplitSlotSkipped, row, 0, c.text);
+            else if (c.kind != CapabilityKind::WheelSlot)
+                lost << c.text;
+        }
+    }
+    if (!lost.isEmpty())
+        add(ReportEntry::What::MeaningNotHeld, row, int(lost.size()), quoted(lost));
+}
+
+void ModeImport::typeWheelSteps()
+{
+    // A colour wheel's column holds its own steps.
+    for (int row = 0; row < m_count; ++row) {
+        if (m_fixture.attributeOf(row) == Attr::Color)
+            typeSteps(m_fixture.grid(Grid::ColourWheel), row, m_steps[row]);
+    }
+    // A gobo step sets every gobo channel, so the wheels take turns: each slot of one wheel while
+    // the others rest at their open position, wheel after wheel, in channel order.
+    QList<int> goboRows;
+    for (int row = 0; row < m_count; ++row) {
+        if (m_fixture.attributeOf(row) == Attr::Gobo)
+            goboRows << row;
+    }
+    QList<QList<int>> goboColumns(goboRows.size());
+    bool allOpenTaken = false;
+    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel) {
+        const int row = goboRows[wheel];
+        const Channel *channel = channelAt(row);
+        const int open = channel ? openSlotLevel(*channel).value_or(-1) : -1;
+        int unfitted = 0;
+        for (int level : std::as_const(m_steps[row])) {
+            if (level == open && allOpenTaken)
+                continue;
+            allOpenTaken = allOpenTaken || level == open;
+            if (goboColumns[wheel].size() >= StepsPerWheel)
+                ++unfitted;
+            for (qsizetype other = 0; other < goboRows.size(); ++other)
+                goboColumns[other] << (other == wheel ? level : m_restLevels[goboRows[other]]);
+        }
+        if (unfitted > 0) {
+            add(wheel == 0 ? ReportEntry::What::SlotsBeyondTable
+                           : ReportEntry::What::SlotsNotFitted,
+                row, unfitted);
+        }
+    }
+    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel)
+        typeSteps(m_fixture.grid(Grid::Gobo), goboRows[wheel], goboColumns[wheel]);
+}
+
+Fixture ModeImport::run()
+{
+    const QString name = fixtureName(m_definition);
+    if (name.isEmpty() || m_fixture.setName(name).refused())
+        m_report.entries << ReportEntry{ReportEntry::What::NoName, 0, {}, 0, {}};
+
+    // Row by row, as a user fills the channel table: the count, then each row's attribute
+    // through the table's own check and its value; the labels once every attribute is known.
+    m_fixture.applyCount(m_count);
+    for (int row = 0; row < m_count; ++row)
+        chooseAttribute(row);
+    const QStringList labels = uniqueLabels(m_labels);
+    for (int row = 0; row < m_count; ++row) {
+        if (!labels[row].isEmpty())
+            m_fixture.setLabel(row, labels[row]);
+    }
+
+    // The pages entered as opening a profile enters them, then the wheel steps typed into the
+    // columns of their channels, so that later entries keep them as they keep a user's levels.
+    if (const QList<Refusal> refusals = enterDerivedPages(m_fixture); !refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            m_report.entries << ReportEntry{ReportEntry::What::PageRefused, 0, {}, 0,
+                                            refusal.message()};
+        return m_fixture;
+    }
+    typeWheelSteps();
+    return m_fixture;
+}
+
+} // namespace
+
+int attributeOf(const Channel &channel)
+{
+    if (channel.fine.byte >= 2)
+        return Attr::Generic;
+    const bool fine = channel.fine.byte == 1;
+    switch (channel.kind) {
+    case ChannelKind::Unknown:
+        return fine ? Attr::Generic : attributeByWords(channel.name.toLower());
+    case ChannelKind::Pan:
+        return fine ? Attr::PanFine : Attr::Pan;
+    case ChannelKind::Tilt:
+        return fine ? Attr::TiltFine : Attr::Tilt;
+    case ChannelKind::Intensity:
+        return fine ? Attr::DimmerFine : Attr::Dimmer;
+    case ChannelKind::ColourIntensity:
+        return emitterAttribute(channel.colour, fine);
+    default:
+        // The controller has no fine attribute for the rest, and the coarse attribute would
+        // count against the fixture's limits twice.
+        return fine ? Attr::Generic : coarseAttribute(channel.kind);
+    }
+}
+
+QList<int> wheelSteps(const Channel &channel, int attribute)
+{
+    QList<int> steps;
+    for (const Capability *slot : wheelSlots(channel, attribute)) {
+        if (steps.size() < StepsPerWheel)
+            steps << middle({slot->min, slot->max});
+    }
+    return steps;
+}
+
+std::optional<StrobeRun> strobeRun(const Channel &channel)
+{
+    const QList<Run> runs = strobeRuns(channel);
+    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
+    });
+    if (best == runs.end())
+        return std::nullopt;
+    return StrobeRun{best->members.first()->min, best->members.last()->max,
+                     directionOf(best->members)};
+}
+
+Result<Fixture> importMode(const Definition &definition, const QString &modeName, Report *report)
+{
+    const int index = modeIndex(definition, modeName);
+    if (index < 0) {
+        return Refusal{
+            .reason = Reason::QlcNoSuchMode, .file = definition.fileName, .text = modeName};
+    }
+    return importMode(definition, index, report);
+}
+
+Result<Fixture> importMode(const Definition &definition, int modeIndex, Report *report)
+{
+    if (modeIndex < 0 || modeIndex >= definition.modes.size()) {
+        return Refusal{.reason = Reason::QlcNoModeNumber,
+                       .number = modeIndex + 1,
+                       .count = definition.modes.size(),
+                       .file = definition.fileName};
+    }
+    const Mode &mode = definition.modes[modeIndex];
+    if (mode.channels.isEmpty())
+        return Refusal{
+            .reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name};
+    if (mode.channels.size() > MaxChannels) {
+        return Refusal{.reason = Reason::QlcTooManyChannels,
+                       .count = mode.channels.size(),
+                       .file = definition.fileName,
+                       .text = mode.name};
+    }
+    Report made{definition.fileName, mode.name, {}};
+    Result<Fixture> result{ModeImport(definition, mode, made).run()};
+    result.notes = made.lines();
+    if (report)
+        *report = std::move(made);
+    return result;
+}
+
+} // namespace qx7::Import
