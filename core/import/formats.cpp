@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "gdtfreader.h"
 #include "qlcreader.h"
 
 #include "model/messages.h"
@@ -20,6 +21,9 @@ constexpr qint64 MiB = 1024 * 1024;
 const auto Formats = std::to_array<Format>({
     {QLatin1StringView("QLC+"), QLatin1StringView("QLC+ fixture definitions (*.qxf)"),
      QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB},
+    // A zip with images and 3D models beside description.xml, which alone is unpacked.
+    {QLatin1StringView("GDTF"), QLatin1StringView("GDTF fixtures (*.gdtf)"),
+     QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB},
 });
 
 } // namespace

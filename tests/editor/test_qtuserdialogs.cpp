@@ -109,7 +109,8 @@ void TestQtUserDialogs::fileDialogs_data()
     QTest::newRow("save") << true << QStringList{QStringLiteral("*.LDF")};
     QTest::newRow("open, or import")
         << false
-        << QStringList{QStringLiteral("*.LDF"), QStringLiteral("QLC+ fixture definitions (*.qxf)")};
+        << QStringList{QStringLiteral("*.LDF"), QStringLiteral("QLC+ fixture definitions (*.qxf)"),
+                       QStringLiteral("GDTF fixtures (*.gdtf)")};
 }
 
 void TestQtUserDialogs::fileDialogs()

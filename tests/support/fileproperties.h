@@ -6,6 +6,7 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "import/formats.h"
+#include "import/gdtfreader.h"
 #include "import/mapping.h"
 #include "import/qlcreader.h"
 #include "tables/pageentry.h"
@@ -13,10 +14,11 @@
 #include "throughprofile.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-// What must hold for any bytes opened as a profile or imported as a QLC+ definition. The fuzz
+// What must hold for any bytes opened as a profile or imported as a QLC+ or GDTF file. The fuzz
 // targets run these on whatever the fuzzer makes up; the regression test runs them on the inputs
 // that once broke one. Each returns what broke, or an empty string.
 namespace qx7::test {
@@ -148,13 +150,13 @@ inline QString profileProblem(const QByteArray &bytes)
     return resaveProblem(opened);
 }
 
-// Any bytes imported as a QLC+ definition: refused with a message naming the file, or every mode
-// (up to 16: more tell nothing new) becomes a fixture within the channel table's limits that the
-// three derived pages accept, and whose profile, once it passes the save checks, comes back whole.
-inline QString qlcImportProblem(const QByteArray &bytes)
+// What any reader made of a file called `fileName`: refused with a message naming the file, or
+// every mode (up to 16: more tell nothing new) becomes a fixture within the channel table's
+// limits that the three derived pages accept, and whose profile, once it passes the save checks,
+// comes back whole.
+inline QString definitionImportProblem(const Result<Import::Definition> &read,
+                                       const QString &fileName)
 {
-    const QString fileName = QStringLiteral("fuzz.qxf");
-    const Result<Import::Definition> read = Import::readQlcDefinition(bytes, fileName);
     if (!read.value) {
         return read.message().contains(fileName)
                    ? QString()
@@ -188,6 +190,58 @@ inline QString qlcImportProblem(const QByteArray &bytes)
             continue;
         if (const QString problem = resaveProblem(fixture); !problem.isEmpty())
             return mode + problem;
+    }
+    return {};
+}
+
+// Any bytes imported as a QLC+ definition: see definitionImportProblem.
+inline QString qlcImportProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.qxf");
+    return definitionImportProblem(Import::readQlcDefinition(bytes, fileName), fileName);
+}
+
+// What the GDTF reader gives beyond any reader's duties: modes in DMX order whose channels
+// exist, fine bytes that name a coarse channel of the definition, levels and ranges within a
+// byte.
+inline QString gdtfDefinitionProblem(const Import::Definition &definition)
+{
+    QSet<QString> keys;
+    for (const Import::Channel &channel : definition.channels)
+        keys.insert(channel.key);
+    for (const Import::Mode &mode : definition.modes) {
+        if (mode.channels.isEmpty() || mode.channels.size() > 512)
+            return QStringLiteral("mode \"%1\" has no channel or more than 512").arg(mode.name);
+        for (const Import::ModeSlot &slot : mode.channels) {
+            if (slot.channel < 0 || slot.channel >= definition.channels.size())
+                return QStringLiteral("a mode refers to a channel that does not exist");
+            const Import::Channel &channel = definition.channels.at(slot.channel);
+            if (channel.fine.byte > 0 && !keys.contains(channel.fine.coarse))
+                return QStringLiteral("a fine byte names no coarse channel");
+            if (channel.defaultValue && (*channel.defaultValue < 0 || *channel.defaultValue > 255))
+                return QStringLiteral("a default beyond a byte");
+            for (const Import::Capability &c : channel.capabilities) {
+                if (c.min < 0 || c.max > 255 || c.min > c.max)
+                    return QStringLiteral("a range beyond a byte or upside down");
+            }
+        }
+    }
+    return {};
+}
+
+// Any bytes imported as a GDTF file, and the same bytes as its description.xml alone (a fuzzer
+// rarely gets a mutated zip past its checksums): see definitionImportProblem.
+inline QString gdtfImportProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.gdtf");
+    for (const Result<Import::Definition> &read :
+         {Import::readGdtfDefinition(bytes, fileName), Import::readGdtfXml(bytes, fileName)}) {
+        if (read.value) {
+            if (const QString problem = gdtfDefinitionProblem(*read.value); !problem.isEmpty())
+                return problem;
+        }
+        if (const QString problem = definitionImportProblem(read, fileName); !problem.isEmpty())
+            return problem;
     }
     return {};
 }
