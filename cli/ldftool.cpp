@@ -1,5 +1,6 @@
 #include "ldftool.h"
 
+#include "bulkwriter.h"
 #include "console.h"
 
 #include "model/catalogue.h"
@@ -311,6 +312,22 @@ bool saveImport(Fixture &fixture, const QString &output)
     return saveTo(fixture, output) == Success;
 }
 
+// The bytes "Save" would write for an import, once the pages are entered and the checks pass;
+// nothing, with the refusals on the error stream, otherwise.
+std::optional<QByteArray> checkedProfile(Fixture &fixture)
+{
+    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            warn({ refusal.message() });
+        return std::nullopt;
+    }
+    if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
+        warn(check.messages());
+        return std::nullopt;
+    }
+    return ProfileWriter::buildProfile(fixture);
+}
+
 bool isTerminal(FILE *stream)
 {
     return isatty(fileno(stream)) == 1;
@@ -326,6 +343,7 @@ int import(const QStringList &files, const ImportRequest &request)
     const bool progress = bulk && isTerminal(stderr);
     QSet<QString> written;
     bool allGood = true;
+    BulkWriter writer;
     for (qsizetype f = 0; f < files.size(); ++f) {
         const QString &file = files[f];
         if (progress) {
@@ -364,6 +382,7 @@ int import(const QStringList &files, const ImportRequest &request)
         }
         if (modes.isEmpty()) {
             clearProgress();
+            writer.finish(true); // the lines stay in the order of the arguments
             out() << file << ": refused: no mode of 1 to 36 channels" << Qt::endl;
             allGood = false;
         }
@@ -374,6 +393,7 @@ int import(const QStringList &files, const ImportRequest &request)
             clearProgress();
             const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
             if (!imported.value) {
+                writer.finish(true);
                 if (bulk)
                     out() << file << ": mode \"" << modeName << "\": refused" << Qt::endl;
                 warn(imported.messages());
@@ -381,23 +401,36 @@ int import(const QStringList &files, const ImportRequest &request)
                 continue;
             }
             warn(imported.notes);
-            QString output = request.output;
-            if (bulk) {
-                const QString base = profileFileName(file, modeName);
-                QString name = base + u".LDF"_s;
-                for (int n = 2; written.contains(name.toLower()); ++n)
-                    name = base + u'-' + QString::number(n) + u".LDF"_s;
-                written.insert(name.toLower());
-                output = QDir(request.into).filePath(name);
+            if (!bulk) {
+                allGood = saveImport(*imported.value, request.output) && allGood;
+                continue;
             }
-            const bool saved = saveImport(*imported.value, output);
-            if (bulk) {
+            const QString base = profileFileName(file, modeName);
+            QString name = base + u".LDF"_s;
+            for (int n = 2; written.contains(name.toLower()); ++n)
+                name = base + u'-' + QString::number(n) + u".LDF"_s;
+            written.insert(name.toLower());
+            const QString output = QDir(request.into).filePath(name);
+            const std::optional<QByteArray> bytes = checkedProfile(*imported.value);
+            const auto report = [&allGood, file, modeName, output](bool saved) {
                 out() << file << ": mode \"" << modeName
                       << "\": " << (saved ? output : u"refused"_s) << Qt::endl;
+                allGood = allGood && saved;
+            };
+            if (!bytes) {
+                writer.finish(true);
+                report(false);
+                continue;
             }
-            allGood = allGood && saved;
+            writer.write(output, *bytes, [report](const std::optional<Refusal> &refusal) {
+                if (refusal)
+                    warn({refusal->message()});
+                report(!refusal);
+            });
+            writer.finish(false);
         }
     }
+    writer.finish(true);
     if (progress)
         err() << "\r\x1b[K";
     return allGood ? Success : Failure;

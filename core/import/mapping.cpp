@@ -576,6 +576,9 @@ Fixture ModeImport::run()
         return m_fixture;
     }
     typeWheelSteps();
+    // The wheels are reported once all their steps are placed; the report reads by channel.
+    std::stable_sort(m_report.entries.begin(), m_report.entries.end(),
+                     [](const ReportEntry &a, const ReportEntry &b) { return a.channel < b.channel; });
     return m_fixture;
 }
 

@@ -442,7 +442,7 @@ void fromPreset(Capability &c, const QlcCapability &raw, ChannelKind channelKind
     c.speed = speedOfPreset(preset);
     if (equalsIgnoringCase(preset, "ShutterOpen")) {
         c.kind = isWheel(channelKind) ? CapabilityKind::WheelSlot : CapabilityKind::ShutterOpen;
-        c.open = true;
+        c.open = isWheel(channelKind);
     } else if (equalsIgnoringCase(preset, "ShutterClose")) {
         c.kind = CapabilityKind::ShutterClosed;
     } else if (equalsIgnoringCase(preset, "StrobeFreqRange")) {

@@ -123,6 +123,10 @@ QString shortened(const QString &text, const QList<Word> &words, qsizetype maxBy
 // Characters of a model's first word kept before the other words get theirs.
 constexpr int NameLead = 3;
 
+// Of a name or label, only so many characters are looked at: no real name is longer, and a
+// huge one from a broken file must not cost more than a short one.
+constexpr qsizetype MaxNameCharacters = 256;
+
 constexpr const char *LabelFillers = "the|and|of|for|to|a|an|with|in|on|at|by|ch|channel";
 
 } // namespace
@@ -166,24 +170,25 @@ QStringList uniqueLabels(const QStringList &bases)
 QString fixtureName(const Definition &definition)
 {
     // The maker's own name in the model tells nothing apart.
-    const QList<Word> maker = wordsOf(definition.manufacturer, nullptr);
+    QSet<QString> maker;
+    for (const Word &word : wordsOf(definition.manufacturer.left(MaxNameCharacters), nullptr))
+        maker.insert(word.text.toLower());
+    const QString model = definition.model.left(MaxNameCharacters);
     QList<Word> words;
-    for (const Word &word : wordsOf(definition.model, nullptr)) {
-        const bool isMaker = std::any_of(maker.begin(), maker.end(),
-            [&](const Word &m) { return m.text.compare(word.text, Qt::CaseInsensitive) == 0; });
-        if (!isMaker)
+    for (const Word &word : wordsOf(model, nullptr)) {
+        if (!maker.contains(word.text.toLower()))
             words << word;
     }
     if (words.isEmpty())
-        words = wordsOf(definition.model, nullptr);
-    return shortened(definition.model, words, FieldBytes::Name, NameLead);
+        words = wordsOf(model, nullptr);
+    return shortened(model, words, FieldBytes::Name, NameLead);
 }
 
 QString labelAbbreviation(const QString &channelName)
 {
     static const QRegularExpression byteMarks(
         QStringLiteral("\\((msb|lsb|coarse)\\)"), QRegularExpression::CaseInsensitiveOption);
-    QString name = channelName;
+    QString name = channelName.left(MaxNameCharacters);
     name.remove(byteMarks);
     QList<Word> words = wordsOf(name, LabelFillers);
     if (words.isEmpty())

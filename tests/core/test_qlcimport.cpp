@@ -170,6 +170,8 @@ private slots:
     void safeDefaults_data();
     void safeDefaults();
     void firstFittingMode();
+    void capabilitiesInNeutralWords_data();
+    void capabilitiesInNeutralWords();
 };
 
 void TestQlcImport::channelMapping_data()
@@ -254,6 +256,11 @@ void TestQlcImport::channelMapping_data()
         << "5" << QList<int> { 8, 200 }
         << QStringList{Msg::reportMeaningNotHeld(1, "Shutter",
                                                  "\"Strobe open\", \"Random strobe\"")};
+    QTest::newRow("fast-to-slow strobe keeps its direction")
+        << groupChannel("Strobe", "Shutter", 0,
+                        capability(0, 2, "ShutterClose", "Closed")
+                            + capability(3, 131, "StrobeFastToSlow", "Strobe fast to slow"))
+        << int(Attr::ShutterStrobe) << "Shuttr" << "0" << QList<int>{131, 3} << none;
     QTest::newRow("strobe preset on the channel")
         << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Shuttr"
         << "0" << QList<int> { 0, 255 } << none;
@@ -774,6 +781,71 @@ void TestQlcImport::libraryDefinitions()
         QVERIFY2(reread.value, qPrintable(where + u' ' + reread.message()));
         QCOMPARE(comparable(*reread.value), comparable(written));
     }
+}
+
+// What each QLC+ range means in the neutral description: presets are marks, texts are guesses.
+void TestQlcImport::capabilitiesInNeutralWords_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("xml"); // one capability
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("colours");
+
+    using C = CapabilityKind;
+    const auto row = [](const char *tag, const char *group, const QString &xml, C kind,
+                        bool marked, Speed speed = Speed::Unspecified, double hertz = 0,
+                        bool open = false, int colours = 0) {
+        QTest::newRow(tag) << QString::fromUtf8(group) << xml << int(kind) << marked
+                           << int(speed) << hertz << open << colours;
+    };
+    row("open by preset", "Shutter", capability(0, 9, "ShutterOpen", "Open"), C::ShutterOpen,
+        true);
+    row("open by text", "Shutter", capability(0, 9, {}, "Open, auto shade gobos"), C::ShutterOpen,
+        false);
+    row("one frequency", "Shutter",
+        u"<Capability Min=\"20\" Max=\"29\" Preset=\"StrobeFrequency\" Res1=\"1.39\">x</Capability>"_s,
+        C::Strobe, true, Speed::Constant, 1.39);
+    row("fast to slow", "Shutter", capability(3, 131, "StrobeFastToSlow", "Strobe"), C::Strobe,
+        true, Speed::FastToSlow);
+    row("a frequency in the text", "Shutter", capability(30, 39, {}, "Strobe 5 Hz"), C::Strobe,
+        false, Speed::Constant, 5);
+    row("closed by text", "Shutter", capability(0, 9, {}, "Blackout"), C::ShutterClosed, false);
+    row("a colour wheel's open slot", "Colour", capability(0, 9, {}, "Open"), C::WheelSlot, false,
+        Speed::Unspecified, 0, true);
+    row("a split slot", "Colour",
+        u"<Capability Min=\"0\" Max=\"9\" Preset=\"ColorDoubleMacro\" Res1=\"#ff0000\" Res2=\"#0000ff\">Red/blue</Capability>"_s,
+        C::WheelSlot, true, Speed::Unspecified, 0, false, 2);
+    row("a rainbow is no slot, whatever its preset", "Colour",
+        capability(200, 255, "ColorMacro", "Rainbow"), C::WheelScroll, false);
+    row("a gobo wheel's open position", "Gobo", capability(0, 9, "ShutterOpen", "Open"),
+        C::WheelSlot, true, Speed::Unspecified, 0, true);
+}
+
+void TestQlcImport::capabilitiesInNeutralWords()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, xml);
+    QFETCH(int, kind);
+    QFETCH(bool, marked);
+    QFETCH(int, speed);
+    QFETCH(double, hertz);
+    QFETCH(bool, open);
+    QFETCH(int, colours);
+
+    const Definition definition
+        = readSnippet(definitionXml(groupChannel(group + u" wheel"_s, group, 0, xml)));
+    QVERIFY(!definition.channels.first().capabilities.isEmpty());
+    const Capability &c = definition.channels.first().capabilities.first();
+    QCOMPARE(int(c.kind), kind);
+    QCOMPARE(c.marked, marked);
+    QCOMPARE(int(c.speed), speed);
+    QCOMPARE(c.frequencyAtMin, hertz);
+    QCOMPARE(c.open, open);
+    QCOMPARE(c.colours.size(), colours);
 }
 
 QTEST_APPLESS_MAIN(TestQlcImport)

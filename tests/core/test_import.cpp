@@ -1,0 +1,384 @@
+// The format-neutral half of an import: the format table, and the mapping from a neutral
+// description to a fixture. The definitions are built here, not read, so the mapping's rules
+// are seen apart from any reader.
+#include "import/formats.h"
+#include "import/mapping.h"
+
+#include "model/messages.h"
+#include "profile/profilewriter.h"
+#include "tables/pageentry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace qx7;
+using namespace qx7::Import;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Capability capability(int min, int max, CapabilityKind kind, const QString &text,
+                      bool marked = true)
+{
+    Capability c;
+    c.min = min;
+    c.max = max;
+    c.kind = kind;
+    c.marked = marked;
+    c.text = text;
+    return c;
+}
+
+Capability strobeStep(int min, int max, double hertz)
+{
+    Capability c = capability(min, max, CapabilityKind::Strobe, u"Strobe %1 Hz"_s.arg(hertz));
+    c.speed = Speed::Constant;
+    c.frequencyAtMin = c.frequencyAtMax = hertz;
+    return c;
+}
+
+Capability sweep(int min, int max, Speed speed, const QString &text)
+{
+    Capability c = capability(min, max, CapabilityKind::Strobe, text);
+    c.speed = speed;
+    return c;
+}
+
+Capability slot(int min, int max, const QString &text, QList<Rgb> colours = {}, bool open = false)
+{
+    Capability c = capability(min, max, CapabilityKind::WheelSlot, text);
+    c.colours = colours;
+    c.open = open;
+    return c;
+}
+
+Channel channelOf(const QString &name, ChannelKind kind, QList<Capability> capabilities = {})
+{
+    Channel c;
+    c.key = c.name = name;
+    c.kind = kind;
+    c.capabilities = capabilities;
+    return c;
+}
+
+// A definition with one mode that lists every channel in order.
+Definition definitionOf(const QList<Channel> &channels, const QStringList &categories = {})
+{
+    Definition d;
+    d.fileName = u"test.def"_s;
+    d.manufacturer = u"Test"_s;
+    d.model = u"Spot"_s;
+    d.categories = categories;
+    d.channels = channels;
+    Mode mode;
+    mode.name = u"Std"_s;
+    for (int i = 0; i < channels.size(); ++i)
+        mode.channels << ModeSlot{i, channels[i].name};
+    d.modes << mode;
+    return d;
+}
+
+QList<int> column(const LevelTable &table, int c)
+{
+    QList<int> cells;
+    for (int row = 0; row < table.rowCount() && table.hasValue(c, row); ++row)
+        cells << table.cell(c, row).toInt();
+    return cells;
+}
+
+QList<ReportEntry::What> whatOf(const Report &report)
+{
+    QList<ReportEntry::What> what;
+    for (const ReportEntry &entry : report.entries)
+        what << entry.what;
+    return what;
+}
+
+QList<Capability> colourSlots(int count, int from = 0)
+{
+    QList<Capability> found;
+    for (int i = 0; i < count; ++i)
+        found << slot(from + i * 8, from + i * 8 + 7, u"Colour %1"_s.arg(i + 1), {0x102030u + i});
+    return found;
+}
+
+} // namespace
+
+class TestImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatChoice_data();
+    void formatChoice();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void attributeOfKind_data();
+    void attributeOfKind();
+    void shutterStartsOpen_data();
+    void shutterStartsOpen();
+    void strobeRuns_data();
+    void strobeRuns();
+    void colourWheelOpenSlotFirst();
+    void reportNamesWhatIsLost();
+    void smokeOutputsStartAtZero();
+};
+
+void TestImport::formatChoice_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("format"); // empty: none
+
+    const QByteArray qlc = "<?xml version=\"1.0\"?>\n<FixtureDefinition xmlns=\"x\">";
+    QTest::newRow("suffix and content") << u"a.qxf"_s << qlc << u"QLC+"_s;
+    QTest::newRow("suffix in capitals") << u"A.QXF"_s << qlc << u"QLC+"_s;
+    QTest::newRow("content without the suffix") << u"a.xml"_s << qlc << u"QLC+"_s;
+    QTest::newRow("suffix alone: its reader explains")
+        << u"a.qxf"_s << QByteArray("garbage") << u"QLC+"_s;
+    QTest::newRow("neither") << u"a.txt"_s << QByteArray("garbage") << QString();
+    QTest::newRow("a profile is no definition") << u"a.LDF"_s << QByteArray("DEVICE") << QString();
+}
+
+void TestImport::formatChoice()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, format);
+    const Format *found = formatFor(path, bytes);
+    QCOMPARE(found ? QString(found->name) : QString(), format);
+}
+
+void TestImport::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("missing") << u"missing.qxf"_s << Msg::definitionMissing();
+    QTest::newRow("folder") << u"folder.qxf"_s << Msg::definitionIsFolder();
+    QTest::newRow("FIFO, which would block") << u"fifo.qxf"_s << Msg::definitionNotRegular();
+    QTest::newRow("larger than the cap") << u"large.qxf"_s << Msg::definitionTooLarge(16 << 20);
+}
+
+void TestImport::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (name.startsWith(u"folder"))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    if (name.startsWith(u"fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (name.startsWith(u"large")) {
+        // Sparse: a definition's start, then nothing up to one byte over the cap.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<FixtureDefinition>");
+        QVERIFY(file.resize((16 << 20) + 1));
+    }
+    const Result<Definition> read = readDefinition(path);
+    QVERIFY(!read.value);
+    QCOMPARE(read.message(), Msg::qlcCannotOpen(QDir::toNativeSeparators(path), why));
+}
+
+void TestImport::attributeOfKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("emitter");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("attribute");
+
+    using K = ChannelKind;
+    using E = Emitter;
+    const auto row = [](const char *tag, K kind, E emitter, int byte, const char *name,
+                        int attribute) {
+        QTest::newRow(tag) << int(kind) << int(emitter) << byte << QString::fromUtf8(name)
+                           << attribute;
+    };
+    row("pan fine", K::Pan, E::None, 1, "Pan", Attr::PanFine);
+    row("third byte of pan", K::Pan, E::None, 2, "Pan", Attr::Generic);
+    row("red fine", K::ColourIntensity, E::Red, 1, "R", Attr::RedFine);
+    row("warm white is white", K::ColourIntensity, E::WarmWhite, 0, "WW", Attr::White);
+    row("lime has no counterpart", K::ColourIntensity, E::Lime, 0, "Lime", Attr::Generic);
+    row("gobo fine has no fine attribute", K::GoboWheel, E::None, 1, "Gobo", Attr::Generic);
+    row("strobe speed is the shutter", K::StrobeSpeed, E::None, 0, "Speed", Attr::ShutterStrobe);
+    row("zoom has no counterpart", K::Zoom, E::None, 0, "Zoom", Attr::Generic);
+    row("fog output is no dimmer", K::FogOutput, E::None, 0, "Fog", Attr::Generic);
+    row("unknown by its words", K::Unknown, E::None, 0, "Prism rotation", Attr::PrismMacro);
+    row("unknown fine by its words", K::Unknown, E::None, 0, "Focus fine", Attr::Generic);
+    row("nothing known", K::Unknown, E::None, 0, "Auto", Attr::Generic);
+}
+
+void TestImport::attributeOfKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, emitter);
+    QFETCH(int, byte);
+    QFETCH(QString, name);
+    QFETCH(int, attribute);
+    Channel channel = channelOf(name, ChannelKind(kind));
+    channel.colour = Emitter(emitter);
+    channel.fine.byte = byte;
+    QCOMPARE(attributeOf(channel), attribute);
+}
+
+void TestImport::shutterStartsOpen_data()
+{
+    QTest::addColumn<QList<Capability>>("capabilities");
+    QTest::addColumn<int>("defaultValue"); // -1: none
+    QTest::addColumn<int>("expected");
+
+    using C = CapabilityKind;
+    const Capability closed = capability(0, 9, C::ShutterClosed, u"Closed"_s);
+    const Capability autoShade
+        = capability(186, 198, C::ShutterOpen, u"Open, auto shade gobos"_s, false);
+    QTest::newRow("marked open beats a text that begins with open")
+        << QList<Capability>{closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s)}
+        << -1 << 246;
+    QTest::newRow("a text that is only open beats one that says more")
+        << QList<Capability>{closed, autoShade,
+                             capability(238, 255, C::ShutterOpen, u"Shutter open"_s, false)}
+        << -1 << 246;
+    QTest::newRow("the default inside the plainest open range stays")
+        << QList<Capability>{closed, capability(200, 255, C::ShutterOpen, u"Open"_s)} << 230
+        << 230;
+    QTest::newRow("a default in a range that says more moves")
+        << QList<Capability>{closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s)}
+        << 190 << 246;
+}
+
+void TestImport::shutterStartsOpen()
+{
+    QFETCH(QList<Capability>, capabilities);
+    QFETCH(int, defaultValue);
+    QFETCH(int, expected);
+    Channel shutter = channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities);
+    if (defaultValue >= 0)
+        shutter.defaultValue = defaultValue;
+    const Result<Fixture> result = importMode(definitionOf({shutter}), 0);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(result.value->rows[0].defaultValue, QString::number(expected));
+    QCOMPARE(result.value->strobeRanges[0].defaultLevel, expected);
+}
+
+void TestImport::strobeRuns_data()
+{
+    QTest::addColumn<QList<Capability>>("capabilities");
+    QTest::addColumn<int>("minimum"); // the dialog's: the slow end
+    QTest::addColumn<int>("maximum");
+
+    QList<Capability> rising{capability(0, 9, CapabilityKind::ShutterClosed, u"Closed"_s)};
+    QList<Capability> falling = rising;
+    for (int step = 0; step < 14; ++step) {
+        rising << strobeStep(10 + step * 10, 19 + step * 10, 1 + step * 0.6);
+        falling << strobeStep(10 + step * 10, 19 + step * 10, 9 - step * 0.6);
+    }
+    rising << capability(150, 159, CapabilityKind::Unknown, u"Sound"_s, false);
+    QTest::newRow("steps of one speed each form one run") << rising << 10 << 149;
+    QTest::newRow("a run of falling speeds runs fast to slow") << falling << 149 << 10;
+    QTest::newRow("two sweeps side by side stay two runs")
+        << QList<Capability>{sweep(32, 63, Speed::SlowToFast, u"Strobe zones 2, 3"_s),
+                             sweep(64, 95, Speed::SlowToFast, u"Strobe all zones"_s)}
+        << 32 << 63;
+    QTest::newRow("a fast-to-slow sweep keeps its direction")
+        << QList<Capability>{sweep(3, 131, Speed::FastToSlow, u"Strobe fast to slow"_s)} << 131
+        << 3;
+    Capability random = sweep(10, 100, Speed::SlowToFast, u"Random strobe"_s);
+    random.random = true;
+    QTest::newRow("a plain strobe beats a random one")
+        << QList<Capability>{random, strobeStep(101, 110, 5), strobeStep(111, 120, 8)} << 101
+        << 120;
+}
+
+void TestImport::strobeRuns()
+{
+    QFETCH(QList<Capability>, capabilities);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    const Result<Fixture> result
+        = importMode(definitionOf({channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities)}), 0);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(result.value->strobeRanges[0].minimum, minimum);
+    QCOMPARE(result.value->strobeRanges[0].maximum, maximum);
+}
+
+// The controller must be able to go back to white: the open slot is the first step, wherever
+// it lies on the wheel.
+void TestImport::colourWheelOpenSlotFirst()
+{
+    const Channel wheel = channelOf(u"Colour"_s, ChannelKind::ColourWheel,
+                                    {slot(0, 9, u"Red"_s, {0xff0000}), slot(10, 19, u"Blue"_s, {0xff}),
+                                     slot(20, 29, u"Open"_s, {}, true),
+                                     slot(30, 39, u"Red/blue"_s, {0xff0000, 0xff})});
+    QCOMPARE(wheelSteps(wheel, Attr::Color), (QList<int>{24, 4, 14}));
+    Report report;
+    const Result<Fixture> result = importMode(definitionOf({wheel}), 0, &report);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(column(result.value->colourWheel, 0), (QList<int>{24, 4, 14}));
+    QCOMPARE(whatOf(report), QList<ReportEntry::What>{ReportEntry::What::SplitSlotSkipped});
+    QCOMPARE(result.notes, report.lines());
+}
+
+// Every part of the source that does not reach the profile is named once, with its channel.
+void TestImport::reportNamesWhatIsLost()
+{
+    using W = ReportEntry::What;
+    QList<Capability> goboSlots{slot(0, 3, u"Open"_s, {}, true)};
+    for (int i = 1; i < 20; ++i)
+        goboSlots << slot(i * 4, i * 4 + 3, u"Gobo %1"_s.arg(i));
+    QList<Capability> wheelSlots = colourSlots(30);
+    wheelSlots << capability(240, 255, CapabilityKind::WheelRotation, u"Rainbow"_s);
+    const QList<Channel> channels{
+        channelOf(u"Colour"_s, ChannelKind::ColourWheel, wheelSlots),
+        channelOf(u"Gobo 1"_s, ChannelKind::GoboWheel, goboSlots),
+        channelOf(u"Gobo 2"_s, ChannelKind::GoboWheel, goboSlots),
+        channelOf(u"Zoom"_s, ChannelKind::Zoom),
+    };
+    Definition definition = definitionOf(channels);
+    definition.modes[0].channels << ModeSlot{-1, u"Ghost"_s};
+    Report report;
+    const Result<Fixture> result = importMode(definition, 0, &report);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(whatOf(report), (QList<W>{W::SlotsBeyondTable, W::MeaningNotHeld, W::SlotsNotFitted,
+                                       W::NoCounterpart, W::Undescribed}));
+    QCOMPARE(report.entries[0].count, 6);
+    QCOMPARE(report.entries[1].detail, u"\"Rainbow\""_s);
+    // The first wheel's 20 slots, then the second's 19 (its open slot is the shared row): 15
+    // find no row of the 24.
+    QCOMPARE(report.entries[2].channel, 3);
+    QCOMPARE(report.entries[2].count, 15);
+    QCOMPARE(column(result.value->gobo, 1).size(), 24);
+    QCOMPARE(result.notes, report.lines());
+    Fixture saved = *result.value;
+    QVERIFY(enterDerivedPages(saved).isEmpty());
+    QCOMPARE(ProfileWriter::validate(saved).message(), QString());
+}
+
+void TestImport::smokeOutputsStartAtZero()
+{
+    Channel output = channelOf(u"Output"_s, ChannelKind::FogOutput);
+    output.defaultValue = 255;
+    Channel fan = channelOf(u"Fan"_s, ChannelKind::Unknown);
+    fan.defaultValue = 128;
+    Channel timer = channelOf(u"Timer"_s, ChannelKind::Unknown);
+    timer.defaultValue = 30;
+    const QList<Channel> channels{output, fan, timer};
+    for (const QStringList &categories : {QStringList{u"Hazer"_s}, QStringList{u"Other"_s}}) {
+        const Result<Fixture> result = importMode(definitionOf(channels, categories), 0);
+        QVERIFY2(result.value, qPrintable(result.message()));
+        const bool hazer = categories.first() == u"Hazer";
+        QCOMPARE(result.value->rows[0].defaultValue, u"0"_s);
+        QCOMPARE(result.value->rows[1].defaultValue, hazer ? u"0"_s : u"128"_s);
+        QCOMPARE(result.value->rows[2].defaultValue, u"30"_s);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestImport)
+#include "test_import.moc"
