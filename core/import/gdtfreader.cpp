@@ -710,14 +710,13 @@ Speed speedOf(double from, double to)
 }
 
 // A function's name unless it is the default one GDTF gives ("Dimmer 1"), then its attribute's.
-QString functionText(const RawFunction &function, const GdtfKind &channelKind)
+QString functionText(const RawFunction &function)
 {
     static const QRegularExpression defaultName(QStringLiteral("^(.*) \\d+$"));
     const auto match = defaultName.match(function.name);
     if (function.name.isEmpty() || (match.hasMatch() && match.captured(1) == function.attribute)
         || function.name == function.attribute)
         return readableAttribute(function.attribute, gdtfKindOf(function.attribute));
-    Q_UNUSED(channelKind);
     return function.name;
 }
 
@@ -818,7 +817,7 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
                 capability.max = int(setTo >> shift);
                 capability.kind = shutterState(function, set);
                 capability.marked = capability.kind != CapabilityKind::Unknown;
-                capability.text = set.name.isEmpty() ? functionText(function, channelKind)
+                capability.text = set.name.isEmpty() ? functionText(function)
                                                      : set.name;
                 if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
                     continue;
@@ -839,7 +838,7 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         capability.max = int(to >> shift);
         capability.kind = capabilityKindOf(function, false);
         capability.marked = capability.kind != CapabilityKind::Unknown;
-        capability.text = functionText(function, channelKind);
+        capability.text = functionText(function);
         if (capability.kind == CapabilityKind::Strobe || capability.kind == CapabilityKind::Pulse) {
             // The physical values of a strobe are its frequency in Hz.
             capability.frequencyAtMin = std::max(0.0, function.physicalFrom);
@@ -914,9 +913,24 @@ QString fineSuffix(int byte)
     return byte == 1 ? QStringLiteral(" fine") : QStringLiteral(" fine %1").arg(byte);
 }
 
+// The share of full output a mode's virtual master dimmer (a Dimmer without DMX address) gives
+// by default; 1 when the mode has none. Converted files often default their emitters to full
+// under such a dimmer at 0: without the dimmer, those emitters would start at full.
+double virtualDimmerShare(const RawMode &mode)
+{
+    for (const RawChannel &channel : mode.channels) {
+        if (offsetsOf(channel.offset) || normalised(channel.attribute) != u"Dimmer")
+            continue;
+        if (const auto value = defaultOf(channel, 2))
+            return double(*value) / double(maxOf(2));
+    }
+    return 1;
+}
+
 void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber,
              Definition &definition)
 {
+    const double emitterShare = virtualDimmerShare(mode);
     QMap<int, Placed> placed;
     const auto place = [&placed](int address, const Placed &what) {
         if (address >= 1 && address <= Universe && !placed.contains(address))
@@ -1012,8 +1026,11 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
         channel.fine.byte = p.byte;
         if (p.byte > 0)
             channel.fine.coarse = prefix + QString::number(p.coarseAddress);
-        if (const auto value = defaultOf(*p.channel, p.bytes))
+        if (auto value = defaultOf(*p.channel, p.bytes)) {
+            if (kind.kind == ChannelKind::ColourIntensity && emitterShare < 1)
+                *value = quint64(std::floor(double(*value) * emitterShare));
             channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
+        }
         if (p.byte == 0)
             channel.capabilities = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind);
         out.channels.append({.channel = int(definition.channels.size()), .reference = channel.name});

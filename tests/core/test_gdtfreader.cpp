@@ -73,6 +73,7 @@ private Q_SLOTS:
     void ledCellsByGeometryReference();
     void geometryReferencesInDmxOrder();
     void modesOverThirtySix();
+    void virtualDimmerDarkensEmitters();
     void importsSavableFixtures_data();
     void importsSavableFixtures();
     void holdsTheFuzzProperties_data();
@@ -386,6 +387,24 @@ void TestGdtfReader::modesOverThirtySix()
     QCOMPARE(basic.channels.size(), 39);
     for (int c = 6; c <= 8; ++c)
         QCOMPARE(slotChannel(d, basic, c).kind, ChannelKind::Nothing);
+}
+
+void TestGdtfReader::virtualDimmerDarkensEmitters()
+{
+    // The cell defaults to full red under a master dimmer without DMX address that defaults to
+    // 0; the profile has no such dimmer, so the red starts dark. A mode without it keeps 255.
+    const QString red = dmxChannel(u"Body"_s, u"1"_s, u"ColorAdd_R"_s, u"Default=\"255/1\""_s);
+    const QString modes =
+        u"<DMXMode Name=\"Masked\" Geometry=\"Body\"><DMXChannels>"_s + red
+        + dmxChannel(u"Body"_s, u""_s, u"Dimmer"_s, u"Default=\"0/4\""_s)
+        + u"</DMXChannels></DMXMode><DMXMode Name=\"Plain\" Geometry=\"Body\"><DMXChannels>"_s
+        + red + u"</DMXChannels></DMXMode>"_s;
+    const auto read = readGdtfXml(descriptionXml(u"<Geometry Name=\"Body\"/>"_s, modes),
+                                  u"cell.gdtf"_s);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    const Definition &d = *read.value;
+    QCOMPARE(slotChannel(d, d.modes.at(0), 1).defaultValue, 0);
+    QCOMPARE(slotChannel(d, d.modes.at(1), 1).defaultValue, 255);
 }
 
 void TestGdtfReader::importsSavableFixtures_data()
