@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "gdtfreader.h"
 #include "oflreader.h"
 #include "qlcreader.h"
 
@@ -23,6 +24,9 @@ const auto Formats = std::to_array<Format>({
      QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB},
     {QLatin1StringView("OFL"), QLatin1StringView("Open Fixture Library fixtures (*.json)"),
      QLatin1StringView("json"), &looksLikeOflFixture, &readOflFixture, 16 * MiB},
+    // A zip with images and 3D models beside description.xml, which alone is unpacked.
+    {QLatin1StringView("GDTF"), QLatin1StringView("GDTF fixtures (*.gdtf)"),
+     QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB},
 });
 
 } // namespace

@@ -637,4 +637,69 @@ inline QString oflTooLarge(int limit)
         .arg(QString::number(limit));
 }
 
+// Why a GDTF file (a zip holding description.xml) was refused; each follows "is not a readable
+// fixture definition: ".
+inline QString gdtfNotZip() { return QStringLiteral("the GDTF file is not a readable zip archive"); }
+inline QString gdtfTooManyEntries(qint64 limit)
+{
+    return QStringLiteral("the GDTF archive holds more than %1 files").arg(limit);
+}
+inline QString gdtfTooLarge(qint64 limit)
+{
+    return QStringLiteral("the GDTF archive unpacks to more than %1 bytes").arg(limit);
+}
+inline QString gdtfBomb(const QString &entry)
+{
+    return QStringLiteral("\"%1\" in the GDTF archive is packed far tighter than any real file "
+                          "(a zip bomb)")
+        .arg(entry);
+}
+inline QString gdtfPathClimbsOut(const QString &entry)
+{
+    return QStringLiteral("the GDTF archive names a path outside itself: \"%1\"").arg(entry);
+}
+inline QString gdtfEncrypted(const QString &entry)
+{
+    return QStringLiteral("\"%1\" in the GDTF archive is encrypted").arg(entry);
+}
+inline QString gdtfCompression(const QString &entry)
+{
+    return QStringLiteral("\"%1\" in the GDTF archive is packed with a method other than store "
+                          "or deflate")
+        .arg(entry);
+}
+inline QString gdtfNoDescription()
+{
+    return QStringLiteral("the GDTF archive holds no description.xml");
+}
+inline QString gdtfDescriptionTwice()
+{
+    return QStringLiteral("the GDTF archive holds description.xml twice");
+}
+inline QString gdtfDescriptionTooLarge(qint64 limit)
+{
+    return QStringLiteral("description.xml in the GDTF archive is larger than %1 bytes").arg(limit);
+}
+inline QString gdtfDescriptionUnreadable()
+{
+    return QStringLiteral("description.xml in the GDTF archive is damaged");
+}
+inline QString gdtfNotXml(const QString &error, qint64 line, qint64 column)
+{
+    return QStringLiteral("description.xml is not well-formed XML (%1, line %2, column %3)")
+        .arg(error, QString::number(line), QString::number(column));
+}
+inline QString gdtfHasDtd()
+{
+    return QStringLiteral("description.xml declares a document type, which GDTF never does");
+}
+inline QString gdtfNotFixtureType()
+{
+    return QStringLiteral("description.xml describes no fixture type");
+}
+inline QString gdtfNoMode()
+{
+    return QStringLiteral("description.xml describes no DMX mode with a channel");
+}
+
 } // namespace qx7::Msg

@@ -11,7 +11,7 @@ using namespace qx7::test;
 
 // Inputs that once broke what the fuzz targets check, each kept in tests/data/regressions with
 // the story in its README: profiles (.LDF), QLC+ definitions (.qxf), and JSON documents for
-// `ldf build` or OFL fixtures (.json). The README's Target column says which property a file
+// `ldf build` or OFL fixtures (.json), and GDTF files (.gdtf). The README's Target column says which property a file
 // is held to, as two kinds share the .json suffix.
 namespace {
 
@@ -45,7 +45,9 @@ void TestRegressions::inputsThatOnceBrokeAProperty_data()
     QTest::addColumn<QString>("path");
     const QDir dir(dataPath("regressions"));
     const QStringList names = dir.entryList(
-        {QStringLiteral("*.LDF"), QStringLiteral("*.qxf"), QStringLiteral("*.json")}, QDir::Files,
+        {QStringLiteral("*.LDF"), QStringLiteral("*.qxf"), QStringLiteral("*.json"),
+            QStringLiteral("*.gdtf")},
+        QDir::Files,
         QDir::Name);
     QVERIFY(!names.isEmpty());
     for (const QString &name : names)
@@ -64,6 +66,7 @@ void TestRegressions::inputsThatOnceBrokeAProperty()
         { QStringLiteral("qlcimport"), &qlcImportProblem },
         { QStringLiteral("profilejson"), &jsonProblem },
         { QStringLiteral("oflimport"), &oflImportProblem },
+        { QStringLiteral("gdtfimport"), &gdtfImportProblem },
     };
     QVERIFY2(properties.contains(target),
         qPrintable(QStringLiteral("no known target in the README: \"%1\"").arg(target)));

@@ -113,7 +113,8 @@ void TestQtUserDialogs::fileDialogs_data()
     QTest::newRow("open, or import")
         << false
         << QStringList{QStringLiteral("*.LDF"), QStringLiteral("QLC+ fixture definitions (*.qxf)"),
-                       QStringLiteral("Open Fixture Library fixtures (*.json)")};
+                       QStringLiteral("Open Fixture Library fixtures (*.json)"),
+                       QStringLiteral("GDTF fixtures (*.gdtf)")};
 }
 
 void TestQtUserDialogs::fileDialogs()

@@ -9,6 +9,7 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "import/formats.h"
+#include "import/gdtfreader.h"
 #include "import/mapping.h"
 #include "import/oflreader.h"
 #include "import/qlcreader.h"
@@ -294,6 +295,51 @@ inline QString qlcImportProblem(const QByteArray &bytes)
 inline QString oflImportProblem(const QByteArray &bytes)
 {
     return definitionImportProblem(bytes, QStringLiteral("fuzz.json"), &Import::readOflFixture);
+}
+
+// What the GDTF reader gives beyond any reader's duties: modes in DMX order whose channels
+// exist, fine bytes that name a coarse channel of the definition, levels and ranges within a
+// byte.
+inline QString gdtfDefinitionProblem(const Import::Definition &definition)
+{
+    QSet<QString> keys;
+    for (const Import::Channel &channel : definition.channels)
+        keys.insert(channel.key);
+    for (const Import::Mode &mode : definition.modes) {
+        if (mode.channels.isEmpty() || mode.channels.size() > 512)
+            return QStringLiteral("mode \"%1\" has no channel or more than 512").arg(mode.name);
+        for (const Import::ModeSlot &slot : mode.channels) {
+            if (slot.channel < 0 || slot.channel >= definition.channels.size())
+                return QStringLiteral("a mode refers to a channel that does not exist");
+            const Import::Channel &channel = definition.channels.at(slot.channel);
+            if (channel.fine.byte > 0 && !keys.contains(channel.fine.coarse))
+                return QStringLiteral("a fine byte names no coarse channel");
+            if (channel.defaultValue && (*channel.defaultValue < 0 || *channel.defaultValue > 255))
+                return QStringLiteral("a default beyond a byte");
+            for (const Import::Capability &c : channel.capabilities) {
+                if (c.min < 0 || c.max > 255 || c.min > c.max)
+                    return QStringLiteral("a range beyond a byte or upside down");
+            }
+        }
+    }
+    return {};
+}
+
+// Any bytes imported as a GDTF file, and the same bytes as its description.xml alone (a fuzzer
+// rarely gets a mutated zip past its checksums): see definitionImportProblem.
+inline QString gdtfImportProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.gdtf");
+    for (const auto read : {&Import::readGdtfDefinition, &Import::readGdtfXml}) {
+        if (const Result<Import::Definition> definition = read(bytes, fileName); definition.value) {
+            if (const QString problem = gdtfDefinitionProblem(*definition.value); !problem.isEmpty())
+                return problem;
+        }
+        if (const QString problem = definitionImportProblem(bytes, fileName, read);
+            !problem.isEmpty())
+            return problem;
+    }
+    return {};
 }
 
 } // namespace qx7::test
