@@ -1,4 +1,5 @@
 #include "files.h"
+#include "pagefixture.h"
 #include "model/fixture.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
@@ -25,6 +26,8 @@ private slots:
     void importGivesTheChannelsBack_data();
     void importGivesTheChannelsBack();
     void stepsBecomeSlots();
+    void strobeDirectionSurvives_data();
+    void strobeDirectionSurvives();
 };
 
 void TestQlcExport::importGivesTheChannelsBack_data()
@@ -79,6 +82,34 @@ void TestQlcExport::importGivesTheChannelsBack()
         if (labelUses[was.label.simplified()] == 1 && !wordAdded)
             QCOMPARE(is.label, was.label.simplified());
     }
+}
+
+void TestQlcExport::strobeDirectionSurvives_data()
+{
+    QTest::addColumn<StrobeRangeTexts>("range");
+    QTest::newRow("slow to fast") << StrobeRangeTexts{u"3"_s, u"50"_s, u"131"_s};
+    QTest::newRow("fast to slow") << StrobeRangeTexts{u"131"_s, u"50"_s, u"3"_s};
+}
+
+// A strobe range goes out and comes back with its ends where they were: which end is slow is
+// the fixture's, not the order of the numbers.
+void TestQlcExport::strobeDirectionSurvives()
+{
+    QFETCH(StrobeRangeTexts, range);
+    Fixture fixture;
+    QVERIFY(chooseAll(fixture, {Attr::Dimmer, Attr::ShutterStrobe}));
+    fixture.acceptStrobeRange(1, range);
+    const StrobeRecord sent = fixture.strobeRanges[fixture.strobeRecordOf(1)];
+
+    const Result<Import::Definition> definition
+        = Import::readQlcDefinition(exportQlcDefinition(fixture), u"out.qxf"_s);
+    QVERIFY2(definition.value, qPrintable(definition.message()));
+    const Result<Fixture> imported = Import::importMode(*definition.value, 0);
+    QVERIFY2(imported.value, qPrintable(imported.message()));
+    QCOMPARE(imported.value->rows[1].attribute, Attr::ShutterStrobe);
+    const StrobeRecord back = imported.value->strobeRanges[imported.value->strobeRecordOf(1)];
+    QCOMPARE(back.minimum, sent.minimum);
+    QCOMPARE(back.maximum, sent.maximum);
 }
 
 // The colour-wheel and gobo steps: one slot per level, each from its level up to the next.
