@@ -9,6 +9,7 @@
 #include "import/formats.h"
 #include "import/mapping.h"
 #include "import/qlcreader.h"
+#include "ldfprocess.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 
@@ -35,34 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    bool crashed = true;
-};
-
-// `input` goes to standard input; standard output goes to `outputFile` when one is named.
-Run ldf(const QStringList &arguments, const QString &workingDirectory = {},
-    const QByteArray &input = {}, const QString &outputFile = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // Six Shutter/Strobe channels: it opens with messages and cannot be saved.
 QByteArray sixStrobes()

@@ -1,4 +1,5 @@
 #include "files.h"
+#include "ldfprocess.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,26 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run ldf(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 const QString Library = dataPath("library");
 
