@@ -105,8 +105,7 @@ void Validate(benchmark::State &state)
 }
 
 // A page button's entry and the leave that follows it, with the groups as entered before.
-template <Page ThePage>
-void EnterPage(benchmark::State &state)
+template <Page ThePage> void EnterPage(benchmark::State &state)
 {
     Fixture f = full();
     for (auto _ : state) {
@@ -174,7 +173,7 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
     std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
     std::printf("\nCore figures on the full fixture (medians of %d repetitions; the target is "
                 "judged on real time)\n",
-                Repetitions);
+        Repetitions);
     std::printf("  %-32s %12s %12s %10s\n", "", "real", "CPU", "target");
     for (const Target &t : targets) {
         const auto found = medians.find(t.benchmark);

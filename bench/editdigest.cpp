@@ -9,14 +9,14 @@
 // Each DATA_DIR is searched for profiles (*.LDF and the fuzz corpus' files) and QLC+ fixture
 // definitions (*.qxf).
 
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "model/channeloperations.h"
 #include "model/fixture.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
-#include "import/formats.h"
-#include "import/mapping.h"
 #include "tables/pageentry.h"
 
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ public:
     long outputs() const { return m_outputs; }
 
 private:
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
     bool m_log;
     long m_outputs = 0;
 };
@@ -98,25 +98,24 @@ private:
 
     QString text()
     {
-        static const QStringList texts = {u""_s, u"Spot"_s, u"A"_s, u"ab cd"_s,
-            u"12345678"_s, u"123456789"_s, u"灯具名称"_s, u"€"_s, u" x "_s, u"Wash 7"_s,
-            u"名"_s, u"\t"_s};
+        static const QStringList texts = { u""_s, u"Spot"_s, u"A"_s, u"ab cd"_s, u"12345678"_s,
+            u"123456789"_s, u"灯具名称"_s, u"€"_s, u" x "_s, u"Wash 7"_s, u"名"_s, u"\t"_s };
         return texts[pick(static_cast<int>(texts.size()))];
     }
 
     QString level()
     {
-        static const QStringList levels = {u""_s, u"0"_s, u"7"_s, u"007"_s, u"128"_s,
-            u"255"_s, u"256"_s, u"999"_s, u"1000"_s, u"x1"_s, u"12a"_s};
+        static const QStringList levels = { u""_s, u"0"_s, u"7"_s, u"007"_s, u"128"_s, u"255"_s,
+            u"256"_s, u"999"_s, u"1000"_s, u"x1"_s, u"12a"_s };
         return levels[pick(static_cast<int>(levels.size()))];
     }
 
     int attribute()
     {
         // Often the attributes of the derived pages and Shutter/Strobe, so that tables fill.
-        static const int favoured[] = {Attr::Red, Attr::Green, Attr::Blue, Attr::White,
-            Attr::Amber, Attr::UV, Attr::Cyan, Attr::Magenta, Attr::Yellow, Attr::Color,
-            Attr::Gobo, Attr::Show, Attr::ShutterStrobe, Attr::Generic};
+        static const int favoured[] = { Attr::Red, Attr::Green, Attr::Blue, Attr::White,
+            Attr::Amber, Attr::UV, Attr::Cyan, Attr::Magenta, Attr::Yellow, Attr::Color, Attr::Gobo,
+            Attr::Show, Attr::ShutterStrobe, Attr::Generic };
         if (pick(2) == 0)
             return favoured[pick(static_cast<int>(std::size(favoured)))];
         return pick(AttributeCount);
@@ -153,10 +152,11 @@ private:
             const Result<StrobeRangeTexts> opened = m_f.openStrobeRange(r);
             m_d.add("strobe", opened);
             if (opened.value) {
-                m_d.add("range", opened.value->minimum + u'|' + opened.value->defaultValue
-                        + u'|' + opened.value->maximum);
+                m_d.add("range",
+                    opened.value->minimum + u'|' + opened.value->defaultValue + u'|'
+                        + opened.value->maximum);
                 if (pick(4) != 0)
-                    m_f.acceptStrobeRange(r, {level(), level(), level()});
+                    m_f.acceptStrobeRange(r, { level(), level(), level() });
             }
             break;
         }
@@ -242,8 +242,8 @@ private:
         default:
             // The profile written and read back, as a save and an open of the same file.
             if (!ProfileWriter::validate(m_f).refused()) {
-                m_d.add("reopen", openProfileBytes(m_f, ProfileWriter::buildProfile(m_f),
-                                      u"saved.LDF"_s));
+                m_d.add("reopen",
+                    openProfileBytes(m_f, ProfileWriter::buildProfile(m_f), u"saved.LDF"_s));
                 m_page = Page::Main;
             }
             break;

@@ -52,7 +52,7 @@ inline Fixture fullFixture()
         check(f.chooseAttribute(strobeRow, Attr::ShutterStrobe));
         if (!f.openStrobeRange(strobeRow).value)
             throw std::runtime_error("no strobe record");
-        f.acceptStrobeRange(strobeRow, 
+        f.acceptStrobeRange(strobeRow,
             { QString::number(5 + i), QString::number(100 + i), QString::number(250 - i) });
     }
     for (int r = 0; r < MaxChannels; ++r)

@@ -40,9 +40,9 @@ Run importOnce(const QString &ldf, const QStringList &files)
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(ldf, QStringList{QStringLiteral("import")} + files
-                           + QStringList{QStringLiteral("--all-modes"), QStringLiteral("--into"),
-                                         into.path()});
+    process.start(ldf,
+        QStringList { QStringLiteral("import") } + files
+            + QStringList { QStringLiteral("--all-modes"), QStringLiteral("--into"), into.path() });
     process.waitForFinished(-1);
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -56,11 +56,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("ldf"), QStringLiteral("The ldf program."), QStringLiteral("path")});
-    parser.addOption({QStringLiteral("name"), QStringLiteral("The library's name."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("target"), QStringLiteral("Seconds."), QStringLiteral("seconds")});
-    parser.addOption({QStringLiteral("runs"), QStringLiteral("Measured runs."), QStringLiteral("n"),
-                      QStringLiteral("5")});
+    parser.addOption(
+        { QStringLiteral("ldf"), QStringLiteral("The ldf program."), QStringLiteral("path") });
+    parser.addOption(
+        { QStringLiteral("name"), QStringLiteral("The library's name."), QStringLiteral("name") });
+    parser.addOption(
+        { QStringLiteral("target"), QStringLiteral("Seconds."), QStringLiteral("seconds") });
+    parser.addOption({ QStringLiteral("runs"), QStringLiteral("Measured runs."),
+        QStringLiteral("n"), QStringLiteral("5") });
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Library folders."));
     parser.process(app);
     const QString ldf = parser.value(QStringLiteral("ldf"));
@@ -99,13 +102,13 @@ int main(int argc, char **argv)
     const double median = seconds[seconds.size() / 2];
     std::printf("%s: %lld files, %lld profiles (exit status %d); median %.2f s of %d runs "
                 "(%.2f to %.2f s); target <= %.1f s\n",
-                qPrintable(what), static_cast<long long>(files.size()),
-                static_cast<long long>(last.profiles), last.exitCode, median, runs,
-                seconds.first(), seconds.last(), target);
+        qPrintable(what), static_cast<long long>(files.size()),
+        static_cast<long long>(last.profiles), last.exitCode, median, runs, seconds.first(),
+        seconds.last(), target);
     if (summary) {
         std::fprintf(summary, "%s\t%.2f s (%lld profiles)\t<= %.1f s\t%s\n", qPrintable(what),
-                     median, static_cast<long long>(last.profiles), target,
-                     median <= target ? "met" : "MISSED");
+            median, static_cast<long long>(last.profiles), target,
+            median <= target ? "met" : "MISSED");
         std::fclose(summary);
     }
     return 0;

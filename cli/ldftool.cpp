@@ -3,8 +3,9 @@
 #include "bulkwriter.h"
 #include "console.h"
 #include "findcommand.h"
-#include "findcommand.h"
 
+#include "import/formats.h"
+#include "import/mapping.h"
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "model/messages.h"
@@ -15,8 +16,6 @@
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "import/formats.h"
-#include "import/mapping.h"
 #include "profile/savefile.h"
 #include "profile/userdialogs.h"
 #include "tables/pageentry.h"
@@ -438,9 +437,8 @@ int import(const QStringList &files, const ImportRequest &request)
             allGood = false;
         }
         for (int m : std::as_const(modes)) {
-            Result<Fixture> imported
-                = m >= 0 ? Import::importMode(definition, m)
-                         : Import::importMode(definition, *request.mode);
+            Result<Fixture> imported = m >= 0 ? Import::importMode(definition, m)
+                                              : Import::importMode(definition, *request.mode);
             clearProgress();
             const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
             if (!imported.value) {
@@ -732,7 +730,8 @@ int dispatch(const QStringList &arguments)
         names << command.name;
     parser.addPositionalArgument(u"command"_s, u"one of "_s + names.join(u", "_s) + u'.');
     parser.addPositionalArgument(u"files"_s,
-        u"Profile files; for import, fixture definitions (docs/import.md); for find, words."_s, u"FILE..."_s);
+        u"Profile files; for import, fixture definitions (docs/import.md); for find, words."_s,
+        u"FILE..."_s);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());

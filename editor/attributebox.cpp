@@ -19,7 +19,7 @@ bool isTypedCharacter(const QKeyEvent *event)
 {
     const QString text = event->text();
     return !text.isEmpty() && text.front().isPrint()
-           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 // What a box of these entries measures in one font and style. Every box has the same entries,
@@ -37,14 +37,13 @@ Measured &measured(const QComboBox *box)
     static Measured sizes;
     const QString key = box->font().key();
     if (sizes.style != box->style() || sizes.fontKey != key)
-        sizes = {key, box->style(), QSize(), QSize()};
+        sizes = { key, box->style(), QSize(), QSize() };
     return sizes;
 }
 
 } // namespace
 
-AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
-    : QComboBox(parent)
+AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -56,13 +55,13 @@ AttributeBox::AttributeBox(QAbstractItemModel *entries, QWidget *parent)
     });
     // The box itself tells what its chosen entry's tooltip tells.
     connect(this, &QComboBox::currentIndexChanged, this,
-            [this] { setToolTip(currentData(Qt::ToolTipRole).toString()); });
+        [this] { setToolTip(currentData(Qt::ToolTipRole).toString()); });
     // A Generic Channel's label stands in the box as its attribute (the placeholder text); it
     // is the row's real content, not a hint, so it is drawn like any entry.
     QPalette labelLikeEntry = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        labelLikeEntry.setColor(group, QPalette::PlaceholderText,
-                                labelLikeEntry.color(group, QPalette::ButtonText));
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        labelLikeEntry.setColor(
+            group, QPalette::PlaceholderText, labelLikeEntry.color(group, QPalette::ButtonText));
     }
     setPalette(labelLikeEntry);
 }
@@ -86,8 +85,8 @@ QString AttributeBox::entryTip(int attribute)
     case ValueBoxKind::Fixed: {
         if (page == Page::Main)
             break;
-        const QString captions[] = {QString(), Text::colourMixButton(), Text::cmyWheelButton(),
-                                    Text::goboShowButton()};
+        const QString captions[] = { QString(), Text::colourMixButton(), Text::cmyWheelButton(),
+            Text::goboShowButton() };
         static_assert(std::size(captions) == PageCount);
         return Text::levelFromPage(captions[static_cast<int>(page)]);
     }

@@ -55,7 +55,7 @@ private:
     int typedEntry(const QString &typed) const;
 
     std::optional<int> m_browseStart; // the entry shown before browsing began
-    QString m_typed;                  // letters typed within the keyboard's search interval
+    QString m_typed; // letters typed within the keyboard's search interval
     QElapsedTimer m_lastTyped;
 };
 

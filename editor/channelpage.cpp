@@ -34,7 +34,7 @@ namespace {
 constexpr int RowsPerColumn = 12;
 constexpr int TableColumns = MaxChannels / RowsPerColumn;
 constexpr int GridColumnsPerTableColumn = 5; // number, attribute, label, value, separator
-constexpr int RowPitch = 32;                 // from one channel row to the next
+constexpr int RowPitch = 32; // from one channel row to the next
 
 // The planned width of a box, or more when the font needs it for `sample`.
 int fittedWidth(const QWidget *widget, int width, const QString &sample)
@@ -53,9 +53,7 @@ void keepPlaceWhenHidden(QWidget *widget)
 } // namespace
 
 ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent)
-    : QWidget(parent)
-    , m_fixture(fixture)
-    , m_dialogs(dialogs)
+    : QWidget(parent), m_fixture(fixture), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("channelPage"));
     auto *layout = new QVBoxLayout(this);
@@ -85,9 +83,8 @@ QWidget *ChannelPage::buildHeader()
     m_nameBox->setFixedWidth(fittedWidth(m_nameBox, 89, QStringLiteral("MMMMMMMM")));
     nameLabel->setBuddy(m_nameBox);
     connect(m_nameBox, &FieldBox::typed, this, &ChannelPage::nameEdited);
-    connect(m_nameBox, &FieldBox::cut, this, [this](const QString &dropped) {
-        emit notice(Text::nameCut(FieldBytes::Name, dropped));
-    });
+    connect(m_nameBox, &FieldBox::cut, this,
+        [this](const QString &dropped) { emit notice(Text::nameCut(FieldBytes::Name, dropped)); });
     // The room left, beside the box.
     auto *nameRoom = new QLabel(m_nameBox->roomText(), headerBox);
     nameRoom->setObjectName(QStringLiteral("nameRoom"));
@@ -128,8 +125,8 @@ QWidget *ChannelPage::buildTable()
 
     for (int column = 0; column < TableColumns; ++column) {
         const int first = column * GridColumnsPerTableColumn;
-        const QString headings[] = {Text::headingChannel(), Text::headingAttribute(),
-                                    Text::headingLabel(), Text::headingValue()};
+        const QString headings[] = { Text::headingChannel(), Text::headingAttribute(),
+            Text::headingLabel(), Text::headingValue() };
         for (int heading = 0; heading < 4; ++heading)
             layout->addWidget(new QLabel(headings[heading], tableBox), 0, first + heading);
         if (column + 1 < TableColumns) {
@@ -148,8 +145,8 @@ QWidget *ChannelPage::buildTable()
     reserveEntries();
 
     // Keep the planned row pitch; only a larger font spreads the rows further.
-    const int rowHeight = qMax(m_rows[0].attributeBox->sizeHint().height(),
-                               m_rows[0].valueBox->sizeHint().height());
+    const int rowHeight = qMax(
+        m_rows[0].attributeBox->sizeHint().height(), m_rows[0].valueBox->sizeHint().height());
     layout->setVerticalSpacing(qMax(4, RowPitch - rowHeight));
     layout->setColumnStretch(TableColumns * GridColumnsPerTableColumn, 1);
     return tableBox;
@@ -162,7 +159,7 @@ void ChannelPage::buildNumber(int row)
     widgets.numberLabel->setObjectName(QStringLiteral("channelNumber") + QString::number(row + 1));
     widgets.numberLabel->installEventFilter(this);
     m_tableLayout->addWidget(widgets.numberLabel, 1 + row % RowsPerColumn,
-                             row / RowsPerColumn * GridColumnsPerTableColumn);
+        row / RowsPerColumn * GridColumnsPerTableColumn);
 }
 
 void ChannelPage::reserveEntries()
@@ -171,8 +168,8 @@ void ChannelPage::reserveEntries()
     // the start. Every row's boxes are made alike, so they measure as the first row's do.
     const RowWidgets &first = m_rows[0];
     const auto measure = [](QWidget *widget) { return QWidgetItem(widget).sizeHint(); };
-    const QSize entries[] = {measure(first.attributeBox), measure(first.labelBox),
-                             measure(first.valueBox).expandedTo(measure(first.defaultButton))};
+    const QSize entries[] = { measure(first.attributeBox), measure(first.labelBox),
+        measure(first.valueBox).expandedTo(measure(first.defaultButton)) };
     int height = 0;
     for (const QSize &size : entries)
         height = qMax(height, size.height());
@@ -181,8 +178,8 @@ void ChannelPage::reserveEntries()
     // The first column too: a page given no more than its least width keeps every box whole.
     for (int column = 0; column < TableColumns; ++column) {
         for (int entry = 0; entry < 3; ++entry)
-            m_tableLayout->setColumnMinimumWidth(column * GridColumnsPerTableColumn + 1 + entry,
-                                                 entries[entry].width());
+            m_tableLayout->setColumnMinimumWidth(
+                column * GridColumnsPerTableColumn + 1 + entry, entries[entry].width());
     }
 }
 
@@ -214,13 +211,13 @@ void ChannelPage::buildEntries(int row)
     widgets.attributeBox->setMinimumWidth(105);
     widgets.attributeBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(widgets.attributeBox, &AttributeBox::chosen, this,
-            [this, row](int index) { attributeChosen(row, index); });
+        [this, row](int index) { attributeChosen(row, index); });
 
     widgets.labelBox = new FieldBox(FieldBytes::Label, m_tableBox);
     widgets.labelBox->setObjectName(QStringLiteral("labelBox") + channel);
     widgets.labelBox->setFixedWidth(fittedWidth(widgets.labelBox, 73, QStringLiteral("MMMMMM")));
     connect(widgets.labelBox, &FieldBox::typed, this,
-            [this, row](const QString &text) { labelEdited(row, text); });
+        [this, row](const QString &text) { labelEdited(row, text); });
     connect(widgets.labelBox, &FieldBox::cut, this, [this, row](const QString &dropped) {
         emit notice(Text::labelCut(row + 1, FieldBytes::Label, dropped));
     });
@@ -230,21 +227,21 @@ void ChannelPage::buildEntries(int row)
     widgets.valueBox->setMaxLength(3);
     // A fixed value comes from a derived page: the box is disabled, and grey as well.
     QPalette palette = widgets.valueBox->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base,
-                     palette.color(QPalette::Disabled, QPalette::Window));
+    palette.setColor(
+        QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     widgets.valueBox->setPalette(palette);
     connect(widgets.valueBox, &QLineEdit::textEdited, this,
-            [this, row](const QString &text) { valueEdited(row, text); });
+        [this, row](const QString &text) { valueEdited(row, text); });
 
     widgets.defaultButton = new QPushButton(Text::defaultButton(), m_tableBox);
     widgets.defaultButton->setObjectName(QStringLiteral("defaultButton") + channel);
     widgets.defaultButton->setAutoDefault(false);
-    connect(widgets.defaultButton, &QPushButton::clicked, this,
-            [this, row] { defaultClicked(row); });
+    connect(
+        widgets.defaultButton, &QPushButton::clicked, this, [this, row] { defaultClicked(row); });
 
     // The "Default" button lies over the value box, in the same place and size.
     const int valueWidth = qMax(fittedWidth(widgets.valueBox, 49, QStringLiteral("888")),
-                                fittedWidth(widgets.defaultButton, 49, Text::defaultButton()));
+        fittedWidth(widgets.defaultButton, 49, Text::defaultButton()));
     widgets.valueBox->setFixedWidth(valueWidth);
     widgets.defaultButton->setFixedSize(valueWidth, widgets.valueBox->sizeHint().height());
 
@@ -269,7 +266,7 @@ void ChannelPage::refresh()
 
 QList<QWidget *> ChannelPage::tabChain() const
 {
-    QList<QWidget *> chain = {m_nameBox, m_countBox};
+    QList<QWidget *> chain = { m_nameBox, m_countBox };
     for (const RowWidgets &widgets : m_rows) {
         if (widgets.attributeBox)
             chain << rowChain(widgets);
@@ -279,7 +276,7 @@ QList<QWidget *> ChannelPage::tabChain() const
 
 QList<QWidget *> ChannelPage::rowChain(const RowWidgets &widgets)
 {
-    return {widgets.attributeBox, widgets.labelBox, widgets.valueBox, widgets.defaultButton};
+    return { widgets.attributeBox, widgets.labelBox, widgets.valueBox, widgets.defaultButton };
 }
 
 void ChannelPage::change(const std::function<void()> &operation)
@@ -439,8 +436,7 @@ void ChannelPage::defaultClicked(int row)
     if (opening.value) {
         m_rangeRow = row;
         m_rangeDialog->openWith(*opening.value, this, row + 1);
-    }
-    else if (opening.refused())
+    } else if (opening.refused())
         m_dialogs.showError(opening.message());
 }
 

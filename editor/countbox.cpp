@@ -4,8 +4,7 @@
 
 namespace qx7 {
 
-CountBox::CountBox(QWidget *parent)
-    : QSpinBox(parent)
+CountBox::CountBox(QWidget *parent) : QSpinBox(parent)
 {
     setRange(0, MaxChannels);
     setWrapping(false);

@@ -16,8 +16,7 @@ namespace {
 
 // What a cell or a header section shows for `role`: its text (asked for only then) on its
 // background, in the grid's text colour, centred.
-template<typename Text>
-QVariant shown(int role, Text text, const QColor &background)
+template <typename Text> QVariant shown(int role, Text text, const QColor &background)
 {
     switch (role) {
     case Qt::DisplayRole:
@@ -36,11 +35,8 @@ QVariant shown(int role, Text text, const QColor &background)
 } // namespace
 
 LevelTableModel::LevelTableModel(LevelTable &table, Grid grid, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_table(table)
-    , m_grid(grid)
-{
-}
+    : QAbstractTableModel(parent), m_table(table), m_grid(grid)
+{ }
 
 int LevelTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -64,15 +60,14 @@ QVariant LevelTableModel::data(const QModelIndex &index, int role) const
 
 bool LevelTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole
-        || !isCell(index) || !inUse(index)) {
+    if (role != Qt::EditRole || !isCell(index) || !inUse(index)) {
         return false;
     }
     const QString text = value.toString();
     if (LevelTable::levelInput(text) != text)
         return false;
     if (m_table.setCell(index.column(), index.row(), text))
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
     return true;
 }
 
@@ -83,8 +78,7 @@ Qt::ItemFlags LevelTableModel::flags(const QModelIndex &index) const
     // An idle cell keeps its level on screen but cannot be reached or changed.
     if (!inUse(index))
         return Qt::ItemNeverHasChildren;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-           | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
 
 QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -92,7 +86,8 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= m_table.rowCount())
             return {};
-        return shown(role, [&] { return QString::number(section + 1); }, GridLook::caption());
+        return shown(
+            role, [&] { return QString::number(section + 1); }, GridLook::caption());
     }
     if (section < 0 || section >= m_table.columnCount())
         return {};
@@ -137,11 +132,11 @@ QString LevelTableModel::copyText(const QModelIndexList &indexes) const
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
-    std::vector<QStringList> block(static_cast<std::size_t>(bottom - top + 1),
-                                   QStringList(right - left + 1, QString()));
+    std::vector<QStringList> block(
+        static_cast<std::size_t>(bottom - top + 1), QStringList(right - left + 1, QString()));
     for (const QModelIndex &index : indexes) {
-        block[static_cast<std::size_t>(index.row() - top)][index.column() - left] =
-            m_table.cell(index.column(), index.row());
+        block[static_cast<std::size_t>(index.row() - top)][index.column() - left]
+            = m_table.cell(index.column(), index.row());
     }
     QString text;
     for (const QStringList &row : block)
@@ -194,7 +189,7 @@ QString gridColumnTip(Grid grid, int column, int channel)
 bool LevelTableModel::isCell(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && index.row() < m_table.rowCount()
-           && index.column() < m_table.columnCount();
+        && index.column() < m_table.columnCount();
 }
 
 bool LevelTableModel::inUse(const QModelIndex &index) const

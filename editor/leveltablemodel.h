@@ -18,11 +18,26 @@ class LevelTable;
 // channel; an idle one is grey under a header in the caption colour that reads "CHX", so the
 // text tells the two apart as well as the colour.
 namespace GridLook {
-inline QColor inUseCell() { return QColor(255, 255, 255); }
-inline QColor idleCell() { return QColor(212, 212, 212); }
-inline QColor inUseHeader() { return QColor(0, 255, 0); }
-inline QColor caption() { return QColor(185, 209, 234); }
-inline QColor text() { return QColor(0, 0, 0); }
+inline QColor inUseCell()
+{
+    return QColor(255, 255, 255);
+}
+inline QColor idleCell()
+{
+    return QColor(212, 212, 212);
+}
+inline QColor inUseHeader()
+{
+    return QColor(0, 255, 0);
+}
+inline QColor caption()
+{
+    return QColor(185, 209, 234);
+}
+inline QColor text()
+{
+    return QColor(0, 0, 0);
+}
 } // namespace GridLook
 
 // One grid of a derived page (colour mix, gobo, show, CMY or colour wheel) over the fixture's
@@ -47,8 +62,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Two lines over each column, "CH7" (or "CHX") over the caption; "1".."24" beside the rows.
     // A grid's column header has a tooltip as well (gridColumnTip).
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The table was rebuilt behind the model's back (a page entered or left, a profile opened).
     void tableChanged();

@@ -15,11 +15,9 @@
 
 namespace qx7 {
 
-LevelTableView::LevelTableView(LevelTableModel *model, const QString &title,
-                               const GridGeometry &geometry, QWidget *parent)
-    : QTableView(parent)
-    , m_model(model)
-    , m_delegate(new LevelDelegate(this))
+LevelTableView::LevelTableView(
+    LevelTableModel *model, const QString &title, const GridGeometry &geometry, QWidget *parent)
+    : QTableView(parent), m_model(model), m_delegate(new LevelDelegate(this))
 {
     setModel(model);
     setItemDelegate(m_delegate);
@@ -72,8 +70,8 @@ GridLayout LevelTableView::layoutFor(const QString &title, const GridGeometry &g
 
     GridLayout layout;
     // Three digits must never be clipped, in a cell or in its editor.
-    layout.columnPitch = std::max(geometry.columnPitch,
-                                  metrics.horizontalAdvance(QStringLiteral("888")) + Margins);
+    layout.columnPitch = std::max(
+        geometry.columnPitch, metrics.horizontalAdvance(QStringLiteral("888")) + Margins);
     // Room for the widest channel a column can name, over its caption.
     int headerWidth = metrics.horizontalAdvance(QStringLiteral("CH36"));
     for (int column = 0; column < table.columnCount(); ++column)
@@ -81,8 +79,8 @@ GridLayout LevelTableView::layoutFor(const QString &title, const GridGeometry &g
     layout.columnPitch = std::max(layout.columnPitch, headerWidth + Margins);
     layout.headerHeight = std::max(geometry.headerHeight, 2 * metrics.height() + Margins / 2);
     layout.rowPitch = std::max(geometry.rowPitch, metrics.height() + 6);
-    layout.labelWidth = std::max(geometry.rowLabelWidth,
-                                 metrics.horizontalAdvance(QStringLiteral("24")) + Margins);
+    layout.labelWidth = std::max(
+        geometry.rowLabelWidth, metrics.horizontalAdvance(QStringLiteral("24")) + Margins);
     if (!title.isEmpty()) {
         layout.labelWidth = std::max(
             layout.labelWidth, QFontMetrics(titleFont(font())).horizontalAdvance(title) + Margins);
@@ -90,13 +88,13 @@ GridLayout LevelTableView::layoutFor(const QString &title, const GridGeometry &g
 
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     layout.size = QSize(frame + layout.labelWidth + layout.columnPitch * table.columnCount(),
-                        frame + layout.headerHeight + layout.rowPitch * table.rowCount());
+        frame + layout.headerHeight + layout.rowPitch * table.rowCount());
     return layout;
 }
 
 void LevelTableView::fitTo(const GridLayout &layout)
 {
-    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+    for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setMinimumSectionSize(1);
     }
@@ -111,7 +109,7 @@ void LevelTableView::fitTo(const GridLayout &layout)
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const QSize few(frame + layout.labelWidth + FewColumns * layout.columnPitch + bar,
-                    frame + layout.headerHeight + FewRows * layout.rowPitch + bar);
+        frame + layout.headerHeight + FewRows * layout.rowPitch + bar);
     setMinimumSize(few.boundedTo(layout.size));
     updateGeometry();
 }
@@ -146,8 +144,8 @@ void LevelTableView::updateGeometries()
     QTableView::updateGeometries();
     if (m_titleLabel) {
         // The title sits in the corner above the row labels.
-        m_titleLabel->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
-                                  horizontalHeader()->height());
+        m_titleLabel->setGeometry(
+            frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
         m_titleLabel->raise();
     }
 }
@@ -212,7 +210,7 @@ void LevelTableView::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     const bool typed = !text.isEmpty() && text.front().isPrint()
-                       && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typed && !(text.size() == 1 && text.front() >= u'0' && text.front() <= u'9')) {
         // Only a digit means something in a grid of levels.
         event->accept();
@@ -243,8 +241,7 @@ void LevelTableView::pasteCells()
     const QModelIndex from = currentIndex();
     if (!from.isValid() || !(from.flags() & Qt::ItemIsEnabled))
         return;
-    const Result<QItemSelection> block
-        = m_model->paste(from, QGuiApplication::clipboard()->text());
+    const Result<QItemSelection> block = m_model->paste(from, QGuiApplication::clipboard()->text());
     if (block.refused())
         emit refused(block.message());
     else if (block.value && !block.value->isEmpty())

@@ -41,7 +41,7 @@ class LevelTableView : public QTableView
 
 public:
     LevelTableView(LevelTableModel *model, const QString &title, const GridGeometry &geometry,
-                   QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     LevelTableModel *levelModel() const { return m_model; }
     // Commits the level being typed, so that a command run from elsewhere sees it.

@@ -7,12 +7,12 @@
 #include "fixturehistory.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
+#include "library/libraryindex.h"
 #include "librarywindow.h"
 #include "pagebar.h"
 #include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/userdialogs.h"
-#include "library/libraryindex.h"
 #include "tables/pageentry.h"
 
 #include <QApplication>
@@ -24,9 +24,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QScreen>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -206,7 +206,7 @@ bool MainWindow::isModified() const
 bool MainWindow::openNamedProfile(const QString &path)
 {
     if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::beforeImporting()
-                                                 : Text::beforeOpening()))
+                                                                   : Text::beforeOpening()))
         return false;
     return openFile(path);
 }
@@ -237,8 +237,8 @@ void MainWindow::showLibrary()
     recordChange();
     if (!m_libraryWindow) {
         m_libraryWindow = new LibraryWindow(this);
-        connect(m_libraryWindow, &LibraryWindow::importRequested, this,
-            &MainWindow::importFromLibrary);
+        connect(
+            m_libraryWindow, &LibraryWindow::importRequested, this, &MainWindow::importFromLibrary);
         connect(m_libraryWindow, &LibraryWindow::addFolderRequested, this,
             &MainWindow::addLibraryFolder);
     }
@@ -255,7 +255,7 @@ void MainWindow::addLibraryFolder()
         return;
     if (m_librarySources)
         m_librarySources->append(
-            LibrarySource{LibrarySource::Kind::Folder, QDir(*folder).dirName(), *folder});
+            LibrarySource { LibrarySource::Kind::Folder, QDir(*folder).dirName(), *folder });
     else
         LibrarySources::addUserFolder(*folder);
     indexLibrary();
@@ -268,17 +268,16 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
         return; // the window stays, with its search
     m_libraryWindow->accept();
     const bool opened = definition
-                            ? ProfileCommands::importDefinitionMode(m_fixture, m_dialogs, file, mode)
-                            : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, file);
+        ? ProfileCommands::importDefinitionMode(m_fixture, m_dialogs, file, mode)
+        : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, file);
     finishOpen(opened, definition);
 }
 
 bool MainWindow::openFile(const QString &path)
 {
     const bool definition = ProfileCommands::isDefinitionFile(path);
-    const bool opened = definition
-        ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
-        : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    const bool opened = definition ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
+                                   : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
     finishOpen(opened, definition);
     return opened;
 }
@@ -289,8 +288,8 @@ void MainWindow::finishOpen(bool opened, bool imported)
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
     if (opened) {
         m_copyName.clear();
-        m_history->recordReplacement(imported ? FixtureHistory::Replacement::Unsaved
-                                              : FixtureHistory::Replacement::Saved);
+        m_history->recordReplacement(
+            imported ? FixtureHistory::Replacement::Unsaved : FixtureHistory::Replacement::Saved);
     } else
         recordChange();
     showOpenedFixture();
@@ -572,7 +571,7 @@ void MainWindow::showPage(Page page)
         QWidget *widget = m_pages->widget(i);
         const bool shown = widget == pageWidget(page);
         widget->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                              shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+            shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     m_pages->setCurrentWidget(pageWidget(page));
     m_pageBar->setCurrentPage(page);

@@ -8,8 +8,7 @@
 
 namespace qx7 {
 
-PageBar::PageBar(QWidget *parent)
-    : QGroupBox(parent)
+PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("pageBar"));
     auto *layout = new QHBoxLayout(this);
@@ -27,14 +26,14 @@ PageBar::PageBar(QWidget *parent)
         int width;
         QKeySequence keys;
     } pages[] = {
-        {Page::Main, Text::fixturePropertiesButton(), Text::fixturePropertiesTip(),
-         "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {Page::ColourMix, Text::colourMixButton(), Text::colourMixTip(), "colourMixButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {Page::CmyWheel, Text::cmyWheelButton(), Text::cmyWheelTip(), "cmyWheelButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_4)},
+        { Page::Main, Text::fixturePropertiesButton(), Text::fixturePropertiesTip(),
+            "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1) },
+        { Page::ColourMix, Text::colourMixButton(), Text::colourMixTip(), "colourMixButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_2) },
+        { Page::CmyWheel, Text::cmyWheelButton(), Text::cmyWheelTip(), "cmyWheelButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_4) },
     };
     for (const auto &entry : pages) {
         QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
@@ -58,14 +57,14 @@ PageBar::PageBar(QWidget *parent)
         QKeySequence keys;
         void (PageBar::*signal)();
     } commands[] = {
-        {Text::openButton(), Text::openTip(), "openButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested},
-        {Text::libraryButton(), Text::libraryTip(), "libraryButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_L), &PageBar::libraryRequested},
-        {Text::saveButton(), Text::saveTip(), "saveButton", 105,
-         QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested},
-        {Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested},
+        { Text::openButton(), Text::openTip(), "openButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested },
+        { Text::libraryButton(), Text::libraryTip(), "libraryButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_L), &PageBar::libraryRequested },
+        { Text::saveButton(), Text::saveTip(), "saveButton", 105,
+            QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested },
+        { Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested },
     };
     for (const auto &command : commands) {
         QPushButton *button

@@ -10,8 +10,8 @@ class QPushButton;
 namespace qx7 {
 
 // The bar every page carries: the four page buttons, which Ctrl+1 .. Ctrl+4 press, and the four
-// file commands, which Ctrl+O, Ctrl+L, Ctrl+S and Ctrl+Shift+S run as well. The current page's own button
-// is disabled. The bar only reports what was pressed; the window decides.
+// file commands, which Ctrl+O, Ctrl+L, Ctrl+S and Ctrl+Shift+S run as well. The current page's own
+// button is disabled. The bar only reports what was pressed; the window decides.
 class PageBar : public QGroupBox
 {
     Q_OBJECT

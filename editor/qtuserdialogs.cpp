@@ -5,12 +5,12 @@
 #include "import/formats.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QClipboard>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,7 +24,7 @@ namespace {
 QMessageBox::StandardButton errorBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, Text::errorTitle(), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+        QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -38,10 +38,7 @@ std::optional<QString> chosen(const QString &fileName)
 
 } // namespace
 
-QtUserDialogs::QtUserDialogs(QWidget *parent)
-    : m_parent(parent)
-{
-}
+QtUserDialogs::QtUserDialogs(QWidget *parent) : m_parent(parent) { }
 
 void QtUserDialogs::showError(const QString &message)
 {
@@ -56,13 +53,14 @@ bool QtUserDialogs::askOkCancel(const QString &question)
 std::optional<QString> QtUserDialogs::askSaveFileName()
 {
     // The replace question is the writer's own, so the dialog must not ask a second time.
-    return chosen(QFileDialog::getSaveFileName(m_parent, {}, {}, Text::profileFilter(), nullptr,
-                                               QFileDialog::DontConfirmOverwrite));
+    return chosen(QFileDialog::getSaveFileName(
+        m_parent, {}, {}, Text::profileFilter(), nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> QtUserDialogs::askOpenFileName()
 {
-    return chosen(QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters(Import::dialogFilters())));
+    return chosen(
+        QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters(Import::dialogFilters())));
 }
 
 std::optional<QString> QtUserDialogs::askFolder(const QString &title)
@@ -89,8 +87,7 @@ std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStri
     list->addItems(items);
     list->setCurrentRow(0);
     layout->addWidget(list);
-    auto *buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -102,8 +99,8 @@ std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStri
 
 void QtUserDialogs::showInformation(const QString &message)
 {
-    QMessageBox box(QMessageBox::Information, Text::informationTitle(), message, QMessageBox::Ok,
-                    m_parent);
+    QMessageBox box(
+        QMessageBox::Information, Text::informationTitle(), message, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -125,7 +122,7 @@ void QtUserDialogs::showReport(const QStringList &lines)
     QPushButton *copy = buttons->addButton(Text::copyReport(), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyReportButton"));
     QObject::connect(copy, &QPushButton::clicked, &dialog,
-                     [lines] { QGuiApplication::clipboard()->setText(lines.join(u'\n')); });
+        [lines] { QGuiApplication::clipboard()->setText(lines.join(u'\n')); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -1,7 +1,7 @@
 #include "rangedialog.h"
 
-#include "editortexts.h"
 #include "boxtext.h"
+#include "editortexts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -14,8 +14,7 @@
 
 namespace qx7 {
 
-RangeDialog::RangeDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+RangeDialog::RangeDialog(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("rangeDialog"));
     setWindowModality(Qt::WindowModal);
@@ -63,7 +62,7 @@ RangeDialog::RangeDialog(QWidget *parent)
     m_yesButton->setObjectName(QStringLiteral("yesButton"));
     m_noButton = new QPushButton(Text::no(), frame);
     m_noButton->setObjectName(QStringLiteral("noButton"));
-    for (QPushButton *button : {m_yesButton, m_noButton}) {
+    for (QPushButton *button : { m_yesButton, m_noButton }) {
         button->setFont(buttonFont);
         button->setMinimumSize(89, 33);
     }
@@ -81,8 +80,8 @@ RangeDialog::RangeDialog(QWidget *parent)
     setTabOrder(m_yesButton, m_noButton);
 }
 
-QLineEdit *RangeDialog::addBox(QGridLayout *boxes, const QString &caption,
-                               const QString &objectName)
+QLineEdit *RangeDialog::addBox(
+    QGridLayout *boxes, const QString &caption, const QString &objectName)
 {
     auto *label = new QLabel(caption);
     QFont labelFont = label->font();
@@ -98,7 +97,7 @@ QLineEdit *RangeDialog::addBox(QGridLayout *boxes, const QString &caption,
     boxes->addWidget(label, row, 0);
     boxes->addWidget(box, row, 1);
     connect(box, &QLineEdit::textEdited, this,
-            [box](const QString &typed) { showModelText(box, Fixture::strobeBoxText(typed)); });
+        [box](const QString &typed) { showModelText(box, Fixture::strobeBoxText(typed)); });
     return box;
 }
 
@@ -130,7 +129,7 @@ void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over, int cha
 
 StrobeRangeTexts RangeDialog::texts() const
 {
-    return {m_minimumBox->text(), m_defaultBox->text(), m_maximumBox->text()};
+    return { m_minimumBox->text(), m_defaultBox->text(), m_maximumBox->text() };
 }
 
 } // namespace qx7

@@ -24,7 +24,8 @@ void describeCommandLine(QCommandLineParser &parser)
         QStringLiteral("A fixture profile (.LDF) to open at start, or a fixture definition to "
                        "import (%1).")
             .arg(Import::dialogPatterns()),
-        QStringLiteral("[FILE.LDF|%1]").arg(Import::dialogPatterns().replace(u"*."_s, u"FILE."_s).replace(u' ', u'|')));
+        QStringLiteral("[FILE.LDF|%1]")
+            .arg(Import::dialogPatterns().replace(u"*."_s, u"FILE."_s).replace(u' ', u'|')));
 }
 
 } // namespace

@@ -22,21 +22,19 @@ QColor mixedColour(Grid grid, std::span<const int> levels)
         return QColor::fromRgbF(float(1 - level(0)), float(1 - level(1)), float(1 - level(2)));
     }
     // R G B W A U: the light each gives at full level.
-    constexpr double light[6][3] = {{1, 0, 0}, {0, 1, 0},       {0, 0, 1},
-                                    {1, 1, 1}, {1, 0.75, 0}, {0.5, 0, 1}};
-    double rgb[3] = {0, 0, 0};
+    constexpr double light[6][3]
+        = { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 1, 1 }, { 1, 0.75, 0 }, { 0.5, 0, 1 } };
+    double rgb[3] = { 0, 0, 0 };
     for (std::size_t kind = 0; kind < 6; ++kind) {
         for (std::size_t c = 0; c < 3; ++c)
             rgb[c] += level(kind) * light[kind][c];
     }
-    return QColor::fromRgbF(float(std::min(rgb[0], 1.0)), float(std::min(rgb[1], 1.0)),
-                            float(std::min(rgb[2], 1.0)));
+    return QColor::fromRgbF(
+        float(std::min(rgb[0], 1.0)), float(std::min(rgb[1], 1.0)), float(std::min(rgb[2], 1.0)));
 }
 
 SwatchModel::SwatchModel(LevelTableModel *source, Grid grid, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_source(source)
-    , m_grid(grid)
+    : QAbstractTableModel(parent), m_source(source), m_grid(grid)
 {
     connect(source, &QAbstractItemModel::dataChanged, this, &SwatchModel::gridChanged);
     connect(source, &QAbstractItemModel::modelReset, this, &SwatchModel::gridChanged);
@@ -69,15 +67,14 @@ QVariant SwatchModel::data(const QModelIndex &index, int role) const
     if (role != Qt::BackgroundRole && role != Qt::ToolTipRole)
         return {};
     const LevelTable &table = m_source->table();
-    std::array<int, 6> levels{};
+    std::array<int, 6> levels {};
     QStringList parts;
     const std::span<const GridKind> kinds = kindsOf(m_grid);
     for (std::size_t k = 0; k < kinds.size() && k < levels.size(); ++k) {
         const int column = gridColumn(kinds[k], index.column());
         levels[k] = table.number(column, index.row());
         if (table.columnInUse(column))
-            parts << QString(QLatin1Char(kinds[k].caption[0])) + u' '
-                         + QString::number(levels[k]);
+            parts << QString(QLatin1Char(kinds[k].caption[0])) + u' ' + QString::number(levels[k]);
     }
     if (role == Qt::BackgroundRole)
         return mixedColour(m_grid, levels);
@@ -101,7 +98,7 @@ QVariant SwatchModel::headerData(int section, Qt::Orientation orientation, int r
 void SwatchModel::gridChanged()
 {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                     {Qt::BackgroundRole, Qt::ToolTipRole});
+        { Qt::BackgroundRole, Qt::ToolTipRole });
     emit groupsChanged();
 }
 
@@ -114,7 +111,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+        const QModelIndex &index) const override
     {
         const QVariant colour = index.data(Qt::BackgroundRole);
         if (!colour.isValid())
@@ -128,8 +125,8 @@ public:
 
 } // namespace
 
-SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *beside,
-                       QWidget *parent)
+SwatchView::SwatchView(
+    LevelTableModel *source, Grid grid, const QTableView *beside, QWidget *parent)
     : QTableView(parent)
 {
     auto *swatches = new SwatchModel(source, grid, this);
@@ -142,7 +139,7 @@ SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *bes
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
-    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+    for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setMinimumSectionSize(1);
     }
@@ -167,7 +164,7 @@ SwatchView::SwatchView(LevelTableModel *source, Grid grid, const QTableView *bes
     if (const auto *levels = qobject_cast<const LevelTableView *>(beside))
         connect(levels, &LevelTableView::resized, this, follow);
     connect(beside->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-            &QScrollBar::setValue);
+        &QScrollBar::setValue);
     connect(beside->verticalScrollBar(), &QScrollBar::rangeChanged, this, follow);
     follow();
     connect(swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);

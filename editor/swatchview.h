@@ -35,8 +35,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 signals:
     void groupsChanged();
@@ -55,8 +55,8 @@ class SwatchView : public QTableView
     Q_OBJECT
 
 public:
-    SwatchView(LevelTableModel *source, Grid grid, const QTableView *beside,
-               QWidget *parent = nullptr);
+    SwatchView(
+        LevelTableModel *source, Grid grid, const QTableView *beside, QWidget *parent = nullptr);
 
     static constexpr int SwatchWidth = 18;
     // The frame round each swatch.

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 table.setCell(column, r, levels[r]);
             for (int r = 0; r < Rows; ++r)
                 require(table.cell(column, r) == levels[r], "a loaded column is not as read",
-                        table.cell(column, r) + u'/' + levels[r]);
+                    table.cell(column, r) + u'/' + levels[r]);
             continue;
         }
         const int row = next() % Rows;
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString expected = expectedText(table, column, row, typed);
         const bool changed = table.setCell(column, row, typed);
         require(table.cell(column, row) == expected, "the cell rule gave another text",
-                before + u'+' + typed + u'=' + table.cell(column, row));
+            before + u'+' + typed + u'=' + table.cell(column, row));
         require(changed == (expected != before), "setCell misreports a change");
         requireNoProblem(test::levelsProblem(table, "grid"));
     }

@@ -57,8 +57,8 @@ bool isSmokeOutput(const Definition &definition, const Channel &channel)
 }
 
 // The problem of one imported mode, or an empty string.
-QString checkMode(const Definition &definition, const Mode &mode, const Fixture &imported,
-                  Figures &figures)
+QString checkMode(
+    const Definition &definition, const Mode &mode, const Fixture &imported, Figures &figures)
 {
     Fixture fixture = imported;
     if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty())
@@ -181,8 +181,7 @@ int main(int argc, char **argv)
         << "modes of 1 to 36 channels:                    " << figures.modes << '\n'
         << "  imported, saved and passing the save check: " << figures.savedModes << '\n'
         << "labels repeated within a profile:             " << figures.repeatedLabels << '\n'
-        << "shutters with an open range:                  " << figures.shuttersWithOpenRange
-        << '\n'
+        << "shutters with an open range:                  " << figures.shuttersWithOpenRange << '\n'
         << "  not starting in one:                        " << figures.shuttersNotOpen << '\n'
         << "smoke/haze outputs:                           " << figures.smokeOutputs << '\n'
         << "  starting above 0:                           " << figures.smokeAboveZero << '\n';

@@ -52,7 +52,7 @@ QStringList Report::lines() const
 
 int modeIndex(const Definition &definition, const QString &modeName)
 {
-    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    for (Qt::CaseSensitivity cs : { Qt::CaseSensitive, Qt::CaseInsensitive }) {
         for (int i = 0; i < definition.modes.size(); ++i) {
             if (definition.modes[i].name.compare(modeName, cs) == 0)
                 return i;

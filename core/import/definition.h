@@ -33,14 +33,14 @@ enum class ChannelKind : unsigned char {
     PanTiltMacro, // movement patterns, pan/tilt macros
 
     // Light
-    Intensity,         // dimmer, master dimmer
-    ColourIntensity,   // one emitter colour; Channel::colour says which
-    ColourMixer,       // hue, saturation, CTO/CTB/CTC, colour temperature: no single emitter
-    ColourWheel,       // a wheel of colour filters (slots)
-    ColourMacro,       // preset colours made by mixing the emitters
+    Intensity, // dimmer, master dimmer
+    ColourIntensity, // one emitter colour; Channel::colour says which
+    ColourMixer, // hue, saturation, CTO/CTB/CTC, colour temperature: no single emitter
+    ColourWheel, // a wheel of colour filters (slots)
+    ColourMacro, // preset colours made by mixing the emitters
 
     // Beam
-    Shutter,     // shutter and strobe (open, closed, strobe, pulse …)
+    Shutter, // shutter and strobe (open, closed, strobe, pulse …)
     StrobeSpeed, // only the speed of a strobe chosen elsewhere
     Iris,
     Focus,
@@ -51,25 +51,25 @@ enum class ChannelKind : unsigned char {
     Blade, // framing blades, their insertion or rotation
 
     // Wheels
-    GoboWheel,     // a wheel of gobos (slots)
-    GoboRotation,  // turning or indexing the gobo in its slot
+    GoboWheel, // a wheel of gobos (slots)
+    GoboRotation, // turning or indexing the gobo in its slot
     WheelRotation, // turning a wheel other than a gobo's own rotation (animation, effect wheel)
 
     // Effects
-    Effect,          // an effect, its parameter or its speed when nothing more is known
-    EffectSpeed,     // speed of effects, of built-in programs, sound sensitivity
-    EffectMacro,     // built-in effect macros
-    EffectRotation,  // rotating effect (mirror drum, effect wheel)
-    Program,         // built-in programs, auto/sound modes, chases
-    Show,            // built-in shows
-    Laser,           // a laser's pattern or output
-    LaserRotation,   // a laser's rotation
-    Speed,           // some other speed (program, chase …): no counterpart
+    Effect, // an effect, its parameter or its speed when nothing more is known
+    EffectSpeed, // speed of effects, of built-in programs, sound sensitivity
+    EffectMacro, // built-in effect macros
+    EffectRotation, // rotating effect (mirror drum, effect wheel)
+    Program, // built-in programs, auto/sound modes, chases
+    Show, // built-in shows
+    Laser, // a laser's pattern or output
+    LaserRotation, // a laser's rotation
+    Speed, // some other speed (program, chase …): no counterpart
 
     // Machines
     FogOutput, // smoke, haze or fog output (pump): must never start above 0
-    Fan,       // a smoke or haze machine's fan
-    FogType,   // choosing smoke or haze, heater settings
+    Fan, // a smoke or haze machine's fan
+    FogType, // choosing smoke or haze, heater settings
 
     // Control
     Maintenance, // reset, lamp on/off, settings, fan modes: no default may fire it
@@ -100,7 +100,7 @@ enum class Emitter : unsigned char {
 // names the coarse channel's key and whose kind is the coarse channel's.
 struct FineRole
 {
-    int byte = 0;   // 0 coarse, 1 fine, 2 the byte after that …
+    int byte = 0; // 0 coarse, 1 fine, 2 the byte after that …
     QString coarse; // key of the coarse channel; empty for byte 0 or when the source does not say
 
     bool operator==(const FineRole &) const = default;
@@ -115,28 +115,28 @@ enum class CapabilityKind : unsigned char {
     ShutterOpen,
     ShutterClosed,
     Strobe, // flashing; `speed` and `frequency` say how fast, `random` whether irregular
-    Pulse,  // a pulse, ramp, lightning, burst …: a shutter effect other than a plain strobe
+    Pulse, // a pulse, ramp, lightning, burst …: a shutter effect other than a plain strobe
 
     // Wheels (colour, gobo, effect wheels)
-    WheelSlot,     // the wheel stands at a slot: `name`, `colours`, `open`; two colours: split
+    WheelSlot, // the wheel stands at a slot: `name`, `colours`, `open`; two colours: split
     WheelRotation, // the wheel turns continuously (`speed`, `text` for the direction)
-    WheelShake,    // a slot shakes
-    WheelScroll,   // the wheel scrolls through its slots or a rainbow
-    WheelRandom,   // the wheel moves at random
+    WheelShake, // a slot shakes
+    WheelScroll, // the wheel scrolls through its slots or a rainbow
+    WheelRandom, // the wheel moves at random
 
     // Light and colour
-    Intensity,    // a dimmer's range (or an emitter's)
+    Intensity, // a dimmer's range (or an emitter's)
     ColourPreset, // a mixed colour: `colours`
     ColourTemperature,
 
     // Other movements and effects
     Rotation, // a gobo, prism or effect turns (`speed` for its speed)
-    Speed,    // the speed of something (pan/tilt, effects, programs)
-    Effect,   // an effect, program, macro or sound mode; `name` says which
+    Speed, // the speed of something (pan/tilt, effects, programs)
+    Effect, // an effect, program, macro or sound mode; `name` says which
     Position, // pan, tilt, focus, zoom, iris, frost … between two ends
 
     // Machines and control
-    FogOutput,   // the amount of smoke or haze
+    FogOutput, // the amount of smoke or haze
     Maintenance, // reset, lamp on/off, settings
 };
 
@@ -185,7 +185,7 @@ struct Channel
     Emitter colour = Emitter::None; // ColourIntensity: the emitter; otherwise None
     FineRole fine;
     std::optional<int> defaultValue; // 0..255, when the source gives one
-    QList<Capability> capabilities;  // in the source's order
+    QList<Capability> capabilities; // in the source's order
     // The source's own words for the channel's kind ("Shutter", "ShutterStrobe", "Gobo …"),
     // for the report and for word rules; not used to decide anything else.
     QString sourceKind;
@@ -221,24 +221,24 @@ struct Mode
 struct ReportEntry
 {
     enum class What : unsigned char {
-        NoName,          // the model's name cannot be stored
-        Undescribed,     // the mode names a channel the source does not describe: Generic
-        NoCounterpart,   // nothing of the controller fits the channel: Generic
-        Surplus,         // a limit of the fixture refused the attribute: Generic; detail: the line
-        NoStrobeRange,   // a shutter with no strobe range: 0 to 255
+        NoName, // the model's name cannot be stored
+        Undescribed, // the mode names a channel the source does not describe: Generic
+        NoCounterpart, // nothing of the controller fits the channel: Generic
+        Surplus, // a limit of the fixture refused the attribute: Generic; detail: the line
+        NoStrobeRange, // a shutter with no strobe range: 0 to 255
         SlotsBeyondTable, // wheel slots beyond the steps of a table; count: how many
-        SlotsNotFitted,  // a further gobo wheel's slots that found no step; count: how many
+        SlotsNotFitted, // a further gobo wheel's slots that found no step; count: how many
         SplitSlotSkipped, // split colours: not a step; detail: the slot's text
-        MeaningNotHeld,  // a capability the profile cannot hold; detail: its text
-        ChannelsCut,     // channels beyond a limit; count: how many, detail: which limit
-        SourceLoss,      // a reader's own: what the source says that the description cannot;
-                         // detail: the whole line
-        PageRefused,     // a derived page could not be entered; detail: the refusal's message
+        MeaningNotHeld, // a capability the profile cannot hold; detail: its text
+        ChannelsCut, // channels beyond a limit; count: how many, detail: which limit
+        SourceLoss, // a reader's own: what the source says that the description cannot;
+                    // detail: the whole line
+        PageRefused, // a derived page could not be entered; detail: the refusal's message
     };
 
     What what;
-    int channel = 0;      // 1-based channel of the mode; 0 for the whole fixture
-    QString channelName;  // as the mode names it
+    int channel = 0; // 1-based channel of the mode; 0 for the whole fixture
+    QString channelName; // as the mode names it
     int count = 0;
     QString detail;
 
@@ -249,11 +249,11 @@ struct ReportEntry
 // slot refers to a channel of this definition or to none (-1).
 struct Definition
 {
-    QString fileName;     // as every message about the file names it
-    QString format;       // the reader's format name (formats.h), e.g. "QLC+"
+    QString fileName; // as every message about the file names it
+    QString format; // the reader's format name (formats.h), e.g. "QLC+"
     QString manufacturer;
     QString model;
-    QString shortName;    // the source's own short name for the model, when it gives one
+    QString shortName; // the source's own short name for the model, when it gives one
     QStringList categories; // the source's types or categories: "Moving Head", "Hazer" …
     QList<Channel> channels;
     QList<Mode> modes;

@@ -20,13 +20,13 @@ constexpr qint64 MiB = 1024 * 1024;
 
 // Adding a format: its reader, and one row here.
 const auto Formats = std::to_array<Format>({
-    {QLatin1StringView("QLC+"), QLatin1StringView("QLC+ fixture definitions (*.qxf)"),
-     QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB},
-    {QLatin1StringView("OFL"), QLatin1StringView("Open Fixture Library fixtures (*.json)"),
-     QLatin1StringView("json"), &looksLikeOflFixture, &readOflFixture, 16 * MiB},
+    { QLatin1StringView("QLC+"), QLatin1StringView("QLC+ fixture definitions (*.qxf)"),
+        QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB },
+    { QLatin1StringView("OFL"), QLatin1StringView("Open Fixture Library fixtures (*.json)"),
+        QLatin1StringView("json"), &looksLikeOflFixture, &readOflFixture, 16 * MiB },
     // A zip with images and 3D models beside description.xml, which alone is unpacked.
-    {QLatin1StringView("GDTF"), QLatin1StringView("GDTF fixtures (*.gdtf)"),
-     QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB},
+    { QLatin1StringView("GDTF"), QLatin1StringView("GDTF fixtures (*.gdtf)"),
+        QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
 });
 
 } // namespace
@@ -76,7 +76,7 @@ Result<Definition> readDefinition(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const auto unreadable = [&shown](const QString &why) {
-        return Refusal{.reason = Reason::DefinitionUnreadable, .file = shown, .text = why};
+        return Refusal { .reason = Reason::DefinitionUnreadable, .file = shown, .text = why };
     };
     const QFileInfo info(path);
     if (!info.exists())
@@ -95,9 +95,9 @@ Result<Definition> readDefinition(const QString &path)
         QStringList known;
         for (const Format &f : Formats)
             known << f.filter;
-        return Refusal{.reason = Reason::DefinitionUnknownFormat,
-                       .file = shown,
-                       .text = known.join(QStringLiteral(", "))};
+        return Refusal { .reason = Reason::DefinitionUnknownFormat,
+            .file = shown,
+            .text = known.join(QStringLiteral(", ")) };
     }
     if (file.size() > format->maxBytes)
         return unreadable(Msg::definitionTooLarge(format->maxBytes));

@@ -19,7 +19,7 @@ namespace qx7::Import {
 
 struct Format
 {
-    QLatin1StringView name;   // "QLC+": short, for messages and Definition::format
+    QLatin1StringView name; // "QLC+": short, for messages and Definition::format
     QLatin1StringView filter; // the Open dialog's filter, e.g. "QLC+ fixture definitions (*.qxf)"
     // File name suffixes without the dot, blank-separated, compared ignoring letter case.
     QLatin1StringView suffixes;

@@ -23,7 +23,7 @@ struct EntryCloser
 
 GdtfArchiveRead refused(QString why)
 {
-    return GdtfArchiveRead{.description = {}, .error = std::move(why)};
+    return GdtfArchiveRead { .description = {}, .error = std::move(why) };
 }
 
 } // namespace
@@ -53,9 +53,8 @@ GdtfArchiveRead readGdtfDescription(const QByteArray &archive, const GdtfArchive
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(archive.constData(),
-                                                    static_cast<zip_uint64_t>(archive.size()),
-                                                    0, &error);
+    zip_source_t *source = zip_source_buffer_create(
+        archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         return refused(Msg::gdtfNotZip());
@@ -92,8 +91,8 @@ GdtfArchiveRead readGdtfDescription(const QByteArray &archive, const GdtfArchive
             && stat.comp_method != ZIP_CM_DEFLATE)
             return refused(Msg::gdtfCompression(name));
         const qint64 size = stat.size > zip_uint64_t(limits.maxTotalSize)
-                                ? limits.maxTotalSize + 1
-                                : static_cast<qint64>(stat.size);
+            ? limits.maxTotalSize + 1
+            : static_cast<qint64>(stat.size);
         total += size;
         if (total > limits.maxTotalSize)
             return refused(Msg::gdtfTooLarge(limits.maxTotalSize));
@@ -122,8 +121,8 @@ GdtfArchiveRead readGdtfDescription(const QByteArray &archive, const GdtfArchive
     QByteArray bytes(declared + 1, Qt::Uninitialized);
     qint64 got = 0;
     while (got < bytes.size()) {
-        const zip_int64_t n = zip_fread(entry.get(), bytes.data() + got,
-                                        static_cast<zip_uint64_t>(bytes.size() - got));
+        const zip_int64_t n = zip_fread(
+            entry.get(), bytes.data() + got, static_cast<zip_uint64_t>(bytes.size() - got));
         if (n < 0)
             return refused(Msg::gdtfDescriptionUnreadable());
         if (n == 0)
@@ -133,7 +132,7 @@ GdtfArchiveRead readGdtfDescription(const QByteArray &archive, const GdtfArchive
     if (got != declared)
         return refused(Msg::gdtfDescriptionUnreadable());
     bytes.truncate(got);
-    return GdtfArchiveRead{.description = std::move(bytes), .error = {}};
+    return GdtfArchiveRead { .description = std::move(bytes), .error = {} };
 }
 
 } // namespace qx7::Import

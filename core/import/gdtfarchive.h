@@ -25,7 +25,7 @@ struct GdtfArchiveLimits
 struct GdtfArchiveRead
 {
     QByteArray description; // the bytes of description.xml
-    QString error;          // why the archive was refused; empty when it was read
+    QString error; // why the archive was refused; empty when it was read
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -35,8 +35,8 @@ struct GdtfArchiveRead
 // out of the archive (absolute, "..") , an encrypted entry, a compression other than store or
 // deflate, a missing, doubled or oversized description.xml, or one that unpacks to other bytes
 // than it declares. Reading stops at the cap whatever the archive declares.
-GdtfArchiveRead readGdtfDescription(const QByteArray &archive,
-                                    const GdtfArchiveLimits &limits = {});
+GdtfArchiveRead readGdtfDescription(
+    const QByteArray &archive, const GdtfArchiveLimits &limits = {});
 
 // Whether a path inside an archive would land outside the folder it is unpacked into.
 bool climbsOut(const QString &entryPath);

@@ -129,7 +129,7 @@ struct RawSlot
 
 struct RawReference
 {
-    QString top;      // the top-level geometry it sits in
+    QString top; // the top-level geometry it sits in
     QString geometry; // the top-level geometry it repeats
     QList<std::pair<int, int>> breaks; // DMX break, DMX offset
 };
@@ -159,7 +159,7 @@ std::optional<Rgb> colourOf(QStringView text)
     const auto parts = text.split(u',');
     if (parts.size() != 3)
         return std::nullopt;
-    std::array<double, 3> v{};
+    std::array<double, 3> v {};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         v[i] = parts[i].trimmed().toDouble(&ok);
@@ -192,21 +192,21 @@ enum class Element : unsigned char {
 Element elementOf(QStringView name)
 {
     static const std::pair<const char16_t *, Element> names[] = {
-        {u"GDTF", Element::Gdtf},
-        {u"FixtureType", Element::FixtureType},
-        {u"Geometries", Element::Geometries},
-        {u"GeometryReference", Element::GeometryReference},
-        {u"Break", Element::Break},
-        {u"Wheels", Element::Wheels},
-        {u"Wheel", Element::Wheel},
-        {u"Slot", Element::Slot},
-        {u"DMXModes", Element::DmxModes},
-        {u"DMXMode", Element::DmxMode},
-        {u"DMXChannels", Element::DmxChannels},
-        {u"DMXChannel", Element::DmxChannel},
-        {u"LogicalChannel", Element::LogicalChannel},
-        {u"ChannelFunction", Element::ChannelFunction},
-        {u"ChannelSet", Element::ChannelSet},
+        { u"GDTF", Element::Gdtf },
+        { u"FixtureType", Element::FixtureType },
+        { u"Geometries", Element::Geometries },
+        { u"GeometryReference", Element::GeometryReference },
+        { u"Break", Element::Break },
+        { u"Wheels", Element::Wheels },
+        { u"Wheel", Element::Wheel },
+        { u"Slot", Element::Slot },
+        { u"DMXModes", Element::DmxModes },
+        { u"DMXMode", Element::DmxMode },
+        { u"DMXChannels", Element::DmxChannels },
+        { u"DMXChannel", Element::DmxChannel },
+        { u"LogicalChannel", Element::LogicalChannel },
+        { u"ChannelFunction", Element::ChannelFunction },
+        { u"ChannelSet", Element::ChannelSet },
     };
     for (const auto &[text, element] : names) {
         if (name == QStringView(text))
@@ -258,18 +258,18 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
             if (depth == geometriesDepth + 1)
                 currentTop = geometryName;
             if (element == Element::GeometryReference) {
-                fixture.references.append({.top = currentTop,
-                                           .geometry = attr(xml, QLatin1StringView("Geometry")),
-                                           .breaks = {}});
+                fixture.references.append({ .top = currentTop,
+                    .geometry = attr(xml, QLatin1StringView("Geometry")),
+                    .breaks = {} });
                 referenceDepth = depth;
             } else if (element == Element::Break && referenceDepth > 0
-                       && depth == referenceDepth + 1) {
+                && depth == referenceDepth + 1) {
                 bool okBreak = false;
                 bool okOffset = false;
                 const int dmxBreak = value(xml, "DMXBreak").toInt(&okBreak);
                 const int offset = value(xml, "DMXOffset").toInt(&okOffset);
                 fixture.references.last().breaks.append(
-                    {okBreak ? dmxBreak : 1, okOffset ? offset : 1});
+                    { okBreak ? dmxBreak : 1, okOffset ? offset : 1 });
             }
             if (!geometryName.isEmpty() && !fixture.topOf.contains(geometryName))
                 fixture.topOf.insert(geometryName, currentTop);
@@ -298,28 +298,28 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
         case Element::Slot:
             if (parent == Element::Wheel) {
                 fixture.wheels[currentWheel].append(
-                    {.name = attr(xml, QLatin1StringView("Name")).simplified(),
-                     .colour = colourOf(value(xml, "Color"))});
+                    { .name = attr(xml, QLatin1StringView("Name")).simplified(),
+                        .colour = colourOf(value(xml, "Color")) });
             }
             break;
         case Element::DmxMode:
             if (parent == Element::DmxModes) {
-                fixture.modes.append({.name = attr(xml, QLatin1StringView("Name")).simplified(),
-                                      .geometry = attr(xml, QLatin1StringView("Geometry")),
-                                      .channels = {}});
+                fixture.modes.append({ .name = attr(xml, QLatin1StringView("Name")).simplified(),
+                    .geometry = attr(xml, QLatin1StringView("Geometry")),
+                    .channels = {} });
             }
             break;
         case Element::DmxChannel:
             if (parent == Element::DmxChannels && !fixture.modes.isEmpty()) {
                 fixture.modes.last().channels.append(
-                    {.dmxBreak = attr(xml, QLatin1StringView("DMXBreak")),
-                     .offset = attr(xml, QLatin1StringView("Offset")),
-                     .defaultValue = attr(xml, QLatin1StringView("Default")),
-                     .geometry = attr(xml, QLatin1StringView("Geometry")),
-                     .initialFunction = attr(xml, QLatin1StringView("InitialFunction")),
-                     .attribute = {},
-                     .logicalChannels = 0,
-                     .functions = {}});
+                    { .dmxBreak = attr(xml, QLatin1StringView("DMXBreak")),
+                        .offset = attr(xml, QLatin1StringView("Offset")),
+                        .defaultValue = attr(xml, QLatin1StringView("Default")),
+                        .geometry = attr(xml, QLatin1StringView("Geometry")),
+                        .initialFunction = attr(xml, QLatin1StringView("InitialFunction")),
+                        .attribute = {},
+                        .logicalChannels = 0,
+                        .functions = {} });
             }
             break;
         case Element::LogicalChannel:
@@ -340,7 +340,7 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
                 function.wheel = attr(xml, QLatin1StringView("Wheel"));
                 function.from = parseDmx(value(xml, "DMXFrom"));
                 if (!xml.attributes().hasAttribute(QLatin1StringView("DMXFrom")))
-                    function.from = DmxText{};
+                    function.from = DmxText {};
                 function.defaultValue = parseDmx(value(xml, "Default"));
                 function.modeMaster = !value(xml, "ModeMaster").isEmpty();
                 function.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
@@ -353,11 +353,11 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
                 && !fixture.modes.last().channels.last().functions.isEmpty()) {
                 bool okSlot = false;
                 const int slot = value(xml, "WheelSlotIndex").toInt(&okSlot);
-                RawSet set{.name = attr(xml, QLatin1StringView("Name")).simplified(),
-                           .from = parseDmx(value(xml, "DMXFrom")),
-                           .slot = okSlot && slot > 0 ? slot : 0,
-                           .physicalFrom = {},
-                           .physicalTo = {}};
+                RawSet set { .name = attr(xml, QLatin1StringView("Name")).simplified(),
+                    .from = parseDmx(value(xml, "DMXFrom")),
+                    .slot = okSlot && slot > 0 ? slot : 0,
+                    .physicalFrom = {},
+                    .physicalTo = {} };
                 if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalFrom")))
                     set.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
                 if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
@@ -396,144 +396,144 @@ using E = Emitter;
 
 // The predefined attributes of GDTF, with "(n)" for their numbers.
 const KindRow KindRows[] = {
-    {u"Pan", K::Pan},
-    {u"Tilt", K::Tilt},
-    {u"PanRotate", K::PanTiltSpeed},
-    {u"TiltRotate", K::PanTiltSpeed},
-    {u"PositionEffect", K::PanTiltMacro},
-    {u"PositionEffectRate", K::PanTiltMacro},
-    {u"PositionEffectFade", K::PanTiltMacro},
-    {u"PositionMSpeed", K::PanTiltSpeed},
-    {u"PositionMTime", K::PanTiltSpeed},
-    {u"PanTiltMode", K::Maintenance},
-    {u"Dimmer", K::Intensity},
-    {u"ColorAdd_R", K::ColourIntensity, E::Red},
-    {u"ColorAdd_G", K::ColourIntensity, E::Green},
-    {u"ColorAdd_B", K::ColourIntensity, E::Blue},
-    {u"ColorAdd_C", K::ColourIntensity, E::Cyan},
-    {u"ColorAdd_M", K::ColourIntensity, E::Magenta},
-    {u"ColorAdd_Y", K::ColourIntensity, E::Yellow},
-    {u"ColorAdd_RY", K::ColourIntensity, E::Amber},
-    {u"ColorAdd_GY", K::ColourIntensity, E::Lime},
-    {u"ColorAdd_GC", K::ColourIntensity, E::Other},
-    {u"ColorAdd_BC", K::ColourIntensity, E::Other},
-    {u"ColorAdd_BM", K::ColourIntensity, E::Indigo},
-    {u"ColorAdd_RM", K::ColourIntensity, E::Other},
-    {u"ColorAdd_W", K::ColourIntensity, E::White},
-    {u"ColorAdd_WW", K::ColourIntensity, E::WarmWhite},
-    {u"ColorAdd_CW", K::ColourIntensity, E::ColdWhite},
-    {u"ColorAdd_UV", K::ColourIntensity, E::UV},
-    {u"ColorAdd_A", K::ColourIntensity, E::Amber},
-    {u"ColorAdd_LG", K::ColourIntensity, E::Lime},
-    {u"ColorAdd_O", K::ColourIntensity, E::Other},
-    {u"ColorSub_C", K::ColourIntensity, E::Cyan},
-    {u"ColorSub_M", K::ColourIntensity, E::Magenta},
-    {u"ColorSub_Y", K::ColourIntensity, E::Yellow},
-    {u"ColorSub_R", K::ColourMixer},
-    {u"ColorSub_G", K::ColourMixer},
-    {u"ColorSub_B", K::ColourMixer},
-    {u"ColorRGB_Red", K::ColourIntensity, E::Red},
-    {u"ColorRGB_Green", K::ColourIntensity, E::Green},
-    {u"ColorRGB_Blue", K::ColourIntensity, E::Blue},
-    {u"ColorRGB_Cyan", K::ColourIntensity, E::Cyan},
-    {u"ColorRGB_Magenta", K::ColourIntensity, E::Magenta},
-    {u"ColorRGB_Yellow", K::ColourIntensity, E::Yellow},
-    {u"ColorRGB_Quality", K::ColourMixer},
-    {u"CTO", K::ColourMixer},
-    {u"CTC", K::ColourMixer},
-    {u"CTB", K::ColourMixer},
-    {u"Tint", K::ColourMixer},
-    {u"HSB_Hue", K::ColourMixer},
-    {u"HSB_Saturation", K::ColourMixer},
-    {u"HSB_Brightness", K::ColourMixer},
-    {u"HSB_Quality", K::ColourMixer},
-    {u"CIE_X", K::ColourMixer},
-    {u"CIE_Y", K::ColourMixer},
-    {u"CIE_Brightness", K::ColourMixer},
-    {u"Color(n)", K::ColourWheel},
-    {u"Color(n)WheelIndex", K::ColourWheel},
-    {u"Color(n)WheelSpin", K::WheelRotation},
-    {u"Color(n)WheelRandom", K::WheelRotation},
-    {u"Color(n)WheelAudio", K::WheelRotation},
-    {u"ColorMacro(n)", K::ColourMacro},
-    {u"ColorMacro(n)Rate", K::EffectSpeed},
-    {u"ColorEffects(n)", K::ColourMacro},
-    {u"Shutter(n)", K::Shutter},
-    {u"StrobeFrequency", K::StrobeSpeed},
-    {u"StrobeRate", K::StrobeSpeed},
-    {u"StrobeDuration", K::Effect},
-    {u"Iris", K::Iris},
-    {u"Focus(n)", K::Focus},
-    {u"Focus(n)Adjust", K::Focus},
-    {u"Focus(n)Distance", K::Focus},
-    {u"Zoom", K::Zoom},
-    {u"ZoomModeSpot", K::Zoom},
-    {u"ZoomModeBeam", K::Zoom},
-    {u"Frost(n)", K::Frost},
-    {u"Prism(n)", K::Prism},
-    {u"Prism(n)SelectSpin", K::PrismRotation},
-    {u"Prism(n)Pos", K::PrismRotation},
-    {u"Prism(n)PosRotate", K::PrismRotation},
-    {u"Gobo(n)", K::GoboWheel},
-    {u"Gobo(n)SelectSpin", K::GoboWheel},
-    {u"Gobo(n)SelectShake", K::GoboWheel},
-    {u"Gobo(n)SelectEffects", K::GoboWheel},
-    {u"Gobo(n)WheelIndex", K::GoboWheel},
-    {u"Gobo(n)Pos", K::GoboRotation},
-    {u"Gobo(n)PosRotate", K::GoboRotation},
-    {u"Gobo(n)PosShake", K::GoboRotation},
-    {u"Gobo(n)WheelSpin", K::WheelRotation},
-    {u"Gobo(n)WheelShake", K::WheelRotation},
-    {u"Gobo(n)WheelRandom", K::WheelRotation},
-    {u"Gobo(n)WheelAudio", K::WheelRotation},
-    {u"AnimationWheel(n)", K::Effect},
-    {u"AnimationWheel(n)Pos", K::EffectRotation},
-    {u"AnimationWheel(n)PosRotate", K::EffectRotation},
-    {u"AnimationWheel(n)PosShake", K::EffectRotation},
-    {u"AnimationIndexRotate", K::EffectRotation},
-    {u"AnimationOffset", K::EffectRotation},
-    {u"Effects(n)", K::Effect},
-    {u"Effects(n)Rate", K::EffectSpeed},
-    {u"Effects(n)Fade", K::Effect},
-    {u"Effects(n)Pos", K::EffectRotation},
-    {u"Effects(n)PosRotate", K::EffectRotation},
-    {u"EffectsSync", K::Effect},
-    {u"BeamShaper", K::Effect},
-    {u"BeamShaperMacro", K::Effect},
-    {u"BeamShaperPos", K::EffectRotation},
-    {u"BeamShaperPosRotate", K::EffectRotation},
-    {u"ShaperRot", K::Blade},
-    {u"ShaperMacros", K::Blade},
-    {u"ShaperMacrosSpeed", K::Speed},
-    {u"Fog(n)", K::FogOutput},
-    {u"Haze(n)", K::FogOutput},
-    {u"Fan(n)", K::Fan},
-    {u"Control(n)", K::Maintenance},
-    {u"Function", K::Maintenance},
-    {u"LampControl", K::Maintenance},
-    {u"LampPowerMode", K::Maintenance},
-    {u"DimmerCurve", K::Maintenance},
-    {u"Playmode", K::Program},
-    {u"PlayBegin", K::Program},
-    {u"PlayEnd", K::Program},
-    {u"NoFeature", K::Nothing},
-    {u"Dummy", K::Nothing},
+    { u"Pan", K::Pan },
+    { u"Tilt", K::Tilt },
+    { u"PanRotate", K::PanTiltSpeed },
+    { u"TiltRotate", K::PanTiltSpeed },
+    { u"PositionEffect", K::PanTiltMacro },
+    { u"PositionEffectRate", K::PanTiltMacro },
+    { u"PositionEffectFade", K::PanTiltMacro },
+    { u"PositionMSpeed", K::PanTiltSpeed },
+    { u"PositionMTime", K::PanTiltSpeed },
+    { u"PanTiltMode", K::Maintenance },
+    { u"Dimmer", K::Intensity },
+    { u"ColorAdd_R", K::ColourIntensity, E::Red },
+    { u"ColorAdd_G", K::ColourIntensity, E::Green },
+    { u"ColorAdd_B", K::ColourIntensity, E::Blue },
+    { u"ColorAdd_C", K::ColourIntensity, E::Cyan },
+    { u"ColorAdd_M", K::ColourIntensity, E::Magenta },
+    { u"ColorAdd_Y", K::ColourIntensity, E::Yellow },
+    { u"ColorAdd_RY", K::ColourIntensity, E::Amber },
+    { u"ColorAdd_GY", K::ColourIntensity, E::Lime },
+    { u"ColorAdd_GC", K::ColourIntensity, E::Other },
+    { u"ColorAdd_BC", K::ColourIntensity, E::Other },
+    { u"ColorAdd_BM", K::ColourIntensity, E::Indigo },
+    { u"ColorAdd_RM", K::ColourIntensity, E::Other },
+    { u"ColorAdd_W", K::ColourIntensity, E::White },
+    { u"ColorAdd_WW", K::ColourIntensity, E::WarmWhite },
+    { u"ColorAdd_CW", K::ColourIntensity, E::ColdWhite },
+    { u"ColorAdd_UV", K::ColourIntensity, E::UV },
+    { u"ColorAdd_A", K::ColourIntensity, E::Amber },
+    { u"ColorAdd_LG", K::ColourIntensity, E::Lime },
+    { u"ColorAdd_O", K::ColourIntensity, E::Other },
+    { u"ColorSub_C", K::ColourIntensity, E::Cyan },
+    { u"ColorSub_M", K::ColourIntensity, E::Magenta },
+    { u"ColorSub_Y", K::ColourIntensity, E::Yellow },
+    { u"ColorSub_R", K::ColourMixer },
+    { u"ColorSub_G", K::ColourMixer },
+    { u"ColorSub_B", K::ColourMixer },
+    { u"ColorRGB_Red", K::ColourIntensity, E::Red },
+    { u"ColorRGB_Green", K::ColourIntensity, E::Green },
+    { u"ColorRGB_Blue", K::ColourIntensity, E::Blue },
+    { u"ColorRGB_Cyan", K::ColourIntensity, E::Cyan },
+    { u"ColorRGB_Magenta", K::ColourIntensity, E::Magenta },
+    { u"ColorRGB_Yellow", K::ColourIntensity, E::Yellow },
+    { u"ColorRGB_Quality", K::ColourMixer },
+    { u"CTO", K::ColourMixer },
+    { u"CTC", K::ColourMixer },
+    { u"CTB", K::ColourMixer },
+    { u"Tint", K::ColourMixer },
+    { u"HSB_Hue", K::ColourMixer },
+    { u"HSB_Saturation", K::ColourMixer },
+    { u"HSB_Brightness", K::ColourMixer },
+    { u"HSB_Quality", K::ColourMixer },
+    { u"CIE_X", K::ColourMixer },
+    { u"CIE_Y", K::ColourMixer },
+    { u"CIE_Brightness", K::ColourMixer },
+    { u"Color(n)", K::ColourWheel },
+    { u"Color(n)WheelIndex", K::ColourWheel },
+    { u"Color(n)WheelSpin", K::WheelRotation },
+    { u"Color(n)WheelRandom", K::WheelRotation },
+    { u"Color(n)WheelAudio", K::WheelRotation },
+    { u"ColorMacro(n)", K::ColourMacro },
+    { u"ColorMacro(n)Rate", K::EffectSpeed },
+    { u"ColorEffects(n)", K::ColourMacro },
+    { u"Shutter(n)", K::Shutter },
+    { u"StrobeFrequency", K::StrobeSpeed },
+    { u"StrobeRate", K::StrobeSpeed },
+    { u"StrobeDuration", K::Effect },
+    { u"Iris", K::Iris },
+    { u"Focus(n)", K::Focus },
+    { u"Focus(n)Adjust", K::Focus },
+    { u"Focus(n)Distance", K::Focus },
+    { u"Zoom", K::Zoom },
+    { u"ZoomModeSpot", K::Zoom },
+    { u"ZoomModeBeam", K::Zoom },
+    { u"Frost(n)", K::Frost },
+    { u"Prism(n)", K::Prism },
+    { u"Prism(n)SelectSpin", K::PrismRotation },
+    { u"Prism(n)Pos", K::PrismRotation },
+    { u"Prism(n)PosRotate", K::PrismRotation },
+    { u"Gobo(n)", K::GoboWheel },
+    { u"Gobo(n)SelectSpin", K::GoboWheel },
+    { u"Gobo(n)SelectShake", K::GoboWheel },
+    { u"Gobo(n)SelectEffects", K::GoboWheel },
+    { u"Gobo(n)WheelIndex", K::GoboWheel },
+    { u"Gobo(n)Pos", K::GoboRotation },
+    { u"Gobo(n)PosRotate", K::GoboRotation },
+    { u"Gobo(n)PosShake", K::GoboRotation },
+    { u"Gobo(n)WheelSpin", K::WheelRotation },
+    { u"Gobo(n)WheelShake", K::WheelRotation },
+    { u"Gobo(n)WheelRandom", K::WheelRotation },
+    { u"Gobo(n)WheelAudio", K::WheelRotation },
+    { u"AnimationWheel(n)", K::Effect },
+    { u"AnimationWheel(n)Pos", K::EffectRotation },
+    { u"AnimationWheel(n)PosRotate", K::EffectRotation },
+    { u"AnimationWheel(n)PosShake", K::EffectRotation },
+    { u"AnimationIndexRotate", K::EffectRotation },
+    { u"AnimationOffset", K::EffectRotation },
+    { u"Effects(n)", K::Effect },
+    { u"Effects(n)Rate", K::EffectSpeed },
+    { u"Effects(n)Fade", K::Effect },
+    { u"Effects(n)Pos", K::EffectRotation },
+    { u"Effects(n)PosRotate", K::EffectRotation },
+    { u"EffectsSync", K::Effect },
+    { u"BeamShaper", K::Effect },
+    { u"BeamShaperMacro", K::Effect },
+    { u"BeamShaperPos", K::EffectRotation },
+    { u"BeamShaperPosRotate", K::EffectRotation },
+    { u"ShaperRot", K::Blade },
+    { u"ShaperMacros", K::Blade },
+    { u"ShaperMacrosSpeed", K::Speed },
+    { u"Fog(n)", K::FogOutput },
+    { u"Haze(n)", K::FogOutput },
+    { u"Fan(n)", K::Fan },
+    { u"Control(n)", K::Maintenance },
+    { u"Function", K::Maintenance },
+    { u"LampControl", K::Maintenance },
+    { u"LampPowerMode", K::Maintenance },
+    { u"DimmerCurve", K::Maintenance },
+    { u"Playmode", K::Program },
+    { u"PlayBegin", K::Program },
+    { u"PlayEnd", K::Program },
+    { u"NoFeature", K::Nothing },
+    { u"Dummy", K::Nothing },
 };
 
 // Families named by how they begin, after the rows above.
 const KindRow PrefixRows[] = {
-    {u"Shutter(n)Strobe", K::Shutter},
-    {u"Iris", K::Iris},
-    {u"Frost(n)", K::Frost},
-    {u"Blade", K::Blade},
-    {u"KeyStone", K::Blade},
-    {u"AnimationWheel(n)", K::Effect},
-    {u"AnimationSystem", K::Effect},
-    {u"Effects(n)Adjust", K::Effect},
-    {u"Reset", K::Maintenance},
-    {u"LEDFrequency", K::Maintenance},
-    {u"Display", K::Maintenance},
-    {u"Fixture", K::Maintenance},
+    { u"Shutter(n)Strobe", K::Shutter },
+    { u"Iris", K::Iris },
+    { u"Frost(n)", K::Frost },
+    { u"Blade", K::Blade },
+    { u"KeyStone", K::Blade },
+    { u"AnimationWheel(n)", K::Effect },
+    { u"AnimationSystem", K::Effect },
+    { u"Effects(n)Adjust", K::Effect },
+    { u"Reset", K::Maintenance },
+    { u"LEDFrequency", K::Maintenance },
+    { u"Display", K::Maintenance },
+    { u"Fixture", K::Maintenance },
 };
 
 bool isSpeed(QStringView n)
@@ -545,9 +545,9 @@ bool isSpeed(QStringView n)
 
 QString readableAttribute(const QString &attribute, const GdtfKind &kind)
 {
-    static const std::array<const char *, 15> emitterNames = {
-        "",      "Red",  "Green", "Blue",    "Amber",  "White", "Warm White", "Cold White",
-        "UV",    "Cyan", "Magenta", "Yellow", "Lime", "Indigo", ""};
+    static const std::array<const char *, 15> emitterNames
+        = { "", "Red", "Green", "Blue", "Amber", "White", "Warm White", "Cold White", "UV", "Cyan",
+              "Magenta", "Yellow", "Lime", "Indigo", "" };
     if (kind.kind == ChannelKind::ColourIntensity && kind.colour != Emitter::Other) {
         const char *word = emitterNames[static_cast<size_t>(kind.colour)];
         if (*word)
@@ -567,10 +567,9 @@ QString readableAttribute(const QString &attribute, const GdtfKind &kind)
         if (i > 0) {
             const QChar before = text.at(i - 1);
             const bool acronymEnds = c.isUpper() && before.isUpper() && i + 1 < text.size()
-                                     && text.at(i + 1).isLower();
+                && text.at(i + 1).isLower();
             const bool boundary = (c.isUpper() && before.isLower()) || acronymEnds
-                                  || (c.isDigit() && before.isLetter())
-                                  || (c.isLetter() && before.isDigit());
+                || (c.isDigit() && before.isLetter()) || (c.isLetter() && before.isDigit());
             if (boundary)
                 words += u' ';
         }
@@ -632,7 +631,7 @@ CapabilityKind shutterState(const RawFunction &function, const RawSet &set)
     if (const auto byFunction = shutterWords(function.name))
         return *byFunction;
     return shutterPhysical(set.physicalFrom.value_or(function.physicalFrom),
-                           set.physicalTo.value_or(function.physicalTo));
+        set.physicalTo.value_or(function.physicalTo));
 }
 
 CapabilityKind capabilityKindOf(const RawFunction &function, bool slotSet)
@@ -644,7 +643,7 @@ CapabilityKind capabilityKindOf(const RawFunction &function, bool slotSet)
         return shutterState(function);
     if (n.startsWith(u"Shutter(n)Strobe") || n.startsWith(u"StrobeMode")) {
         const bool plain = n == u"Shutter(n)Strobe" || n == u"Shutter(n)StrobeRandom"
-                           || n == u"StrobeModeStrobe" || n == u"StrobeModeRandom";
+            || n == u"StrobeModeStrobe" || n == u"StrobeModeRandom";
         return plain ? CapabilityKind::Strobe : CapabilityKind::Pulse;
     }
     if (slotSet) {
@@ -740,8 +739,7 @@ quint64 setEnd(const RawFunction &function, qsizetype s, quint64 setFrom, quint6
 }
 
 QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
-                                 const QHash<QString, QList<RawSlot>> &wheels,
-                                 const GdtfKind &channelKind)
+    const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind)
 {
     const int shift = 8 * (bytes - 1);
     const quint64 top = maxOf(bytes);
@@ -775,8 +773,8 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         const auto found = wheels.constFind(function.wheel);
         const QList<RawSlot> *wheel = found == wheels.cend() ? nullptr : &*found;
         const bool slotSets = wheel
-                              && std::any_of(function.sets.begin(), function.sets.end(),
-                                             [](const RawSet &set) { return set.slot > 0; });
+            && std::any_of(function.sets.begin(), function.sets.end(),
+                [](const RawSet &set) { return set.slot > 0; });
         if (slotSets) {
             const CapabilityKind kind = capabilityKindOf(function, true);
             for (qsizetype s = 0; s < function.sets.size(); ++s) {
@@ -790,14 +788,13 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
                 capability.max = int(setTo >> shift);
                 capability.kind = kind;
                 capability.marked = true;
-                const RawSlot *slot = set.slot <= wheel->size() ? &(*wheel)[set.slot - 1]
-                                                                : nullptr;
+                const RawSlot *slot = set.slot <= wheel->size() ? &(*wheel)[set.slot - 1] : nullptr;
                 capability.name = slot && !slot->name.isEmpty() ? slot->name : set.name;
                 capability.text = set.name.isEmpty() ? capability.name : set.name;
                 if (kind == CapabilityKind::WheelSlot) {
                     capability.open = isOpenSlot(capability.name);
                     if (slot && slot->colour && channelKind.kind == ChannelKind::ColourWheel)
-                        capability.colours = {*slot->colour};
+                        capability.colours = { *slot->colour };
                 }
                 capabilities.append(capability);
             }
@@ -817,8 +814,7 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
                 capability.max = int(setTo >> shift);
                 capability.kind = shutterState(function, set);
                 capability.marked = capability.kind != CapabilityKind::Unknown;
-                capability.text = set.name.isEmpty() ? functionText(function)
-                                                     : set.name;
+                capability.text = set.name.isEmpty() ? functionText(function) : set.name;
                 if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
                     continue;
                 // Sets that only mark points of one state ("Closed" at 0, an unnamed set at 1)
@@ -846,10 +842,10 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
             capability.speed = speedOf(function.physicalFrom, function.physicalTo);
             capability.random = n.contains(u"Random");
         } else if (capability.kind == CapabilityKind::Rotation
-                   || capability.kind == CapabilityKind::WheelRotation
-                   || capability.kind == CapabilityKind::Speed) {
-            capability.speed = speedOf(std::abs(function.physicalFrom),
-                                       std::abs(function.physicalTo));
+            || capability.kind == CapabilityKind::WheelRotation
+            || capability.kind == CapabilityKind::Speed) {
+            capability.speed
+                = speedOf(std::abs(function.physicalFrom), std::abs(function.physicalTo));
         }
         capabilities.append(capability);
     }
@@ -927,8 +923,8 @@ double virtualDimmerShare(const RawMode &mode)
     return 1;
 }
 
-void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber,
-             Definition &definition)
+void addMode(
+    const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
 {
     const double emitterShare = virtualDimmerShare(mode);
     QMap<int, Placed> placed;
@@ -956,11 +952,12 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
         const int bytes = int(offsets->size());
         const auto placeAll = [&](int instance, int shift) {
             for (int b = 0; b < bytes; ++b) {
-                place(offsets->at(b) + shift, {.channel = &channel,
-                                               .instance = instance,
-                                               .byte = b,
-                                               .bytes = bytes,
-                                               .coarseAddress = offsets->first() + shift});
+                place(offsets->at(b) + shift,
+                    { .channel = &channel,
+                        .instance = instance,
+                        .byte = b,
+                        .bytes = bytes,
+                        .coarseAddress = offsets->first() + shift });
             }
         };
         if (references.isEmpty()) {
@@ -974,7 +971,8 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
         for (const RawReference *reference : references) {
             std::optional<std::pair<int, int>> chosen;
             if (overwrite) {
-                chosen = reference->breaks.isEmpty() ? std::pair{1, 1} : reference->breaks.last();
+                chosen
+                    = reference->breaks.isEmpty() ? std::pair { 1, 1 } : reference->breaks.last();
             } else {
                 for (const auto &b : reference->breaks) {
                     if (b.first == dmxBreak) {
@@ -983,7 +981,7 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
                     }
                 }
                 if (!chosen && reference->breaks.isEmpty())
-                    chosen = std::pair{dmxBreak, 1};
+                    chosen = std::pair { dmxBreak, 1 };
             }
             // Only the first break reaches the controller's one start address.
             if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
@@ -1007,8 +1005,8 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
         if (it == placed.cend()) {
             channel.kind = ChannelKind::Nothing;
             channel.name = QStringLiteral("No function");
-            out.channels.append({.channel = int(definition.channels.size()),
-                              .reference = channel.name});
+            out.channels.append(
+                { .channel = int(definition.channels.size()), .reference = channel.name });
             definition.channels.append(channel);
             continue;
         }
@@ -1033,7 +1031,8 @@ void addMode(const RawFixture &fixture, const RawMode &mode, qsizetype modeNumbe
         }
         if (p.byte == 0)
             channel.capabilities = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind);
-        out.channels.append({.channel = int(definition.channels.size()), .reference = channel.name});
+        out.channels.append(
+            { .channel = int(definition.channels.size()), .reference = channel.name });
         definition.channels.append(channel);
     }
     definition.modes.append(out);
@@ -1047,15 +1046,15 @@ bool looksLikeGdtf(QByteArrayView head)
     static constexpr QByteArrayView name("description.xml");
     if (head.size() < 30 + name.size() || !head.startsWith(QByteArrayView("PK\x03\x04", 4)))
         return false;
-    const int length = static_cast<unsigned char>(head[26])
-                       | (static_cast<unsigned char>(head[27]) << 8);
+    const int length
+        = static_cast<unsigned char>(head[26]) | (static_cast<unsigned char>(head[27]) << 8);
     return length == name.size() && head.sliced(30, name.size()) == name;
 }
 
 Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
 {
     const auto invalid = [&fileName](const QString &why) {
-        return Refusal{.reason = Reason::DefinitionInvalid, .file = fileName, .text = why};
+        return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
     };
     RawFixture fixture;
     if (const auto error = readRaw(xml, fixture))
@@ -1077,7 +1076,9 @@ Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fi
 {
     const GdtfArchiveRead archive = readGdtfDescription(bytes);
     if (!archive.ok())
-        return Refusal{.reason = Reason::DefinitionInvalid, .file = fileName, .text = archive.error};
+        return Refusal {
+            .reason = Reason::DefinitionInvalid, .file = fileName, .text = archive.error
+        };
     return readGdtfXml(archive.description, fileName);
 }
 
@@ -1086,19 +1087,19 @@ GdtfKind gdtfKindOf(QStringView attribute)
     const QString n = normalised(attribute);
     for (const KindRow &row : KindRows) {
         if (n == QStringView(row.pattern))
-            return {row.kind, row.colour};
+            return { row.kind, row.colour };
     }
     for (const KindRow &row : PrefixRows) {
         if (n.startsWith(QStringView(row.pattern)))
-            return {row.kind, row.colour};
+            return { row.kind, row.colour };
     }
     if (isSpeed(n))
-        return {n.startsWith(u"Position") || n.startsWith(u"Pan") || n.startsWith(u"Tilt")
-                    ? ChannelKind::PanTiltSpeed
-                    : ChannelKind::Speed,
-                Emitter::None};
+        return { n.startsWith(u"Position") || n.startsWith(u"Pan") || n.startsWith(u"Tilt")
+                ? ChannelKind::PanTiltSpeed
+                : ChannelKind::Speed,
+            Emitter::None };
     if (n.endsWith(u"Mode") || n.endsWith(u"Reset"))
-        return {ChannelKind::Maintenance, Emitter::None};
+        return { ChannelKind::Maintenance, Emitter::None };
     return {};
 }
 
@@ -1117,7 +1118,7 @@ std::optional<Rgb> cieToRgb(double x, double y, double luminance)
     };
     for (double &c : rgb)
         c = std::max(c, 0.0);
-    const double brightest = std::max({rgb[0], rgb[1], rgb[2]});
+    const double brightest = std::max({ rgb[0], rgb[1], rgb[2] });
     if (!(brightest > 0))
         return std::nullopt;
     Rgb out = 0;

@@ -36,21 +36,40 @@ int emitterAttribute(Emitter emitter, bool fine)
 {
     int coarse = Attr::Generic;
     switch (emitter) {
-    case Emitter::Red: coarse = Attr::Red; break;
-    case Emitter::Green: coarse = Attr::Green; break;
-    case Emitter::Blue: coarse = Attr::Blue; break;
-    case Emitter::Amber: coarse = Attr::Amber; break;
+    case Emitter::Red:
+        coarse = Attr::Red;
+        break;
+    case Emitter::Green:
+        coarse = Attr::Green;
+        break;
+    case Emitter::Blue:
+        coarse = Attr::Blue;
+        break;
+    case Emitter::Amber:
+        coarse = Attr::Amber;
+        break;
     case Emitter::White:
     case Emitter::WarmWhite:
-    case Emitter::ColdWhite: coarse = Attr::White; break;
-    case Emitter::UV: coarse = Attr::UV; break;
-    case Emitter::Cyan: coarse = Attr::Cyan; break;
-    case Emitter::Magenta: coarse = Attr::Magenta; break;
-    case Emitter::Yellow: coarse = Attr::Yellow; break;
+    case Emitter::ColdWhite:
+        coarse = Attr::White;
+        break;
+    case Emitter::UV:
+        coarse = Attr::UV;
+        break;
+    case Emitter::Cyan:
+        coarse = Attr::Cyan;
+        break;
+    case Emitter::Magenta:
+        coarse = Attr::Magenta;
+        break;
+    case Emitter::Yellow:
+        coarse = Attr::Yellow;
+        break;
     case Emitter::None:
     case Emitter::Lime:
     case Emitter::Indigo:
-    case Emitter::Other: return Attr::Generic;
+    case Emitter::Other:
+        return Attr::Generic;
     }
     // Each colour's fine attribute follows it in the catalogue.
     return fine ? coarse + 1 : coarse;
@@ -62,32 +81,55 @@ int coarseAttribute(ChannelKind kind)
 {
     using K = ChannelKind;
     switch (kind) {
-    case K::Pan: return Attr::Pan;
-    case K::Tilt: return Attr::Tilt;
-    case K::PanTiltSpeed: return Attr::PanTiltSpeed;
-    case K::PanTiltMacro: return Attr::PanTiltMacro;
-    case K::Intensity: return Attr::Dimmer;
-    case K::ColourWheel: return Attr::Color;
-    case K::ColourMacro: return Attr::ColorMacro;
+    case K::Pan:
+        return Attr::Pan;
+    case K::Tilt:
+        return Attr::Tilt;
+    case K::PanTiltSpeed:
+        return Attr::PanTiltSpeed;
+    case K::PanTiltMacro:
+        return Attr::PanTiltMacro;
+    case K::Intensity:
+        return Attr::Dimmer;
+    case K::ColourWheel:
+        return Attr::Color;
+    case K::ColourMacro:
+        return Attr::ColorMacro;
     case K::Shutter:
-    case K::StrobeSpeed: return Attr::ShutterStrobe;
-    case K::Iris: return Attr::Iris;
-    case K::Focus: return Attr::Focus;
-    case K::Frost: return Attr::Frost;
-    case K::Prism: return Attr::Prism;
-    case K::PrismRotation: return Attr::PrismMacro;
-    case K::Blade: return Attr::Blade;
-    case K::GoboWheel: return Attr::Gobo;
-    case K::GoboRotation: return Attr::GoboRotate;
+    case K::StrobeSpeed:
+        return Attr::ShutterStrobe;
+    case K::Iris:
+        return Attr::Iris;
+    case K::Focus:
+        return Attr::Focus;
+    case K::Frost:
+        return Attr::Frost;
+    case K::Prism:
+        return Attr::Prism;
+    case K::PrismRotation:
+        return Attr::PrismMacro;
+    case K::Blade:
+        return Attr::Blade;
+    case K::GoboWheel:
+        return Attr::Gobo;
+    case K::GoboRotation:
+        return Attr::GoboRotate;
     case K::WheelRotation:
-    case K::EffectRotation: return Attr::EffectRotate;
+    case K::EffectRotation:
+        return Attr::EffectRotate;
     case K::Effect:
-    case K::EffectSpeed: return Attr::Effect;
-    case K::EffectMacro: return Attr::EffectMacro;
-    case K::Program: return Attr::Program;
-    case K::Show: return Attr::Show;
-    case K::Laser: return Attr::Laser;
-    case K::LaserRotation: return Attr::LaserRotate;
+    case K::EffectSpeed:
+        return Attr::Effect;
+    case K::EffectMacro:
+        return Attr::EffectMacro;
+    case K::Program:
+        return Attr::Program;
+    case K::Show:
+        return Attr::Show;
+    case K::Laser:
+        return Attr::Laser;
+    case K::LaserRotation:
+        return Attr::LaserRotate;
     case K::Unknown:
     case K::Nothing:
     case K::ColourIntensity:
@@ -97,7 +139,8 @@ int coarseAttribute(ChannelKind kind)
     case K::FogOutput:
     case K::Fan:
     case K::FogType:
-    case K::Maintenance: return Attr::Generic;
+    case K::Maintenance:
+        return Attr::Generic;
     }
     return Attr::Generic;
 }
@@ -168,10 +211,10 @@ QList<Run> strobeRuns(const Channel &channel)
     QList<std::pair<const Capability *, qsizetype>> ordered;
     for (qsizetype i = 0; i < channel.capabilities.size(); ++i) {
         if (hasRange(channel.capabilities[i]))
-            ordered.append({&channel.capabilities[i], i});
+            ordered.append({ &channel.capabilities[i], i });
     }
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto &a, const auto &b) { return a.first->min < b.first->min; });
+        [](const auto &a, const auto &b) { return a.first->min < b.first->min; });
     QList<Run> runs;
     Run current;
     const auto close = [&] {
@@ -232,8 +275,8 @@ bool isSmokeOutput(const Definition &definition, const Channel &channel)
 bool isShutter(const Channel &channel, int attribute)
 {
     using K = ChannelKind;
-    return attribute == Attr::ShutterStrobe || channel.kind == K::Shutter
-        || channel.kind == K::Iris || channel.kind == K::Blade;
+    return attribute == Attr::ShutterStrobe || channel.kind == K::Shutter || channel.kind == K::Iris
+        || channel.kind == K::Blade;
 }
 
 // How plainly a capability says "open": marked by the source, a text that says nothing else
@@ -266,10 +309,10 @@ QList<LevelRange> openRanges(const Channel &channel)
     QList<LevelRange> ranges;
     for (const Capability &c : channel.capabilities) {
         if (c.kind == CapabilityKind::ShutterOpen && hasRange(c) && openRank(c) == best)
-            ranges.append({c.min, c.max});
+            ranges.append({ c.min, c.max });
     }
     std::stable_sort(ranges.begin(), ranges.end(),
-                     [](const LevelRange &a, const LevelRange &b) { return a.minimum < b.minimum; });
+        [](const LevelRange &a, const LevelRange &b) { return a.minimum < b.minimum; });
     return ranges;
 }
 
@@ -319,10 +362,10 @@ QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
             found << &c;
     }
     std::stable_sort(found.begin(), found.end(),
-                     [](const Capability *a, const Capability *b) { return a->min < b->min; });
+        [](const Capability *a, const Capability *b) { return a->min < b->min; });
     if (attribute == Attr::Color) {
-        const auto open = std::find_if(found.begin(), found.end(),
-                                       [](const Capability *c) { return c->open; });
+        const auto open
+            = std::find_if(found.begin(), found.end(), [](const Capability *c) { return c->open; });
         if (open != found.end())
             std::rotate(found.begin(), open, open + 1);
     }
@@ -339,7 +382,7 @@ std::optional<int> openSlotLevel(const Channel &channel)
     }
     if (!open)
         return std::nullopt;
-    return middle({open->min, open->max});
+    return middle({ open->min, open->max });
 }
 
 // Levels typed from the top of the column bound to the channel in `row`, at most a column's
@@ -369,8 +412,8 @@ QString surplusReason(const Refusal &refusal, int attribute)
 {
     switch (refusal.reason) {
     case Reason::OccurrenceBeyondLimit:
-        return Msg::qlcOccurrenceWhy(QString(attributeText(attribute)).trimmed(),
-                                     occurrenceLimit(attribute));
+        return Msg::qlcOccurrenceWhy(
+            QString(attributeText(attribute)).trimmed(), occurrenceLimit(attribute));
     case Reason::ColourRowsBeyondLimit:
         return Msg::qlcColourWhy();
     case Reason::RgbWithCmy:
@@ -391,8 +434,7 @@ public:
         , m_count(int(mode.channels.size()))
         , m_steps(m_count)
         , m_restLevels(m_count, 0)
-    {
-    }
+    { }
 
     Fixture run();
 
@@ -406,7 +448,7 @@ private:
     QString shownName(int row) const { return m_mode.channels[row].reference.simplified(); }
     void add(ReportEntry::What what, int row, int count = 0, const QString &detail = {})
     {
-        m_report.entries << ReportEntry{what, row + 1, shownName(row), count, detail};
+        m_report.entries << ReportEntry { what, row + 1, shownName(row), count, detail };
     }
 
     void chooseAttribute(int row);
@@ -436,8 +478,8 @@ void ModeImport::chooseAttribute(int row)
     if (const Outcome choice = m_fixture.chooseAttribute(row, attribute); choice.refused()) {
         const QString wanted = QString(attributeText(attribute)).trimmed();
         add(ReportEntry::What::Surplus, row, 0,
-            Msg::qlcSurplus(row + 1, shownName(row), wanted,
-                            surplusReason(*choice.refusal, attribute)));
+            Msg::qlcSurplus(
+                row + 1, shownName(row), wanted, surplusReason(*choice.refusal, attribute)));
         attribute = Attr::Generic;
         // Generic Channel has no limit and belongs to no group, so the check takes it.
         m_fixture.chooseAttribute(row, attribute);
@@ -459,7 +501,7 @@ void ModeImport::chooseAttribute(int row)
         // The level comes from the derived page; a wheel's slots become its steps there.
         const QList<const Capability *> found = wheelSlots(*channel, attribute);
         for (const Capability *slot : found)
-            m_steps[row] << middle({slot->min, slot->max});
+            m_steps[row] << middle({ slot->min, slot->max });
         m_restLevels[row] = openSlotLevel(*channel).value_or(m_steps[row].value(0, 0));
         if (attribute == Attr::Color && found.size() > StepsPerWheel)
             add(ReportEntry::What::SlotsBeyondTable, row, int(found.size()) - StepsPerWheel);
@@ -502,8 +544,7 @@ void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, co
             continue;
         if (attribute == Attr::ShutterStrobe) {
             const bool held = c.kind == CapabilityKind::ShutterOpen
-                || c.kind == CapabilityKind::ShutterClosed
-                || (run && run->members.contains(&c));
+                || c.kind == CapabilityKind::ShutterClosed || (run && run->members.contains(&c));
             if (!held)
                 lost << c.text;
         } else if (attribute == Attr::Color || attribute == Attr::Gobo) {
@@ -562,7 +603,7 @@ Fixture ModeImport::run()
     m_report.entries = m_definition.losses;
     const QString name = fixtureName(m_definition);
     if (name.isEmpty() || m_fixture.setName(name).refused())
-        m_report.entries << ReportEntry{ReportEntry::What::NoName, 0, {}, 0, {}};
+        m_report.entries << ReportEntry { ReportEntry::What::NoName, 0, {}, 0, {} };
 
     // Row by row, as a user fills the channel table: the count, then each row's attribute
     // through the table's own check and its value; the labels once every attribute is known.
@@ -579,14 +620,14 @@ Fixture ModeImport::run()
     // columns of their channels, so that later entries keep them as they keep a user's levels.
     if (const QList<Refusal> refusals = enterDerivedPages(m_fixture); !refusals.isEmpty()) {
         for (const Refusal &refusal : refusals)
-            m_report.entries << ReportEntry{ReportEntry::What::PageRefused, 0, {}, 0,
-                                            refusal.message()};
+            m_report.entries << ReportEntry { ReportEntry::What::PageRefused, 0, {}, 0,
+                refusal.message() };
         return m_fixture;
     }
     typeWheelSteps();
     // The wheels are reported once all their steps are placed; the report reads by channel.
     std::stable_sort(m_report.entries.begin(), m_report.entries.end(),
-                     [](const ReportEntry &a, const ReportEntry &b) { return a.channel < b.channel; });
+        [](const ReportEntry &a, const ReportEntry &b) { return a.channel < b.channel; });
     return m_fixture;
 }
 
@@ -620,7 +661,7 @@ QList<int> wheelSteps(const Channel &channel, int attribute)
     QList<int> steps;
     for (const Capability *slot : wheelSlots(channel, attribute)) {
         if (steps.size() < StepsPerWheel)
-            steps << middle({slot->min, slot->max});
+            steps << middle({ slot->min, slot->max });
     }
     return steps;
 }
@@ -629,8 +670,9 @@ Result<Fixture> importMode(const Definition &definition, const QString &modeName
 {
     const int index = modeIndex(definition, modeName);
     if (index < 0) {
-        return Refusal{
-            .reason = Reason::QlcNoSuchMode, .file = definition.fileName, .text = modeName};
+        return Refusal {
+            .reason = Reason::QlcNoSuchMode, .file = definition.fileName, .text = modeName
+        };
     }
     return importMode(definition, index, report);
 }
@@ -638,23 +680,24 @@ Result<Fixture> importMode(const Definition &definition, const QString &modeName
 Result<Fixture> importMode(const Definition &definition, int modeIndex, Report *report)
 {
     if (modeIndex < 0 || modeIndex >= definition.modes.size()) {
-        return Refusal{.reason = Reason::QlcNoModeNumber,
-                       .number = modeIndex + 1,
-                       .count = definition.modes.size(),
-                       .file = definition.fileName};
+        return Refusal { .reason = Reason::QlcNoModeNumber,
+            .number = modeIndex + 1,
+            .count = definition.modes.size(),
+            .file = definition.fileName };
     }
     const Mode &mode = definition.modes[modeIndex];
     if (mode.channels.isEmpty())
-        return Refusal{
-            .reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name};
+        return Refusal {
+            .reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name
+        };
     if (mode.channels.size() > MaxChannels) {
-        return Refusal{.reason = Reason::QlcTooManyChannels,
-                       .count = mode.channels.size(),
-                       .file = definition.fileName,
-                       .text = mode.name};
+        return Refusal { .reason = Reason::QlcTooManyChannels,
+            .count = mode.channels.size(),
+            .file = definition.fileName,
+            .text = mode.name };
     }
-    Report made{definition.fileName, mode.name, {}};
-    Result<Fixture> result{ModeImport(definition, mode, made).run()};
+    Report made { definition.fileName, mode.name, {} };
+    Result<Fixture> result { ModeImport(definition, mode, made).run() };
     result.notes = made.lines();
     if (report)
         *report = std::move(made);

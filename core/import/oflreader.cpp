@@ -1292,9 +1292,9 @@ Result<Definition> readOflFixture(const QByteArray &bytes, const QString &fileNa
     const QJsonObject root = document.object();
     if (root.contains("redirectTo"_L1)) {
         // Not a fault of the file: a library lists the fixture under its other name too.
-        return Refusal{.reason = Reason::DefinitionElsewhere,
+        return Refusal { .reason = Reason::DefinitionElsewhere,
             .file = fileName,
-            .text = Msg::oflRedirect(root.value("redirectTo"_L1).toString())};
+            .text = Msg::oflRedirect(root.value("redirectTo"_L1).toString()) };
     }
     if (!root.value("modes"_L1).isArray()) {
         if (root.contains("format"_L1) && root.contains("channels"_L1))

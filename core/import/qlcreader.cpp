@@ -66,12 +66,12 @@ QlcCapability readCapability(QXmlStreamReader &xml)
         capability.max = level(*max);
     capability.preset = attributes.value("Preset"_L1).trimmed().toString();
     // Files of QLC+ 4.12 keep the colour in Res1, older ones in Color.
-    for (QLatin1StringView name : {"Res1"_L1, "Color"_L1}) {
+    for (QLatin1StringView name : { "Res1"_L1, "Color"_L1 }) {
         const QStringView value = attributes.value(name).trimmed();
         if (value.startsWith(u'#') && capability.colour.isEmpty())
             capability.colour = value.toString();
     }
-    for (QLatin1StringView name : {"Res2"_L1, "Color2"_L1}) {
+    for (QLatin1StringView name : { "Res2"_L1, "Color2"_L1 }) {
         const QStringView value = attributes.value(name).trimmed();
         if (value.startsWith(u'#')) {
             capability.twoColours = true;
@@ -129,13 +129,13 @@ QlcMode readMode(QXmlStreamReader &xml)
             // The number is the DMX offset; a channel without one goes after the numbered ones.
             const int number = numberAttribute(xml.attributes(), "Number"_L1)
                                    .value_or(std::numeric_limits<int>::max());
-            channels.append({number, xml.readElementText(QXmlStreamReader::SkipChildElements)});
+            channels.append({ number, xml.readElementText(QXmlStreamReader::SkipChildElements) });
         } else {
             xml.skipCurrentElement();
         }
     }
     std::stable_sort(channels.begin(), channels.end(),
-                     [](const Numbered &a, const Numbered &b) { return a.number < b.number; });
+        [](const Numbered &a, const Numbered &b) { return a.number < b.number; });
     for (const Numbered &channel : channels)
         mode.channels.append(channel.name);
     return mode;
@@ -155,38 +155,37 @@ constexpr int GroupByte = -2; // the byte of the channel's group
 struct KindRow
 {
     By by;
-    const char *key;    // Preset: the preset; Group: the group, nullptr for any group
-    int byte;           // Group: 0 coarse, 1 fine, AnyByte; Preset: the byte it stands for
+    const char *key; // Preset: the preset; Group: the group, nullptr for any group
+    int byte; // Group: 0 coarse, 1 fine, AnyByte; Preset: the byte it stands for
     const char *colour; // Group: <Colour> of the channel; "" none, nullptr any
-    const char *words;  // one of these words must be in the name; nullptr: no condition
-    const char *also;   // and one of these as well
-    bool colours;       // Group: the capabilities show colours
-    ChannelKind kind;   // Unknown for a fine channel of a group: the group's own kind
+    const char *words; // one of these words must be in the name; nullptr: no condition
+    const char *also; // and one of these as well
+    bool colours; // Group: the capabilities show colours
+    ChannelKind kind; // Unknown for a fine channel of a group: the group's own kind
     Emitter emitter;
 };
 
-constexpr KindRow preset(const char *name, ChannelKind kind, int byte = 0,
-                         Emitter emitter = Emitter::None)
+constexpr KindRow preset(
+    const char *name, ChannelKind kind, int byte = 0, Emitter emitter = Emitter::None)
 {
-    return {By::Preset, name, byte, nullptr, nullptr, nullptr, false, kind, emitter};
+    return { By::Preset, name, byte, nullptr, nullptr, nullptr, false, kind, emitter };
 }
 
 constexpr KindRow group(const char *name, int byte, ChannelKind kind, const char *words = nullptr,
-                        const char *also = nullptr)
+    const char *also = nullptr)
 {
-    return {By::Group, name, byte, nullptr, words, also, false, kind, Emitter::None};
+    return { By::Group, name, byte, nullptr, words, also, false, kind, Emitter::None };
 }
 
 constexpr KindRow intensity(const char *colour, Emitter emitter)
 {
-    return {By::Group, "Intensity", GroupByte, colour, nullptr, nullptr, false,
-            emitter == Emitter::None ? ChannelKind::Intensity : ChannelKind::ColourIntensity,
-            emitter};
+    return { By::Group, "Intensity", GroupByte, colour, nullptr, nullptr, false,
+        emitter == Emitter::None ? ChannelKind::Intensity : ChannelKind::ColourIntensity, emitter };
 }
 
 constexpr KindRow colourSelection(ChannelKind kind)
 {
-    return {By::Group, "Colour", 0, nullptr, nullptr, nullptr, true, kind, Emitter::None};
+    return { By::Group, "Colour", 0, nullptr, nullptr, nullptr, true, kind, Emitter::None };
 }
 
 using K = ChannelKind;
@@ -314,10 +313,10 @@ constexpr auto KindTable = std::to_array<KindRow>({
 // The kind a fine channel of a group keeps: what the group stands for.
 ChannelKind groupKind(const QString &group)
 {
-    static const QHash<QString, ChannelKind> kinds{
-        {u"colour"_s, K::ColourWheel}, {u"gobo"_s, K::GoboWheel},  {u"shutter"_s, K::Shutter},
-        {u"prism"_s, K::Prism},        {u"speed"_s, K::Speed},     {u"effect"_s, K::Effect},
-        {u"maintenance"_s, K::Maintenance}, {u"nothing"_s, K::Nothing}};
+    static const QHash<QString, ChannelKind> kinds { { u"colour"_s, K::ColourWheel },
+        { u"gobo"_s, K::GoboWheel }, { u"shutter"_s, K::Shutter }, { u"prism"_s, K::Prism },
+        { u"speed"_s, K::Speed }, { u"effect"_s, K::Effect }, { u"maintenance"_s, K::Maintenance },
+        { u"nothing"_s, K::Nothing } };
     return kinds.value(group.toLower(), K::Unknown);
 }
 
@@ -364,7 +363,7 @@ bool matches(const KindRow &row, const QlcChannel &channel, QStringView lowerNam
 const KindRow *kindRowOf(const QlcChannel &channel)
 {
     const QString lowerName = channel.name.toLower();
-    for (By stage : {By::Preset, By::Group}) {
+    for (By stage : { By::Preset, By::Group }) {
         for (const KindRow &row : KindTable) {
             if (row.by == stage && matches(row, channel, lowerName))
                 return &row;
@@ -460,9 +459,11 @@ void fromPreset(Capability &c, const QlcCapability &raw, ChannelKind channelKind
         c.random = lower.contains(u"random");
     } else if (lower.startsWith(u"pulse") || lower.startsWith(u"ramp")) {
         c.kind = CapabilityKind::Pulse;
-    } else if (equalsIgnoringCase(preset, "SlowToFast") || equalsIgnoringCase(preset, "FastToSlow")) {
+    } else if (equalsIgnoringCase(preset, "SlowToFast")
+        || equalsIgnoringCase(preset, "FastToSlow")) {
         c.kind = CapabilityKind::Speed;
-    } else if (equalsIgnoringCase(preset, "ColorMacro") || equalsIgnoringCase(preset, "ColorDoubleMacro")) {
+    } else if (equalsIgnoringCase(preset, "ColorMacro")
+        || equalsIgnoringCase(preset, "ColorDoubleMacro")) {
         c.kind = channelKind == K::ColourWheel ? CapabilityKind::WheelSlot
                                                : CapabilityKind::ColourPreset;
         if (const auto first = colourOf(raw.colour))
@@ -470,7 +471,8 @@ void fromPreset(Capability &c, const QlcCapability &raw, ChannelKind channelKind
         if (const auto second = colourOf(raw.colour2))
             c.colours << *second;
         // A split slot whose second colour the file does not give still shows two.
-        if ((raw.twoColours || equalsIgnoringCase(preset, "ColorDoubleMacro")) && c.colours.size() < 2)
+        if ((raw.twoColours || equalsIgnoringCase(preset, "ColorDoubleMacro"))
+            && c.colours.size() < 2)
             c.colours << c.colours.value(0, 0);
         c.open = !c.isSplit() && isOpenSlotText(raw.text, c.colours);
     } else if (equalsIgnoringCase(preset, "GoboMacro")) {
@@ -507,7 +509,7 @@ void readFrequencies(Capability &c, const QString &lowerText)
         c.speed = found[0] < found[1] ? Speed::SlowToFast : Speed::FastToSlow;
     } else if (hasWord(lowerText, "slow") && hasWord(lowerText, "fast")) {
         c.speed = lowerText.indexOf(u"slow") < lowerText.indexOf(u"fast") ? Speed::SlowToFast
-                                                                           : Speed::FastToSlow;
+                                                                          : Speed::FastToSlow;
     }
 }
 
@@ -540,7 +542,7 @@ void fromText(Capability &c, const QlcCapability &raw, ChannelKind channelKind)
         && !hasWord(text, "close|closed|strob*|flash*|pulse*|random|blackout|ramp*")) {
         c.kind = CapabilityKind::ShutterOpen;
     } else if (hasWord(text, "strob*|flash*")
-               && !hasWord(text, "open|close|closed|off|no|blackout")) {
+        && !hasWord(text, "open|close|closed|off|no|blackout")) {
         c.kind = CapabilityKind::Strobe;
         c.random = hasWord(text, "random");
         readFrequencies(c, text);
@@ -624,16 +626,16 @@ Result<Definition> readDefinition(QXmlStreamReader &xml, const QString &fileName
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError()) {
-        return Refusal{.reason = Reason::QlcNotXml,
-                       .number = xml.lineNumber(),
-                       .count = xml.columnNumber(),
-                       .file = fileName,
-                       .text = xml.errorString()};
+        return Refusal { .reason = Reason::QlcNotXml,
+            .number = xml.lineNumber(),
+            .count = xml.columnNumber(),
+            .file = fileName,
+            .text = xml.errorString() };
     }
     if (!isDefinition)
-        return Refusal{.reason = Reason::QlcNotDefinition, .file = fileName};
+        return Refusal { .reason = Reason::QlcNotDefinition, .file = fileName };
     if (modes.isEmpty())
-        return Refusal{.reason = Reason::QlcNoMode, .file = fileName};
+        return Refusal { .reason = Reason::QlcNoMode, .file = fileName };
 
     for (const QlcChannel &channel : std::as_const(channels))
         definition.channels << neutralChannel(channel);
@@ -642,7 +644,7 @@ Result<Definition> readDefinition(QXmlStreamReader &xml, const QString &fileName
         Mode mode;
         mode.name = qlcMode.name;
         for (const QString &reference : qlcMode.channels)
-            mode.channels << ModeSlot{index.find(reference), reference};
+            mode.channels << ModeSlot { index.find(reference), reference };
         definition.modes << mode;
     }
     return definition;
@@ -669,8 +671,8 @@ Channel neutralChannel(const QlcChannel &qlc)
     channel.defaultValue = qlc.defaultValue;
     channel.sourceKind = qlc.preset.isEmpty() ? qlc.group : qlc.preset;
     if (const KindRow *row = kindRowOf(qlc)) {
-        channel.kind = row->kind == K::Unknown && row->by == By::Group ? groupKind(qlc.group)
-                                                                        : row->kind;
+        channel.kind
+            = row->kind == K::Unknown && row->by == By::Group ? groupKind(qlc.group) : row->kind;
         channel.colour = row->emitter;
         channel.fine.byte = row->by == By::Preset ? row->byte : qlc.byte;
     } else {
@@ -682,12 +684,11 @@ Channel neutralChannel(const QlcChannel &qlc)
     // A strobe preset on the channel itself stands for the whole channel, unless a range of it
     // says more.
     if (qlc.preset.startsWith(u"ShutterStrobe"_s, Qt::CaseInsensitive)) {
-        const bool described
-            = std::any_of(channel.capabilities.begin(), channel.capabilities.end(),
-                          [](const Capability &c) {
-                              return c.kind == CapabilityKind::Strobe
-                                  || (c.kind == CapabilityKind::Speed && c.marked);
-                          });
+        const bool described = std::any_of(
+            channel.capabilities.begin(), channel.capabilities.end(), [](const Capability &c) {
+                return c.kind == CapabilityKind::Strobe
+                    || (c.kind == CapabilityKind::Speed && c.marked);
+            });
         if (!described) {
             Capability whole;
             whole.min = 0;
@@ -725,7 +726,7 @@ QList<QlcChannel> qlcChannelsFor(int attribute, const QString &name)
         if (qlcAttributeOf(channel) == attribute)
             channels << channel;
     };
-    for (By stage : {By::Preset, By::Group}) {
+    for (By stage : { By::Preset, By::Group }) {
         for (const KindRow &row : KindTable) {
             if (row.by != stage || row.colours || (row.by == By::Group && !row.key))
                 continue;

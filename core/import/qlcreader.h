@@ -38,8 +38,8 @@ struct QlcChannel
 {
     QString name;
     QString preset; // channel preset, e.g. "PositionPan"; such channels carry no group
-    QString group;  // "Intensity", "Colour", "Gobo", "Shutter", "Effect" ...
-    int byte = 0;   // of the group: 0 coarse, 1 fine
+    QString group; // "Intensity", "Colour", "Gobo", "Shutter", "Effect" ...
+    int byte = 0; // of the group: 0 coarse, 1 fine
     QString colour; // <Colour> of an intensity channel: "Red", "White" ...
     std::optional<int> defaultValue; // the Default attribute, clamped to 0..255
     QList<QlcCapability> capabilities;

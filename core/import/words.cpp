@@ -15,18 +15,18 @@ bool isWordCharacter(QChar c)
 
 // Keep docs/import.md in step.
 constexpr auto Rules = std::to_array<WordRule>({
-    {"fine", nullptr, Attr::Generic},
-    {Words::PanTilt, Words::Macro, Attr::PanTiltMacro},
-    {Words::Laser, Words::Rotation, Attr::LaserRotate},
-    {Words::Laser, nullptr, Attr::Laser},
-    {"prism", Words::Rotation, Attr::PrismMacro},
-    {"prism", nullptr, Attr::Prism},
-    {"frost", nullptr, Attr::Frost},
-    {"iris", nullptr, Attr::Iris},
-    {"focus", nullptr, Attr::Focus},
-    {"blade|blades", nullptr, Attr::Blade},
-    {Words::Program, nullptr, Attr::Program},
-    {Words::Show, nullptr, Attr::Show},
+    { "fine", nullptr, Attr::Generic },
+    { Words::PanTilt, Words::Macro, Attr::PanTiltMacro },
+    { Words::Laser, Words::Rotation, Attr::LaserRotate },
+    { Words::Laser, nullptr, Attr::Laser },
+    { "prism", Words::Rotation, Attr::PrismMacro },
+    { "prism", nullptr, Attr::Prism },
+    { "frost", nullptr, Attr::Frost },
+    { "iris", nullptr, Attr::Iris },
+    { "focus", nullptr, Attr::Focus },
+    { "blade|blades", nullptr, Attr::Blade },
+    { Words::Program, nullptr, Attr::Program },
+    { Words::Show, nullptr, Attr::Show },
 });
 
 } // namespace

@@ -10,8 +10,8 @@ namespace qx7 {
 // What a channel's default-value box becomes when an attribute is chosen.
 enum class ValueBoxKind {
     Editable, // white, enabled, the catalogue default
-    Fixed,    // grey, disabled "0": the level comes from a derived page
-    Range,    // "Default" button over the box: a strobe speed range
+    Fixed, // grey, disabled "0": the level comes from a derived page
+    Range, // "Default" button over the box: a strobe speed range
 };
 
 // Catalogue indices. Profiles store them (catalogue.cpp), so each value is fixed by the format.
@@ -69,9 +69,9 @@ constexpr int AttributeCount = 46;
 
 struct AttributeInfo
 {
-    const char *text;         // as listed in the attribute box
-    char code;                // file code; '\0' for "----------"
-    const char *label;        // label set on choice, trailing blanks included
+    const char *text; // as listed in the attribute box
+    char code; // file code; '\0' for "----------"
+    const char *label; // label set on choice, trailing blanks included
     const char *defaultValue; // value set on choice
     ValueBoxKind kind;
 };

@@ -212,29 +212,35 @@ Result<QList<ChannelCopy>> channelsFromText(const QString &text)
                 attribute = a;
         }
         if (!attribute)
-            return Refusal { .reason = Reason::PastedNoAttribute, .number = row,
-                .text = fields.front().trimmed() };
+            return Refusal {
+                .reason = Reason::PastedNoAttribute, .number = row, .text = fields.front().trimmed()
+            };
         const bool strobe = *attribute == Attr::ShutterStrobe;
         if (fields.size() != 3 && !(strobe && fields.size() == 6))
-            return Refusal { .reason = Reason::PastedFieldCount, .number = row,
-                .count = fields.size() };
+            return Refusal {
+                .reason = Reason::PastedFieldCount, .number = row, .count = fields.size()
+            };
         switch (Gbk::checkField(fields[1], FieldBytes::Label)) {
         case Gbk::FieldCheck::Fits:
             break;
         case Gbk::FieldCheck::TooLong:
-            return Refusal { .reason = Reason::PastedLabelTooLong, .number = row,
-                .text = fields[1] };
+            return Refusal {
+                .reason = Reason::PastedLabelTooLong, .number = row, .text = fields[1]
+            };
         case Gbk::FieldCheck::NotStorable:
-            return Refusal { .reason = Reason::PastedLabelNotStored, .number = row,
-                .text = fields[1] };
+            return Refusal {
+                .reason = Reason::PastedLabelNotStored, .number = row, .text = fields[1]
+            };
         }
         // The default value and the range are levels: never made out of other text.
         std::array<QString, 6> levels;
         for (qsizetype field = 2; field < fields.size(); ++field) {
             const std::optional<QString> level = LevelTable::pastedLevel(fields[field]);
             if (!level)
-                return Refusal { .reason = Reason::NotALevel, .number = row,
-                    .count = field + 1, .text = fields[field].trimmed() };
+                return Refusal { .reason = Reason::NotALevel,
+                    .number = row,
+                    .count = field + 1,
+                    .text = fields[field].trimmed() };
             levels[static_cast<std::size_t>(field)] = *level;
         }
         ChannelCopy copy { *attribute, fields[1], levels[2], std::nullopt };

@@ -34,19 +34,19 @@ std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, i
         rgb = rgb || isRgb(rows[n].attribute);
         cmy = cmy || isCmy(rows[n].attribute);
     }
-    std::array<int, AttributeCount> seen{};
+    std::array<int, AttributeCount> seen {};
     int colourRows = 0;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int row = static_cast<int>(k);
         const int a = rows[k].attribute;
         if (isColourFamily(a) && ++colourRows > MaxColourRows)
-            return AttributeClash{row, Reason::ColourRowsBeyondLimit};
+            return AttributeClash { row, Reason::ColourRowsBeyondLimit };
         if ((isRgb(a) && cmy) || (isCmy(a) && rgb))
-            return AttributeClash{row, Reason::RgbWithCmy};
+            return AttributeClash { row, Reason::RgbWithCmy };
         // Only attributes 1 to 44 have a limit; a Generic Channel (-1 or 45) has none.
         const int limit = occurrenceLimit(a);
         if (limit > 0 && ++seen[static_cast<std::size_t>(a)] > limit)
-            return AttributeClash{row, Reason::OccurrenceBeyondLimit};
+            return AttributeClash { row, Reason::OccurrenceBeyondLimit };
     }
     return std::nullopt;
 }
@@ -72,7 +72,7 @@ bool Fixture::applyCount(int count)
             pagePending[page] = true;
         } else if (a == Attr::ShutterStrobe) {
             if (const int record = strobeRecordOf(i); record < StrobeRecords)
-                strobeRanges[record] = StrobeRecord{};
+                strobeRanges[record] = StrobeRecord {};
         }
         // The page-pending mark now stands for the removed row.
         pendingMarks[i] = Page::Main;
@@ -296,7 +296,8 @@ int Fixture::boundChannel(Grid which, int column) const
 
 bool Fixture::bindsFirstGroup(std::span<const GridKind> kinds) const
 {
-    return std::ranges::any_of(kinds, [this](const GridKind &kind) { return binding(kind, 0) != 0; });
+    return std::ranges::any_of(
+        kinds, [this](const GridKind &kind) { return binding(kind, 0) != 0; });
 }
 
 } // namespace qx7

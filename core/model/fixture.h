@@ -20,7 +20,7 @@ constexpr int StrobeRecords = 4;
 // Look of a row's default-value box.
 enum class ValueLook {
     Editable, // white and enabled
-    Fixed,    // grey and disabled: the level comes from a derived page
+    Fixed, // grey and disabled: the level comes from a derived page
 };
 
 struct ChannelRow
@@ -77,9 +77,9 @@ struct AttributeClash
 std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, int chosen);
 
 // A profile's file name extension, in any letter case when reading; "Save" writes it as it is.
-inline constexpr QLatin1StringView ProfileSuffix{"LDF"};
+inline constexpr QLatin1StringView ProfileSuffix { "LDF" };
 // A QLC+ fixture definition's, in any letter case.
-inline constexpr QLatin1StringView QlcSuffix{"qxf"};
+inline constexpr QLatin1StringView QlcSuffix { "qxf" };
 
 // Where "Save" writes without asking.
 struct ProfileFileState
@@ -94,8 +94,7 @@ struct ProfileFileState
     bool operator==(const ProfileFileState &) const = default;
 };
 
-template<int Rows, int Columns>
-using Binding = std::array<std::array<int, Columns>, Rows>;
+template <int Rows, int Columns> using Binding = std::array<std::array<int, Columns>, Rows>;
 
 // Everything the editor knows about the one fixture being edited. A plain value: the editor
 // displays it and forwards the user's actions to its operations, which return an Outcome
@@ -121,7 +120,7 @@ struct Fixture
 
     // --- what the channel table leaves the derived pages to do ---
     // Per row, the derived page that must be entered before saving; Page::Main for none.
-    std::array<Page, MaxChannels> pendingMarks{};
+    std::array<Page, MaxChannels> pendingMarks {};
     // Pages to enter before saving because lowering the count removed a channel of theirs.
     PageMarks pagePending;
 
@@ -131,11 +130,11 @@ struct Fixture
     using ColourMixBinding = Binding<6, gridShape(Grid::ColourMix).groups>;
     using GoboShowBinding = Binding<2, gridShape(Grid::Gobo).groups>;
     using CmyWheelBinding = Binding<4, gridShape(Grid::Cmy).groups>;
-    ColourMixBinding colourMixChannels{};        // [colour R G B W A U][group]
-    ColourMixBinding enteredColourMixChannels{}; // as of the last completed colour-mix entry
-    GoboShowBinding goboShowChannels{};          // [0] gobo columns 1..5, [1] show columns 1..4
-    CmyWheelBinding cmyWheelChannels{};          // [kind C M Y wheel][group]
-    CmyWheelBinding enteredCmyWheelChannels{};
+    ColourMixBinding colourMixChannels {}; // [colour R G B W A U][group]
+    ColourMixBinding enteredColourMixChannels {}; // as of the last completed colour-mix entry
+    GoboShowBinding goboShowChannels {}; // [0] gobo columns 1..5, [1] show columns 1..4
+    CmyWheelBinding cmyWheelChannels {}; // [kind C M Y wheel][group]
+    CmyWheelBinding enteredCmyWheelChannels {};
 
     ProfileFileState file;
 

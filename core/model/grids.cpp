@@ -4,13 +4,12 @@ namespace qx7 {
 
 namespace {
 
-constexpr std::array<Grid, 1> ColourMixGrids = {Grid::ColourMix};
-constexpr std::array<Grid, 2> CmyWheelGrids = {Grid::Cmy, Grid::ColourWheel};
-constexpr std::array<Grid, 2> GoboShowGrids = {Grid::Gobo, Grid::Shows};
+constexpr std::array<Grid, 1> ColourMixGrids = { Grid::ColourMix };
+constexpr std::array<Grid, 2> CmyWheelGrids = { Grid::Cmy, Grid::ColourWheel };
+constexpr std::array<Grid, 2> GoboShowGrids = { Grid::Gobo, Grid::Shows };
 
 // The kinds of a page or grid lie next to each other in GridKinds.
-template<typename Belongs>
-constexpr std::span<const GridKind> kindsWhere(Belongs belongs)
+template <typename Belongs> constexpr std::span<const GridKind> kindsWhere(Belongs belongs)
 {
     std::size_t first = 0;
     while (first < GridKinds.size() && !belongs(GridKinds[first]))
@@ -118,13 +117,13 @@ std::optional<GridColumn> levelColumnOf(int attribute, int occurrence)
     const GridKind *kind = gridKindOf(attribute);
     if (!kind || occurrence < 1 || occurrence > gridShape(kind->grid).groups)
         return std::nullopt;
-    return GridColumn{kind->grid, gridColumn(*kind, occurrence - 1)};
+    return GridColumn { kind->grid, gridColumn(*kind, occurrence - 1) };
 }
 
 QString gridCaption(Grid grid, int column)
 {
     return QLatin1StringView(kindOfColumn(grid, column).caption)
-           + QString::number(groupOfColumn(grid, column) + 1);
+        + QString::number(groupOfColumn(grid, column) + 1);
 }
 
 } // namespace qx7

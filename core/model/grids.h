@@ -16,15 +16,15 @@
 namespace qx7 {
 
 enum class Grid : unsigned char {
-    ColourMix,   // "RGBWAU": four groups of R G B W A U, 24 steps
-    Gobo,        // five gobo columns, 24 steps
-    Shows,       // four show columns, 12 steps
-    Cmy,         // four groups of C M Y, 24 steps
+    ColourMix, // "RGBWAU": four groups of R G B W A U, 24 steps
+    Gobo, // five gobo columns, 24 steps
+    Shows, // four show columns, 12 steps
+    Cmy, // four groups of C M Y, 24 steps
     ColourWheel, // four colour-wheel columns, 24 steps
 };
 
-constexpr std::array<Grid, 5> AllGrids = {Grid::ColourMix, Grid::Gobo, Grid::Shows, Grid::Cmy,
-                                          Grid::ColourWheel};
+constexpr std::array<Grid, 5> AllGrids
+    = { Grid::ColourMix, Grid::Gobo, Grid::Shows, Grid::Cmy, Grid::ColourWheel };
 
 // The tables of a profile file that carry the grids' levels.
 enum class FileTable : unsigned char { Colour, Gobo, Show };
@@ -35,8 +35,8 @@ struct GridKind
 {
     int attribute;
     Grid grid;
-    int position;        // place of the kind within a group of its grid
-    int binding;         // row of the kind in its page's bindings (Fixture::binding)
+    int position; // place of the kind within a group of its grid
+    int binding; // row of the kind in its page's bindings (Fixture::binding)
     const char *caption; // column caption before the group number: "R---" gives "R---1"
 };
 
@@ -46,40 +46,40 @@ enum MixColour : unsigned char { MixRed, MixGreen, MixBlue, MixWhite, MixAmber, 
 
 // Every kind, page by page in the order of the page bar, each page's grids in the order the
 // page shows them.
-inline constexpr std::array<GridKind, 12> GridKinds = {{
-    {Attr::Red, Grid::ColourMix, MixRed, MixRed, "R---"},
-    {Attr::Green, Grid::ColourMix, MixGreen, MixGreen, "G---"},
-    {Attr::Blue, Grid::ColourMix, MixBlue, MixBlue, "B---"},
-    {Attr::White, Grid::ColourMix, MixWhite, MixWhite, "W---"},
-    {Attr::Amber, Grid::ColourMix, MixAmber, MixAmber, "A---"},
-    {Attr::UV, Grid::ColourMix, MixUV, MixUV, "U---"},
-    {Attr::Cyan, Grid::Cmy, 0, 0, "C---"},
-    {Attr::Magenta, Grid::Cmy, 1, 1, "M---"},
-    {Attr::Yellow, Grid::Cmy, 2, 2, "Y---"},
-    {Attr::Color, Grid::ColourWheel, 0, 3, "C_W"},
-    {Attr::Gobo, Grid::Gobo, 0, 0, "Gobo"},
-    {Attr::Show, Grid::Shows, 0, 1, "Show"},
-}};
+inline constexpr std::array<GridKind, 12> GridKinds = { {
+    { Attr::Red, Grid::ColourMix, MixRed, MixRed, "R---" },
+    { Attr::Green, Grid::ColourMix, MixGreen, MixGreen, "G---" },
+    { Attr::Blue, Grid::ColourMix, MixBlue, MixBlue, "B---" },
+    { Attr::White, Grid::ColourMix, MixWhite, MixWhite, "W---" },
+    { Attr::Amber, Grid::ColourMix, MixAmber, MixAmber, "A---" },
+    { Attr::UV, Grid::ColourMix, MixUV, MixUV, "U---" },
+    { Attr::Cyan, Grid::Cmy, 0, 0, "C---" },
+    { Attr::Magenta, Grid::Cmy, 1, 1, "M---" },
+    { Attr::Yellow, Grid::Cmy, 2, 2, "Y---" },
+    { Attr::Color, Grid::ColourWheel, 0, 3, "C_W" },
+    { Attr::Gobo, Grid::Gobo, 0, 0, "Gobo" },
+    { Attr::Show, Grid::Shows, 0, 1, "Show" },
+} };
 
 struct GridShape
 {
-    Page page;       // the derived page that shows the grid
+    Page page; // the derived page that shows the grid
     FileTable table; // the profile table its levels go to
-    int kinds;       // columns in a group
-    int groups;      // groups: as many as one kind allows channels (occurrenceLimit)
-    int rows;        // steps
+    int kinds; // columns in a group
+    int groups; // groups: as many as one kind allows channels (occurrenceLimit)
+    int rows; // steps
 
     constexpr int columns() const { return kinds * groups; }
 };
 
 // In the order of Grid.
-inline constexpr std::array<GridShape, 5> GridShapes = {{
-    {Page::ColourMix, FileTable::Colour, 6, occurrenceLimit(Attr::Red), 24},
-    {Page::GoboShow, FileTable::Gobo, 1, occurrenceLimit(Attr::Gobo), 24},
-    {Page::GoboShow, FileTable::Show, 1, occurrenceLimit(Attr::Show), 12},
-    {Page::CmyWheel, FileTable::Colour, 3, occurrenceLimit(Attr::Cyan), 24},
-    {Page::CmyWheel, FileTable::Colour, 1, occurrenceLimit(Attr::Color), 24},
-}};
+inline constexpr std::array<GridShape, 5> GridShapes = { {
+    { Page::ColourMix, FileTable::Colour, 6, occurrenceLimit(Attr::Red), 24 },
+    { Page::GoboShow, FileTable::Gobo, 1, occurrenceLimit(Attr::Gobo), 24 },
+    { Page::GoboShow, FileTable::Show, 1, occurrenceLimit(Attr::Show), 12 },
+    { Page::CmyWheel, FileTable::Colour, 3, occurrenceLimit(Attr::Cyan), 24 },
+    { Page::CmyWheel, FileTable::Colour, 1, occurrenceLimit(Attr::Color), 24 },
+} };
 
 constexpr const GridShape &gridShape(Grid grid)
 {
@@ -98,20 +98,19 @@ constexpr FileTableShape fileTableShape(FileTable table)
 {
     switch (table) {
     case FileTable::Colour:
-        return {MaxColourRows, gridShape(Grid::ColourMix).rows};
+        return { MaxColourRows, gridShape(Grid::ColourMix).rows };
     case FileTable::Gobo:
-        return {gridShape(Grid::Gobo).columns(), gridShape(Grid::Gobo).rows};
+        return { gridShape(Grid::Gobo).columns(), gridShape(Grid::Gobo).rows };
     case FileTable::Show:
         break;
     }
-    return {gridShape(Grid::Shows).columns(), gridShape(Grid::Shows).rows};
+    return { gridShape(Grid::Shows).columns(), gridShape(Grid::Shows).rows };
 }
 
 namespace detail {
-template<std::size_t Count>
-constexpr std::array<int, Count> attributesFrom(std::size_t first)
+template <std::size_t Count> constexpr std::array<int, Count> attributesFrom(std::size_t first)
 {
-    std::array<int, Count> attributes{};
+    std::array<int, Count> attributes {};
     for (std::size_t i = 0; i < Count; ++i)
         attributes[i] = GridKinds[first + i].attribute;
     return attributes;

@@ -8,8 +8,7 @@ LevelTable::LevelTable(int columns, int rows, QStringList captions)
     , m_cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
     , m_columnChannel(static_cast<std::size_t>(columns), 0)
     , m_captions(std::move(captions))
-{
-}
+{ }
 
 namespace {
 
@@ -32,8 +31,7 @@ const QStringList &captionsOf(Grid grid)
 
 LevelTable::LevelTable(Grid grid)
     : LevelTable(gridShape(grid).columns(), gridShape(grid).rows, captionsOf(grid))
-{
-}
+{ }
 
 int LevelTable::levelOf(const QString &text)
 {
@@ -152,8 +150,10 @@ Result<QList<QStringList>> LevelTable::pastedLevels(const QString &text)
         for (qsizetype column = 0; column < cells.size(); ++column) {
             const std::optional<QString> level = pastedLevel(cells[column]);
             if (!level)
-                return Refusal { .reason = Reason::NotALevel, .number = row + 1,
-                    .count = column + 1, .text = cells[column].trimmed() };
+                return Refusal { .reason = Reason::NotALevel,
+                    .number = row + 1,
+                    .count = column + 1,
+                    .text = cells[column].trimmed() };
             cells[column] = *level;
         }
         rows << cells;

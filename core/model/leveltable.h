@@ -79,7 +79,7 @@ private:
     std::size_t index(int column, int row) const
     {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(m_rows)
-               + static_cast<std::size_t>(row);
+            + static_cast<std::size_t>(row);
     }
 
     int m_columns = 0;

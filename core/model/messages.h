@@ -9,15 +9,24 @@
 namespace qx7::Msg {
 
 // Channel table
-inline QString colourBeyond24() { return QStringLiteral("Color attributes beyond 24"); }
-inline QString rgbWithCmy() { return QStringLiteral("RGB and CMY can not occur simultaneously"); }
+inline QString colourBeyond24()
+{
+    return QStringLiteral("Color attributes beyond 24");
+}
+inline QString rgbWithCmy()
+{
+    return QStringLiteral("RGB and CMY can not occur simultaneously");
+}
 inline QString propertyExceeded()
 {
     return QStringLiteral("This property exceeded the maximum number of");
 }
 
 // Inserting, duplicating or pasting channels into a full table
-inline QString channelsBeyond36() { return QStringLiteral("A fixture has at most 36 channels"); }
+inline QString channelsBeyond36()
+{
+    return QStringLiteral("A fixture has at most 36 channels");
+}
 
 // Pasted text that is refused as a whole; rows and columns of the text, from 1. A long cell is
 // cut short so that the message stays readable.
@@ -76,27 +85,57 @@ inline QString pastedLabelNotStored(qint64 row, const QString &label)
 // colourIndex: a MixColour (grids.h).
 inline QString colourLimit(int colourIndex)
 {
-    static const char *const names[6] = {"Red", "Green", "Blue", "White", "Amber", "Violet"};
+    static const char *const names[6] = { "Red", "Green", "Blue", "White", "Amber", "Violet" };
     return QLatin1StringView(names[colourIndex]) + QStringLiteral(" 属性超出最大数量");
 }
-inline QString goboLimit() { return QStringLiteral("Gobo 属性超出最大数量"); }
-inline QString showLimit() { return QStringLiteral("Show 属性超出最大数量"); }
+inline QString goboLimit()
+{
+    return QStringLiteral("Gobo 属性超出最大数量");
+}
+inline QString showLimit()
+{
+    return QStringLiteral("Show 属性超出最大数量");
+}
 // The CMY page still opens when refused; the user is told why its grid stayed idle.
 inline QString cmyWheelLimit(int kind)
 {
-    static const char *const names[4] = {"Cyan", "Magenta", "Yellow", "Color"};
+    static const char *const names[4] = { "Cyan", "Magenta", "Yellow", "Color" };
     return QLatin1StringView(names[kind]) + QStringLiteral(" 属性超出最大数量");
 }
 
 // Save validation
-inline QString nameEmpty() { return QStringLiteral("Please enter the fixtyre name "); }
-inline QString countZero() { return QStringLiteral("The number of channels can not be 0"); }
-inline QString attributeEmpty() { return QStringLiteral("There attribute is empty"); }
-inline QString valueEmpty() { return QStringLiteral("There default value is empty"); }
-inline QString labelEmpty() { return QStringLiteral("There name is empty"); }
-inline QString colourInputError() { return QStringLiteral("Color input error"); }
-inline QString goboInputError() { return QStringLiteral("GoBo input error"); }
-inline QString showInputError() { return QStringLiteral("Show input error"); }
+inline QString nameEmpty()
+{
+    return QStringLiteral("Please enter the fixtyre name ");
+}
+inline QString countZero()
+{
+    return QStringLiteral("The number of channels can not be 0");
+}
+inline QString attributeEmpty()
+{
+    return QStringLiteral("There attribute is empty");
+}
+inline QString valueEmpty()
+{
+    return QStringLiteral("There default value is empty");
+}
+inline QString labelEmpty()
+{
+    return QStringLiteral("There name is empty");
+}
+inline QString colourInputError()
+{
+    return QStringLiteral("Color input error");
+}
+inline QString goboInputError()
+{
+    return QStringLiteral("GoBo input error");
+}
+inline QString showInputError()
+{
+    return QStringLiteral("Show input error");
+}
 inline QString goboStepEmpty(int step)
 {
     return QStringLiteral("Gobo step %1 is empty while a later step holds levels; the controller "
@@ -109,14 +148,32 @@ inline QString showStepEmpty(int step)
                           "would move the later shows up. Fill it or clear the later shows.")
         .arg(step);
 }
-inline QString enterColourMix() { return QStringLiteral("Please enter RGBWAU value of"); }
-inline QString enterGoboShow() { return QStringLiteral("Please enter GoBo_Show value of"); }
-inline QString enterCmyWheel() { return QStringLiteral("Please enter CMY-Color_W value of"); }
+inline QString enterColourMix()
+{
+    return QStringLiteral("Please enter RGBWAU value of");
+}
+inline QString enterGoboShow()
+{
+    return QStringLiteral("Please enter GoBo_Show value of");
+}
+inline QString enterCmyWheel()
+{
+    return QStringLiteral("Please enter CMY-Color_W value of");
+}
 
 // The check list: every problem that keeps a fixture from being saved, with where it lies
-inline QString colourMixPage() { return QStringLiteral("RGBWAU"); }
-inline QString cmyWheelPage() { return QStringLiteral("CMY-Color_W"); }
-inline QString goboShowPage() { return QStringLiteral("Gobo--Show"); }
+inline QString colourMixPage()
+{
+    return QStringLiteral("RGBWAU");
+}
+inline QString cmyWheelPage()
+{
+    return QStringLiteral("CMY-Color_W");
+}
+inline QString goboShowPage()
+{
+    return QStringLiteral("Gobo--Show");
+}
 inline QString pageName(Page page)
 {
     switch (page) {
@@ -144,11 +201,26 @@ inline QString checkChannelRoom(const QString &attribute, int limit)
         .arg(limit)
         .arg(attribute);
 }
-inline QString checkAttributeEmpty() { return QStringLiteral("the attribute is empty"); }
-inline QString checkValueEmpty() { return QStringLiteral("the default value is empty"); }
-inline QString checkLabelEmpty() { return QStringLiteral("the label is empty"); }
-inline QString checkNameEmpty() { return QStringLiteral("The fixture name is empty"); }
-inline QString checkCountZero() { return QStringLiteral("The fixture has no channels"); }
+inline QString checkAttributeEmpty()
+{
+    return QStringLiteral("the attribute is empty");
+}
+inline QString checkValueEmpty()
+{
+    return QStringLiteral("the default value is empty");
+}
+inline QString checkLabelEmpty()
+{
+    return QStringLiteral("the label is empty");
+}
+inline QString checkNameEmpty()
+{
+    return QStringLiteral("The fixture name is empty");
+}
+inline QString checkCountZero()
+{
+    return QStringLiteral("The fixture has no channels");
+}
 inline QString checkColourStep(const QString &page, int step, int group, int channel)
 {
     return QStringLiteral("%1, step %2, group %3: channel %4 has no level while other colours of "
@@ -158,17 +230,23 @@ inline QString checkColourStep(const QString &page, int step, int group, int cha
         .arg(group)
         .arg(channel);
 }
-inline QString checkGoboStep() { return QStringLiteral("gobo step"); }
-inline QString checkShowStep() { return QStringLiteral("show"); }
+inline QString checkGoboStep()
+{
+    return QStringLiteral("gobo step");
+}
+inline QString checkShowStep()
+{
+    return QStringLiteral("show");
+}
 inline QString checkStepGap(const QString &what, int step)
 {
     return goboShowPage()
-           + QStringLiteral(", %1 %2: empty while a later one holds levels").arg(what).arg(step);
+        + QStringLiteral(", %1 %2: empty while a later one holds levels").arg(what).arg(step);
 }
 inline QString checkStepIncomplete(const QString &what, int step, int channel)
 {
     return goboShowPage()
-           + QStringLiteral(", %1 %2: channel %3 has no level").arg(what).arg(step).arg(channel);
+        + QStringLiteral(", %1 %2: channel %3 has no level").arg(what).arg(step).arg(channel);
 }
 inline QString checkEnterPage(const QString &page)
 {
@@ -416,7 +494,10 @@ inline QString tableChannelUnused(const char *table, int channel)
 }
 
 // Opening: fields longer than the controller stores, read cut to its width
-inline QString cutName() { return QStringLiteral("the fixture name"); }
+inline QString cutName()
+{
+    return QStringLiteral("the fixture name");
+}
 inline QString cutLabel(int channel)
 {
     return QStringLiteral("the label of channel %1").arg(channel);
@@ -539,8 +620,8 @@ inline QString qlcUndescribed(int channel, const QString &name)
         .arg(QString::number(channel), name);
 }
 // `why` completes "…, but …".
-inline QString qlcSurplus(int channel, const QString &name, const QString &attribute,
-                          const QString &why)
+inline QString qlcSurplus(
+    int channel, const QString &name, const QString &attribute, const QString &why)
 {
     return QStringLiteral("Channel %1 \"%2\" would be %3, but %4: it became Generic Channel.")
         .arg(QString::number(channel), name, attribute, why);
@@ -639,7 +720,10 @@ inline QString oflTooLarge(int limit)
 
 // Why a GDTF file (a zip holding description.xml) was refused; each follows "is not a readable
 // fixture definition: ".
-inline QString gdtfNotZip() { return QStringLiteral("the GDTF file is not a readable zip archive"); }
+inline QString gdtfNotZip()
+{
+    return QStringLiteral("the GDTF file is not a readable zip archive");
+}
 inline QString gdtfTooManyEntries(qint64 limit)
 {
     return QStringLiteral("the GDTF archive holds more than %1 files").arg(limit);

@@ -9,16 +9,16 @@ namespace qx7 {
 // The four pages of the editor, one visible at a time. The three derived pages show levels of
 // the channels of their kinds; the channel table is the page the others derive from.
 enum class Page : unsigned char {
-    Main,      // "Fixture Properties ": the channel table
+    Main, // "Fixture Properties ": the channel table
     ColourMix, // "RGBWAU"
-    CmyWheel,  // "CMY-Color_W"
-    GoboShow,  // "Gobo--Show"
+    CmyWheel, // "CMY-Color_W"
+    GoboShow, // "Gobo--Show"
 };
 
 constexpr int PageCount = 4;
 
 // The derived pages, in the order of the page bar.
-constexpr std::array<Page, 3> DerivedPages = {Page::ColourMix, Page::CmyWheel, Page::GoboShow};
+constexpr std::array<Page, 3> DerivedPages = { Page::ColourMix, Page::CmyWheel, Page::GoboShow };
 
 // One mark per page; the channel table is never marked.
 class PageMarks
@@ -46,7 +46,7 @@ public:
     bool operator==(const PageMarks &) const = default;
 
 private:
-    std::array<bool, PageCount> m_marks{};
+    std::array<bool, PageCount> m_marks {};
 };
 
 } // namespace qx7

@@ -12,16 +12,16 @@ namespace qx7 {
 enum class Reason : unsigned char {
     // The attribute check of the channel table
     ColourRowsBeyondLimit, // more than MaxColourRows rows of the colour family
-    RgbWithCmy,            // red, green or blue together with cyan, magenta or yellow
+    RgbWithCmy, // red, green or blue together with cyan, magenta or yellow
     OccurrenceBeyondLimit, // more rows of one attribute than occurrenceLimit allows
-    ChannelsBeyondLimit,   // a channel added to a table of MaxChannels rows
+    ChannelsBeyondLimit, // a channel added to a table of MaxChannels rows
 
     // Pasted text: number the row, count the column (both from 1), text the cell or field
-    NotALevel,            // a cell of levels, or a level field of a channel line
-    PastedNoChannels,     // nothing but blank lines
-    PastedNoAttribute,    // number: the row, text: its first field
-    PastedFieldCount,     // number: the row, count: its fields
-    PastedLabelTooLong,   // number: the row, text: the label
+    NotALevel, // a cell of levels, or a level field of a channel line
+    PastedNoChannels, // nothing but blank lines
+    PastedNoAttribute, // number: the row, text: its first field
+    PastedFieldCount, // number: the row, count: its fields
+    PastedLabelTooLong, // number: the row, text: the label
     PastedLabelNotStored, // number: the row, text: the label
 
     // Text typed into the name or a label box
@@ -41,7 +41,7 @@ enum class Reason : unsigned char {
     AttributeEmpty,
     ValueEmpty,
     LabelEmpty,
-    TooManyChannels,      // attribute: more rows of it than a profile can carry
+    TooManyChannels, // attribute: more rows of it than a profile can carry
     ColourStepIncomplete, // a colour step gives some bound colours of a group a level, not all
     GoboStepIncomplete,
     ShowStepIncomplete,
@@ -60,20 +60,20 @@ enum class Reason : unsigned char {
     NotAProfile, // text: what makes the bytes no complete profile; file: empty for bare bytes
 
     // Importing a QLC+ fixture definition: file names the definition
-    QlcCannotOpen,      // text: why
-    QlcNotXml,          // text: the XML error, number: its line, count: its column
+    QlcCannotOpen, // text: why
+    QlcNotXml, // text: the XML error, number: its line, count: its column
     QlcNotDefinition,
     QlcNoMode,
-    QlcNoSuchMode,      // text: the mode asked for
-    QlcNoModeNumber,    // number: the mode asked for (from 1), count: how many there are
-    QlcModeEmpty,       // text: the mode
+    QlcNoSuchMode, // text: the mode asked for
+    QlcNoModeNumber, // number: the mode asked for (from 1), count: how many there are
+    QlcModeEmpty, // text: the mode
     QlcTooManyChannels, // text: the mode, count: its channels
 
     // Reading a fixture definition of any format: file names it
-    DefinitionUnreadable,    // text: why (missing, a folder, not a regular file, too large …)
+    DefinitionUnreadable, // text: why (missing, a folder, not a regular file, too large …)
     DefinitionUnknownFormat, // text: the formats that can be imported
-    DefinitionInvalid,       // text: what the reader found wrong; count unused
-    DefinitionElsewhere,     // the file only names another definition of its library; text: why
+    DefinitionInvalid, // text: what the reader found wrong; count unused
+    DefinitionElsewhere, // the file only names another definition of its library; text: why
 };
 
 // A refusal and what its message names. Only the fields its reason lists are used.

@@ -15,10 +15,7 @@ namespace qx7 {
 struct Outcome
 {
     Outcome() = default;
-    Outcome(Refusal why)
-        : refusal(std::move(why))
-    {
-    }
+    Outcome(Refusal why) : refusal(std::move(why)) { }
 
     std::optional<Refusal> refusal;
     QStringList notes;
@@ -38,18 +35,11 @@ struct Outcome
 
 // An outcome that also yields a value: what was read, made or opened. An operation that went
 // through has a value; a refused one has none, except where its description says otherwise.
-template<typename T>
-struct Result : Outcome
+template <typename T> struct Result : Outcome
 {
     Result() = default;
-    Result(Refusal why)
-        : Outcome(std::move(why))
-    {
-    }
-    Result(T made)
-        : value(std::move(made))
-    {
-    }
+    Result(Refusal why) : Outcome(std::move(why)) { }
+    Result(T made) : value(std::move(made)) { }
 
     std::optional<T> value;
 };

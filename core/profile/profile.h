@@ -41,7 +41,7 @@ struct ProfileTable
     std::span<const int> row(qsizetype r) const
     {
         const auto width = static_cast<std::size_t>(channels.size());
-        return {levels.constData() + static_cast<std::size_t>(r) * width, width};
+        return { levels.constData() + static_cast<std::size_t>(r) * width, width };
     }
 
     // Adds a row of channels.size() levels.
@@ -58,7 +58,7 @@ struct ProfileTable
     bool operator==(const ProfileTable &other) const
     {
         return rowCount == other.rowCount && std::ranges::equal(channels, other.channels)
-               && std::ranges::equal(levels, other.levels);
+            && std::ranges::equal(levels, other.levels);
     }
 };
 

@@ -30,7 +30,7 @@ Finding onChannel(int row, CheckField field, const QString &what, Refusal refusa
     p.text = Msg::checkChannel(row + 1, what);
     p.channel = row + 1;
     p.field = field;
-    return {std::move(p), std::move(refusal)};
+    return { std::move(p), std::move(refusal) };
 }
 
 Finding onFixture(CheckField field, const QString &text, Refusal refusal)
@@ -38,7 +38,7 @@ Finding onFixture(CheckField field, const QString &text, Refusal refusal)
     CheckProblem p;
     p.text = text;
     p.field = field;
-    return {std::move(p), std::move(refusal)};
+    return { std::move(p), std::move(refusal) };
 }
 
 Finding onCell(Grid grid, int column, int row, const QString &text, Refusal refusal)
@@ -48,7 +48,7 @@ Finding onCell(Grid grid, int column, int row, const QString &text, Refusal refu
     p.grid = grid;
     p.column = column;
     p.row = row;
-    return {std::move(p), std::move(refusal)};
+    return { std::move(p), std::move(refusal) };
 }
 
 // Channels beyond what a profile can carry, at the first channel over each limit.
@@ -59,12 +59,12 @@ void limits(const Fixture &f, Findings &out)
         const int a = f.attributeOf(i);
         if (isColourFamily(a) && ++colourRows == MaxColourRows + 1)
             out << onChannel(i, CheckField::Attribute, Msg::checkColourRoom(),
-                {Reason::ColourRowsBeyondLimit});
+                { Reason::ColourRowsBeyondLimit });
         const int limit = occurrenceLimit(a);
         if (limit > 0 && f.occurrenceOf(i) == limit + 1) {
             out << onChannel(i, CheckField::Attribute,
                 Msg::checkChannelRoom(QString(attributeText(a)), limit),
-                {.reason = Reason::TooManyChannels, .attribute = a});
+                { .reason = Reason::TooManyChannels, .attribute = a });
         }
     }
 }
@@ -74,12 +74,12 @@ void rows(const Fixture &f, Findings &out)
     for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         if (row.attribute == Attr::None)
-            out << onChannel(i, CheckField::Attribute, Msg::checkAttributeEmpty(),
-                {Reason::AttributeEmpty});
+            out << onChannel(
+                i, CheckField::Attribute, Msg::checkAttributeEmpty(), { Reason::AttributeEmpty });
         if (row.defaultValue.isEmpty())
-            out << onChannel(i, CheckField::Value, Msg::checkValueEmpty(), {Reason::ValueEmpty});
+            out << onChannel(i, CheckField::Value, Msg::checkValueEmpty(), { Reason::ValueEmpty });
         if (row.label.isEmpty())
-            out << onChannel(i, CheckField::Label, Msg::checkLabelEmpty(), {Reason::LabelEmpty});
+            out << onChannel(i, CheckField::Label, Msg::checkLabelEmpty(), { Reason::LabelEmpty });
     }
 }
 
@@ -88,9 +88,9 @@ void rows(const Fixture &f, Findings &out)
 std::optional<WholeColourSteps> wholeColourSteps(const Fixture &f)
 {
     if (f.bindsFirstGroup(kindsOf(Grid::ColourMix)))
-        return WholeColourSteps{Grid::ColourMix, gridShape(Grid::ColourMix).groups};
+        return WholeColourSteps { Grid::ColourMix, gridShape(Grid::ColourMix).groups };
     if (f.bindsFirstGroup(kindsOf(Grid::Cmy)))
-        return WholeColourSteps{Grid::Cmy, CmyWholeStepGroups};
+        return WholeColourSteps { Grid::Cmy, CmyWholeStepGroups };
     return std::nullopt;
 }
 
@@ -116,12 +116,12 @@ void colourSteps(const Fixture &f, Findings &out)
         int column;
         int channel;
     };
-    std::array<std::array<Bound, MaxKindsInGroup>, MaxGroups> bound{};
-    std::array<int, MaxGroups> boundCount{};
+    std::array<std::array<Bound, MaxKindsInGroup>, MaxGroups> bound {};
+    std::array<int, MaxGroups> boundCount {};
     for (int g = 0; g < checked->groups; ++g) {
         for (const GridKind &kind : kindsOf(grid)) {
             if (const int channel = f.binding(kind, g); channel != 0)
-                bound[g][boundCount[g]++] = {gridColumn(kind, g), channel};
+                bound[g][boundCount[g]++] = { gridColumn(kind, g), channel };
         }
     }
     for (int r = 0; r < table.rowCount(); ++r) {
@@ -136,7 +136,7 @@ void colourSteps(const Fixture &f, Findings &out)
                 columns, [&](const Bound &b) { return !table.hasValue(b.column, r); });
             out << onCell(grid, empty.column, r,
                 Msg::checkColourStep(page, r + 1, g + 1, empty.channel),
-                {Reason::ColourStepIncomplete});
+                { Reason::ColourStepIncomplete });
         }
     }
 }
@@ -166,15 +166,15 @@ void steps(const Fixture &f, Grid grid, Findings &out)
             continue;
         if (used != r) {
             out << onCell(grid, 0, used, Msg::checkStepGap(what, used + 1),
-                {.reason = gobo ? Reason::GoboStepEmpty : Reason::ShowStepEmpty,
-                    .number = used + 1});
+                { .reason = gobo ? Reason::GoboStepEmpty : Reason::ShowStepEmpty,
+                    .number = used + 1 });
             used = r;
         }
         ++used;
         if (filled != columns) {
             out << onCell(grid, emptyColumn, r,
                 Msg::checkStepIncomplete(what, r + 1, f.boundChannel(grid, emptyColumn)),
-                {gobo ? Reason::GoboStepIncomplete : Reason::ShowStepIncomplete});
+                { gobo ? Reason::GoboStepIncomplete : Reason::ShowStepIncomplete });
         }
     }
 }
@@ -187,9 +187,9 @@ void pending(const Fixture &f, Findings &out)
         const Page page = f.pendingMarks[i];
         if (page == Page::Main)
             continue;
-        Finding found = onChannel(i, CheckField::Attribute,
-            Msg::checkEnterPage(Msg::pageName(page)),
-            {.reason = Reason::PageNotEntered, .page = page});
+        Finding found
+            = onChannel(i, CheckField::Attribute, Msg::checkEnterPage(Msg::pageName(page)),
+                { .reason = Reason::PageNotEntered, .page = page });
         found.problem.grid = firstGrid(page);
         out << found;
     }
@@ -197,7 +197,7 @@ void pending(const Fixture &f, Findings &out)
         if (!f.pagePending[page])
             continue;
         Finding found = onFixture(CheckField::None, Msg::checkPagePending(Msg::pageName(page)),
-            {.reason = Reason::PageNotEntered, .page = page});
+            { .reason = Reason::PageNotEntered, .page = page });
         found.problem.grid = firstGrid(page);
         out << found;
     }
@@ -209,9 +209,9 @@ Findings findings(const Fixture &f)
     Findings found;
     limits(f, found);
     if (f.name.isEmpty())
-        found << onFixture(CheckField::Name, Msg::checkNameEmpty(), {Reason::NameEmpty});
+        found << onFixture(CheckField::Name, Msg::checkNameEmpty(), { Reason::NameEmpty });
     if (f.channelCount < 1)
-        found << onFixture(CheckField::Count, Msg::checkCountZero(), {Reason::CountZero});
+        found << onFixture(CheckField::Count, Msg::checkCountZero(), { Reason::CountZero });
     rows(f, found);
     colourSteps(f, found);
     steps(f, Grid::Gobo, found);
@@ -224,10 +224,10 @@ Findings findings(const Fixture &f)
 // list, so an empty name, then a count of 0, before anything. The three rules of a channel row
 // weigh the same. Among refusals of one rule the last one found wins, except that a step gap
 // names the first gap, where the mending starts.
-constexpr std::array<Reason, 11> SaveOrder = {Reason::TooManyChannels,
+constexpr std::array<Reason, 11> SaveOrder = { Reason::TooManyChannels,
     Reason::ColourRowsBeyondLimit, Reason::AttributeEmpty, Reason::ColourStepIncomplete,
     Reason::GoboStepEmpty, Reason::GoboStepIncomplete, Reason::ShowStepEmpty,
-    Reason::ShowStepIncomplete, Reason::PageNotEntered, Reason::CountZero, Reason::NameEmpty};
+    Reason::ShowStepIncomplete, Reason::PageNotEntered, Reason::CountZero, Reason::NameEmpty };
 
 int saveRank(Reason reason)
 {

@@ -27,7 +27,7 @@ Result<Profile> readProfileFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const auto refused = [&shown](Reason reason, const QString &why = {}) {
-        return Refusal{.reason = reason, .file = shown, .text = why};
+        return Refusal { .reason = reason, .file = shown, .text = why };
     };
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -132,7 +132,7 @@ QStringList applyProfile(Fixture &fixture, const Profile &profile)
         f.setValue(i, QString::number(c.defaultValue));
         if (row.attribute == Attr::ShutterStrobe) {
             if (const int record = f.strobeRecordOf(i); record < StrobeRecords) {
-                f.strobeRanges[record] = {c.minimum, c.maximum, row.defaultValue.toInt()};
+                f.strobeRanges[record] = { c.minimum, c.maximum, row.defaultValue.toInt() };
             } else {
                 messages << Msg::strobeRangeNotKept(i + 1, c.minimum, c.maximum);
             }

@@ -115,9 +115,8 @@ bool numbers(QByteArrayView text, int maxDigits, std::span<int> out, qsizetype &
 }
 
 // The most channels any table lists.
-constexpr int MostTableChannels = std::max({fileTableShape(FileTable::Colour).channels,
-                                            fileTableShape(FileTable::Gobo).channels,
-                                            fileTableShape(FileTable::Show).channels});
+constexpr int MostTableChannels = std::max({ fileTableShape(FileTable::Colour).channels,
+    fileTableShape(FileTable::Gobo).channels, fileTableShape(FileTable::Show).channels });
 
 // The bytes of a profile and the ways of moving through them that every section needs.
 class ProfileText
@@ -340,8 +339,8 @@ private:
         for (qsizetype at = tagEnd + 1;;) {
             if (at >= m_text.size()) {
                 return fail(expected <= count
-                                ? Msg::profileRowMissing(expected)
-                                : Msg::profileEndMissing(ProfileTemplate::ChannelTableEnd));
+                        ? Msg::profileRowMissing(expected)
+                        : Msg::profileEndMissing(ProfileTemplate::ChannelTableEnd));
             }
             const qsizetype lf = m_text.indexOf('\n', at);
             const qsizetype lineEnd = lf < 0 ? m_text.size() : lf;
@@ -364,8 +363,8 @@ private:
                 if (lf < 0 || line.back() != '\r')
                     return fail(
                         Msg::profileLineEndMissing(QStringLiteral("channel %1").arg(channel)));
-                if (const std::optional<QString> why = readChannelRow(line.chopped(1), digits,
-                        channel, profile.channels[channel - 1], m_cut))
+                if (const std::optional<QString> why = readChannelRow(
+                        line.chopped(1), digits, channel, profile.channels[channel - 1], m_cut))
                     return fail(*why);
                 ++expected;
             }
@@ -416,7 +415,8 @@ private:
         std::array<int, 1 + MostTableChannels> header {};
         qsizetype headerSize = 0;
         if (!numbers(fields, 2, header, headerSize) || headerSize == 0)
-            return badTable(layout, QStringLiteral("its header is not a count and channel numbers"));
+            return badTable(
+                layout, QStringLiteral("its header is not a count and channel numbers"));
         const int count = header[0];
         const qsizetype named = headerSize - 1;
         if (count > limits.channels)

@@ -11,8 +11,8 @@ namespace qx7::ProfileTemplate {
 namespace {
 
 // The template every profile starts from, as the controller expects it. The comments explain the
-// columns to whoever edits a profile by hand; the controller reads none of them. Tabs and trailing blanks are part
-// of the template and must stay byte for byte.
+// columns to whoever edits a profile by hand; the controller reads none of them. Tabs and trailing
+// blanks are part of the template and must stay byte for byte.
 // clang-format off
 constexpr const char *Lines[LineCount] = {
     "DMX CONTROLLER PROFILE   ;********", // 0

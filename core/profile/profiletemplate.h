@@ -80,13 +80,14 @@ struct TableLayout
     constexpr int levelEnd(int j) const { return firstColumn + Step * j; }
 };
 
-inline constexpr TableLayout ColourTable{FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ",
-    "CEND", ColourMarkerLine, 133, 8, 13, true, true};
-inline constexpr TableLayout GoboTable{
-    FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND", GoboMarkerLine, 36, 6, 11, false, false};
-inline constexpr TableLayout ShowTable{
-    FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND", ShowMarkerLine, 31, 6, 11, false, false};
+inline constexpr TableLayout ColourTable { FileTable::Colour, "COLOUR", "COLOUR ", ";COLOUR ",
+    "CEND", ColourMarkerLine, 133, 8, 13, true, true };
+inline constexpr TableLayout GoboTable { FileTable::Gobo, "GOBO", "GOBO ", ";GOBO ", "GEND",
+    GoboMarkerLine, 36, 6, 11, false, false };
+inline constexpr TableLayout ShowTable { FileTable::Show, "SHOW", "SHOW ", ";SHOW ", "SHEND",
+    ShowMarkerLine, 31, 6, 11, false, false };
 // In file order.
-inline constexpr std::array<const TableLayout *, 3> Tables = {&ColourTable, &GoboTable, &ShowTable};
+inline constexpr std::array<const TableLayout *, 3> Tables
+    = { &ColourTable, &GoboTable, &ShowTable };
 
 } // namespace qx7::ProfileTemplate

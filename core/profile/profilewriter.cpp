@@ -92,7 +92,7 @@ ProfileTable levelTable(const Fixture &f, Grid grid)
             table.channels << i + 1;
     }
     for (int r : usedRows(cells, boundColumns(f, grid))) {
-        std::array<int, MaxChannels> row{};
+        std::array<int, MaxChannels> row {};
         for (qsizetype j = 0; j < table.channels.size() && j < cells.columnCount(); ++j)
             row[static_cast<std::size_t>(j)] = cells.number(static_cast<int>(j), r);
         table.appendRow(std::span(row).first(static_cast<std::size_t>(table.channels.size())));
@@ -279,7 +279,7 @@ Profile profileOf(const Fixture &f)
     if (f.boundChannel(Grid::Shows, 0) != 0)
         p.show = levelTable(f, Grid::Shows);
     // A table naming no channel reads back as absent; such a profile would change on a re-save.
-    for (std::optional<ProfileTable> *table : {&p.colour, &p.gobo, &p.show}) {
+    for (std::optional<ProfileTable> *table : { &p.colour, &p.gobo, &p.show }) {
         if (*table && (*table)->channels.isEmpty())
             table->reset();
     }

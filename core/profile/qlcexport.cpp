@@ -1,7 +1,7 @@
 #include "qlcexport.h"
 
-#include "profilewriter.h"
 #include "import/qlcreader.h"
+#include "profilewriter.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
@@ -14,9 +14,9 @@
 
 namespace qx7 {
 
+using Import::qlcAttributeOf;
 using Import::QlcCapability;
 using Import::QlcChannel;
-using Import::qlcAttributeOf;
 using Import::qlcChannelsFor;
 
 namespace {
@@ -79,9 +79,8 @@ QlcChannel channelFor(int attribute, const QString &label, const QList<QlcCapabi
         candidate.capabilities = capabilities;
         // A group channel needs a capability; one over the whole range names the attribute.
         if (candidate.preset.isEmpty() && capabilities.isEmpty())
-            candidate.capabilities
-                << QlcCapability { 0, 255, {}, {}, false, QString(attributeText(attribute)).trimmed(),
-                       {}, 0, 0 };
+            candidate.capabilities << QlcCapability { 0, 255, {}, {}, false,
+                QString(attributeText(attribute)).trimmed(), {}, 0, 0 };
         if (qlcAttributeOf(candidate) == effectiveAttribute(attribute))
             return candidate;
     }

@@ -11,16 +11,16 @@ namespace {
 using Defaults::Steps;
 
 // The steps of a group that lacks red, green or blue (or cyan, magenta or yellow): all "0".
-constexpr Steps NoSteps{};
+constexpr Steps NoSteps {};
 
 // Default steps of one colour (a MixColour) of a colour-mix group, chosen by the group's make-up;
 // the tables below are indexed by MixColour.
 const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
 {
     const auto has = [&](int c) {
-        return fixture.colourMixChannels[static_cast<std::size_t>(c)]
-                                        [static_cast<std::size_t>(group)]
-               != 0;
+        return fixture
+                   .colourMixChannels[static_cast<std::size_t>(c)][static_cast<std::size_t>(group)]
+            != 0;
     };
     if (!has(MixRed) || !has(MixGreen) || !has(MixBlue))
         return NoSteps;
@@ -28,26 +28,27 @@ const Steps &colourMixDefault(const Fixture &fixture, int group, int colour)
     using namespace Defaults;
     switch (int(has(MixWhite)) + int(has(MixAmber)) + int(has(MixUV))) {
     case 3: {
-        static const Steps *const six[6] = {&sixColoursRed,   &sixColoursGreen, &sixColoursBlue,
-                                            &sixColoursWhite, &sixColoursAmber, &sixColoursUv};
+        static const Steps *const six[6] = { &sixColoursRed, &sixColoursGreen, &sixColoursBlue,
+            &sixColoursWhite, &sixColoursAmber, &sixColoursUv };
         return *six[colour];
     }
     case 2: {
         // White takes the fifth colour's white steps and amber its amber steps; UV takes
         // whichever of the two is left.
-        static const Steps *const five[5] = {&fiveColoursRed, &fiveColoursGreen, &fiveColoursBlue,
-                                             &fiveColoursWhite, &fiveColoursAmber};
+        static const Steps *const five[5] = { &fiveColoursRed, &fiveColoursGreen, &fiveColoursBlue,
+            &fiveColoursWhite, &fiveColoursAmber };
         if (colour == MixUV)
             return has(MixWhite) ? fiveColoursAmber : fiveColoursWhite;
         return *five[colour];
     }
     case 1: {
-        static const Steps *const four[3] = {&fourColoursRed, &fourColoursGreen, &fourColoursBlue};
+        static const Steps *const four[3]
+            = { &fourColoursRed, &fourColoursGreen, &fourColoursBlue };
         return colour < MixWhite ? *four[colour] : fourColoursWhite;
     }
     default: {
-        static const Steps *const three[3] = {&threeColoursRed, &threeColoursGreen,
-                                              &threeColoursBlue};
+        static const Steps *const three[3]
+            = { &threeColoursRed, &threeColoursGreen, &threeColoursBlue };
         return colour < MixWhite ? *three[colour] : NoSteps;
     }
     }
@@ -60,8 +61,8 @@ const Steps &cmyDefault(const Fixture &fixture, int group, int kind)
     const auto &block = fixture.cmyWheelChannels;
     if (block[0][g] == 0 || block[1][g] == 0 || block[2][g] == 0)
         return NoSteps;
-    static const Steps *const tables[3] = {&Defaults::cmyCyan, &Defaults::cmyMagenta,
-                                           &Defaults::cmyYellow};
+    static const Steps *const tables[3]
+        = { &Defaults::cmyCyan, &Defaults::cmyMagenta, &Defaults::cmyYellow };
     return *tables[kind];
 }
 
@@ -105,8 +106,7 @@ int &enteredBinding(Fixture &fixture, const GridKind &kind, int group)
 }
 
 // Every binding of a page: each kind with each group of its grid.
-template<typename Visit>
-void forEachBinding(Page page, Visit visit)
+template <typename Visit> void forEachBinding(Page page, Visit visit)
 {
     for (const GridKind &kind : kindsOf(page)) {
         for (int group = 0; group < gridShape(kind.grid).groups; ++group)
@@ -121,8 +121,8 @@ void forgetChangedGroups(Fixture &fixture, Grid grid)
     for (int group = 0; group < gridShape(grid).groups; ++group) {
         bool changed = false;
         for (const GridKind &kind : kindsOf(grid)) {
-            changed = changed
-                      || fixture.binding(kind, group) != enteredBinding(fixture, kind, group);
+            changed
+                = changed || fixture.binding(kind, group) != enteredBinding(fixture, kind, group);
         }
         if (changed) {
             for (const GridKind &kind : kindsOf(grid))
@@ -159,15 +159,15 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
         return shown(origin, page);
     const std::optional<Grid> defaults = gridWithDefaults(page);
     if (defaults) {
-        forEachBinding(page,
-                       [&](const GridKind &kind, int group) { fixture.binding(kind, group) = 0; });
+        forEachBinding(
+            page, [&](const GridKind &kind, int group) { fixture.binding(kind, group) = 0; });
     }
 
     // Each channel of the page's kinds, in channel order, takes the next group of its kind; the
     // count goes on beyond the groups so that the limit check sees every channel. Every channel
     // drops its mark for this page, and the page-pending mark goes with the first one: with no
     // channels it stays set.
-    std::array<int, GridKinds.size()> counts{}; // per kind, by its binding row
+    std::array<int, GridKinds.size()> counts {}; // per kind, by its binding row
     for (int row = 0; row < fixture.channelCount; ++row) {
         const GridKind *kind = gridKindOf(fixture.attributeOf(row));
         if (kind && gridShape(kind->grid).page == page) {
@@ -188,7 +188,7 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     for (const GridKind &kind : kindsOf(page)) {
         if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups) {
             Result<Page> refused(
-                Refusal{.reason = Reason::PageColumnsExceeded, .attribute = kind.attribute});
+                Refusal { .reason = Reason::PageColumnsExceeded, .attribute = kind.attribute });
             if (opensWhenRefused(page))
                 refused.value = shown(origin, page).value;
             return refused;

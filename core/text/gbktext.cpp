@@ -13,7 +13,8 @@ QStringEncoder makeEncoder()
 {
     QStringEncoder encoder("GBK");
     if (!encoder.isValid())
-        throw std::runtime_error("Qt was built without a GBK codec (ICU); profiles cannot be written");
+        throw std::runtime_error(
+            "Qt was built without a GBK codec (ICU); profiles cannot be written");
     return encoder;
 }
 
@@ -116,8 +117,7 @@ QString fitField(const QString &text, qsizetype maxBytes)
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < simple.size(); ++i) {
         // One character: a surrogate pair stays together.
-        const qsizetype length =
-            simple.at(i).isHighSurrogate() && i + 1 < simple.size() ? 2 : 1;
+        const qsizetype length = simple.at(i).isHighSurrogate() && i + 1 < simple.size() ? 2 : 1;
         const QString character = simple.mid(i, length);
         i += length - 1;
         if (character.front().unicode() < 0x20 || character.front().unicode() == 0x7f)

@@ -29,7 +29,7 @@ qsizetype byteLength(const QString &text);
 enum class FieldCheck {
     Fits,
     NotStorable, // a character the controller cannot store, or a tab or line break
-    TooLong,     // more than the field's bytes
+    TooLong, // more than the field's bytes
 };
 
 // Whether `text` can go into a field of at most `maxBytes` bytes, and why not.

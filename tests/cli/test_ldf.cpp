@@ -1,3 +1,7 @@
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
+#include "ldfprocess.h"
 #include "ldftool.h"
 #include "model/fixture.h"
 #include "model/grids.h"
@@ -6,10 +10,6 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
-#include "ldfprocess.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 
@@ -35,7 +35,6 @@ using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 // Six Shutter/Strobe channels: it opens with messages and cannot be saved.
 QByteArray sixStrobes()
@@ -113,17 +112,17 @@ private slots:
 
 void TestLdf::versionAndHelp()
 {
-    const Run version = ldf({u"--version"_s});
+    const Run version = ldf({ u"--version"_s });
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out.trimmed(), u"ldf " QX7_VERSION ""_s);
 
     // Every way to call every command, and every option with the commands that take it.
-    const Run help = ldf({u"--help"_s});
+    const Run help = ldf({ u"--help"_s });
     QCOMPARE(help.exitCode, 0);
     for (const cli::Command &command : cli::commands()) {
         for (const cli::CommandUsage &usage : command.usages) {
-            QVERIFY2(help.out.contains(u"  "_s + usage.synopsis + u'\n'),
-                qPrintable(usage.synopsis));
+            QVERIFY2(
+                help.out.contains(u"  "_s + usage.synopsis + u'\n'), qPrintable(usage.synopsis));
             QVERIFY2(help.out.contains(usage.text.split(u'\n').first()), qPrintable(usage.text));
         }
     }
@@ -149,7 +148,7 @@ void TestLdf::tableRulesAreChecked()
         for (const cli::OptionInfo &option : cli::options()) {
             if (command.options.contains(option.id))
                 continue;
-            QStringList arguments{command.name, u"--"_s + option.names.last()};
+            QStringList arguments { command.name, u"--"_s + option.names.last() };
             if (!option.valueName.isEmpty())
                 arguments << u"x"_s;
             arguments << spot;
@@ -159,7 +158,7 @@ void TestLdf::tableRulesAreChecked()
                 qPrintable(run.err));
         }
         for (cli::Option required : command.required) {
-            const Run run = ldf({command.name, spot});
+            const Run run = ldf({ command.name, spot });
             QCOMPARE(run.exitCode, 2);
             QVERIFY2(run.err.startsWith(u"ldf: "_s + cli::optionRequired(command, required)),
                 qPrintable(run.err));
@@ -177,46 +176,40 @@ void TestLdf::badUsage_data()
             if (c.name == QLatin1StringView(name))
                 return c;
         }
-        return cli::Command{};
+        return cli::Command {};
     };
-    QTest::newRow("nothing") << QStringList{} << u"no command given."_s;
+    QTest::newRow("nothing") << QStringList {} << u"no command given."_s;
     QTest::newRow("unknown command")
-        << QStringList{u"frob"_s, u"a.LDF"_s} << u"unknown command \"frob\"."_s;
+        << QStringList { u"frob"_s, u"a.LDF"_s } << u"unknown command \"frob\"."_s;
     QTest::newRow("unknown option")
-        << QStringList{u"check"_s, u"--frob"_s, u"a.LDF"_s} << u"Unknown option 'frob'."_s;
+        << QStringList { u"check"_s, u"--frob"_s, u"a.LDF"_s } << u"Unknown option 'frob'."_s;
     QTest::newRow("too few files")
-        << QStringList{u"check"_s} << cli::fileCountWrong(command("check"));
-    QTest::newRow("too many files") << QStringList{u"build"_s, u"a.json"_s, u"b.json"_s, u"-o"_s,
-        u"c.LDF"_s} << cli::fileCountWrong(command("build"));
-    QTest::newRow("option not taken") << QStringList{u"check"_s, u"--json"_s, u"a.LDF"_s}
+        << QStringList { u"check"_s } << cli::fileCountWrong(command("check"));
+    QTest::newRow("too many files") << QStringList { u"build"_s, u"a.json"_s, u"b.json"_s, u"-o"_s,
+        u"c.LDF"_s } << cli::fileCountWrong(command("build"));
+    QTest::newRow("option not taken") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s }
                                       << cli::optionNotTaken(cli::Option::Json);
-    QTest::newRow("option needed") << QStringList{u"export"_s, u"a.LDF"_s}
+    QTest::newRow("option needed") << QStringList { u"export"_s, u"a.LDF"_s }
                                    << cli::optionRequired(command("export"), cli::Option::Output);
-    QTest::newRow("empty value") << QStringList{u"resave"_s, u"a.LDF"_s, u"-o"_s, QString()}
+    QTest::newRow("empty value") << QStringList { u"resave"_s, u"a.LDF"_s, u"-o"_s, QString() }
                                  << cli::optionNeedsValue(cli::Option::Output);
-    QTest::newRow("value missing")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s} << u"Missing value after '--mode'."_s;
-    QTest::newRow("resave two files to one")
-        << QStringList{u"resave"_s, u"a.LDF"_s, u"b.LDF"_s, u"-o"_s, u"c.LDF"_s}
-        << u"--output takes one file and no --into."_s;
-    QTest::newRow("resave standard input into a folder")
-        << QStringList{u"resave"_s, u"-"_s, u"--into"_s, u"d"_s}
-        << u"--into needs named files, not \"-\"."_s;
-    QTest::newRow("import -o with two files")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"b.qxf"_s, u"-o"_s, u"c.LDF"_s}
-        << u"import -o writes one mode of one file; use --into."_s;
+    QTest::newRow("value missing") << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s }
+                                   << u"Missing value after '--mode'."_s;
+    QTest::newRow("resave two files to one") << QStringList { u"resave"_s, u"a.LDF"_s, u"b.LDF"_s,
+        u"-o"_s, u"c.LDF"_s } << u"--output takes one file and no --into."_s;
+    QTest::newRow("resave standard input into a folder") << QStringList { u"resave"_s, u"-"_s,
+        u"--into"_s, u"d"_s } << u"--into needs named files, not \"-\"."_s;
+    QTest::newRow("import -o with two files") << QStringList { u"import"_s, u"a.qxf"_s, u"b.qxf"_s,
+        u"-o"_s, u"c.LDF"_s } << u"import -o writes one mode of one file; use --into."_s;
     QTest::newRow("import --mode with --all-modes")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s}
+        << QStringList { u"import"_s, u"a.qxf"_s, u"--mode"_s, u"Std"_s, u"--all-modes"_s }
         << u"import takes --mode or --all-modes, not both."_s;
-    QTest::newRow("import -o with --into")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"-o"_s, u"b.LDF"_s, u"--into"_s, u"."_s}
-        << u"import takes -o or --into, not both."_s;
-    QTest::newRow("import --into a missing directory")
-        << QStringList{u"import"_s, u"a.qxf"_s, u"--into"_s, u"/nonexistent/dir"_s}
-        << u"--into: no directory \"/nonexistent/dir\"."_s;
-    QTest::newRow("--list with another option")
-        << QStringList{u"import"_s, u"--list"_s, u"--mode"_s, u"Basic"_s, u"a.qxf"_s}
-        << u"import --list takes no other option."_s;
+    QTest::newRow("import -o with --into") << QStringList { u"import"_s, u"a.qxf"_s, u"-o"_s,
+        u"b.LDF"_s, u"--into"_s, u"."_s } << u"import takes -o or --into, not both."_s;
+    QTest::newRow("import --into a missing directory") << QStringList { u"import"_s, u"a.qxf"_s,
+        u"--into"_s, u"/nonexistent/dir"_s } << u"--into: no directory \"/nonexistent/dir\"."_s;
+    QTest::newRow("--list with another option") << QStringList { u"import"_s, u"--list"_s,
+        u"--mode"_s, u"Basic"_s, u"a.qxf"_s } << u"import --list takes no other option."_s;
 }
 
 void TestLdf::badUsage()
@@ -247,11 +240,11 @@ void TestLdf::checkReportsWhatTheEditorShows()
     QVERIFY(writeFile(text, spotBytes()));
     QVERIFY(QDir().mkpath(folder));
 
-    const Run good = ldf({u"check"_s, spot, lower});
+    const Run good = ldf({ u"check"_s, spot, lower });
     QCOMPARE(good.exitCode, 0);
     QCOMPARE(good.out, spot + u": OK\n"_s + lower + u": OK\n"_s);
 
-    const QStringList files{spot, strobes, broken, text, folder, missing};
+    const QStringList files { spot, strobes, broken, text, folder, missing };
     QString expected;
     for (const QString &file : files) {
         const QStringList messages = editorMessages(file);
@@ -261,10 +254,10 @@ void TestLdf::checkReportsWhatTheEditorShows()
             expected += file + u": "_s + message + u'\n';
     }
     QCOMPARE(editorMessages(strobes),
-        (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
-            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4))}));
-    QCOMPARE(editorMessages(text), QStringList{Msg::notLdfFile(text)});
-    const Run run = ldf(QStringList{u"check"_s} + files);
+        (QStringList { Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
+            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4)) }));
+    QCOMPARE(editorMessages(text), QStringList { Msg::notLdfFile(text) });
+    const Run run = ldf(QStringList { u"check"_s } + files);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.out.count(u'\n'), 1 + 3 + 4);
@@ -295,7 +288,7 @@ void TestLdf::checkSurvivesAnyBytes()
         files << dir.filePath(QStringLiteral("f%1.LDF").arg(i));
         QVERIFY(writeFile(files.last(), bytes));
     }
-    const Run run = ldf(QStringList{u"check"_s} + files);
+    const Run run = ldf(QStringList { u"check"_s } + files);
     QVERIFY(!run.crashed);
     QVERIFY(run.exitCode == 0 || run.exitCode == 1);
     for (const QString &file : files)
@@ -305,7 +298,7 @@ void TestLdf::checkSurvivesAnyBytes()
 
 void TestLdf::showText()
 {
-    const Run run = ldf({u"show"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
+    const Run run = ldf({ u"show"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF") });
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n');
     QCOMPARE(lines.value(0), u"Name: SPOT"_s);
@@ -318,7 +311,7 @@ void TestLdf::showText()
 
 void TestLdf::showJson()
 {
-    const Run run = ldf({u"show"_s, u"--json"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF")});
+    const Run run = ldf({ u"show"_s, u"--json"_s, QStringLiteral(QX7_TEST_DATA "/spot.LDF") });
     QCOMPARE(run.exitCode, 0);
     QJsonParseError error;
     const QJsonObject doc = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
@@ -331,15 +324,16 @@ void TestLdf::showJson()
     QCOMPARE(strobe[u"attribute"_s].toString(), u"Shutter/Strobe"_s);
     QCOMPARE(strobe[u"code"_s].toString(), u"T"_s);
     QCOMPARE(strobe[u"label"_s].toString(), u"Shuttr"_s);
-    QCOMPARE(
-        strobe[u"strobe"_s].toObject(), (QJsonObject{{u"minimum"_s, 10}, {u"maximum"_s, 250}}));
+    QCOMPARE(strobe[u"strobe"_s].toObject(),
+        (QJsonObject { { u"minimum"_s, 10 }, { u"maximum"_s, 250 } }));
     QCOMPARE(channels[0].toObject()[u"value"_s].toInt(), 128);
     QVERIFY(!channels[0].toObject().contains(u"strobe"_s));
     QCOMPARE(doc[u"colour"_s].toObject()[u"rows"_s].toArray(),
-        (QJsonArray{QJsonArray{255, 0, 0}, QJsonArray{0, 255, 0}, QJsonArray{0, 0, 255}}));
-    QCOMPARE(doc[u"gobo"_s].toObject()[u"channels"_s].toArray(), QJsonArray{8});
-    QCOMPARE(
-        doc[u"show"_s].toObject()[u"rows"_s].toArray(), (QJsonArray{QJsonArray{1}, QJsonArray{2}}));
+        (QJsonArray {
+            QJsonArray { 255, 0, 0 }, QJsonArray { 0, 255, 0 }, QJsonArray { 0, 0, 255 } }));
+    QCOMPARE(doc[u"gobo"_s].toObject()[u"channels"_s].toArray(), QJsonArray { 8 });
+    QCOMPARE(doc[u"show"_s].toObject()[u"rows"_s].toArray(),
+        (QJsonArray { QJsonArray { 1 }, QJsonArray { 2 } }));
     QCOMPARE(doc[u"messages"_s].toArray(), QJsonArray());
 }
 
@@ -348,7 +342,7 @@ void TestLdf::showRefusedFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"cut.LDF"_s);
     QVERIFY(writeFile(path, spotBytes().first(3000)));
-    const Run run = ldf({u"show"_s, path});
+    const Run run = ldf({ u"show"_s, path });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY(run.err.startsWith(u"ldf: "_s + path + u" cannot be opened: "_s));
@@ -361,7 +355,7 @@ void TestLdf::resaveReproducesTheExample()
     const QString out = dir.filePath(u"copy.LDF"_s);
     QVERIFY(writeFile(in, spotBytes()));
 
-    Run run = ldf({u"resave"_s, in, u"-o"_s, out});
+    Run run = ldf({ u"resave"_s, in, u"-o"_s, out });
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), spotBytes());
@@ -369,7 +363,7 @@ void TestLdf::resaveReproducesTheExample()
     // A copy whose lines end in LF alone comes back with CR LF, byte for byte.
     const QString lf = dir.filePath(u"lf.LDF"_s);
     QVERIFY(writeFile(lf, QByteArray(spotBytes()).replace("\r\n", "\n")));
-    run = ldf({u"resave"_s, lf});
+    run = ldf({ u"resave"_s, lf });
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(lf), spotBytes());
@@ -378,10 +372,11 @@ void TestLdf::resaveReproducesTheExample()
     // Back into the file it came from; the byte order of a hand-made file becomes the writer's.
     QVERIFY(
         writeFile(in, QByteArray(spotBytes()).replace("DEVICE  SPOT", "DEVICE  SPOT\r\n;note")));
-    run = ldf({u"resave"_s, in});
+    run = ldf({ u"resave"_s, in });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(in), spotBytes());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"copy.LDF"_s, u"spot.LDF"_s}));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files), (QStringList { u"copy.LDF"_s, u"spot.LDF"_s }));
 }
 
 void TestLdf::resaveRefusalsWriteNothing()
@@ -396,26 +391,26 @@ void TestLdf::resaveRefusalsWriteNothing()
     QVERIFY(writeFile(spot, spotBytes()));
 
     // Opens with messages, then "Save" refuses.
-    Run run = ldf({u"resave"_s, strobes, u"-o"_s, out});
+    Run run = ldf({ u"resave"_s, strobes, u"-o"_s, out });
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.endsWith(u"ldf: "_s + Msg::tooManyChannels(u"Shutter/Strobe"_s, 4) + u'\n'));
     QCOMPARE(readFile(strobes), sixStrobes());
 
-    run = ldf({u"resave"_s, cut});
+    run = ldf({ u"resave"_s, cut });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(readFile(cut), spotBytes().first(3000));
 
     const QString nowhere = dir.filePath(u"missing/out.LDF"_s);
-    run = ldf({u"resave"_s, spot, u"-o"_s, nowhere});
+    run = ldf({ u"resave"_s, spot, u"-o"_s, nowhere });
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.startsWith(u"ldf: "_s + nowhere + u" could not be saved: "_s));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-        (QStringList{u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s}));
+        (QStringList { u"cut.LDF"_s, u"spot.LDF"_s, u"strobes.LDF"_s }));
 }
 
 void TestLdf::importListsModes()
 {
-    const Run run = ldf({u"import"_s, u"--list"_s, MiniSpot});
+    const Run run = ldf({ u"import"_s, u"--list"_s, MiniSpot });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, u"Extended\t9\nBasic\t4\n"_s);
     QCOMPARE(run.err, QString());
@@ -458,7 +453,7 @@ void TestLdf::importPrintsTheChannelTable()
     QFETCH(QString, notes);
 
     QTemporaryDir dir;
-    const Run run = ldf(QStringList{u"import"_s, MiniSpot} + mode, dir.path());
+    const Run run = ldf(QStringList { u"import"_s, MiniSpot } + mode, dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, table);
     QCOMPARE(run.err, notes);
@@ -469,7 +464,7 @@ void TestLdf::importSavesWhatTheEditorWould()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(u"mini.LDF"_s);
-    const Run run = ldf({u"import"_s, MiniSpot, u"-o"_s, out});
+    const Run run = ldf({ u"import"_s, MiniSpot, u"-o"_s, out });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, zoomNote());
@@ -495,13 +490,13 @@ void TestLdf::importSavesWhatTheEditorWould()
     QCOMPARE(p.channels[3].minimum, 16);
     QCOMPARE(p.channels[3].maximum, 131);
     QVERIFY(p.colour);
-    QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
+    QCOMPARE(p.colour->channels, (QList<int> { 5, 6, 7 }));
     QCOMPARE(p.colour->rowCount, 24);
-    QCOMPARE(p.colour->levels.first(3), (QList<int>{255, 0, 0}));
+    QCOMPARE(p.colour->levels.first(3), (QList<int> { 255, 0, 0 }));
     QVERIFY(p.gobo);
-    QCOMPARE(p.gobo->channels, QList<int>{8});
+    QCOMPARE(p.gobo->channels, QList<int> { 8 });
     QVERIFY(!p.show);
-    QCOMPARE(ldf({u"check"_s, out}).out, out + u": OK\n"_s);
+    QCOMPARE(ldf({ u"check"_s, out }).out, out + u": OK\n"_s);
 }
 
 void TestLdf::importRefusalsWriteNothing_data()
@@ -510,15 +505,15 @@ void TestLdf::importRefusalsWriteNothing_data()
     QTest::addColumn<QStringList>("mode");
     QTest::addColumn<QString>("lastError"); // %1: the .qxf; empty: names the .qxf
 
-    QTest::newRow("missing file") << QByteArray() << QStringList{} << QString();
-    QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList{} << QString();
-    QTest::newRow("no such mode") << dimmersQxf(3) << QStringList{u"--mode"_s, u"Full"_s}
+    QTest::newRow("missing file") << QByteArray() << QStringList {} << QString();
+    QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList {} << QString();
+    QTest::newRow("no such mode") << dimmersQxf(3) << QStringList { u"--mode"_s, u"Full"_s }
                                   << Msg::qlcNoSuchMode(u"%1"_s, u"Full"_s);
-    QTest::newRow("37 channels") << dimmersQxf(37) << QStringList{}
+    QTest::newRow("37 channels") << dimmersQxf(37) << QStringList {}
                                  << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
     // Imported, but "Save" refuses it: the model's name has nothing the profile can store.
     QTest::newRow("no storable name")
-        << dimmersQxf(2, u"\U0001F600"_s) << QStringList{} << Msg::nameEmpty();
+        << dimmersQxf(2, u"\U0001F600"_s) << QStringList {} << Msg::nameEmpty();
 }
 
 void TestLdf::importRefusalsWriteNothing()
@@ -534,7 +529,7 @@ void TestLdf::importRefusalsWriteNothing()
         QVERIFY(writeFile(in, qxf));
     QVERIFY(writeFile(out, spotBytes()));
 
-    const Run run = ldf(QStringList{u"import"_s, in, u"-o"_s, out} + mode);
+    const Run run = ldf(QStringList { u"import"_s, in, u"-o"_s, out } + mode);
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
@@ -545,7 +540,7 @@ void TestLdf::importRefusalsWriteNothing()
     else
         QCOMPARE(errors.last(), u"ldf: "_s + QString(lastError).replace(u"%1"_s, in));
     QCOMPARE(readFile(out), spotBytes());
-    QStringList files{u"out.LDF"_s};
+    QStringList files { u"out.LDF"_s };
     if (!qxf.isNull())
         files.prepend(u"in.qxf"_s);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
@@ -558,29 +553,29 @@ void TestLdf::dashIsStandardInputAndOutput_data()
     QTest::addColumn<QByteArray>("output");
 
     const QString spot = dataPath("spot.LDF");
-    const QByteArray json = ldf({u"show"_s, u"--json"_s, spot}).out.toUtf8();
-    QTest::newRow("check -") << QStringList{u"check"_s, u"-"_s} << spotBytes()
+    const QByteArray json = ldf({ u"show"_s, u"--json"_s, spot }).out.toUtf8();
+    QTest::newRow("check -") << QStringList { u"check"_s, u"-"_s } << spotBytes()
                              << QByteArray("-: OK\n");
     QTest::newRow("resave - to itself")
-        << QStringList{u"resave"_s, u"-"_s} << spotBytes() << spotBytes();
+        << QStringList { u"resave"_s, u"-"_s } << spotBytes() << spotBytes();
     QTest::newRow("resave FILE -o -")
-        << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s} << QByteArray() << spotBytes();
-    QTest::newRow("show - as show FILE") << QStringList{u"show"_s, u"-"_s} << spotBytes()
-                                         << ldf({u"show"_s, spot}).out.toUtf8();
+        << QStringList { u"resave"_s, spot, u"-o"_s, u"-"_s } << QByteArray() << spotBytes();
+    QTest::newRow("show - as show FILE") << QStringList { u"show"_s, u"-"_s } << spotBytes()
+                                         << ldf({ u"show"_s, spot }).out.toUtf8();
     Fixture spotFixture;
     openProfileFile(spotFixture, spot);
-    QTest::newRow("export - -o -") << QStringList{u"export"_s, u"-"_s, u"-o"_s, u"-"_s}
+    QTest::newRow("export - -o -") << QStringList { u"export"_s, u"-"_s, u"-o"_s, u"-"_s }
                                    << spotBytes() << exportQlcDefinition(spotFixture);
-    QTest::newRow("build - -o -") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << json
+    QTest::newRow("build - -o -") << QStringList { u"build"_s, u"-"_s, u"-o"_s, u"-"_s } << json
                                   << spotBytes();
     QTemporaryDir dir;
     const QString imported = dir.filePath(u"basic.LDF"_s);
-    ldf({u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s, u"-o"_s, imported});
+    ldf({ u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s, u"-o"_s, imported });
     if (readFile(imported).isEmpty())
         QFAIL("the import wrote no profile to compare with");
-    QTest::newRow("import -o -")
-        << QStringList{u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s, u"-o"_s, u"-"_s}
-        << QByteArray() << readFile(imported);
+    QTest::newRow("import -o -") << QStringList { u"import"_s, MiniSpot, u"--mode"_s, u"Basic"_s,
+        u"-o"_s, u"-"_s } << QByteArray()
+                                 << readFile(imported);
 }
 
 void TestLdf::dashIsStandardInputAndOutput()
@@ -594,17 +589,17 @@ void TestLdf::dashIsStandardInputAndOutput()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(out), output);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"stdout"_s}); // no file "-"
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"stdout"_s }); // no file "-"
 }
 
 void TestLdf::failedWritesAreErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     const QString spot = dataPath("spot.LDF");
-    QTest::newRow("check") << QStringList{u"check"_s, spot};
-    QTest::newRow("show") << QStringList{u"show"_s, spot};
-    QTest::newRow("show --json") << QStringList{u"show"_s, u"--json"_s, spot};
-    QTest::newRow("resave -o -") << QStringList{u"resave"_s, spot, u"-o"_s, u"-"_s};
+    QTest::newRow("check") << QStringList { u"check"_s, spot };
+    QTest::newRow("show") << QStringList { u"show"_s, spot };
+    QTest::newRow("show --json") << QStringList { u"show"_s, u"--json"_s, spot };
+    QTest::newRow("resave -o -") << QStringList { u"resave"_s, spot, u"-o"_s, u"-"_s };
 }
 
 // Standard output on a full disk: the command fails and says so.
@@ -626,8 +621,8 @@ void TestLdf::closedPipeIsAnError()
 {
     const QByteArray program = QX7_LDF_PATH;
     const QByteArray file = dataPath("spot.LDF").toLocal8Bit();
-    char *const argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("show"),
-        const_cast<char *>(file.constData()), nullptr};
+    char *const argv[] = { const_cast<char *>(program.constData()), const_cast<char *>("show"),
+        const_cast<char *>(file.constData()), nullptr };
     int out[2];
     int err[2];
     QCOMPARE(::pipe(out), 0);
@@ -667,18 +662,18 @@ void TestLdf::severalFiles()
     QVERIFY(writeFile(strobes, sixStrobes()));
 
     // --quiet: only the problems, still exit 1.
-    Run run = ldf({u"check"_s, u"--quiet"_s, spot, strobes, lf});
+    Run run = ldf({ u"check"_s, u"--quiet"_s, spot, strobes, lf });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).filter(u"OK"_s), QStringList());
     QVERIFY(run.out.startsWith(strobes + u": "_s));
-    run = ldf({u"check"_s, u"--quiet"_s, spot, lf});
+    run = ldf({ u"check"_s, u"--quiet"_s, spot, lf });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
 
     // Into a folder: each under its own name; the sources stay as they were.
     const QString into = dir.filePath(u"out"_s);
     QVERIFY(QDir().mkpath(into));
-    run = ldf({u"resave"_s, u"--into"_s, into, spot, lf});
+    run = ldf({ u"resave"_s, u"--into"_s, into, spot, lf });
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readFile(into + u"/spot.LDF"_s), spotBytes());
@@ -686,13 +681,13 @@ void TestLdf::severalFiles()
     QCOMPARE(readFile(lf), lfBytes);
 
     // Back to themselves; one refusal does not stop the others, but fails the whole.
-    run = ldf({u"resave"_s, strobes, lf});
+    run = ldf({ u"resave"_s, strobes, lf });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(readFile(lf), spotBytes());
     QCOMPARE(readFile(strobes), sixStrobes());
 
     // Several documents make an array, in order.
-    run = ldf({u"show"_s, u"--json"_s, spot, lf});
+    run = ldf({ u"show"_s, u"--json"_s, spot, lf });
     const QJsonArray documents = QJsonDocument::fromJson(run.out.toUtf8()).array();
     QCOMPARE(documents.size(), 2);
     QCOMPARE(documents[1].toObject()[u"file"_s].toString(), lf);
@@ -714,8 +709,8 @@ void TestLdf::showJsonBuildsTheSameProfile()
     QProcess show;
     QProcess build;
     show.setStandardOutputProcess(&build);
-    show.start(QStringLiteral(QX7_LDF_PATH), {u"show"_s, u"--json"_s, path});
-    build.start(QStringLiteral(QX7_LDF_PATH), {u"build"_s, u"-"_s, u"-o"_s, built});
+    show.start(QStringLiteral(QX7_LDF_PATH), { u"show"_s, u"--json"_s, path });
+    build.start(QStringLiteral(QX7_LDF_PATH), { u"build"_s, u"-"_s, u"-o"_s, built });
     QVERIFY(show.waitForFinished(60000));
     QVERIFY(build.waitForFinished(60000));
     QCOMPARE(show.exitCode(), 0);
@@ -730,12 +725,12 @@ void TestLdf::buildRefusesAsSaveDoes()
     QTemporaryDir dir;
     const QString out = dir.filePath(u"out.LDF"_s);
     QJsonObject doc = QJsonDocument::fromJson(
-        ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")}).out.toUtf8())
+        ldf({ u"show"_s, u"--json"_s, dataPath("spot.LDF") }).out.toUtf8())
                           .object();
     doc[u"name"_s] = QString();
-    const Run run = ldf({u"build"_s, u"-"_s, u"-o"_s, out}, {}, QJsonDocument(doc).toJson());
+    const Run run = ldf({ u"build"_s, u"-"_s, u"-o"_s, out }, {}, QJsonDocument(doc).toJson());
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, u"ldf: "_s + Refusal{Reason::NameEmpty}.message() + u'\n');
+    QCOMPARE(run.err, u"ldf: "_s + Refusal { Reason::NameEmpty }.message() + u'\n');
     QVERIFY(!QFileInfo::exists(out));
 }
 
@@ -745,7 +740,7 @@ namespace {
 QByteArray spotJson(const std::function<void(QJsonObject &)> &edit = {})
 {
     QJsonObject document = QJsonDocument::fromJson(
-        ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")}).out.toUtf8())
+        ldf({ u"show"_s, u"--json"_s, dataPath("spot.LDF") }).out.toUtf8())
                                .object();
     if (edit)
         edit(document);
@@ -767,7 +762,7 @@ QByteArray fastToSlowBytes()
 {
     Fixture f = spotFixture();
     f.openStrobeRange(3);
-    f.acceptStrobeRange(3, {u"131"_s, u"0"_s, u"3"_s});
+    f.acceptStrobeRange(3, { u"131"_s, u"0"_s, u"3"_s });
     return ProfileWriter::buildProfile(f);
 }
 
@@ -791,14 +786,14 @@ void TestLdf::everyPathKeepsThePromise_data()
 
     const QByteArray old("old");
     const QString out = u"%d/out.LDF"_s;
-    const QStringList buildArgs{u"build"_s, u"-"_s, u"-o"_s, out};
+    const QStringList buildArgs { u"build"_s, u"-"_s, u"-o"_s, out };
     const QByteArray spot = spotBytes();
     const QByteArray typical = readFile(dataPath("typical.LDF"));
 
     QTest::newRow("build: a label the editor would not take")
         << buildArgs
         << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"label"_s, u"D\nX"_s); })
-        << QStringList{} << QByteArrayList{} << 0 << 1 << u"channels[0].label: \"D\\x0aX\""_s
+        << QStringList {} << QByteArrayList {} << 0 << 1 << u"channels[0].label: \"D\\x0aX\""_s
         << u"out.LDF"_s << old << old;
     const int colourRows = fileTableShape(FileTable::Colour).rows;
     QTest::newRow("build: more colour rows than a profile holds")
@@ -806,76 +801,77 @@ void TestLdf::everyPathKeepsThePromise_data()
                QJsonObject colour = d[u"colour"_s].toObject();
                QJsonArray rows;
                for (int r = 0; r <= colourRows; ++r)
-                   rows << QJsonArray{1, 2, 3};
+                   rows << QJsonArray { 1, 2, 3 };
                colour[u"rows"_s] = rows;
                d[u"colour"_s] = colour;
-           }) << QStringList{} << QByteArrayList{} << 0 << 1
+           })
+        << QStringList {} << QByteArrayList {} << 0 << 1
         << Msg::profileTableTooLarge("colour", colourRows, "rows") << u"out.LDF"_s << old << old;
     QTest::newRow("build: a number beyond any int")
-        << buildArgs
-        << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"value"_s, 1e10); })
-        << QStringList{} << QByteArrayList{} << 0 << 1 << u"channel 1 value is not a whole"_s
+        << buildArgs << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"value"_s, 1e10); })
+        << QStringList {} << QByteArrayList {} << 0 << 1 << u"channel 1 value is not a whole"_s
         << u"out.LDF"_s << QByteArray() << QByteArray();
     QTest::newRow("build: a document larger than the limit")
-        << buildArgs << QByteArray(16 * (1 << 20) + 1, ' ') + spotJson() << QStringList{}
-        << QByteArrayList{} << 0 << 1 << u"it is larger than 16777216 bytes"_s << u"out.LDF"_s
+        << buildArgs << QByteArray(16 * (1 << 20) + 1, ' ') + spotJson() << QStringList {}
+        << QByteArrayList {} << 0 << 1 << u"it is larger than 16777216 bytes"_s << u"out.LDF"_s
         << old << old;
     QTest::newRow("import --into: a link planted in the folder is taken, not followed")
-        << QStringList{u"import"_s, u"--mode"_s, u"Basic"_s, u"--into"_s, u"%d/out"_s, MiniSpot}
-        << QByteArray() << QStringList{u"out/"_s, u"out/minispot__Basic.LDF"_s}
-        << QByteArrayList{{}, "->../victim.txt"} << 0 << 0
+        << QStringList { u"import"_s, u"--mode"_s, u"Basic"_s, u"--into"_s, u"%d/out"_s, MiniSpot }
+        << QByteArray() << QStringList { u"out/"_s, u"out/minispot__Basic.LDF"_s }
+        << QByteArrayList { {}, "->../victim.txt" } << 0 << 0
         << u"mode \"Basic\": %d/out/minispot__Basic-2.LDF\n"_s << u"victim.txt"_s
         << QByteArray("victim") << QByteArray("victim");
     QTest::newRow("resave --into: two sources of one name")
-        << QStringList{u"resave"_s, u"%d/a/x.LDF"_s, u"%d/b/x.LDF"_s, u"--into"_s, u"%d/d"_s}
-        << QByteArray() << QStringList{u"a/"_s, u"b/"_s, u"d/"_s, u"a/x.LDF"_s, u"b/x.LDF"_s}
-        << QByteArrayList{{}, {}, {}, spot, typical} << 0 << 0
+        << QStringList { u"resave"_s, u"%d/a/x.LDF"_s, u"%d/b/x.LDF"_s, u"--into"_s, u"%d/d"_s }
+        << QByteArray() << QStringList { u"a/"_s, u"b/"_s, u"d/"_s, u"a/x.LDF"_s, u"b/x.LDF"_s }
+        << QByteArrayList { {}, {}, {}, spot, typical } << 0 << 0
         << Msg::savedUnderFreeName(u"%d/d/x.LDF"_s, u"%d/d/x-2.LDF"_s) << u"d/x-2.LDF"_s
         << QByteArray() << typical;
     QTest::newRow("export: the output is the input by another name")
-        << QStringList{u"export"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/alias.qxf"_s}
-        << QByteArray() << QStringList{u"alias.qxf"_s} << QByteArrayList{"->spot.LDF"} << 0 << 1
+        << QStringList { u"export"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/alias.qxf"_s } << QByteArray()
+        << QStringList { u"alias.qxf"_s } << QByteArrayList { "->spot.LDF" } << 0 << 1
         << Msg::outputIsInput(u"%d/alias.qxf"_s) << u"spot.LDF"_s << spot << spot;
     QTest::newRow("check: half a character at a field's end")
-        << QStringList{u"check"_s, u"%d/half.LDF"_s} << QByteArray() << QStringList{}
-        << QByteArrayList{} << 0 << 1 << Msg::fieldsCut({Msg::cutName()}) << u"half.LDF"_s
+        << QStringList { u"check"_s, u"%d/half.LDF"_s } << QByteArray() << QStringList {}
+        << QByteArrayList {} << 0 << 1 << Msg::fieldsCut({ Msg::cutName() }) << u"half.LDF"_s
         << QByteArray(spot).replace("DEVICE  SPOT", "DEVICE  SP\x81")
         << QByteArray(spot).replace("DEVICE  SPOT", "DEVICE  SP\x81");
     QTest::newRow("check: a file cut after its tables")
-        << QStringList{u"check"_s, u"%d/cut.LDF"_s} << QByteArray() << QStringList{}
-        << QByteArrayList{} << 0 << 1 << Msg::profileEndsEarly() << u"cut.LDF"_s
+        << QStringList { u"check"_s, u"%d/cut.LDF"_s } << QByteArray() << QStringList {}
+        << QByteArrayList {} << 0 << 1 << Msg::profileEndsEarly() << u"cut.LDF"_s
         << spot.first(spot.indexOf("FEND")) << spot.first(spot.indexOf("FEND"));
     QTest::newRow("import -: a definition from standard input")
-        << QStringList{u"import"_s, u"--list"_s, u"-"_s} << readFile(MiniSpot) << QStringList{}
-        << QByteArrayList{} << 0 << 0 << u"Extended\t9\nBasic\t4\n"_s << QString()
-        << QByteArray() << QByteArray();
+        << QStringList { u"import"_s, u"--list"_s, u"-"_s } << readFile(MiniSpot) << QStringList {}
+        << QByteArrayList {} << 0 << 0 << u"Extended\t9\nBasic\t4\n"_s << QString() << QByteArray()
+        << QByteArray();
     QTest::newRow("resave: a file-size limit is a failed save")
-        << QStringList{u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, out} << QByteArray()
-        << QStringList{u"spot.LDF"_s} << QByteArrayList{spot} << 1024 << 1
+        << QStringList { u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, out } << QByteArray()
+        << QStringList { u"spot.LDF"_s } << QByteArrayList { spot } << 1024 << 1
         << u"%d/out.LDF could not be saved: File too large"_s << u"out.LDF"_s << old << old;
     const QString longest = QString(251, u'x') + u".LDF"_s;
     QTest::newRow("resave: the longest name a file system takes")
-        << QStringList{u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/"_s + longest}
-        << QByteArray() << QStringList{u"spot.LDF"_s} << QByteArrayList{spot} << 0 << 0
+        << QStringList { u"resave"_s, u"%d/spot.LDF"_s, u"-o"_s, u"%d/"_s + longest }
+        << QByteArray() << QStringList { u"spot.LDF"_s } << QByteArrayList { spot } << 0 << 0
         << QString() << longest << QByteArray() << spot;
-    const QByteArray forging = QByteArray(dimmersQxf(2)).replace(
-        "Mode Name=\"Std\"", "Mode Name=\"A&#10;B&#x202E;C\"");
+    const QByteArray forging
+        = QByteArray(dimmersQxf(2)).replace("Mode Name=\"Std\"", "Mode Name=\"A&#10;B&#x202E;C\"");
     QTest::newRow("import --list: a mode name cannot forge a line")
-        << QStringList{u"import"_s, u"--list"_s, u"%d/m.qxf"_s} << QByteArray()
-        << QStringList{u"m.qxf"_s} << QByteArrayList{forging} << 0 << 0
+        << QStringList { u"import"_s, u"--list"_s, u"%d/m.qxf"_s } << QByteArray()
+        << QStringList { u"m.qxf"_s } << QByteArrayList { forging } << 0 << 0
         << u"A\\x0aB\\u202eC\t2\n"_s << QString() << QByteArray() << QByteArray();
     QTest::newRow("import --into: accents leave the output's name")
-        << QStringList{u"import"_s, u"--into"_s, u"%d"_s, u"%d/été.qxf"_s} << QByteArray()
-        << QStringList{u"été.qxf"_s} << QByteArrayList{dimmersQxf(2)} << 0 << 0
+        << QStringList { u"import"_s, u"--into"_s, u"%d"_s, u"%d/été.qxf"_s } << QByteArray()
+        << QStringList { u"été.qxf"_s } << QByteArrayList { dimmersQxf(2) } << 0 << 0
         << u"%d/ete__Std.LDF"_s << QString() << QByteArray() << QByteArray();
     QTest::newRow("import --into: no name a system keeps for a device")
-        << QStringList{u"import"_s, u"--into"_s, u"%d"_s, u"%d/con.qxf"_s} << QByteArray()
-        << QStringList{u"con.qxf"_s}
-        << QByteArrayList{QByteArray(dimmersQxf(2)).replace("Mode Name=\"Std\"", "Mode Name=\"\"")}
+        << QStringList { u"import"_s, u"--into"_s, u"%d"_s, u"%d/con.qxf"_s } << QByteArray()
+        << QStringList { u"con.qxf"_s }
+        << QByteArrayList { QByteArray(dimmersQxf(2))
+                                .replace("Mode Name=\"Std\"", "Mode Name=\"\"") }
         << 0 << 0 << u"%d/con_.LDF"_s << QString() << QByteArray() << QByteArray();
     QTest::newRow("export: the strobe range keeps its direction")
-        << QStringList{u"export"_s, u"%d/fast.LDF"_s, u"-o"_s, u"-"_s} << QByteArray()
-        << QStringList{u"fast.LDF"_s} << QByteArrayList{fastToSlowBytes()} << 0 << 0
+        << QStringList { u"export"_s, u"%d/fast.LDF"_s, u"-o"_s, u"-"_s } << QByteArray()
+        << QStringList { u"fast.LDF"_s } << QByteArrayList { fastToSlowBytes() } << 0 << 0
         << u"<Capability Min=\"3\" Max=\"131\" Preset=\"StrobeFastToSlow\">"_s << QString()
         << QByteArray() << QByteArray();
 }
@@ -912,7 +908,7 @@ void TestLdf::everyPathKeepsThePromise()
     QProcess process;
     if (fileLimit > 0) {
         process.setChildProcessModifier([fileLimit] {
-            const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+            const rlimit limit { rlim_t(fileLimit), rlim_t(fileLimit) };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
@@ -941,12 +937,12 @@ void TestLdf::standardInputIsReadToTheEnd_data()
     QTest::addColumn<QByteArray>("input");
 
     const QByteArray spot = spotBytes();
-    QTest::newRow("check") << QStringList{u"check"_s, u"-"_s} << spot;
-    QTest::newRow("show") << QStringList{u"show"_s, u"-"_s} << spot;
-    QTest::newRow("resave") << QStringList{u"resave"_s, u"-"_s} << spot;
-    QTest::newRow("build") << QStringList{u"build"_s, u"-"_s, u"-o"_s, u"-"_s} << spotJson();
-    QTest::newRow("export") << QStringList{u"export"_s, u"-"_s, u"-o"_s, u"-"_s} << spot;
-    QTest::newRow("import") << QStringList{u"import"_s, u"-"_s, u"-o"_s, u"-"_s}
+    QTest::newRow("check") << QStringList { u"check"_s, u"-"_s } << spot;
+    QTest::newRow("show") << QStringList { u"show"_s, u"-"_s } << spot;
+    QTest::newRow("resave") << QStringList { u"resave"_s, u"-"_s } << spot;
+    QTest::newRow("build") << QStringList { u"build"_s, u"-"_s, u"-o"_s, u"-"_s } << spotJson();
+    QTest::newRow("export") << QStringList { u"export"_s, u"-"_s, u"-o"_s, u"-"_s } << spot;
+    QTest::newRow("import") << QStringList { u"import"_s, u"-"_s, u"-o"_s, u"-"_s }
                             << readFile(MiniSpot);
 }
 
@@ -982,26 +978,26 @@ void TestLdf::importOflIntoDirectory()
     const QString into = dir.filePath(u"out"_s);
     QVERIFY(QDir().mkpath(into));
     const QString profileJson = dir.filePath(u"spot.json"_s);
-    const Run shown = ldf({u"show"_s, u"--json"_s, dataPath("spot.LDF")});
+    const Run shown = ldf({ u"show"_s, u"--json"_s, dataPath("spot.LDF") });
     QVERIFY(writeFile(profileJson, shown.out.toUtf8()));
     const QString par = dataPath("ofl/fixtures/rockville/rockpar50.json");
     const QString hazer = dataPath("ofl/fixtures/smoke-factory/tour-hazer-ii.json");
     const QString tube = dataPath("ofl/fixtures/eurolite/led-dmx-pixel-tube-16-rgb-ip20.json");
     const Run run
-        = ldf({u"import"_s, u"--all-modes"_s, u"--into"_s, into, par, hazer, tube, profileJson});
+        = ldf({ u"import"_s, u"--all-modes"_s, u"--into"_s, into, par, hazer, tube, profileJson });
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 1);
     const QString line = u"%1: mode \"%2\": %3\n"_s;
     const QString saved = line.arg(par, u"6 Channel"_s, into + u"/rockpar50__6-Channel.LDF"_s)
-                          + line.arg(par, u"3 Channel"_s, into + u"/rockpar50__3-Channel.LDF"_s)
-                          + line.arg(hazer, u"2ch"_s, into + u"/tour-hazer-ii__2ch.LDF"_s);
+        + line.arg(par, u"3 Channel"_s, into + u"/rockpar50__3-Channel.LDF"_s)
+        + line.arg(hazer, u"2ch"_s, into + u"/tour-hazer-ii__2ch.LDF"_s);
     QVERIFY2(run.out.startsWith(saved + tube + u": refused"_s), qPrintable(run.out));
-    QVERIFY2(run.err.contains(profileJson) && run.err.contains(u"ldf build"_s),
-             qPrintable(run.err));
+    QVERIFY2(
+        run.err.contains(profileJson) && run.err.contains(u"ldf build"_s), qPrintable(run.err));
     const QStringList written = QDir(into).entryList(QDir::Files, QDir::Name);
     QCOMPARE(written.size(), 3);
     for (const QString &file : written)
-        QCOMPARE(ldf({u"check"_s, QDir(into).filePath(file)}).exitCode, 0);
+        QCOMPARE(ldf({ u"check"_s, QDir(into).filePath(file) }).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 const QString Library = dataPath("library");
 
 // `ldf find` over the small library of the tests only.

@@ -29,8 +29,9 @@ Fixture prepared(const QList<int> &attributes)
         if (attributes[row] == Attr::ShutterStrobe && strobes < StrobeRecords) {
             ++strobes;
             f.openStrobeRange(row);
-            f.acceptStrobeRange(row, { QString::number(10 * strobes), QString::number(strobes),
-                QString::number(200 + strobes) });
+            f.acceptStrobeRange(row,
+                { QString::number(10 * strobes), QString::number(strobes),
+                    QString::number(200 + strobes) });
         }
     }
     enterDerivedPages(f);
@@ -311,16 +312,16 @@ void TestChannelOperations::textThatIsNoChannels_data()
     QTest::newRow("unknown attribute")
         << u"Pann\tPan\t128"_s << Msg::pastedNoAttribute(1, u"Pann"_s);
     QTest::newRow("two fields") << u"Pan\tPan"_s << Msg::pastedFieldCount(1, 2);
-    QTest::newRow("range on a plain channel") << u"Pan\tPan\t1\t2\t3\t4"_s
-                                              << Msg::pastedFieldCount(1, 6);
-    QTest::newRow("label too long") << u"Pan\tPanPanP\t1"_s
-                                    << Msg::pastedLabelTooLong(1, u"PanPanP"_s);
+    QTest::newRow("range on a plain channel")
+        << u"Pan\tPan\t1\t2\t3\t4"_s << Msg::pastedFieldCount(1, 6);
+    QTest::newRow("label too long")
+        << u"Pan\tPanPanP\t1"_s << Msg::pastedLabelTooLong(1, u"PanPanP"_s);
     QTest::newRow("one bad line of two, after a blank one")
         << u"Pan\tPan\t1\r\n\r\nTitl\tTilt\t1\r\n"_s << Msg::pastedNoAttribute(3, u"Titl"_s);
-    QTest::newRow("a default that is no level") << u"Pan\tPan\t3.7"_s
-                                                << Msg::notALevel(1, 3, u"3.7"_s);
-    QTest::newRow("a range maximum above 255") << u"Shutter/Strobe\tS\t1\t10\t1\t300"_s
-                                               << Msg::notALevel(1, 6, u"300"_s);
+    QTest::newRow("a default that is no level")
+        << u"Pan\tPan\t3.7"_s << Msg::notALevel(1, 3, u"3.7"_s);
+    QTest::newRow("a range maximum above 255")
+        << u"Shutter/Strobe\tS\t1\t10\t1\t300"_s << Msg::notALevel(1, 6, u"300"_s);
 }
 
 void TestChannelOperations::textThatIsNoChannels()

@@ -20,8 +20,8 @@ constexpr int C = 0, M = 1, Y = 2;
 
 QStringList groupRow(const Fixture &f, int group, int row)
 {
-    return {f.cmy.cell(col(group, C), row - 1), f.cmy.cell(col(group, M), row - 1),
-            f.cmy.cell(col(group, Y), row - 1)};
+    return { f.cmy.cell(col(group, C), row - 1), f.cmy.cell(col(group, M), row - 1),
+        f.cmy.cell(col(group, Y), row - 1) };
 }
 
 } // namespace
@@ -45,29 +45,30 @@ private slots:
 void TestCmyWheelEntry::completeGroupGetsDefaults()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
+    QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Magenta, Attr::Yellow }));
     f.cmy.setCellRaw(col(2, C), 0, u"9"_s);
 
     const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
     QCOMPARE(headers(f.cmy),
-             idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(1, M), 2}, {col(1, Y), 3}}));
+        idleHeadersExcept(f.cmy, { { col(1, C), 1 }, { col(1, M), 2 }, { col(1, Y), 3 } }));
     QCOMPARE(f.cmy.caption(col(1, M)), u"M---1"_s);
     QCOMPARE(f.colourWheel.caption(3), u"C_W4"_s);
-    QCOMPARE(groupRow(f, 1, 1), (QStringList{u"255"_s, u"0"_s, u"0"_s}));
-    QCOMPARE(groupRow(f, 1, 12), (QStringList{u"0"_s, u"255"_s, u"100"_s}));
-    QCOMPARE(groupRow(f, 1, 24), (QStringList{u"255"_s, u"0"_s, u"255"_s}));
+    QCOMPARE(groupRow(f, 1, 1), (QStringList { u"255"_s, u"0"_s, u"0"_s }));
+    QCOMPARE(groupRow(f, 1, 12), (QStringList { u"0"_s, u"255"_s, u"100"_s }));
+    QCOMPARE(groupRow(f, 1, 24), (QStringList { u"255"_s, u"0"_s, u"255"_s }));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, {}));
     QVERIFY(!anyColumnInUse(f.colourWheel));
-    QCOMPARE(f.cmyWheelChannels, (Binding<4, 4>{{{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {}}}));
+    QCOMPARE(f.cmyWheelChannels,
+        (Binding<4, 4> { { { 1, 0, 0, 0 }, { 2, 0, 0, 0 }, { 3, 0, 0, 0 }, {} } }));
     QVERIFY(f.enteredCmyWheelChannels == f.cmyWheelChannels);
 }
 
 void TestCmyWheelEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow}));
+    QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Magenta, Attr::Yellow }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, M), 4, u"77"_s));
     leavePage(f, Page::CmyWheel);
@@ -92,9 +93,9 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
 void TestCmyWheelEntry::incompleteGroupsReadZero()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Cyan}));
+    QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Cyan }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, {{col(1, C), 1}, {col(2, C), 2}}));
+    QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, { { col(1, C), 1 }, { col(2, C), 2 } }));
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, u"0"_s));
 }
@@ -103,9 +104,9 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color, Pan}));
+    QVERIFY(chooseAll(f, { Cyan, Magenta, Yellow, Color, Pan }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.colourWheel), (QStringList{u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(headers(f.colourWheel), (QStringList { u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {})); // no default steps
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
@@ -117,11 +118,11 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     QVERIFY(f.applyCount(6));
     QCOMPARE(f.chooseAttribute(5, Color).message(), QString());
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.colourWheel), (QStringList{u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(headers(f.colourWheel), (QStringList { u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
     QCOMPARE(columnTexts(f.colourWheel, 1), sameTexts(f.colourWheel, {}));
     QCOMPARE(f.cmy.cell(col(1, C), 0), u"12"_s);
-    QCOMPARE(f.enteredCmyWheelChannels[3], (std::array<int, 4>{5, 6, 0, 0}));
+    QCOMPARE(f.enteredCmyWheelChannels[3], (std::array<int, 4> { 5, 6, 0, 0 }));
 }
 
 void TestCmyWheelEntry::limitMessages_data()
@@ -160,7 +161,7 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Cyan, Magenta, Yellow, Color}));
+    QVERIFY(chooseAll(f, { Cyan, Magenta, Yellow, Color }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
@@ -168,21 +169,21 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     const Fixture left = f;
 
     // Channel 1 gives up its Cyan to five later ones: group 1 changes, and the entry is refused.
-    forceAttributes(f, QList<int>{Pan, Magenta, Yellow, Pan} + repeated(Cyan, 5));
+    forceAttributes(f, QList<int> { Pan, Magenta, Yellow, Pan } + repeated(Cyan, 5));
     f.pagePending[Page::CmyWheel] = true;
     const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), u"Cyan 属性超出最大数量"_s);
     QVERIFY(f.cmy == left.cmy);
     QVERIFY(f.colourWheel == left.colourWheel);
-    QCOMPARE(f.cmyWheelChannels[C], (std::array<int, 4>{5, 6, 7, 8}));
+    QCOMPARE(f.cmyWheelChannels[C], (std::array<int, 4> { 5, 6, 7, 8 }));
     QVERIFY(!f.pagePending[Page::CmyWheel]);
-    for (int kind : {C, M, Y})
+    for (int kind : { C, M, Y })
         QCOMPARE(f.enteredCmyWheelChannels[kind][0], 0);
     QCOMPARE(f.enteredCmyWheelChannels[3][0], 4); // the wheel is no part of a group
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
-    forceAttributes(f, {Cyan, Magenta, Yellow, Color});
+    forceAttributes(f, { Cyan, Magenta, Yellow, Color });
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, C), 0), u"255"_s);
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
@@ -192,9 +193,9 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Cyan, Gobo, Color, Yellow}));
+    QVERIFY(chooseAll(f, { Cyan, Gobo, Color, Yellow }));
     QVERIFY(f.applyCount(3)); // removes a Yellow
-    QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::CmyWheel }));
     f.pagePending[Page::GoboShow] = true;
 
     const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::Loader);
@@ -202,14 +203,14 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pendingMarks[0], Page::Main);
     QCOMPARE(f.pendingMarks[1], Page::GoboShow);
     QCOMPARE(f.pendingMarks[2], Page::Main);
-    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::GoboShow }));
     QCOMPARE(f.cmy.headerText(col(1, C)), u"CH1"_s);
 }
 
 void TestCmyWheelEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Cyan, Attr::Color}));
+    QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Color }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.colourWheel.setCell(0, 3, u"40"_s));
     leavePage(f, Page::CmyWheel);
@@ -220,7 +221,7 @@ void TestCmyWheelEntry::noChannelsKeepsPageMark()
     QVERIFY(f.pagePending[Page::CmyWheel]);
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, {}));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {}));
-    QVERIFY(f.cmyWheelChannels == (Binding<4, 4>{}));
+    QVERIFY(f.cmyWheelChannels == (Binding<4, 4> {}));
 }
 
 QTEST_GUILESS_MAIN(TestCmyWheelEntry)

@@ -52,16 +52,17 @@ private slots:
 void TestColourMixEntry::groupsByRankInChannelOrder()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green,
-                          Attr::Blue}));
+    QVERIFY(
+        chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue }));
 
     const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
 
     QCOMPARE(headers(f.colourMix),
-             idleHeadersExcept(f.colourMix, {{col(1, R), 1}, {col(1, G), 2}, {col(1, B), 3},
-                                          {col(2, R), 4}, {col(2, G), 5}, {col(2, B), 6}}));
+        idleHeadersExcept(f.colourMix,
+            { { col(1, R), 1 }, { col(1, G), 2 }, { col(1, B), 3 }, { col(2, R), 4 },
+                { col(2, G), 5 }, { col(2, B), 6 } }));
     QCOMPARE(f.colourMix.caption(col(1, R)), QStringLiteral("R---1"));
     QCOMPARE(f.colourMix.caption(col(1, B)), QStringLiteral("B---1"));
     QCOMPARE(f.colourMix.caption(col(2, G)), QStringLiteral("G---2"));
@@ -69,17 +70,15 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QVERIFY(f.colourMix.columnInUse(col(2, B)));
     QVERIFY(!f.colourMix.columnInUse(col(1, W)));
 
-    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4>{1, 4, 0, 0}));
-    QCOMPARE(f.colourMixChannels[B], (std::array<int, 4>{3, 6, 0, 0}));
-    QCOMPARE(f.colourMixChannels[W], (std::array<int, 4>{}));
+    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4> { 1, 4, 0, 0 }));
+    QCOMPARE(f.colourMixChannels[B], (std::array<int, 4> { 3, 6, 0, 0 }));
+    QCOMPARE(f.colourMixChannels[W], (std::array<int, 4> {}));
     QVERIFY(f.enteredColourMixChannels == f.colourMixChannels);
 
     // Both groups are three-colour groups.
-    for (int group : {1, 2}) {
-        QCOMPARE(groupRow(f, group, 2),
-                 (QStringList{u"255"_s, u"50"_s, u"0"_s, {}, {}, {}}));
-        QCOMPARE(groupRow(f, group, 23),
-                 (QStringList{u"255"_s, u"0"_s, u"255"_s, {}, {}, {}}));
+    for (int group : { 1, 2 }) {
+        QCOMPARE(groupRow(f, group, 2), (QStringList { u"255"_s, u"50"_s, u"0"_s, {}, {}, {} }));
+        QCOMPARE(groupRow(f, group, 23), (QStringList { u"255"_s, u"0"_s, u"255"_s, {}, {}, {} }));
     }
     QCOMPARE(columnTexts(f.colourMix, col(3, R)), sameTexts(f.colourMix, {}));
 }
@@ -91,67 +90,60 @@ void TestColourMixEntry::defaultsFollowMakeUp_data()
     QTest::addColumn<QStringList>("levels"); // group 1, columns R G B W A U
 
     using namespace Attr;
-    const QList<int> rgbwau{UV, Amber, Pan, Red, RedFine, White, Blue, Green};
-    const QList<int> rgbwa{Red, Green, Blue, White, Amber};
-    const QList<int> rgbwu{Red, Green, Blue, White, UV};
-    const QList<int> rgbau{UV, Red, Green, Blue, Amber};
-    const QList<int> rgbw{White, Red, Green, Blue};
-    const QList<int> rgba{Red, Green, Blue, Amber};
-    const QList<int> rgbu{Red, Green, Blue, UV};
-    const QList<int> rgb{Blue, Green, Red};
+    const QList<int> rgbwau { UV, Amber, Pan, Red, RedFine, White, Blue, Green };
+    const QList<int> rgbwa { Red, Green, Blue, White, Amber };
+    const QList<int> rgbwu { Red, Green, Blue, White, UV };
+    const QList<int> rgbau { UV, Red, Green, Blue, Amber };
+    const QList<int> rgbw { White, Red, Green, Blue };
+    const QList<int> rgba { Red, Green, Blue, Amber };
+    const QList<int> rgbu { Red, Green, Blue, UV };
+    const QList<int> rgb { Blue, Green, Red };
     const QString x; // the group has no such column
 
     // Row 17 tells the four families apart; the later rows show where each extra colour went.
-    QTest::newRow("RGBWAU row 17") << rgbwau << 17
-                                   << QStringList{u"150"_s, u"0"_s, u"255"_s, u"0"_s,
-                                                  u"0"_s, u"0"_s};
+    QTest::newRow("RGBWAU row 17")
+        << rgbwau << 17 << QStringList { u"150"_s, u"0"_s, u"255"_s, u"0"_s, u"0"_s, u"0"_s };
     QTest::newRow("RGBWAU row 23: UV alone")
-        << rgbwau << 23
-        << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"255"_s};
+        << rgbwau << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"255"_s };
     QTest::newRow("RGBWAU row 24")
-        << rgbwau << 24
-        << QStringList{u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"0"_s, u"0"_s};
-    QTest::newRow("RGBWA row 17")
-        << rgbwa << 17 << QStringList{u"100"_s, u"0"_s, u"255"_s, u"0"_s, u"0"_s, x};
+        << rgbwau << 24 << QStringList { u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"0"_s, u"0"_s };
+    QTest::newRow("RGBWA row 17") << rgbwa << 17
+                                  << QStringList { u"100"_s, u"0"_s, u"255"_s, u"0"_s, u"0"_s, x };
     QTest::newRow("RGBWA row 22: white")
-        << rgbwa << 22 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, u"0"_s, x};
+        << rgbwa << 22 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"255"_s, u"0"_s, x };
     QTest::newRow("RGBWA row 23: amber")
-        << rgbwa << 23 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"255"_s, x};
+        << rgbwa << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"255"_s, x };
     QTest::newRow("RGBWU row 22: white")
-        << rgbwu << 22 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, x, u"0"_s};
+        << rgbwu << 22 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"255"_s, x, u"0"_s };
     QTest::newRow("RGBWU row 23: UV takes the amber steps")
-        << rgbwu << 23 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, x, u"255"_s};
+        << rgbwu << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"0"_s, x, u"255"_s };
     QTest::newRow("RGBAU row 22: UV takes the white steps")
-        << rgbau << 22 << QStringList{u"0"_s, u"0"_s, u"0"_s, x, u"0"_s, u"255"_s};
+        << rgbau << 22 << QStringList { u"0"_s, u"0"_s, u"0"_s, x, u"0"_s, u"255"_s };
     QTest::newRow("RGBAU row 23: amber")
-        << rgbau << 23 << QStringList{u"0"_s, u"0"_s, u"0"_s, x, u"255"_s, u"0"_s};
-    QTest::newRow("RGBAU row 24")
-        << rgbau << 24 << QStringList{u"255"_s, u"255"_s, u"255"_s, x, u"0"_s, u"255"_s};
-    QTest::newRow("RGBW row 17")
-        << rgbw << 17 << QStringList{u"0"_s, u"0"_s, u"255"_s, u"0"_s, x, x};
+        << rgbau << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, x, u"255"_s, u"0"_s };
+    QTest::newRow("RGBAU row 24") << rgbau << 24
+                                  << QStringList { u"255"_s, u"255"_s, u"255"_s, x, u"0"_s,
+                                         u"255"_s };
+    QTest::newRow("RGBW row 17") << rgbw << 17
+                                 << QStringList { u"0"_s, u"0"_s, u"255"_s, u"0"_s, x, x };
     QTest::newRow("RGBW row 23: white")
-        << rgbw << 23 << QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, x, x};
+        << rgbw << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, u"255"_s, x, x };
     QTest::newRow("RGBA row 23: amber")
-        << rgba << 23 << QStringList{u"0"_s, u"0"_s, u"0"_s, x, u"255"_s, x};
+        << rgba << 23 << QStringList { u"0"_s, u"0"_s, u"0"_s, x, u"255"_s, x };
     QTest::newRow("RGBU row 24") << rgbu << 24
-                                 << QStringList{u"255"_s, u"255"_s, u"255"_s, x, x, u"255"_s};
-    QTest::newRow("RGB row 17") << rgb << 17
-                                << QStringList{u"0"_s, u"150"_s, u"255"_s, x, x, x};
-    QTest::newRow("RGB row 23") << rgb << 23
-                                << QStringList{u"255"_s, u"0"_s, u"255"_s, x, x, x};
+                                 << QStringList { u"255"_s, u"255"_s, u"255"_s, x, x, u"255"_s };
+    QTest::newRow("RGB row 17") << rgb << 17 << QStringList { u"0"_s, u"150"_s, u"255"_s, x, x, x };
+    QTest::newRow("RGB row 23") << rgb << 23 << QStringList { u"255"_s, u"0"_s, u"255"_s, x, x, x };
 
     // Without red, green and blue a group has no steps: every column reads "0".
-    QTest::newRow("RGW lacks blue")
-        << QList<int>{Red, Green, White} << 24
-        << QStringList{u"0"_s, u"0"_s, x, u"0"_s, x, x};
-    QTest::newRow("GBAU lacks red")
-        << QList<int>{Green, Blue, Amber, UV} << 22 << QStringList{x, u"0"_s, u"0"_s, x,
-                                                                   u"0"_s, u"0"_s};
-    QTest::newRow("RBWAU lacks green")
-        << QList<int>{Red, Blue, White, Amber, UV} << 1
-        << QStringList{u"0"_s, x, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-    QTest::newRow("white alone") << QList<int>{Pan, White} << 21
-                                 << QStringList{x, x, x, u"0"_s, x, x};
+    QTest::newRow("RGW lacks blue") << QList<int> { Red, Green, White } << 24
+                                    << QStringList { u"0"_s, u"0"_s, x, u"0"_s, x, x };
+    QTest::newRow("GBAU lacks red") << QList<int> { Green, Blue, Amber, UV } << 22
+                                    << QStringList { x, u"0"_s, u"0"_s, x, u"0"_s, u"0"_s };
+    QTest::newRow("RBWAU lacks green") << QList<int> { Red, Blue, White, Amber, UV } << 1
+                                       << QStringList { u"0"_s, x, u"0"_s, u"0"_s, u"0"_s, u"0"_s };
+    QTest::newRow("white alone") << QList<int> { Pan, White } << 21
+                                 << QStringList { x, x, x, u"0"_s, x, x };
 }
 
 void TestColourMixEntry::defaultsFollowMakeUp()
@@ -171,7 +163,7 @@ void TestColourMixEntry::defaultsFollowMakeUp()
 void TestColourMixEntry::unchangedGroupKeepsEdits()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
+    QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(1, B), 23, u"7"_s));
@@ -191,7 +183,7 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue, Pan}));
+    QVERIFY(chooseAll(f, { Red, Green, Blue, Red, Green, Blue, Pan }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 0, u"34"_s));
@@ -211,7 +203,7 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
+    QVERIFY(chooseAll(f, { Red, Green, Blue, Red, Green, Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, G), 22, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 22, u"34"_s));
@@ -222,7 +214,7 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
     QCOMPARE(f.colourMix.headerText(col(1, W)), u"CH7"_s);
-    QCOMPARE(groupRow(f, 1, 23), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {}}));
+    QCOMPARE(groupRow(f, 1, 23), (QStringList { u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {} }));
     QCOMPARE(f.colourMix.cell(col(1, R), 16), u"0"_s); // four-colour steps, not three
     QCOMPARE(f.colourMix.cell(col(2, G), 22), u"34"_s);
     QCOMPARE(f.colourMix.cell(col(2, R), 22), u"255"_s);
@@ -235,7 +227,7 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     QVERIFY(!f.colourMix.columnInUse(col(2, R)));
     QCOMPARE(columnTexts(f.colourMix, col(2, G)), sameTexts(f.colourMix, u"0"_s));
     QCOMPARE(columnTexts(f.colourMix, col(2, B)), sameTexts(f.colourMix, u"0"_s));
-    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4>{1, 0, 0, 0}));
+    QCOMPARE(f.colourMixChannels[R], (std::array<int, 4> { 1, 0, 0, 0 }));
 }
 
 void TestColourMixEntry::limitRefusal_data()
@@ -246,21 +238,21 @@ void TestColourMixEntry::limitRefusal_data()
 
     using namespace Attr;
     QTest::newRow("five Red") << repeated(Red, 4) << u"Red 属性超出最大数量"_s
-                              << QList<int>{5, 1, 1, 0, 0, 0};
+                              << QList<int> { 5, 1, 1, 0, 0, 0 };
     QTest::newRow("five Red and five UV: Red first")
         << repeated(UV, 5) + repeated(Red, 4) << u"Red 属性超出最大数量"_s
-        << QList<int>{5, 1, 1, 0, 0, 5};
+        << QList<int> { 5, 1, 1, 0, 0, 5 };
     QTest::newRow("five Green") << repeated(Green, 4) << u"Green 属性超出最大数量"_s
-                                << QList<int>{1, 5, 1, 0, 0, 0};
+                                << QList<int> { 1, 5, 1, 0, 0, 0 };
     QTest::newRow("six Blue") << repeated(Blue, 5) << u"Blue 属性超出最大数量"_s
-                              << QList<int>{1, 1, 6, 0, 0, 0};
+                              << QList<int> { 1, 1, 6, 0, 0, 0 };
     QTest::newRow("five White before five Amber")
         << repeated(Amber, 5) + repeated(White, 5) << u"White 属性超出最大数量"_s
-        << QList<int>{1, 1, 1, 5, 5, 0};
+        << QList<int> { 1, 1, 1, 5, 5, 0 };
     QTest::newRow("five Amber") << repeated(Amber, 5) << u"Amber 属性超出最大数量"_s
-                                << QList<int>{1, 1, 1, 0, 5, 0};
+                                << QList<int> { 1, 1, 1, 0, 5, 0 };
     QTest::newRow("five UV") << repeated(UV, 5) << u"Violet 属性超出最大数量"_s
-                             << QList<int>{1, 1, 1, 0, 0, 5};
+                             << QList<int> { 1, 1, 1, 0, 0, 5 };
 }
 
 void TestColourMixEntry::limitRefusal()
@@ -270,13 +262,13 @@ void TestColourMixEntry::limitRefusal()
     QFETCH(QList<int>, counts);
 
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
+    QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leavePage(f, Page::ColourMix);
     const LevelTable left = f.colourMix;
 
-    forceAttributes(f, QList<int>{Attr::Red, Attr::Green, Attr::Blue} + extra);
+    forceAttributes(f, QList<int> { Attr::Red, Attr::Green, Attr::Blue } + extra);
     f.pagePending[Page::ColourMix] = true;
     Fixture viaLoader = f;
 
@@ -288,8 +280,7 @@ void TestColourMixEntry::limitRefusal()
     // The first four of each colour are recorded all the same.
     for (int colour = 0; colour < 6; ++colour) {
         const int bound = int(std::count_if(f.colourMixChannels[colour].begin(),
-                                            f.colourMixChannels[colour].end(),
-                                            [](int channel) { return channel > 0; }));
+            f.colourMixChannels[colour].end(), [](int channel) { return channel > 0; }));
         QCOMPARE(bound, std::min(counts[colour], 4));
     }
 
@@ -303,19 +294,19 @@ void TestColourMixEntry::refusalStillForgetsChangedGroups()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Red, Green, Blue}));
+    QVERIFY(chooseAll(f, { Red, Green, Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     leavePage(f, Page::ColourMix);
 
     // Channel 1 gives up its Red to five later ones: group 1 changes, and the entry is refused.
-    forceAttributes(f, QList<int>{Pan, Green, Blue} + repeated(Red, 5));
+    forceAttributes(f, QList<int> { Pan, Green, Blue } + repeated(Red, 5));
     QVERIFY(!enterPage(f, Page::ColourMix, Origin::PageButton).value);
     for (int colour = 0; colour < 6; ++colour)
         QCOMPARE(f.enteredColourMixChannels[colour][0], 0);
 
     // Set back as it was: the group still counts as changed and gets its defaults again.
-    forceAttributes(f, {Red, Green, Blue});
+    forceAttributes(f, { Red, Green, Blue });
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
 }
@@ -324,22 +315,22 @@ void TestColourMixEntry::clearsOwnMarksOnly()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Red, Gobo, Color, Green, Show}));
+    QVERIFY(chooseAll(f, { Red, Gobo, Color, Green, Show }));
     QVERIFY(f.applyCount(3)); // removes a Green and a Show: two pages pending
     QCOMPARE(f.pendingMarks[0], Page::ColourMix);
-    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::GoboShow}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::ColourMix, Page::GoboShow }));
 
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.pendingMarks[0], Page::Main);
     QCOMPARE(f.pendingMarks[1], Page::GoboShow);
     QCOMPARE(f.pendingMarks[2], Page::CmyWheel);
-    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::GoboShow }));
 }
 
 void TestColourMixEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
+    QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     leavePage(f, Page::ColourMix);
     QVERIFY(f.applyCount(0));
@@ -351,13 +342,13 @@ void TestColourMixEntry::noChannelsKeepsPageMark()
     QVERIFY(!anyColumnInUse(f.colourMix));
     for (int column = 0; column < f.colourMix.columnCount(); ++column)
         QCOMPARE(columnTexts(f.colourMix, column), sameTexts(f.colourMix, {}));
-    QVERIFY(f.enteredColourMixChannels == (Binding<6, 4>{}));
+    QVERIFY(f.enteredColourMixChannels == (Binding<6, 4> {}));
 }
 
 void TestColourMixEntry::loaderNeverShows()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue}));
+    QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());
@@ -371,7 +362,7 @@ void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Red, Green, Blue, Red, Green, Blue}));
+    QVERIFY(chooseAll(f, { Red, Green, Blue, Red, Green, Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
     // The page stays on screen while the loader rebuilds it.

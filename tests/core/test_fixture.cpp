@@ -53,7 +53,7 @@ void TestFixture::startValues()
     QCOMPARE(f.channelCount, 0);
     QVERIFY(!f.hasPendingMarks());
     for (const StrobeRecord &r : f.strobeRanges)
-        QCOMPARE(r, (StrobeRecord{0, 255, 0}));
+        QCOMPARE(r, (StrobeRecord { 0, 255, 0 }));
     QCOMPARE(channelHeader(0), QStringLiteral("CHX"));
     QCOMPARE(channelHeader(12), QStringLiteral("CH12"));
     QCOMPARE(f.colourMix.caption(0), QStringLiteral("R---1"));
@@ -83,7 +83,7 @@ void TestFixture::countGrowsAndShrinks()
     QVERIFY(f.applyCount(2));
     QVERIFY(f.applyCount(3));
     // A row shown again starts empty, whatever it held before.
-    QCOMPARE(f.rows[2], ChannelRow{});
+    QCOMPARE(f.rows[2], ChannelRow {});
     QVERIFY(!f.applyCount(37));
     QVERIFY(!f.applyCount(-1));
     QCOMPARE(f.channelCount, 3);
@@ -99,29 +99,27 @@ void TestFixture::attributeCheck_data()
     const int P = Attr::Pan;
     const int Gb = Attr::Gobo;
     const int Gn = Attr::Generic;
-    QTest::newRow("fourth pan") << QList<int>{P, P, P} << 3 << P << QString();
-    QTest::newRow("fifth pan") << QList<int>{P, P, P, P} << 4 << P << Msg::propertyExceeded();
-    QTest::newRow("fifth strobe")
-        << QList<int>(4, Attr::ShutterStrobe) << 4 << int(Attr::ShutterStrobe)
-        << Msg::propertyExceeded();
-    QTest::newRow("fifth gobo") << QList<int>{Gb, Gb, Gb, Gb} << 4 << Gb << QString();
-    QTest::newRow("sixth gobo") << QList<int>{Gb, Gb, Gb, Gb, Gb} << 5 << Gb
+    QTest::newRow("fourth pan") << QList<int> { P, P, P } << 3 << P << QString();
+    QTest::newRow("fifth pan") << QList<int> { P, P, P, P } << 4 << P << Msg::propertyExceeded();
+    QTest::newRow("fifth strobe") << QList<int>(4, Attr::ShutterStrobe) << 4
+                                  << int(Attr::ShutterStrobe) << Msg::propertyExceeded();
+    QTest::newRow("fifth gobo") << QList<int> { Gb, Gb, Gb, Gb } << 4 << Gb << QString();
+    QTest::newRow("sixth gobo") << QList<int> { Gb, Gb, Gb, Gb, Gb } << 5 << Gb
                                 << Msg::propertyExceeded();
     QTest::newRow("many generic") << QList<int>(10, Gn) << 10 << Gn << QString();
     QTest::newRow("red then cyan")
-        << QList<int>{Attr::Red} << 1 << int(Attr::Cyan) << Msg::rgbWithCmy();
+        << QList<int> { Attr::Red } << 1 << int(Attr::Cyan) << Msg::rgbWithCmy();
     QTest::newRow("magenta then blue")
-        << QList<int>{Attr::Pan, Attr::Magenta} << 0 << int(Attr::Blue) << Msg::rgbWithCmy();
+        << QList<int> { Attr::Pan, Attr::Magenta } << 0 << int(Attr::Blue) << Msg::rgbWithCmy();
     // A refused choice over a row that showed the "Default" button leaves no button behind.
-    QTest::newRow("red over a strobe row beside cyan")
-        << QList<int>{Attr::Cyan, Attr::ShutterStrobe} << 1 << int(Attr::Red)
-        << Msg::rgbWithCmy();
+    QTest::newRow("red over a strobe row beside cyan") << QList<int> { Attr::Cyan,
+        Attr::ShutterStrobe } << 1 << int(Attr::Red) << Msg::rgbWithCmy();
     QTest::newRow("red over a magenta row beside cyan")
-        << QList<int>{Attr::Cyan, Attr::Magenta} << 1 << int(Attr::Red) << Msg::rgbWithCmy();
+        << QList<int> { Attr::Cyan, Attr::Magenta } << 1 << int(Attr::Red) << Msg::rgbWithCmy();
     QTest::newRow("amber beside cyan")
-        << QList<int>{Attr::Cyan} << 1 << int(Attr::Amber) << QString();
+        << QList<int> { Attr::Cyan } << 1 << int(Attr::Amber) << QString();
     QTest::newRow("red fine beside cyan")
-        << QList<int>{Attr::Cyan} << 1 << int(Attr::RedFine) << QString();
+        << QList<int> { Attr::Cyan } << 1 << int(Attr::RedFine) << QString();
 
     // 4 each of red, green, blue, white, amber and UV fill the 24 colour rows.
     QList<int> full;
@@ -156,7 +154,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
 {
     // Rows 2-5 Pan, then Pan in row 1: the fifth Pan is found at row 5, after the choice had
     // already given row 1 its label.
-    Fixture f = fixtureWith({Attr::None, Attr::Pan, Attr::Pan, Attr::Pan, Attr::Pan});
+    Fixture f = fixtureWith({ Attr::None, Attr::Pan, Attr::Pan, Attr::Pan, Attr::Pan });
     QCOMPARE(f.chooseAttribute(0, Attr::Pan).message(), Msg::propertyExceeded());
     QCOMPARE(f.rows[0].attribute, int(Attr::None));
     QVERIFY(f.rows[0].defaultValue.isEmpty());
@@ -166,7 +164,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
     QList<int> colours;
     for (int c : ColourMixAttributes)
         colours << c << c << c << c;
-    Fixture g = fixtureWith(QList<int>{Attr::Pan} + colours);
+    Fixture g = fixtureWith(QList<int> { Attr::Pan } + colours);
     QCOMPARE(g.chooseAttribute(0, Attr::Color).message(), Msg::colourBeyond24());
     QCOMPARE(g.rows[0].attribute, int(Attr::None));
     QCOMPARE(g.attributeOf(24), int(Attr::UV));
@@ -175,7 +173,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
 void TestFixture::removedRowNoLongerCounts()
 {
     // A cyan row removed by lowering the count must not keep refusing red afterwards.
-    Fixture f = fixtureWith({Attr::Pan, Attr::Tilt, Attr::Cyan});
+    Fixture f = fixtureWith({ Attr::Pan, Attr::Tilt, Attr::Cyan });
     QVERIFY(f.applyCount(2));
     QVERIFY(f.applyCount(3));
     QCOMPARE(f.chooseAttribute(0, Attr::Red).message(), QString());
@@ -219,7 +217,7 @@ void TestFixture::choiceEffects()
 
 void TestFixture::genericChannelMirrorsItsLabel()
 {
-    Fixture f = fixtureWith({Attr::Generic, Attr::Pan});
+    Fixture f = fixtureWith({ Attr::Generic, Attr::Pan });
     // The attribute box shows "Genric" at once and reads as no entry.
     QCOMPARE(f.rows[0].attribute, int(Attr::GenericShowingLabel));
     QCOMPARE(f.rows[0].label, QStringLiteral("Genric"));
@@ -236,21 +234,21 @@ void TestFixture::genericChannelMirrorsItsLabel()
 
 void TestFixture::shrinkingMarksPagesAndResetsStrobeRecord()
 {
-    Fixture f = fixtureWith({Attr::ShutterStrobe, Attr::Red, Attr::ShutterStrobe, Attr::Show,
-                             Attr::ShutterStrobe, Attr::Color});
-    f.strobeRanges[0] = {1, 2, 3};
-    f.strobeRanges[1] = {4, 5, 6};
-    f.strobeRanges[2] = {7, 8, 9};
+    Fixture f = fixtureWith({ Attr::ShutterStrobe, Attr::Red, Attr::ShutterStrobe, Attr::Show,
+        Attr::ShutterStrobe, Attr::Color });
+    f.strobeRanges[0] = { 1, 2, 3 };
+    f.strobeRanges[1] = { 4, 5, 6 };
+    f.strobeRanges[2] = { 7, 8, 9 };
 
     QVERIFY(f.applyCount(5)); // removes the colour wheel
-    QCOMPARE(f.pagePending, (PageMarks{Page::CmyWheel}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::CmyWheel }));
     QVERIFY(f.applyCount(4)); // removes the third strobe row
-    QCOMPARE(f.strobeRanges[2], (StrobeRecord{0, 255, 0}));
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{4, 5, 6}));
+    QCOMPARE(f.strobeRanges[2], (StrobeRecord { 0, 255, 0 }));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord { 4, 5, 6 }));
     QVERIFY(f.applyCount(1)); // show, strobe and red
-    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix, Page::CmyWheel, Page::GoboShow}));
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{0, 255, 0}));
-    QCOMPARE(f.strobeRanges[0], (StrobeRecord{1, 2, 3}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::ColourMix, Page::CmyWheel, Page::GoboShow }));
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord { 0, 255, 0 }));
+    QCOMPARE(f.strobeRanges[0], (StrobeRecord { 1, 2, 3 }));
 }
 
 void TestFixture::valueBox_data()
@@ -258,51 +256,58 @@ void TestFixture::valueBox_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("plain") << "100" << "100";
-    QTest::newRow("above 255") << "999" << "255";
-    QTest::newRow("just above") << "256" << "255";
-    QTest::newRow("leading zeros stay") << "007" << "007";
-    QTest::newRow("pasted letters") << "12a" << "12";
-    QTest::newRow("four digits keep three") << "1234" << "123";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "100"
+                           << "100";
+    QTest::newRow("above 255") << "999"
+                               << "255";
+    QTest::newRow("just above") << "256"
+                                << "255";
+    QTest::newRow("leading zeros stay") << "007"
+                                        << "007";
+    QTest::newRow("pasted letters") << "12a"
+                                    << "12";
+    QTest::newRow("four digits keep three") << "1234"
+                                            << "123";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFixture::valueBox()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    Fixture f = fixtureWith({Attr::Dimmer});
+    Fixture f = fixtureWith({ Attr::Dimmer });
     f.setValue(0, typed);
     QCOMPARE(f.rows[0].defaultValue, stored);
 }
 
 void TestFixture::strobeRange()
 {
-    Fixture f = fixtureWith({Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe});
+    Fixture f = fixtureWith({ Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe });
     const Result<StrobeRangeTexts> open = f.openStrobeRange(2);
     QVERIFY(open.value);
-    QCOMPARE(*open.value, (StrobeRangeTexts{"0", "0", "255"}));
+    QCOMPARE(*open.value, (StrobeRangeTexts { "0", "0", "255" }));
 
-    f.acceptStrobeRange(2, {"10", "100", "200"});
-    QCOMPARE(f.strobeRanges[1], (StrobeRecord{10, 200, 100}));
+    f.acceptStrobeRange(2, { "10", "100", "200" });
+    QCOMPARE(f.strobeRanges[1], (StrobeRecord { 10, 200, 100 }));
     QCOMPARE(f.rows[2].defaultValue, QStringLiteral("100"));
-    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"10", "100", "200"}));
-    QCOMPARE(f.strobeRanges[0], StrobeRecord{});
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts { "10", "100", "200" }));
+    QCOMPARE(f.strobeRanges[0], StrobeRecord {});
 
     // "NO" is simply not accepting: reopening shows what is stored.
     f.openStrobeRange(2);
-    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts { "10", "100", "200" }));
 
     // Ranges stay with record numbers, not rows: a new strobe row on top takes record 0, and
     // the range stored by row 3 is now the one of row 2.
     QCOMPARE(f.chooseAttribute(0, Attr::ShutterStrobe).message(), QString());
-    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts{"0", "0", "255"}));
-    QCOMPARE(*f.openStrobeRange(1).value, (StrobeRangeTexts{"10", "100", "200"}));
+    QCOMPARE(*f.openStrobeRange(2).value, (StrobeRangeTexts { "0", "0", "255" }));
+    QCOMPARE(*f.openStrobeRange(1).value, (StrobeRangeTexts { "10", "100", "200" }));
 
     // A row without a record of its own takes nothing.
     const Fixture before = f;
-    f.acceptStrobeRange(3, {"1", "2", "3"});
-    f.acceptStrobeRange(-1, {"1", "2", "3"});
+    f.acceptStrobeRange(3, { "1", "2", "3" });
+    f.acceptStrobeRange(-1, { "1", "2", "3" });
     QVERIFY(f == before);
 }
 
@@ -313,9 +318,8 @@ void TestFixture::strobeRangeBeyondFourRecords()
     f.applyCount(6);
     for (int i = 0; i < 5; ++i)
         f.rows[i].attribute = Attr::ShutterStrobe;
-    const std::array<StrobeRecord, 4> before = {
-        StrobeRecord{1, 2, 3}, StrobeRecord{4, 5, 6}, StrobeRecord{7, 8, 9},
-        StrobeRecord{10, 11, 12}};
+    const std::array<StrobeRecord, 4> before = { StrobeRecord { 1, 2, 3 }, StrobeRecord { 4, 5, 6 },
+        StrobeRecord { 7, 8, 9 }, StrobeRecord { 10, 11, 12 } };
     f.strobeRanges = before;
 
     const Result<StrobeRangeTexts> open = f.openStrobeRange(4);
@@ -330,12 +334,18 @@ void TestFixture::strobeBox_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("emptied") << "" << "0";
-    QTest::newRow("above 255") << "300" << "255";
-    QTest::newRow("long number") << "123456" << "255";
-    QTest::newRow("leading zeros") << "0010" << "0010";
-    QTest::newRow("letters dropped") << "2x5" << "25";
-    QTest::newRow("edge") << "255" << "255";
+    QTest::newRow("emptied") << ""
+                             << "0";
+    QTest::newRow("above 255") << "300"
+                               << "255";
+    QTest::newRow("long number") << "123456"
+                                 << "255";
+    QTest::newRow("leading zeros") << "0010"
+                                   << "0010";
+    QTest::newRow("letters dropped") << "2x5"
+                                     << "25";
+    QTest::newRow("edge") << "255"
+                          << "255";
 }
 
 void TestFixture::strobeBox()
@@ -369,7 +379,7 @@ void TestFixture::textMustComeBackFromTheFile()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
 
-    Fixture f = fixtureWith({Attr::Pan});
+    Fixture f = fixtureWith({ Attr::Pan });
     f.name = QStringLiteral("OLD");
     const Outcome outcome = isName ? f.setName(text) : f.setLabel(0, text);
     QCOMPARE(outcome.refused(), !accepted);

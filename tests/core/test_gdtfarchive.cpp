@@ -63,12 +63,12 @@ void TestGdtfArchive::limits()
     QVERIFY2(tiny.ok(), qPrintable(tiny.error));
     QVERIFY(tiny.description.startsWith("<?xml"));
     QVERIFY(tiny.description.endsWith("</GDTF>\n"));
-    QCOMPARE(readData(u"tiny.gdtf"_s, {.maxEntries = 0}).error, Msg::gdtfTooManyEntries(0));
-    QCOMPARE(readData(u"tiny.gdtf"_s, {.maxTotalSize = 100}).error, Msg::gdtfTooLarge(100));
-    QCOMPARE(readData(u"tiny.gdtf"_s, {.maxDescriptionSize = 100}).error,
-             Msg::gdtfDescriptionTooLarge(100));
+    QCOMPARE(readData(u"tiny.gdtf"_s, { .maxEntries = 0 }).error, Msg::gdtfTooManyEntries(0));
+    QCOMPARE(readData(u"tiny.gdtf"_s, { .maxTotalSize = 100 }).error, Msg::gdtfTooLarge(100));
+    QCOMPARE(readData(u"tiny.gdtf"_s, { .maxDescriptionSize = 100 }).error,
+        Msg::gdtfDescriptionTooLarge(100));
     // The bomb's 32 MiB of blanks pass a ratio made for them; description.xml then reads.
-    QVERIFY(readData(u"bomb.gdtf"_s, {.maxRatio = 2000}).ok());
+    QVERIFY(readData(u"bomb.gdtf"_s, { .maxRatio = 2000 }).ok());
 }
 
 void TestGdtfArchive::climbingPaths_data()

@@ -38,17 +38,17 @@ QByteArray descriptionXml(const QString &geometries, const QString &modes)
     return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GDTF DataVersion=\"1.1\">"
             "<FixtureType Name=\"Test Bar\" ShortName=\"TBar\" Manufacturer=\"Test\">"
             "<Geometries>"_s
-            + geometries + u"</Geometries><DMXModes>"_s + modes
-            + u"</DMXModes></FixtureType></GDTF>\n"_s)
+        + geometries + u"</Geometries><DMXModes>"_s + modes
+        + u"</DMXModes></FixtureType></GDTF>\n"_s)
         .toUtf8();
 }
 
 QString dmxChannel(const QString &geometry, const QString &offset, const QString &attribute,
-                   const QString &extra = {})
+    const QString &extra = {})
 {
     return u"<DMXChannel Geometry=\"%1\" Offset=\"%2\" %4><LogicalChannel Attribute=\"%3\">"
            "<ChannelFunction Attribute=\"%3\" DMXFrom=\"0/1\"/></LogicalChannel></DMXChannel>"_s
-        .arg(geometry, offset, attribute, extra);
+               .arg(geometry, offset, attribute, extra);
 }
 
 } // namespace
@@ -85,8 +85,8 @@ void TestGdtfReader::refusesBadDescriptions_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why");
     // What the archive refuses reaches the user as the reader's refusal.
-    QTest::newRow("unsafe archive") << u"climbing.gdtf"_s
-                                    << Msg::gdtfPathClimbsOut(u"../../evil.sh"_s);
+    QTest::newRow("unsafe archive")
+        << u"climbing.gdtf"_s << Msg::gdtfPathClimbsOut(u"../../evil.sh"_s);
     QTest::newRow("not XML") << u"notxml.gdtf"_s
                              << Msg::gdtfNotXml(u"Premature end of document."_s, 1, 28);
     QTest::newRow("DTD") << u"dtd.gdtf"_s << Msg::gdtfHasDtd();
@@ -109,16 +109,14 @@ void TestGdtfReader::refusesWhatIsNoFixture_data()
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("why");
     QTest::newRow("other root") << QByteArray("<FixtureDefinition/>") << Msg::gdtfNotFixtureType();
-    QTest::newRow("no fixture type") << QByteArray("<GDTF DataVersion=\"1.1\"/>")
-                                     << Msg::gdtfNotFixtureType();
+    QTest::newRow("no fixture type")
+        << QByteArray("<GDTF DataVersion=\"1.1\"/>") << Msg::gdtfNotFixtureType();
     QTest::newRow("no mode") << descriptionXml({}, {}) << Msg::gdtfNoMode();
     // Only virtual channels: nothing has a DMX address.
-    QTest::newRow("virtual only")
-        << descriptionXml(u"<Geometry Name=\"Body\"/>"_s,
-                          u"<DMXMode Name=\"M\" Geometry=\"Body\"><DMXChannels>"_s
-                              + dmxChannel(u"Body"_s, u"None"_s, u"Dimmer"_s)
-                              + u"</DMXChannels></DMXMode>"_s)
-        << Msg::gdtfNoMode();
+    QTest::newRow("virtual only") << descriptionXml(u"<Geometry Name=\"Body\"/>"_s,
+        u"<DMXMode Name=\"M\" Geometry=\"Body\"><DMXChannels>"_s
+            + dmxChannel(u"Body"_s, u"None"_s, u"Dimmer"_s) + u"</DMXChannels></DMXMode>"_s)
+                                  << Msg::gdtfNoMode();
 }
 
 void TestGdtfReader::refusesWhatIsNoFixture()
@@ -249,7 +247,7 @@ void TestGdtfReader::attributeKinds()
     QFETCH(QString, attribute);
     QFETCH(ChannelKind, kind);
     QFETCH(Emitter, colour);
-    QCOMPARE(gdtfKindOf(attribute), (GdtfKind{kind, colour}));
+    QCOMPARE(gdtfKindOf(attribute), (GdtfKind { kind, colour }));
 }
 
 void TestGdtfReader::movingHeadWithWheels()
@@ -294,20 +292,18 @@ void TestGdtfReader::movingHeadWithWheels()
     const auto &open = colour.capabilities.at(0);
     QCOMPARE(open.kind, CapabilityKind::WheelSlot);
     QVERIFY(open.open);
-    QCOMPARE(open.colours, QList<Rgb>{0xffffff});
+    QCOMPARE(open.colours, QList<Rgb> { 0xffffff });
     const auto &red = colour.capabilities.at(1);
     QCOMPARE(red.name, u"Color 1"_s);
-    QCOMPARE((std::pair{red.min, red.max}), (std::pair{9, 16}));
-    QCOMPARE(red.colours, QList<Rgb>{0xff0000});
+    QCOMPARE((std::pair { red.min, red.max }), (std::pair { 9, 16 }));
+    QCOMPARE(red.colours, QList<Rgb> { 0xff0000 });
     QVERIFY(!red.open);
 
     // The gobo wheel: 16 slots (open and 15 gobos), then shaking slots, then spinning.
     const Channel &gobo = slotChannel(d, mode, 9);
     QCOMPARE(gobo.kind, ChannelKind::GoboWheel);
     const auto slotCount = std::count_if(gobo.capabilities.begin(), gobo.capabilities.end(),
-                                         [](const Capability &c) {
-                                             return c.kind == CapabilityKind::WheelSlot;
-                                         });
+        [](const Capability &c) { return c.kind == CapabilityKind::WheelSlot; });
     QCOMPARE(slotCount, 16);
     QCOMPARE(gobo.capabilities.at(15).name, u"Gobo 15"_s);
     QCOMPARE(gobo.capabilities.at(15).max, 63);
@@ -324,7 +320,7 @@ void TestGdtfReader::ledCellsByGeometryReference()
     QVERIFY(index >= 0);
     const Mode &mode = d.modes.at(index);
     QCOMPARE(mode.channels.size(), 28);
-    static const Emitter cell[] = {Emitter::Red, Emitter::Green, Emitter::Blue, Emitter::White};
+    static const Emitter cell[] = { Emitter::Red, Emitter::Green, Emitter::Blue, Emitter::White };
     for (int c = 1; c <= 28; ++c) {
         const Channel &channel = slotChannel(d, mode, c);
         QCOMPARE(channel.kind, ChannelKind::ColourIntensity);
@@ -340,17 +336,16 @@ void TestGdtfReader::geometryReferencesInDmxOrder()
     // template's inner geometry repeats with them. The bar's own dimmer is 16 bits; a virtual
     // channel, one of a second DMX break and a reference outside the mode's geometry have no
     // place in the footprint, and address 9 is claimed by nobody.
-    const QString geometries =
-        u"<Geometry Name=\"Bar\"><Geometry Name=\"Body\">"
-        "<GeometryReference Name=\"Right\" Geometry=\"Cell\"><Break DMXBreak=\"1\" "
-        "DMXOffset=\"6\"/></GeometryReference>"
-        "<GeometryReference Name=\"Left\" Geometry=\"Cell\"><Break DMXBreak=\"1\" "
-        "DMXOffset=\"3\"/></GeometryReference></Geometry></Geometry>"
-        "<Geometry Name=\"Other\"><GeometryReference Name=\"Stray\" Geometry=\"Cell\">"
-        "<Break DMXBreak=\"1\" DMXOffset=\"20\"/></GeometryReference></Geometry>"
-        "<Geometry Name=\"Cell\"><Beam Name=\"Cell Beam\"/></Geometry>"_s;
-    const QString modes =
-        u"<DMXMode Name=\"Cells\" Geometry=\"Bar\"><DMXChannels>"_s
+    const QString geometries
+        = u"<Geometry Name=\"Bar\"><Geometry Name=\"Body\">"
+          "<GeometryReference Name=\"Right\" Geometry=\"Cell\"><Break DMXBreak=\"1\" "
+          "DMXOffset=\"6\"/></GeometryReference>"
+          "<GeometryReference Name=\"Left\" Geometry=\"Cell\"><Break DMXBreak=\"1\" "
+          "DMXOffset=\"3\"/></GeometryReference></Geometry></Geometry>"
+          "<Geometry Name=\"Other\"><GeometryReference Name=\"Stray\" Geometry=\"Cell\">"
+          "<Break DMXBreak=\"1\" DMXOffset=\"20\"/></GeometryReference></Geometry>"
+          "<Geometry Name=\"Cell\"><Beam Name=\"Cell Beam\"/></Geometry>"_s;
+    const QString modes = u"<DMXMode Name=\"Cells\" Geometry=\"Bar\"><DMXChannels>"_s
         + dmxChannel(u"Body"_s, u"1,2"_s, u"Dimmer"_s, u"Default=\"32768/2\""_s)
         + dmxChannel(u"Cell Beam"_s, u"1"_s, u"ColorAdd_R"_s)
         + dmxChannel(u"Cell"_s, u"2"_s, u"ColorAdd_G"_s)
@@ -366,9 +361,9 @@ void TestGdtfReader::geometryReferencesInDmxOrder()
     QStringList names;
     for (const ModeSlot &slot : mode.channels)
         names << d.channels.at(slot.channel).name;
-    QCOMPARE(names, (QStringList{u"Dimmer"_s, u"Dimmer fine"_s, u"Red 1"_s, u"Green 1"_s,
-                                 u"Blue 1"_s, u"Red 2"_s, u"Green 2"_s, u"Blue 2"_s,
-                                 u"No function"_s, u"Shutter 1"_s}));
+    QCOMPARE(names,
+        (QStringList { u"Dimmer"_s, u"Dimmer fine"_s, u"Red 1"_s, u"Green 1"_s, u"Blue 1"_s,
+            u"Red 2"_s, u"Green 2"_s, u"Blue 2"_s, u"No function"_s, u"Shutter 1"_s }));
     QCOMPARE(slotChannel(d, mode, 3).colour, Emitter::Red);
     QCOMPARE(slotChannel(d, mode, 9).kind, ChannelKind::Nothing);
     QCOMPARE(slotChannel(d, mode, 1).defaultValue, 128);
@@ -394,13 +389,12 @@ void TestGdtfReader::virtualDimmerDarkensEmitters()
     // The cell defaults to full red under a master dimmer without DMX address that defaults to
     // 0; the profile has no such dimmer, so the red starts dark. A mode without it keeps 255.
     const QString red = dmxChannel(u"Body"_s, u"1"_s, u"ColorAdd_R"_s, u"Default=\"255/1\""_s);
-    const QString modes =
-        u"<DMXMode Name=\"Masked\" Geometry=\"Body\"><DMXChannels>"_s + red
+    const QString modes = u"<DMXMode Name=\"Masked\" Geometry=\"Body\"><DMXChannels>"_s + red
         + dmxChannel(u"Body"_s, u""_s, u"Dimmer"_s, u"Default=\"0/4\""_s)
-        + u"</DMXChannels></DMXMode><DMXMode Name=\"Plain\" Geometry=\"Body\"><DMXChannels>"_s
-        + red + u"</DMXChannels></DMXMode>"_s;
-    const auto read = readGdtfXml(descriptionXml(u"<Geometry Name=\"Body\"/>"_s, modes),
-                                  u"cell.gdtf"_s);
+        + u"</DMXChannels></DMXMode><DMXMode Name=\"Plain\" Geometry=\"Body\"><DMXChannels>"_s + red
+        + u"</DMXChannels></DMXMode>"_s;
+    const auto read
+        = readGdtfXml(descriptionXml(u"<Geometry Name=\"Body\"/>"_s, modes), u"cell.gdtf"_s);
     QVERIFY2(read.value, qPrintable(read.message()));
     const Definition &d = *read.value;
     QCOMPARE(slotChannel(d, d.modes.at(0), 1).defaultValue, 0);
@@ -442,18 +436,17 @@ void TestGdtfReader::importsSavableFixtures()
     QCOMPARE(fixture.rows[shutterRow].attribute, Attr::ShutterStrobe);
     const int level = fixture.rows[shutterRow].defaultValue.toInt();
     const Channel &shutter = slotChannel(d, source, shutterRow + 1);
-    QVERIFY(std::any_of(shutter.capabilities.begin(), shutter.capabilities.end(),
-                        [level](const Capability &c) {
-                            return c.kind == CapabilityKind::ShutterOpen && c.min <= level
-                                   && level <= c.max;
-                        }));
+    QVERIFY(std::any_of(
+        shutter.capabilities.begin(), shutter.capabilities.end(), [level](const Capability &c) {
+            return c.kind == CapabilityKind::ShutterOpen && c.min <= level && level <= c.max;
+        }));
 }
 
 void TestGdtfReader::holdsTheFuzzProperties_data()
 {
     QTest::addColumn<QString>("path");
     const QDir dir(test::dataPath("gdtf"));
-    for (const QString &name : dir.entryList({u"*.gdtf"_s}, QDir::Files, QDir::Name))
+    for (const QString &name : dir.entryList({ u"*.gdtf"_s }, QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
 }
 

@@ -34,8 +34,8 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     f.gobo.setCellRaw(4, 23, u"6"_s);
 
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 9, 12, 0, 0}));
+    QCOMPARE(headers(f.gobo), (QStringList { u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 3, 9, 12, 0, 0 }));
     QCOMPARE(columnTexts(f.gobo, 3), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.gobo, 4), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.gobo, 1), sameTexts(f.gobo, {})); // gobo columns get no defaults
@@ -49,26 +49,26 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     // Channel 9 gives up its Gobo: the levels stay with the column positions.
     QCOMPARE(f.chooseAttribute(8, Attr::Pan).message(), QString());
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.gobo), (QStringList{u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s}));
+    QCOMPARE(headers(f.gobo), (QStringList { u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.gobo.cell(1, 0), u"10"_s);
     QCOMPARE(f.gobo.cell(1, 2), u"30"_s);
     QCOMPARE(columnTexts(f.gobo, 2), sameTexts(f.gobo, {}));
-    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{3, 12, 0, 0, 0}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 3, 12, 0, 0, 0 }));
 }
 
 void TestGoboShowEntry::showColumnsAndGoboRotate()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::GoboRotate, Attr::Show, Attr::Pan, Attr::Pan, Attr::Show}));
+    QVERIFY(chooseAll(f, { Attr::GoboRotate, Attr::Show, Attr::Pan, Attr::Pan, Attr::Show }));
     f.shows.setCellRaw(2, 11, u"7"_s);
 
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.shows), (QStringList{u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s}));
-    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{2, 5, 0, 0, 0}));
+    QCOMPARE(headers(f.shows), (QStringList { u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5> { 2, 5, 0, 0, 0 }));
     QCOMPARE(columnTexts(f.shows, 2), sameTexts(f.shows, {}));
     QCOMPARE(f.shows.rowCount(), 12);
 
-    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> {}));
     QVERIFY(!anyColumnInUse(f.gobo));
 }
 
@@ -108,9 +108,9 @@ void TestGoboShowEntry::limits()
     QCOMPARE(bound(f.goboShowChannels[1]), std::min(shows, 4));
     if (message.isEmpty()) {
         QVERIFY(entry.value);
-        QCOMPARE(headers(f.shows), (QStringList{u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s}));
-        QCOMPARE(headers(f.gobo),
-                 (QStringList{u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s}));
+        QCOMPARE(headers(f.shows), (QStringList { u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s }));
+        QCOMPARE(
+            headers(f.gobo), (QStringList { u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s }));
         QCOMPARE(f.gobo.cell(4, 0), u"1"_s);
     } else {
         QVERIFY(!entry.value);
@@ -129,13 +129,13 @@ void TestGoboShowEntry::refusalKeepsEarlierBindingsBeyondTheFound()
     Fixture f;
     QVERIFY(chooseAll(f, repeated(Attr::Pan, 4) + repeated(Attr::Gobo, 5)));
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{5, 6, 7, 8, 9}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 5, 6, 7, 8, 9 }));
     leavePage(f, Page::GoboShow);
 
     forceAttributes(f, repeated(Attr::Gobo, 4) + repeated(Attr::Show, 5));
     QVERIFY(!enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5>{1, 2, 3, 4, 9}));
-    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5>{5, 6, 7, 8, 0}));
+    QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 1, 2, 3, 4, 9 }));
+    QCOMPARE(f.goboShowChannels[1], (std::array<int, 5> { 5, 6, 7, 8, 0 }));
     QVERIFY(!anyColumnInUse(f.gobo));
 }
 
@@ -143,9 +143,9 @@ void TestGoboShowEntry::clearsOwnMarksOnly()
 {
     using namespace Attr;
     Fixture f;
-    QVERIFY(chooseAll(f, {Gobo, Red, Show, Color, Gobo}));
+    QVERIFY(chooseAll(f, { Gobo, Red, Show, Color, Gobo }));
     QVERIFY(f.applyCount(4)); // removes a Gobo
-    QCOMPARE(f.pagePending, (PageMarks{Page::GoboShow}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::GoboShow }));
     f.pagePending[Page::ColourMix] = true;
 
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
@@ -153,13 +153,13 @@ void TestGoboShowEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pendingMarks[1], Page::ColourMix);
     QCOMPARE(f.pendingMarks[2], Page::Main);
     QCOMPARE(f.pendingMarks[3], Page::CmyWheel);
-    QCOMPARE(f.pagePending, (PageMarks{Page::ColourMix}));
+    QCOMPARE(f.pagePending, (PageMarks { Page::ColourMix }));
 }
 
 void TestGoboShowEntry::noChannelsKeepsPageMark()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Gobo, Attr::Show}));
+    QVERIFY(chooseAll(f, { Attr::Gobo, Attr::Show }));
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QVERIFY(f.gobo.setCell(0, 0, u"10"_s));
     QVERIFY(f.shows.setCell(0, 11, u"20"_s));
@@ -171,13 +171,13 @@ void TestGoboShowEntry::noChannelsKeepsPageMark()
     QVERIFY(f.pagePending[Page::GoboShow]);
     QCOMPARE(columnTexts(f.gobo, 0), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.shows, 0), sameTexts(f.shows, {}));
-    QCOMPARE(f.goboShowChannels, (Binding<2, 5>{}));
+    QCOMPARE(f.goboShowChannels, (Binding<2, 5> {}));
 }
 
 void TestGoboShowEntry::loaderNeverShows()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Show, Attr::Gobo}));
+    QVERIFY(chooseAll(f, { Attr::Show, Attr::Gobo }));
     const Result<Page> entry = enterPage(f, Page::GoboShow, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());

@@ -37,15 +37,15 @@ void TestGrids::shapes_data()
     QTest::addColumn<QStringList>("someCaptions"); // first and last
 
     QTest::newRow("colour mix") << Grid::ColourMix << Page::ColourMix << 24 << 24
-                                << QStringList{u"R---1"_s, u"U---4"_s};
+                                << QStringList { u"R---1"_s, u"U---4"_s };
     QTest::newRow("gobo") << Grid::Gobo << Page::GoboShow << 5 << 24
-                          << QStringList{u"Gobo1"_s, u"Gobo5"_s};
+                          << QStringList { u"Gobo1"_s, u"Gobo5"_s };
     QTest::newRow("show") << Grid::Shows << Page::GoboShow << 4 << 12
-                          << QStringList{u"Show1"_s, u"Show4"_s};
+                          << QStringList { u"Show1"_s, u"Show4"_s };
     QTest::newRow("CMY") << Grid::Cmy << Page::CmyWheel << 12 << 24
-                         << QStringList{u"C---1"_s, u"Y---4"_s};
+                         << QStringList { u"C---1"_s, u"Y---4"_s };
     QTest::newRow("colour wheel") << Grid::ColourWheel << Page::CmyWheel << 4 << 24
-                                  << QStringList{u"C_W1"_s, u"C_W4"_s};
+                                  << QStringList { u"C_W1"_s, u"C_W4"_s };
 }
 
 void TestGrids::shapes()
@@ -93,14 +93,14 @@ void TestGrids::columnsOfKinds()
     // colour wheel, the fifth gobo; nothing beyond a grid's groups or for other attributes.
     const auto columnOf = [](int attribute, int occurrence) {
         const std::optional<GridColumn> at = levelColumnOf(attribute, occurrence);
-        return at ? std::pair{int(at->grid), at->column} : std::pair{-1, -1};
+        return at ? std::pair { int(at->grid), at->column } : std::pair { -1, -1 };
     };
-    QCOMPARE(columnOf(Attr::Blue, 2), (std::pair{int(Grid::ColourMix), 8}));
-    QCOMPARE(columnOf(Attr::Yellow, 2), (std::pair{int(Grid::Cmy), 5}));
-    QCOMPARE(columnOf(Attr::Color, 3), (std::pair{int(Grid::ColourWheel), 2}));
-    QCOMPARE(columnOf(Attr::Gobo, 5), (std::pair{int(Grid::Gobo), 4}));
-    QCOMPARE(columnOf(Attr::Red, 5), (std::pair{-1, -1}));
-    QCOMPARE(columnOf(Attr::Pan, 1), (std::pair{-1, -1}));
+    QCOMPARE(columnOf(Attr::Blue, 2), (std::pair { int(Grid::ColourMix), 8 }));
+    QCOMPARE(columnOf(Attr::Yellow, 2), (std::pair { int(Grid::Cmy), 5 }));
+    QCOMPARE(columnOf(Attr::Color, 3), (std::pair { int(Grid::ColourWheel), 2 }));
+    QCOMPARE(columnOf(Attr::Gobo, 5), (std::pair { int(Grid::Gobo), 4 }));
+    QCOMPARE(columnOf(Attr::Red, 5), (std::pair { -1, -1 }));
+    QCOMPARE(columnOf(Attr::Pan, 1), (std::pair { -1, -1 }));
 }
 
 void TestGrids::pagesOfAttributes()
@@ -138,44 +138,39 @@ void TestGrids::refusalMessages_data()
     QTest::addColumn<QString>("message");
 
     const QString file = u"a.LDF"_s;
-    QTest::newRow("colour rows") << Refusal{Reason::ColourRowsBeyondLimit}
+    QTest::newRow("colour rows") << Refusal { Reason::ColourRowsBeyondLimit }
                                  << Msg::colourBeyond24();
-    QTest::newRow("rgb with cmy") << Refusal{Reason::RgbWithCmy} << Msg::rgbWithCmy();
-    QTest::newRow("occurrence") << Refusal{Reason::OccurrenceBeyondLimit}
+    QTest::newRow("rgb with cmy") << Refusal { Reason::RgbWithCmy } << Msg::rgbWithCmy();
+    QTest::newRow("occurrence") << Refusal { Reason::OccurrenceBeyondLimit }
                                 << Msg::propertyExceeded();
-    QTest::newRow("text") << Refusal{.reason = Reason::TextNotStorable, .text = u"a\tb"_s}
+    QTest::newRow("text") << Refusal { .reason = Reason::TextNotStorable, .text = u"a\tb"_s }
                           << Msg::textNotEncodable(u"a\tb"_s);
-    QTest::newRow("strobe record") << Refusal{.reason = Reason::NoStrobeRecord, .number = 5}
-                                   << Msg::noStrobeRecord(5);
-    QTest::newRow("UV columns")
-        << Refusal{.reason = Reason::PageColumnsExceeded, .attribute = Attr::UV}
-        << Msg::colourLimit(5);
-    QTest::newRow("wheel columns")
-        << Refusal{.reason = Reason::PageColumnsExceeded, .attribute = Attr::Color}
-        << Msg::cmyWheelLimit(3);
-    QTest::newRow("gobo columns")
-        << Refusal{.reason = Reason::PageColumnsExceeded, .attribute = Attr::Gobo}
-        << Msg::goboLimit();
-    QTest::newRow("show columns")
-        << Refusal{.reason = Reason::PageColumnsExceeded, .attribute = Attr::Show}
-        << Msg::showLimit();
+    QTest::newRow("strobe record")
+        << Refusal { .reason = Reason::NoStrobeRecord, .number = 5 } << Msg::noStrobeRecord(5);
+    QTest::newRow("UV columns") << Refusal { .reason = Reason::PageColumnsExceeded,
+        .attribute = Attr::UV } << Msg::colourLimit(5);
+    QTest::newRow("wheel columns") << Refusal { .reason = Reason::PageColumnsExceeded,
+        .attribute = Attr::Color } << Msg::cmyWheelLimit(3);
+    QTest::newRow("gobo columns") << Refusal { .reason = Reason::PageColumnsExceeded,
+        .attribute = Attr::Gobo } << Msg::goboLimit();
+    QTest::newRow("show columns") << Refusal { .reason = Reason::PageColumnsExceeded,
+        .attribute = Attr::Show } << Msg::showLimit();
     QTest::newRow("too many strobes")
-        << Refusal{.reason = Reason::TooManyChannels, .attribute = Attr::ShutterStrobe}
+        << Refusal { .reason = Reason::TooManyChannels, .attribute = Attr::ShutterStrobe }
         << Msg::tooManyChannels(u"Shutter/Strobe"_s, 4);
-    QTest::newRow("show step") << Refusal{.reason = Reason::ShowStepEmpty, .number = 2}
+    QTest::newRow("show step") << Refusal { .reason = Reason::ShowStepEmpty, .number = 2 }
                                << Msg::showStepEmpty(2);
-    QTest::newRow("enter CMY") << Refusal{.reason = Reason::PageNotEntered, .page = Page::CmyWheel}
+    QTest::newRow("enter CMY") << Refusal { .reason = Reason::PageNotEntered,
+        .page = Page::CmyWheel }
                                << Msg::enterCmyWheel();
-    QTest::newRow("parse only") << Refusal{.reason = Reason::NotAProfile, .text = u"why"_s}
+    QTest::newRow("parse only") << Refusal { .reason = Reason::NotAProfile, .text = u"why"_s }
                                 << u"why"_s;
-    QTest::newRow("file") << Refusal{.reason = Reason::NotAProfile, .file = file, .text = u"why"_s}
-                          << Msg::profileRefused(file, u"why"_s);
-    QTest::newRow("xml") << Refusal{.reason = Reason::QlcNotXml,
-                                    .number = 3,
-                                    .count = 7,
-                                    .file = file,
-                                    .text = u"bad"_s}
-                         << Msg::qlcNotXml(file, u"bad"_s, 3, 7);
+    QTest::newRow("file") << Refusal {
+        .reason = Reason::NotAProfile, .file = file, .text = u"why"_s
+    } << Msg::profileRefused(file, u"why"_s);
+    QTest::newRow("xml") << Refusal {
+        .reason = Reason::QlcNotXml, .number = 3, .count = 7, .file = file, .text = u"bad"_s
+    } << Msg::qlcNotXml(file, u"bad"_s, 3, 7);
 }
 
 void TestGrids::refusalMessages()
@@ -185,13 +180,13 @@ void TestGrids::refusalMessages()
     QCOMPARE(refusal.message(), message);
     const Outcome outcome(refusal);
     QVERIFY(outcome.refused());
-    QCOMPARE(outcome.messages(), QStringList{message});
+    QCOMPARE(outcome.messages(), QStringList { message });
 }
 
 void TestGrids::switchingLeavesThenEnters()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo}));
+    QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo }));
     Result<Page> entry = switchPage(f, Page::Main, Page::ColourMix);
     QCOMPARE(entry.value, std::optional(Page::ColourMix));
     QVERIFY(!entry.refused());
@@ -217,7 +212,7 @@ void TestGrids::switchingLeavesThenEnters()
 void TestGrids::switchingToARefusingPage()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Gobo}));
+    QVERIFY(chooseAll(f, { Attr::Gobo }));
     QVERIFY(switchPage(f, Page::Main, Page::GoboShow).value);
     forceAttributes(f, repeated(Attr::Red, 5));
 

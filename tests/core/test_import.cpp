@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Capability capability(int min, int max, CapabilityKind kind, const QString &text,
-                      bool marked = true)
+Capability capability(
+    int min, int max, CapabilityKind kind, const QString &text, bool marked = true)
 {
     Capability c;
     c.min = min;
@@ -76,7 +76,7 @@ Definition definitionOf(const QList<Channel> &channels, const QStringList &categ
     Mode mode;
     mode.name = u"Std"_s;
     for (int i = 0; i < channels.size(); ++i)
-        mode.channels << ModeSlot{i, channels[i].name};
+        mode.channels << ModeSlot { i, channels[i].name };
     d.modes << mode;
     return d;
 }
@@ -101,7 +101,7 @@ QList<Capability> colourSlots(int count, int from = 0)
 {
     QList<Capability> found;
     for (int i = 0; i < count; ++i)
-        found << slot(from + i * 8, from + i * 8 + 7, u"Colour %1"_s.arg(i + 1), {0x102030u + i});
+        found << slot(from + i * 8, from + i * 8 + 7, u"Colour %1"_s.arg(i + 1), { 0x102030u + i });
     return found;
 }
 
@@ -197,11 +197,11 @@ void TestImport::attributeOfKind_data()
 
     using K = ChannelKind;
     using E = Emitter;
-    const auto row = [](const char *tag, K kind, E emitter, int byte, const char *name,
-                        int attribute) {
-        QTest::newRow(tag) << int(kind) << int(emitter) << byte << QString::fromUtf8(name)
-                           << attribute;
-    };
+    const auto row
+        = [](const char *tag, K kind, E emitter, int byte, const char *name, int attribute) {
+              QTest::newRow(tag) << int(kind) << int(emitter) << byte << QString::fromUtf8(name)
+                                 << attribute;
+          };
     row("pan fine", K::Pan, E::None, 1, "Pan", Attr::PanFine);
     row("third byte of pan", K::Pan, E::None, 2, "Pan", Attr::Generic);
     row("red fine", K::ColourIntensity, E::Red, 1, "R", Attr::RedFine);
@@ -240,17 +240,15 @@ void TestImport::shutterStartsOpen_data()
     const Capability autoShade
         = capability(186, 198, C::ShutterOpen, u"Open, auto shade gobos"_s, false);
     QTest::newRow("marked open beats a text that begins with open")
-        << QList<Capability>{closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s)}
+        << QList<Capability> { closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s) }
         << -1 << 246;
-    QTest::newRow("a text that is only open beats one that says more")
-        << QList<Capability>{closed, autoShade,
-                             capability(238, 255, C::ShutterOpen, u"Shutter open"_s, false)}
-        << -1 << 246;
-    QTest::newRow("the default inside the plainest open range stays")
-        << QList<Capability>{closed, capability(200, 255, C::ShutterOpen, u"Open"_s)} << 230
-        << 230;
+    QTest::newRow("a text that is only open beats one that says more") << QList<Capability> {
+        closed, autoShade, capability(238, 255, C::ShutterOpen, u"Shutter open"_s, false)
+    } << -1 << 246;
+    QTest::newRow("the default inside the plainest open range stays") << QList<Capability> { closed,
+        capability(200, 255, C::ShutterOpen, u"Open"_s) } << 230 << 230;
     QTest::newRow("a default in a range that says more moves")
-        << QList<Capability>{closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s)}
+        << QList<Capability> { closed, autoShade, capability(238, 255, C::ShutterOpen, u"Open"_s) }
         << 190 << 246;
 }
 
@@ -262,7 +260,7 @@ void TestImport::shutterStartsOpen()
     Channel shutter = channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities);
     if (defaultValue >= 0)
         shutter.defaultValue = defaultValue;
-    const Result<Fixture> result = importMode(definitionOf({shutter}), 0);
+    const Result<Fixture> result = importMode(definitionOf({ shutter }), 0);
     QVERIFY2(result.value, qPrintable(result.message()));
     QCOMPARE(result.value->rows[0].defaultValue, QString::number(expected));
     QCOMPARE(result.value->strobeRanges[0].defaultLevel, expected);
@@ -274,7 +272,7 @@ void TestImport::strobeRuns_data()
     QTest::addColumn<int>("minimum"); // the dialog's: the slow end
     QTest::addColumn<int>("maximum");
 
-    QList<Capability> rising{capability(0, 9, CapabilityKind::ShutterClosed, u"Closed"_s)};
+    QList<Capability> rising { capability(0, 9, CapabilityKind::ShutterClosed, u"Closed"_s) };
     QList<Capability> falling = rising;
     for (int step = 0; step < 14; ++step) {
         rising << strobeStep(10 + step * 10, 19 + step * 10, 1 + step * 0.6);
@@ -284,16 +282,16 @@ void TestImport::strobeRuns_data()
     QTest::newRow("steps of one speed each form one run") << rising << 10 << 149;
     QTest::newRow("a run of falling speeds runs fast to slow") << falling << 149 << 10;
     QTest::newRow("two sweeps side by side stay two runs")
-        << QList<Capability>{sweep(32, 63, Speed::SlowToFast, u"Strobe zones 2, 3"_s),
-                             sweep(64, 95, Speed::SlowToFast, u"Strobe all zones"_s)}
+        << QList<Capability> { sweep(32, 63, Speed::SlowToFast, u"Strobe zones 2, 3"_s),
+               sweep(64, 95, Speed::SlowToFast, u"Strobe all zones"_s) }
         << 32 << 63;
     QTest::newRow("a fast-to-slow sweep keeps its direction")
-        << QList<Capability>{sweep(3, 131, Speed::FastToSlow, u"Strobe fast to slow"_s)} << 131
+        << QList<Capability> { sweep(3, 131, Speed::FastToSlow, u"Strobe fast to slow"_s) } << 131
         << 3;
     Capability random = sweep(10, 100, Speed::SlowToFast, u"Random strobe"_s);
     random.random = true;
     QTest::newRow("a plain strobe beats a random one")
-        << QList<Capability>{random, strobeStep(101, 110, 5), strobeStep(111, 120, 8)} << 101
+        << QList<Capability> { random, strobeStep(101, 110, 5), strobeStep(111, 120, 8) } << 101
         << 120;
 }
 
@@ -302,8 +300,8 @@ void TestImport::strobeRuns()
     QFETCH(QList<Capability>, capabilities);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
-    const Result<Fixture> result
-        = importMode(definitionOf({channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities)}), 0);
+    const Result<Fixture> result = importMode(
+        definitionOf({ channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities) }), 0);
     QVERIFY2(result.value, qPrintable(result.message()));
     QCOMPARE(result.value->strobeRanges[0].minimum, minimum);
     QCOMPARE(result.value->strobeRanges[0].maximum, maximum);
@@ -314,15 +312,14 @@ void TestImport::strobeRuns()
 void TestImport::colourWheelOpenSlotFirst()
 {
     const Channel wheel = channelOf(u"Colour"_s, ChannelKind::ColourWheel,
-                                    {slot(0, 9, u"Red"_s, {0xff0000}), slot(10, 19, u"Blue"_s, {0xff}),
-                                     slot(20, 29, u"Open"_s, {}, true),
-                                     slot(30, 39, u"Red/blue"_s, {0xff0000, 0xff})});
-    QCOMPARE(wheelSteps(wheel, Attr::Color), (QList<int>{24, 4, 14}));
+        { slot(0, 9, u"Red"_s, { 0xff0000 }), slot(10, 19, u"Blue"_s, { 0xff }),
+            slot(20, 29, u"Open"_s, {}, true), slot(30, 39, u"Red/blue"_s, { 0xff0000, 0xff }) });
+    QCOMPARE(wheelSteps(wheel, Attr::Color), (QList<int> { 24, 4, 14 }));
     Report report;
-    const Result<Fixture> result = importMode(definitionOf({wheel}), 0, &report);
+    const Result<Fixture> result = importMode(definitionOf({ wheel }), 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
-    QCOMPARE(column(result.value->colourWheel, 0), (QList<int>{24, 4, 14}));
-    QCOMPARE(whatOf(report), QList<ReportEntry::What>{ReportEntry::What::SplitSlotSkipped});
+    QCOMPARE(column(result.value->colourWheel, 0), (QList<int> { 24, 4, 14 }));
+    QCOMPARE(whatOf(report), QList<ReportEntry::What> { ReportEntry::What::SplitSlotSkipped });
     QCOMPARE(result.notes, report.lines());
 }
 
@@ -330,25 +327,26 @@ void TestImport::colourWheelOpenSlotFirst()
 void TestImport::reportNamesWhatIsLost()
 {
     using W = ReportEntry::What;
-    QList<Capability> goboSlots{slot(0, 3, u"Open"_s, {}, true)};
+    QList<Capability> goboSlots { slot(0, 3, u"Open"_s, {}, true) };
     for (int i = 1; i < 20; ++i)
         goboSlots << slot(i * 4, i * 4 + 3, u"Gobo %1"_s.arg(i));
     QList<Capability> wheelSlots = colourSlots(30);
     wheelSlots << capability(240, 255, CapabilityKind::WheelRotation, u"Rainbow"_s);
-    const QList<Channel> channels{
+    const QList<Channel> channels {
         channelOf(u"Colour"_s, ChannelKind::ColourWheel, wheelSlots),
         channelOf(u"Gobo 1"_s, ChannelKind::GoboWheel, goboSlots),
         channelOf(u"Gobo 2"_s, ChannelKind::GoboWheel, goboSlots),
         channelOf(u"Zoom"_s, ChannelKind::Zoom),
     };
     Definition definition = definitionOf(channels);
-    definition.modes[0].channels << ModeSlot{-1, u"Ghost"_s};
-    definition.losses << ReportEntry{W::SourceLoss, 0, {}, 0, u"What the reader dropped."_s};
+    definition.modes[0].channels << ModeSlot { -1, u"Ghost"_s };
+    definition.losses << ReportEntry { W::SourceLoss, 0, {}, 0, u"What the reader dropped."_s };
     Report report;
     const Result<Fixture> result = importMode(definition, 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
-    QCOMPARE(whatOf(report), (QList<W>{W::SourceLoss, W::SlotsBeyondTable, W::MeaningNotHeld,
-                                       W::SlotsNotFitted, W::NoCounterpart, W::Undescribed}));
+    QCOMPARE(whatOf(report),
+        (QList<W> { W::SourceLoss, W::SlotsBeyondTable, W::MeaningNotHeld, W::SlotsNotFitted,
+            W::NoCounterpart, W::Undescribed }));
     QCOMPARE(report.lines().first(), u"What the reader dropped."_s);
     QCOMPARE(report.entries[1].count, 6);
     QCOMPARE(report.entries[2].detail, u"\"Rainbow\""_s);
@@ -371,8 +369,9 @@ void TestImport::smokeOutputsStartAtZero()
     fan.defaultValue = 128;
     Channel timer = channelOf(u"Timer"_s, ChannelKind::Unknown);
     timer.defaultValue = 30;
-    const QList<Channel> channels{output, fan, timer};
-    for (const QStringList &categories : {QStringList{u"Hazer"_s}, QStringList{u"Other"_s}}) {
+    const QList<Channel> channels { output, fan, timer };
+    for (const QStringList &categories :
+        { QStringList { u"Hazer"_s }, QStringList { u"Other"_s } }) {
         const Result<Fixture> result = importMode(definitionOf(channels, categories), 0);
         QVERIFY2(result.value, qPrintable(result.message()));
         const bool hazer = categories.first() == u"Hazer";

@@ -10,7 +10,7 @@ namespace {
 // A column under test and its neighbour.
 LevelTable gridOf(int rows)
 {
-    return LevelTable(2, rows, {u"A"_s, u"B"_s});
+    return LevelTable(2, rows, { u"A"_s, u"B"_s });
 }
 
 } // namespace
@@ -41,26 +41,26 @@ void TestLevelTable::cellRule_data()
     QTest::newRow("300 becomes 255") << 24 << 3 << QString() << -1 << u"300"_s << u"255"_s << true;
     QTest::newRow("256 becomes 255") << 24 << 3 << QString() << -1 << u"256"_s << u"255"_s << true;
     QTest::newRow("255 stays") << 24 << 3 << QString() << -1 << u"255"_s << u"255"_s << true;
-    QTest::newRow("leading zeros stay") << 24 << 3 << QString() << -1 << u"007"_s << u"007"_s
-                                        << true;
+    QTest::newRow("leading zeros stay")
+        << 24 << 3 << QString() << -1 << u"007"_s << u"007"_s << true;
     QTest::newRow("emptied above a level leaves 0")
         << 24 << 3 << u"12"_s << 19 << QString() << u"0"_s << true;
     QTest::newRow("emptied right above a level leaves 0")
         << 24 << 3 << u"12"_s << 4 << QString() << u"0"_s << true;
-    QTest::newRow("emptied with nothing below") << 24 << 3 << u"12"_s << -1 << QString()
-                                                << QString() << true;
+    QTest::newRow("emptied with nothing below")
+        << 24 << 3 << u"12"_s << -1 << QString() << QString() << true;
     QTest::newRow("gobo row 24 empties freely")
         << 24 << 23 << u"12"_s << -1 << QString() << QString() << true;
     QTest::newRow("show row 12 empties freely")
         << 12 << 11 << u"12"_s << -1 << QString() << QString() << true;
-    QTest::newRow("show row 11 above row 12") << 12 << 10 << u"12"_s << 11 << QString()
-                                              << u"0"_s << true;
+    QTest::newRow("show row 11 above row 12")
+        << 12 << 10 << u"12"_s << 11 << QString() << u"0"_s << true;
     // An empty cell above a level stays empty when nothing was typed into it.
     QTest::newRow("empty cell committed unchanged")
         << 24 << 3 << QString() << 10 << QString() << QString() << false;
     QTest::newRow("letters refused") << 24 << 3 << u"12"_s << -1 << u"1a"_s << u"12"_s << false;
-    QTest::newRow("four digits refused") << 24 << 3 << u"12"_s << -1 << u"1234"_s << u"12"_s
-                                         << false;
+    QTest::newRow("four digits refused")
+        << 24 << 3 << u"12"_s << -1 << u"1234"_s << u"12"_s << false;
     QTest::newRow("minus refused") << 24 << 3 << u"12"_s << -1 << u"-1"_s << u"12"_s << false;
 }
 

@@ -38,7 +38,7 @@ QByteArray fixtureJson(const QString &channels, const QString &modes, const QStr
  "name": "Snippet", "categories": ["Other"], %3
  "availableChannels": {%1},
  "modes": [%2]})"_s.arg(channels, modes, more.isEmpty() ? QString() : more + u',')
-        .toUtf8();
+               .toUtf8();
 }
 
 // One channel "C" of the given capability object, in one mode.
@@ -287,10 +287,10 @@ void TestOflReader::capabilities_data()
     QTest::newRow("closed") << uR"("type": "ShutterStrobe", "shutterEffect": "Closed")"_s
                             << CapabilityKind::ShutterClosed << true << Speed::Unspecified << 0.0
                             << 0;
-    QTest::newRow("strobe in Hz")
-        << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", )"
-           uR"("speedStart": "1Hz", "speedEnd": "25Hz")"_s
-        << CapabilityKind::Strobe << true << Speed::SlowToFast << 25.0 << 0;
+    QTest::newRow("strobe in Hz") << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", )"
+                                     uR"("speedStart": "1Hz", "speedEnd": "25Hz")"_s
+                                  << CapabilityKind::Strobe << true << Speed::SlowToFast << 25.0
+                                  << 0;
     QTest::newRow("strobe fast to slow")
         << uR"("type": "ShutterStrobe", "shutterEffect": "Strobe", )"
            uR"("speedStart": "fast", "speedEnd": "slow")"_s
@@ -351,11 +351,10 @@ void TestOflReader::channelKinds_data()
         << uR"({"capabilities": [{"dmxRange": [0, 200], "type": "Intensity"},
               {"dmxRange": [201, 255], "type": "ShutterStrobe", "shutterEffect": "Strobe"}]})"_s
         << ChannelKind::Intensity << Emitter::None;
-    QTest::newRow("strobe with an open start")
-        << uR"({"capabilities": [
+    QTest::newRow("strobe with an open start") << uR"({"capabilities": [
               {"dmxRange": [0, 9], "type": "ShutterStrobe", "shutterEffect": "Open"},
               {"dmxRange": [10, 255], "type": "Intensity"}]})"_s
-        << ChannelKind::Intensity << Emitter::None;
+                                               << ChannelKind::Intensity << Emitter::None;
     QTest::newRow("reset among nothing")
         << uR"({"capabilities": [{"dmxRange": [0, 199], "type": "NoFunction"},
               {"dmxRange": [200, 255], "type": "Maintenance", "comment": "Reset"}]})"_s

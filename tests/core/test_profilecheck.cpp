@@ -66,10 +66,11 @@ void TestProfileCheck::listsEveryProblem_data()
     QTest::newRow("clean") << Build(spot) << QList<CheckProblem> {};
 
     QTest::newRow("new fixture") << Build([] { return Fixture(); })
-                                 << QList<CheckProblem> { { Msg::checkNameEmpty(), 0, CheckField::Name,
-                                                              std::nullopt, -1, -1 },
-                                        { Msg::checkCountZero(), 0, CheckField::Count,
-                                            std::nullopt, -1, -1 } };
+                                 << QList<CheckProblem> { { Msg::checkNameEmpty(), 0,
+                                                              CheckField::Name, std::nullopt, -1,
+                                                              -1 },
+                                        { Msg::checkCountZero(), 0, CheckField::Count, std::nullopt,
+                                            -1, -1 } };
 
     // The limit comes first, though "Save" names the label, the last check that fails.
     QTest::newRow("five reds and an empty row")
@@ -98,8 +99,7 @@ void TestProfileCheck::listsEveryProblem_data()
                return f;
            })
         << QList<CheckProblem> { channel(2, CheckField::Label, Msg::checkLabelEmpty()),
-               cell(
-                   Grid::ColourMix, 1, 2, Msg::checkColourStep(Msg::colourMixPage(), 3, 1, 4)),
+               cell(Grid::ColourMix, 1, 2, Msg::checkColourStep(Msg::colourMixPage(), 3, 1, 4)),
                cell(Grid::Gobo, 0, 0, Msg::checkStepGap(Msg::checkGoboStep(), 1)) };
 
     QTest::newRow("show step and a page not entered")

@@ -1,9 +1,9 @@
-#include "model/messages.h"
-#include "profile/profilecommands.h"
-#include "profile/profilewriter.h"
 #include "import/formats.h"
 #include "import/mapping.h"
 #include "import/qlcreader.h"
+#include "model/messages.h"
+#include "profile/profilecommands.h"
+#include "profile/profilewriter.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 
@@ -68,15 +68,15 @@ void TestProfileCommands::saveAsTarget()
     QVERIFY(QDir(dir.path()).mkpath(u"dir.x"_s));
     Fixture f = spotFixture();
     ScriptedDialogs dialogs;
-    dialogs.saveNames = {dir.filePath(typed)};
+    dialogs.saveNames = { dir.filePath(typed) };
 
     QVERIFY(ProfileCommands::saveProfileAs(f, dialogs, false));
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.questions, QStringList());
     QCOMPARE(readFile(dir.filePath(written)), spotBytes());
     QCOMPARE(filesIn(QFileInfo(dir.filePath(written)).path()),
-        QStringList{QFileInfo(written).fileName()});
-    QCOMPARE(f.file, ProfileFileState{}); // "Save Fixture As " never changes where "Save" writes
+        QStringList { QFileInfo(written).fileName() });
+    QCOMPARE(f.file, ProfileFileState {}); // "Save Fixture As " never changes where "Save" writes
 }
 
 void TestProfileCommands::saveRemembersTheFirstName()
@@ -85,11 +85,11 @@ void TestProfileCommands::saveRemembersTheFirstName()
     const QString abc = dir.filePath(u"abc"_s);
     Fixture f = spotFixture();
     ScriptedDialogs dialogs;
-    dialogs.saveNames = {abc, dir.filePath(u"other"_s)};
+    dialogs.saveNames = { abc, dir.filePath(u"other"_s) };
 
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
-    QCOMPARE(f.file, (ProfileFileState{abc, true, true}));
+    QCOMPARE(f.file, (ProfileFileState { abc, true, true }));
     QCOMPARE(readFile(abc + u".LDF"_s), spotBytes());
 
     f.setName(u"SECOND"_s);
@@ -131,13 +131,13 @@ void TestProfileCommands::replaceQuestion()
     Fixture f = spotFixture();
     ScriptedDialogs dialogs;
     dialogs.answerOk = false;
-    dialogs.saveNames = {typedPath, typedPath};
+    dialogs.saveNames = { typedPath, typedPath };
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.questions,
-        QStringList{typedPath + u" already exists. Do you want to replace it?"_s});
+        QStringList { typedPath + u" already exists. Do you want to replace it?"_s });
     QCOMPARE(readFile(dir.filePath(existing)), QByteArray("old"));
-    QCOMPARE(filesIn(dir.path()), QStringList{existing});
-    QCOMPARE(f.file, ProfileFileState{});
+    QCOMPARE(filesIn(dir.path()), QStringList { existing });
+    QCOMPARE(f.file, ProfileFileState {});
 
     dialogs.answerOk = true;
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
@@ -151,20 +151,20 @@ void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
     Fixture f = spotFixture();
     f.name.clear();
     ScriptedDialogs dialogs;
-    dialogs.saveNames = {dir.filePath(u"abc"_s)};
+    dialogs.saveNames = { dir.filePath(u"abc"_s) };
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
-    QCOMPARE(dialogs.errors, QStringList{Msg::nameEmpty()});
+    QCOMPARE(dialogs.errors, QStringList { Msg::nameEmpty() });
     QCOMPARE(dialogs.saveDialogs, 0);
 
     f.setName(u"SPOT"_s);
-    dialogs.saveNames = {std::nullopt};
+    dialogs.saveNames = { std::nullopt };
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QCOMPARE(filesIn(dir.path()), QStringList());
-    QCOMPARE(f.file, ProfileFileState{});
+    QCOMPARE(f.file, ProfileFileState {});
 
     // A remembered file gets the same checks.
-    f.file = {dir.filePath(u"kept.LDF"_s), true, false};
+    f.file = { dir.filePath(u"kept.LDF"_s), true, false };
     f.pendingMarks[4] = Page::ColourMix;
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.errors.last(), Msg::enterColourMix());
@@ -178,7 +178,7 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
     const QString path = dir.filePath(u"kept.LDF"_s);
     QVERIFY(writeFile(path, "old profile"));
     Fixture f = spotFixture();
-    f.file = {path, true, false};
+    f.file = { path, true, false };
     const ProfileFileState file = f.file;
     ScriptedDialogs dialogs;
 
@@ -197,7 +197,7 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
         qPrintable(dialogs.errors[0]));
     QVERIFY(dialogs.errors[0].size() > Msg::saveFailed(path, {}).size()); // names the reason
     QCOMPARE(readFile(path), QByteArray("old profile"));
-    QCOMPARE(filesIn(dir.path()), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(filesIn(dir.path()), QStringList { QFileInfo(path).fileName() });
     QCOMPARE(f.file, file);
 }
 
@@ -207,12 +207,12 @@ void TestProfileCommands::failedSaveRemembersNothing()
     const QString typed = dir.filePath(u"missing/abc"_s);
     Fixture f = spotFixture();
     ScriptedDialogs dialogs;
-    dialogs.saveNames = {typed};
+    dialogs.saveNames = { typed };
 
     QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors[0].startsWith(typed + u".LDF could not be saved: "_s));
-    QCOMPARE(f.file, ProfileFileState{});
+    QCOMPARE(f.file, ProfileFileState {});
 }
 
 void TestProfileCommands::openThenSaveWritesBack()
@@ -223,17 +223,17 @@ void TestProfileCommands::openThenSaveWritesBack()
     Fixture f;
     ScriptedDialogs dialogs;
     QVERIFY(!ProfileCommands::openProfile(f, dialogs)); // cancelled
-    QCOMPARE(f, Fixture{});
+    QCOMPARE(f, Fixture {});
 
-    dialogs.openNames = {path};
+    dialogs.openNames = { path };
     QVERIFY(ProfileCommands::openProfile(f, dialogs));
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(f.file, (ProfileFileState{path, true, false}));
+    QCOMPARE(f.file, (ProfileFileState { path, true, false }));
     QVERIFY(writeFile(path, "to be replaced"));
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 0);
     QCOMPARE(readFile(path), spotBytes());
-    QCOMPARE(filesIn(dir.path()), QStringList{u"Spot.Ldf"_s});
+    QCOMPARE(filesIn(dir.path()), QStringList { u"Spot.Ldf"_s });
 }
 
 void TestProfileCommands::openRefusalsAreShown()
@@ -244,10 +244,10 @@ void TestProfileCommands::openRefusalsAreShown()
     QVERIFY(writeFile(text, spotBytes()));
     QVERIFY(writeFile(broken, spotBytes().first(2000)));
     Fixture f = spotFixture();
-    f.file = {u"kept"_s, true, true};
+    f.file = { u"kept"_s, true, true };
     const Fixture before = f;
     ScriptedDialogs dialogs;
-    dialogs.openNames = {text, broken};
+    dialogs.openNames = { text, broken };
 
     QVERIFY(!ProfileCommands::openProfile(f, dialogs));
     QVERIFY(!ProfileCommands::openProfile(f, dialogs));
@@ -284,15 +284,15 @@ void TestProfileCommands::openImportsAQlcMode()
     QVERIFY(writeFile(opened, spotBytes()));
     Fixture f;
     ScriptedDialogs dialogs;
-    dialogs.openNames = {opened, path};
-    dialogs.choices = {mode};
+    dialogs.openNames = { opened, path };
+    dialogs.choices = { mode };
     QVERIFY(ProfileCommands::openProfile(f, dialogs));
     QVERIFY(ProfileCommands::openProfile(f, dialogs));
 
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(dialogs.choiceQuestions, QStringList{Msg::qlcChooseMode(u"Test Mini Spot 7"_s)});
-    const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
-    QCOMPARE(dialogs.choiceItems, QList<QStringList>{modes});
+    QCOMPARE(dialogs.choiceQuestions, QStringList { Msg::qlcChooseMode(u"Test Mini Spot 7"_s) });
+    const QStringList modes { u"Extended (9 channels)"_s, u"Basic (4 channels)"_s };
+    QCOMPARE(dialogs.choiceItems, QList<QStringList> { modes });
     QCOMPARE(dialogs.information, information);
     const Result<Import::Definition> read = Import::readDefinition(path);
     QVERIFY(read.value.has_value());
@@ -304,7 +304,7 @@ void TestProfileCommands::openImportsAQlcMode()
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(f.file, ProfileFileState {});
     const QString saved = dir.filePath(u"mini"_s);
-    dialogs.saveNames = {saved};
+    dialogs.saveNames = { saved };
     QVERIFY(ProfileCommands::saveProfile(f, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QCOMPARE(readFile(opened), spotBytes());
@@ -320,8 +320,8 @@ void TestProfileCommands::failedImportChangesNothing_data()
     QTest::newRow("mode choice cancelled") << dimmersQxf(2) << false << QString();
     QTest::newRow("37 channels") << dimmersQxf(37) << true
                                  << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
-    QTest::newRow("not a definition") << QByteArray("<Workspace/>") << true
-                                      << Msg::qlcNotDefinition(u"%1"_s);
+    QTest::newRow("not a definition")
+        << QByteArray("<Workspace/>") << true << Msg::qlcNotDefinition(u"%1"_s);
 }
 
 void TestProfileCommands::failedImportChangesNothing()
@@ -334,15 +334,15 @@ void TestProfileCommands::failedImportChangesNothing()
     const QString path = dir.filePath(u"pack.qxf"_s);
     QVERIFY(writeFile(path, qxf));
     Fixture f = spotFixture();
-    f.file = {u"kept"_s, true, true};
+    f.file = { u"kept"_s, true, true };
     const Fixture before = f;
     ScriptedDialogs dialogs;
-    dialogs.openNames = {path};
+    dialogs.openNames = { path };
     if (choose)
-        dialogs.choices = {0};
+        dialogs.choices = { 0 };
 
     QVERIFY(!ProfileCommands::openProfile(f, dialogs));
-    const QStringList errors{QString(error).replace(u"%1"_s, path)};
+    const QStringList errors { QString(error).replace(u"%1"_s, path) };
     QCOMPARE(dialogs.errors, error.isEmpty() ? QStringList() : errors);
     QCOMPARE(dialogs.information, QStringList());
     QVERIFY(f == before);

@@ -85,7 +85,7 @@ Fixture namesLikeTags()
 {
     Fixture f;
     f.setName(u"CHANNEL"_s);
-    chooseAll(f, {Attr::Gobo, Attr::Show, Attr::Red, Attr::Green, Attr::Blue, Attr::Pan});
+    chooseAll(f, { Attr::Gobo, Attr::Show, Attr::Red, Attr::Green, Attr::Blue, Attr::Pan });
     f.setLabel(0, u"GOBO"_s);
     f.setLabel(1, u"SHOW"_s);
     f.setLabel(2, u"COLOUR"_s);
@@ -94,8 +94,8 @@ Fixture namesLikeTags()
     f.setLabel(5, u"DMX 1"_s);
     enterPage(f, Page::ColourMix, Origin::PageButton);
     enterPage(f, Page::GoboShow, Origin::PageButton);
-    fillColumn(f.gobo, 0, {u"7"_s, u"8"_s});
-    fillColumn(f.shows, 0, {u"9"_s});
+    fillColumn(f.gobo, 0, { u"7"_s, u"8"_s });
+    fillColumn(f.shows, 0, { u"9"_s });
     return f;
 }
 
@@ -137,12 +137,12 @@ void TestProfileReader::exampleReadsBack()
     QCOMPARE(p.channels[3].minimum, 10);
     QCOMPARE(p.channels[3].maximum, 250);
     QCOMPARE(p.channels[4].label, u"Red"_s);
-    QCOMPARE(p.colour->channels, (QList<int>{5, 6, 7}));
+    QCOMPARE(p.colour->channels, (QList<int> { 5, 6, 7 }));
     QCOMPARE(p.colour->rowCount, 3);
-    QCOMPARE(p.colour->levels, (QList<int>{255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    QCOMPARE(p.colour->levels, (QList<int> { 255, 0, 0, 0, 255, 0, 0, 0, 255 }));
     QCOMPARE(p.gobo->rowCount, 3);
-    QCOMPARE(p.gobo->levels, (QList<int>{10, 20, 30}));
-    QCOMPARE(p.show->channels, QList<int>{9});
+    QCOMPARE(p.gobo->levels, (QList<int> { 10, 20, 30 }));
+    QCOMPARE(p.show->channels, QList<int> { 9 });
 
     QStringList messages;
     Fixture f = loaded(spotBytes(), &messages);
@@ -164,7 +164,7 @@ void TestProfileReader::roundTrip_data()
     QTest::newRow("GBK text, blanks kept") << Build([] {
         Fixture f;
         f.setName(u"红绿 灯 "_s);
-        chooseAll(f, {Attr::Dimmer, Attr::Generic, Attr::Prism});
+        chooseAll(f, { Attr::Dimmer, Attr::Generic, Attr::Prism });
         f.setLabel(0, u" 亮度 "_s);
         f.setLabel(1, u"      "_s);
         f.setLabel(2, u"棱"_s);
@@ -175,29 +175,29 @@ void TestProfileReader::roundTrip_data()
         Fixture f;
         f.setName(u"WASH"_s);
         chooseAll(f,
-            {Attr::Red, Attr::Green, Attr::Blue, Attr::White, Attr::Red, Attr::Green, Attr::Blue,
-                Attr::Color, Attr::Color, Attr::ShutterStrobe});
+            { Attr::Red, Attr::Green, Attr::Blue, Attr::White, Attr::Red, Attr::Green, Attr::Blue,
+                Attr::Color, Attr::Color, Attr::ShutterStrobe });
         f.openStrobeRange(9);
-        f.acceptStrobeRange(9, {u"2"_s, u"5"_s, u"250"_s});
+        f.acceptStrobeRange(9, { u"2"_s, u"5"_s, u"250"_s });
         enterPage(f, Page::ColourMix, Origin::PageButton);
         enterPage(f, Page::CmyWheel, Origin::PageButton);
-        fillColumn(f.colourMix, 6, {u"1"_s, u"2"_s});
-        fillColumn(f.colourMix, 7, {u"3"_s, u"4"_s});
-        fillColumn(f.colourMix, 8, {u"5"_s, u"6"_s});
+        fillColumn(f.colourMix, 6, { u"1"_s, u"2"_s });
+        fillColumn(f.colourMix, 7, { u"3"_s, u"4"_s });
+        fillColumn(f.colourMix, 8, { u"5"_s, u"6"_s });
         fillColumn(f.colourWheel, 1, QStringList(24, u"12"_s));
         return f;
     });
     QTest::newRow("CMY, five gobos, four shows, 36 channels") << Build([] {
         QList<int> attributes = repeated(Attr::Generic, 36);
-        for (int row : {0, 3, 6, 9})
+        for (int row : { 0, 3, 6, 9 })
             attributes[row] = Attr::Cyan;
-        for (int row : {1, 4, 7, 10})
+        for (int row : { 1, 4, 7, 10 })
             attributes[row] = Attr::Magenta;
-        for (int row : {2, 5, 8})
+        for (int row : { 2, 5, 8 })
             attributes[row] = Attr::Yellow;
-        for (int row : {20, 21, 22, 23, 35})
+        for (int row : { 20, 21, 22, 23, 35 })
             attributes[row] = Attr::Gobo;
-        for (int row : {30, 31, 32, 33})
+        for (int row : { 30, 31, 32, 33 })
             attributes[row] = Attr::Show;
         Fixture f;
         f.setName(u"BIG"_s);
@@ -278,7 +278,7 @@ void TestProfileReader::tailBlock()
     // Two channels, so that a strobe minimum ends in the digit of the next channel number.
     Fixture source;
     source.setName(u"T"_s);
-    chooseAll(source, {Attr::Pan, Attr::Tilt});
+    chooseAll(source, { Attr::Pan, Attr::Tilt });
     const QByteArray bytes
         = ProfileWriter::buildProfile(source).replace("1    K    128  1    Pan            1", row);
     QStringList messages;
@@ -309,8 +309,8 @@ void TestProfileReader::strobeBeyondFourRecords()
     QStringList messages;
     const Fixture f = loaded(bytes, &messages);
     QCOMPARE(messages,
-        (QStringList{Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160)}));
-    QCOMPARE(f.strobeRanges[3], (StrobeRecord{0, 255, 3}));
+        (QStringList { Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 60, 160) }));
+    QCOMPARE(f.strobeRanges[3], (StrobeRecord { 0, 255, 3 }));
     QCOMPARE(f.rows[5].defaultValue, u"5"_s);
     QCOMPARE(f.rows[5].hasDefaultButton(), true);
     QCOMPARE(ProfileWriter::validate(f).message(), Msg::tooManyChannels(u"Shutter/Strobe"_s, 4));
@@ -327,12 +327,12 @@ void TestProfileReader::levelsAsTheBoxesTakeThem_data()
         top.resize(24);
         return top;
     };
-    QTest::newRow("above 255") << 300 << QList<int>{300, 0, 7, 999} << u"255"_s
-                               << cells({u"255"_s, u"0"_s, u"7"_s, u"255"_s});
-    QTest::newRow("no levels") << 0 << QList<int>{} << u"0"_s << cells({});
+    QTest::newRow("above 255") << 300 << QList<int> { 300, 0, 7, 999 } << u"255"_s
+                               << cells({ u"255"_s, u"0"_s, u"7"_s, u"255"_s });
+    QTest::newRow("no levels") << 0 << QList<int> {} << u"0"_s << cells({});
     // Only a profile made in code can hold these; they pass through the boxes' own rules.
-    QTest::newRow("not three digits") << -12 << QList<int>{5, -1, 9, 1000} << u"12"_s
-                                      << cells({u"5"_s, QString(), u"9"_s});
+    QTest::newRow("not three digits")
+        << -12 << QList<int> { 5, -1, 9, 1000 } << u"12"_s << cells({ u"5"_s, QString(), u"9"_s });
 }
 
 void TestProfileReader::levelsAsTheBoxesTakeThem()
@@ -344,7 +344,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
 
     Profile p;
     p.name = u"LEVELS"_s;
-    for (int attribute : {Attr::Gobo, Attr::Dimmer}) {
+    for (int attribute : { Attr::Gobo, Attr::Dimmer }) {
         ProfileChannel c;
         c.attribute = attribute;
         c.code = attributeCode(attribute);
@@ -353,7 +353,7 @@ void TestProfileReader::levelsAsTheBoxesTakeThem()
         p.channels << c;
     }
     ProfileTable gobo;
-    gobo.channels = {1};
+    gobo.channels = { 1 };
     for (int level : levels)
         gobo.appendRow(std::span(&level, 1));
     p.gobo = gobo;
@@ -373,10 +373,10 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults_data()
         top.resize(24);
         return top;
     };
-    QTest::newRow("short table") << QList<int>{10, 20} << cells({u"10"_s});
+    QTest::newRow("short table") << QList<int> { 10, 20 } << cells({ u"10"_s });
     // A level of four digits goes through the cell rule, which refuses it over the default.
-    QTest::newRow("four digits") << QList<int>{1000, 20}
-                                 << cells({QString::number(Defaults::threeColoursRed[0])});
+    QTest::newRow("four digits") << QList<int> { 1000, 20 }
+                                 << cells({ QString::number(Defaults::threeColoursRed[0]) });
 }
 
 // The table names red and green; blue's column keeps the steps the page entry gives it.
@@ -387,7 +387,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
 
     Profile p;
     p.name = u"RGB"_s;
-    for (int attribute : {Attr::Red, Attr::Green, Attr::Blue}) {
+    for (int attribute : { Attr::Red, Attr::Green, Attr::Blue }) {
         ProfileChannel c;
         c.attribute = attribute;
         c.code = attributeCode(attribute);
@@ -395,7 +395,7 @@ void TestProfileReader::colourColumnsOutsideTheTableKeepDefaults()
         p.channels << c;
     }
     ProfileTable colour;
-    colour.channels = {1, 2};
+    colour.channels = { 1, 2 };
     colour.appendRow(levels);
     p.colour = colour;
 
@@ -414,18 +414,18 @@ void TestProfileReader::loadMessages_data()
     QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("unknown attribute code") << replaceBytes("2    L    128", "2    V    128")
-                                            << QStringList{Msg::unknownAttributeCode(2, u"V"_s)};
+                                            << QStringList { Msg::unknownAttributeCode(2, u"V"_s) };
     QTest::newRow("colour table names a channel without a colour column") << editLines(
         [](QByteArrayList &lines) {
             const qsizetype header = indexOfLine(lines, "COLOUR");
             lines[header] = padded("COLOUR  4    1    5    6    7", 133);
             for (int r = 1; r <= 3; ++r)
                 lines[header + r] = padded("             9" + lines[header + r].mid(9, 15), 133);
-        }) << QStringList{Msg::tableChannelUnused("COLOUR", 1)};
+        }) << QStringList { Msg::tableChannelUnused("COLOUR", 1) };
     QTest::newRow("five Red channels") << editLines([](QByteArrayList &lines) {
-        for (const char *start : {"1    K", "2    L", "3    S", "6    B"})
+        for (const char *start : { "1    K", "2    L", "3    S", "6    B" })
             lines[indexOfLine(lines, start)].replace(5, 1, "A");
-    }) << QStringList{Msg::colourLimit(0), Msg::tableChannelUnused("COLOUR", 6)};
+    }) << QStringList { Msg::colourLimit(0), Msg::tableChannelUnused("COLOUR", 6) };
 }
 
 void TestProfileReader::loadMessages()
@@ -444,7 +444,7 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     const QString path = dir.filePath(u"plain.LDF"_s);
     Fixture plain;
     plain.setName(u"PLAIN"_s);
-    chooseAll(plain, {Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::Focus, Attr::Iris, Attr::Prism});
+    chooseAll(plain, { Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::Focus, Attr::Iris, Attr::Prism });
     const QByteArray bytes = ProfileWriter::buildProfile(plain);
     QVERIFY(writeFile(path, bytes));
 
@@ -456,10 +456,10 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     QCOMPARE(f.colourMixChannels[0][0], 0);
     QCOMPARE(f.goboShowChannels[0][0], 0);
     QCOMPARE(f.channelCount, 6);
-    QCOMPARE(f.rows[6], ChannelRow{});
+    QCOMPARE(f.rows[6], ChannelRow {});
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);
-    QCOMPARE(f.file, (ProfileFileState{path, true, false}));
+    QCOMPARE(f.file, (ProfileFileState { path, true, false }));
 }
 
 void TestProfileReader::refusedFilesChangeNothing_data()
@@ -552,22 +552,21 @@ void TestProfileReader::refusedFilesChangeNothing()
     const QString path = dir.filePath(u"broken.LDF"_s);
     QVERIFY(writeFile(path, patch(spotBytes())));
     Fixture f = spotFixture();
-    f.file = {u"/somewhere/else"_s, true, true};
+    f.file = { u"/somewhere/else"_s, true, true };
     const Fixture before = f;
 
     const Outcome result = openProfileFile(f, path);
     QVERIFY(result.refused());
-    QCOMPARE(
-        result.messages(), QStringList{Msg::profileRefused(QDir::toNativeSeparators(path), why)});
+    QCOMPARE(result.messages(),
+        QStringList { Msg::profileRefused(QDir::toNativeSeparators(path), why) });
     QVERIFY(f == before);
 }
 
 void TestProfileReader::fileChecks()
 {
     QTemporaryDir dir;
-    const auto write = [&](const QString &name) {
-        return writeFile(dir.filePath(name), spotBytes());
-    };
+    const auto write
+        = [&](const QString &name) { return writeFile(dir.filePath(name), spotBytes()); };
     QVERIFY(write(u"lower.ldf"_s));
     QVERIFY(write(u"text.txt"_s));
     QVERIFY(write(u"noextension"_s));
@@ -578,14 +577,14 @@ void TestProfileReader::fileChecks()
     QCOMPARE(f.name, u"SPOT"_s);
 
     const Fixture before = f;
-    for (const auto &[name, message] :
-        {std::pair{u"text.txt"_s, &Msg::notLdfFile}, std::pair{u"noextension"_s, &Msg::notLdfFile},
-            std::pair{u"folder.LDF"_s, &Msg::isFolder},
-            std::pair{u"missing.LDF"_s, &Msg::fileMissing}}) {
+    for (const auto &[name, message] : { std::pair { u"text.txt"_s, &Msg::notLdfFile },
+             std::pair { u"noextension"_s, &Msg::notLdfFile },
+             std::pair { u"folder.LDF"_s, &Msg::isFolder },
+             std::pair { u"missing.LDF"_s, &Msg::fileMissing } }) {
         const QString path = dir.filePath(name);
         const Outcome result = openProfileFile(f, path);
         QVERIFY(result.refused());
-        QCOMPARE(result.messages(), QStringList{message(QDir::toNativeSeparators(path))});
+        QCOMPARE(result.messages(), QStringList { message(QDir::toNativeSeparators(path)) });
         QVERIFY(f == before);
     }
 }

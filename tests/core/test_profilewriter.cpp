@@ -45,10 +45,10 @@ Fixture rowLayoutFixture()
     chooseAll(f, attributes);
     f.setLabel(0, u"Foggy"_s);
     f.openStrobeRange(10);
-    f.acceptStrobeRange(10, {u"0"_s, u"0"_s, u"0"_s});
+    f.acceptStrobeRange(10, { u"0"_s, u"0"_s, u"0"_s });
     f.setLabel(11, u"Strobe"_s);
     f.openStrobeRange(11);
-    f.acceptStrobeRange(11, {u"100"_s, u"100"_s, u"200"_s});
+    f.acceptStrobeRange(11, { u"100"_s, u"100"_s, u"200"_s });
     f.setLabel(12, u"红光"_s);
     f.setValue(12, u"007"_s);
     return f;
@@ -92,7 +92,7 @@ void TestProfileWriter::fixtureWithoutTablesKeepsTheTemplate()
 {
     Fixture f;
     f.setName(u"灯A"_s);
-    chooseAll(f, {Attr::Pan, Attr::Dimmer});
+    chooseAll(f, { Attr::Pan, Attr::Dimmer });
     const QByteArray written = ProfileWriter::buildProfile(f);
 
     QCOMPARE(written.count("\r\n"), written.count('\n'));
@@ -154,12 +154,12 @@ void TestProfileWriter::colourTable_data()
     const QByteArray blank(133, ' ');
     const auto line = [](const char *text) { return padded(text, 133); };
 
-    Lines empty{{0, line("COLOUR  3    2    3    4")}};
+    Lines empty { { 0, line("COLOUR  3    2    3    4") } };
     for (int r = 1; r <= 24; ++r)
         empty.insert(r, blank);
     QTest::newRow("columns without levels") << Setup([](Fixture &f) {
         f.setName(u"RGB"_s);
-        chooseAll(f, {Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue});
+        chooseAll(f, { Attr::Dimmer, Attr::Red, Attr::Green, Attr::Blue });
         enterPage(f, Page::ColourMix, Origin::PageButton);
         for (int column = 0; column < 3; ++column)
             fillColumn(f.colourMix, column, {});
@@ -167,45 +167,55 @@ void TestProfileWriter::colourTable_data()
 
     QTest::newRow("rows follow the longest group") << Setup([](Fixture &f) {
         f.setName(u"TWO"_s);
-        chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue});
+        chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue, Attr::Red, Attr::Green, Attr::Blue });
         enterPage(f, Page::ColourMix, Origin::PageButton);
-        fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s, u"3"_s});
-        fillColumn(f.colourMix, 1, {u"4"_s, u"5"_s, u"6"_s});
-        fillColumn(f.colourMix, 2, {u"7"_s, u"8"_s, u"999"_s});
-        fillColumn(f.colourMix, 6, {u"10"_s});
-        fillColumn(f.colourMix, 7, {u"11"_s});
-        fillColumn(f.colourMix, 8, {u"12"_s});
-    }) << Lines{{0, line("COLOUR  6    1    2    3    4    5    6")},
-                {1, line("             1    4    7   10   11   12")},
-                {2, line("             2    5    8    0    0    0")},
-                {3, line("             3    6  999    0    0    0")},
-                {4, blank}};
+        fillColumn(f.colourMix, 0, { u"1"_s, u"2"_s, u"3"_s });
+        fillColumn(f.colourMix, 1, { u"4"_s, u"5"_s, u"6"_s });
+        fillColumn(f.colourMix, 2, { u"7"_s, u"8"_s, u"999"_s });
+        fillColumn(f.colourMix, 6, { u"10"_s });
+        fillColumn(f.colourMix, 7, { u"11"_s });
+        fillColumn(f.colourMix, 8, { u"12"_s });
+    })
+                                                   << Lines { { 0,
+                                                                  line("COLOUR  6    1    2    3   "
+                                                                       " 4    5    6") },
+                                                          { 1,
+                                                              line("             1    4    7   10  "
+                                                                   " 11   12") },
+                                                          { 2,
+                                                              line("             2    5    8    0  "
+                                                                   "  0    0") },
+                                                          { 3,
+                                                              line("             3    6  999    0  "
+                                                                   "  0    0") },
+                                                          { 4, blank } };
 
-    QTest::newRow("colour-wheel levels beyond the colour-mix rows") << Setup([](Fixture &f) {
-        f.setName(u"WHEEL"_s);
-        chooseAll(f, {Attr::Red, Attr::Green, Attr::Blue, Attr::Color});
-        enterPage(f, Page::ColourMix, Origin::PageButton);
-        enterPage(f, Page::CmyWheel, Origin::PageButton);
-        fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s});
-        fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s});
-        fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s});
-        fillColumn(f.colourWheel, 0, {u"10"_s, u"20"_s, u"30"_s, u"40"_s});
-    }) << Lines{{0, line("COLOUR  4    1    2    3    4")},
-                {1, line("           255    0    0   10")},
-                {2, line("             0  255    0   20")},
-                {3, line("             0    0    0   30")},
-                {4, line("             0    0    0   40")},
-                {5, blank}};
+    QTest::newRow("colour-wheel levels beyond the colour-mix rows")
+        << Setup([](Fixture &f) {
+               f.setName(u"WHEEL"_s);
+               chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue, Attr::Color });
+               enterPage(f, Page::ColourMix, Origin::PageButton);
+               enterPage(f, Page::CmyWheel, Origin::PageButton);
+               fillColumn(f.colourMix, 0, { u"255"_s, u"0"_s });
+               fillColumn(f.colourMix, 1, { u"0"_s, u"255"_s });
+               fillColumn(f.colourMix, 2, { u"0"_s, u"0"_s });
+               fillColumn(f.colourWheel, 0, { u"10"_s, u"20"_s, u"30"_s, u"40"_s });
+           })
+        << Lines { { 0, line("COLOUR  4    1    2    3    4") },
+               { 1, line("           255    0    0   10") },
+               { 2, line("             0  255    0   20") },
+               { 3, line("             0    0    0   30") },
+               { 4, line("             0    0    0   40") }, { 5, blank } };
 
     // The CMY defaults fill all 24 rows.
-    QTest::newRow("CMY without colour mix") << Setup([](Fixture &f) {
-        f.setName(u"CMY"_s);
-        chooseAll(f, {Attr::Cyan, Attr::Magenta, Attr::Yellow});
-        enterPage(f, Page::CmyWheel, Origin::PageButton);
-    }) << Lines{{0, line("COLOUR  3    1    2    3")},
-                {1, line("           255    0    0")},
-                {12, line("             0  255  100")},
-                {24, line("           255    0  255")}};
+    QTest::newRow("CMY without colour mix")
+        << Setup([](Fixture &f) {
+               f.setName(u"CMY"_s);
+               chooseAll(f, { Attr::Cyan, Attr::Magenta, Attr::Yellow });
+               enterPage(f, Page::CmyWheel, Origin::PageButton);
+           })
+        << Lines { { 0, line("COLOUR  3    1    2    3") }, { 1, line("           255    0    0") },
+               { 12, line("             0  255  100") }, { 24, line("           255    0  255") } };
 }
 
 void TestProfileWriter::colourTable()
@@ -222,23 +232,23 @@ void TestProfileWriter::colourTable()
 
 void TestProfileWriter::goboRowsOnlyThoseHoldingLevels()
 {
-    const QList<int> attributes = {Attr::Pan, Attr::Tilt, Attr::Gobo, Attr::Dimmer, Attr::Focus,
-        Attr::Iris, Attr::Prism, Attr::Frost, Attr::Show, Attr::Effect, Attr::Laser, Attr::Gobo};
+    const QList<int> attributes = { Attr::Pan, Attr::Tilt, Attr::Gobo, Attr::Dimmer, Attr::Focus,
+        Attr::Iris, Attr::Prism, Attr::Frost, Attr::Show, Attr::Effect, Attr::Laser, Attr::Gobo };
     Fixture f;
     f.setName(u"GOBO"_s);
     chooseAll(f, attributes);
     enterPage(f, Page::GoboShow, Origin::PageButton);
-    fillColumn(f.gobo, 0, {u"5"_s, u"6"_s});
-    fillColumn(f.gobo, 1, {u"255"_s, u"0"_s});
+    fillColumn(f.gobo, 0, { u"5"_s, u"6"_s });
+    fillColumn(f.gobo, 1, { u"255"_s, u"0"_s });
     fillColumn(f.shows, 0, {});
 
     const QByteArray written = ProfileWriter::buildProfile(f);
     QCOMPARE(linesStartingAt(written, "GOBO", 4),
-        (QByteArrayList{padded("GOBO  2    3   12", 36), padded("           5  255", 36),
-            padded("           6    0", 36), "GEND"}));
+        (QByteArrayList { padded("GOBO  2    3   12", 36), padded("           5  255", 36),
+            padded("           6    0", 36), "GEND" }));
     // A show channel whose column holds no level: the header alone.
-    QCOMPARE(
-        linesStartingAt(written, "SHOW", 2), (QByteArrayList{padded("SHOW  1    9", 31), "SHEND"}));
+    QCOMPARE(linesStartingAt(written, "SHOW", 2),
+        (QByteArrayList { padded("SHOW  1    9", 31), "SHEND" }));
 }
 
 void TestProfileWriter::validationOrder_data()
@@ -263,17 +273,16 @@ void TestProfileWriter::validationOrder_data()
     const Setup partialGobo = [](Fixture &f) {
         f.chooseAttribute(0, Attr::Gobo);
         enterPage(f, Page::GoboShow, Origin::PageButton);
-        fillColumn(f.gobo, 0, {u"1"_s});
-        fillColumn(f.gobo, 1, {u"1"_s, u"2"_s});
+        fillColumn(f.gobo, 0, { u"1"_s });
+        fillColumn(f.gobo, 1, { u"1"_s, u"2"_s });
     };
     const Setup partialShow = [](Fixture &f) {
         f.chooseAttribute(1, Attr::Show);
         enterPage(f, Page::GoboShow, Origin::PageButton);
-        fillColumn(f.shows, 1, {u"1"_s});
+        fillColumn(f.shows, 1, { u"1"_s });
     };
-    const auto mark = [](int row, Page m) {
-        return [row, m](Fixture &f) { f.pendingMarks[row] = m; };
-    };
+    const auto mark
+        = [](int row, Page m) { return [row, m](Fixture &f) { f.pendingMarks[row] = m; }; };
     const auto pageMark
         = [](Page page) { return [page](Fixture &f) { f.pagePending[page] = true; }; };
 
@@ -284,20 +293,20 @@ void TestProfileWriter::validationOrder_data()
     }) << Msg::nameEmpty();
     QTest::newRow("count 0") << Setup([](Fixture &f) { f.applyCount(0); }) << Msg::countZero();
     QTest::newRow("channel 2 no attribute, channel 5 no label")
-        << all({noAttribute(1), clearLabel(4)}) << Msg::labelEmpty();
+        << all({ noAttribute(1), clearLabel(4) }) << Msg::labelEmpty();
     QTest::newRow("channel 2 no label, channel 5 no value")
-        << all({clearLabel(1), clearValue(4)}) << Msg::valueEmpty();
+        << all({ clearLabel(1), clearValue(4) }) << Msg::valueEmpty();
     QTest::newRow("one channel: attribute and value")
-        << all({noAttribute(2), clearValue(2)}) << Msg::valueEmpty();
+        << all({ noAttribute(2), clearValue(2) }) << Msg::valueEmpty();
     QTest::newRow("one channel: all three")
-        << all({clearLabel(2), noAttribute(2), clearValue(2)}) << Msg::labelEmpty();
+        << all({ clearLabel(2), noAttribute(2), clearValue(2) }) << Msg::labelEmpty();
     QTest::newRow("generic showing its label passes")
         << Setup([](Fixture &f) { f.chooseAttribute(0, Attr::Generic); }) << QString();
     QTest::newRow("colour after the rows")
-        << all({clearLabel(8), partialColour}) << Msg::colourInputError();
+        << all({ clearLabel(8), partialColour }) << Msg::colourInputError();
     QTest::newRow("gobo after colour")
-        << all({partialColour, partialGobo}) << Msg::goboInputError();
-    QTest::newRow("show after gobo") << all({partialGobo, partialShow}) << Msg::showInputError();
+        << all({ partialColour, partialGobo }) << Msg::goboInputError();
+    QTest::newRow("show after gobo") << all({ partialGobo, partialShow }) << Msg::showInputError();
     // Only filled steps are written, so a step below an empty one would reopen moved up.
     // The example's gobo steps 1 to 3 and shows 1 and 2, with the first of each emptied.
     const Setup goboGap = [](Fixture &f) { f.gobo.setCellRaw(0, 0, {}); };
@@ -305,20 +314,20 @@ void TestProfileWriter::validationOrder_data()
     QTest::newRow("gobo step empty above a filled one") << goboGap << Msg::goboStepEmpty(1);
     QTest::newRow("show empty above a filled one") << showGap << Msg::showStepEmpty(1);
     QTest::newRow("partial gobo row beats its gap")
-        << all({goboGap, partialGobo}) << Msg::goboInputError();
+        << all({ goboGap, partialGobo }) << Msg::goboInputError();
     QTest::newRow("one bound colour is never partial") << Setup([](Fixture &f) {
         f.chooseAttribute(5, Attr::Pan);
         f.chooseAttribute(6, Attr::Pan);
         enterPage(f, Page::ColourMix, Origin::PageButton);
-        fillColumn(f.colourMix, 0, {u"1"_s, u"2"_s});
+        fillColumn(f.colourMix, 0, { u"1"_s, u"2"_s });
     }) << QString();
     QTest::newRow("amber and UV group") << Setup([](Fixture &f) {
         f.chooseAttribute(4, Attr::Amber);
         f.chooseAttribute(5, Attr::UV);
         f.chooseAttribute(6, Attr::Pan);
         enterPage(f, Page::ColourMix, Origin::PageButton);
-        fillColumn(f.colourMix, 4, {u"1"_s, u"2"_s});
-        fillColumn(f.colourMix, 5, {u"1"_s});
+        fillColumn(f.colourMix, 4, { u"1"_s, u"2"_s });
+        fillColumn(f.colourMix, 5, { u"1"_s });
     }) << Msg::colourInputError();
     QTest::newRow("CMY group") << Setup([](Fixture &f) {
         f.chooseAttribute(4, Attr::Pan);
@@ -331,26 +340,26 @@ void TestProfileWriter::validationOrder_data()
         f.cmy.setCellRaw(1, 23, {});
     }) << Msg::colourInputError();
     QTest::newRow("a pending mark beats everything")
-        << all({clearLabel(0), partialColour, partialGobo, partialShow, mark(6, Page::ColourMix)})
+        << all({ clearLabel(0), partialColour, partialGobo, partialShow, mark(6, Page::ColourMix) })
         << Msg::enterColourMix();
     QTest::newRow("the later channel's mark")
-        << all({mark(2, Page::GoboShow), mark(6, Page::ColourMix)}) << Msg::enterColourMix();
-    QTest::newRow("CMY mark") << all({mark(6, Page::ColourMix), mark(7, Page::CmyWheel)})
+        << all({ mark(2, Page::GoboShow), mark(6, Page::ColourMix) }) << Msg::enterColourMix();
+    QTest::newRow("CMY mark") << all({ mark(6, Page::ColourMix), mark(7, Page::CmyWheel) })
                               << Msg::enterCmyWheel();
     QTest::newRow("page marks after channel marks")
-        << all({mark(7, Page::CmyWheel), pageMark(Page::ColourMix)}) << Msg::enterColourMix();
+        << all({ mark(7, Page::CmyWheel), pageMark(Page::ColourMix) }) << Msg::enterColourMix();
     QTest::newRow("page marks: colour mix, then CMY")
-        << all({pageMark(Page::ColourMix), pageMark(Page::CmyWheel)}) << Msg::enterCmyWheel();
+        << all({ pageMark(Page::ColourMix), pageMark(Page::CmyWheel) }) << Msg::enterCmyWheel();
     QTest::newRow("page marks: gobo and show last")
-        << all({pageMark(Page::GoboShow), pageMark(Page::CmyWheel), pageMark(Page::ColourMix)})
+        << all({ pageMark(Page::GoboShow), pageMark(Page::CmyWheel), pageMark(Page::ColourMix) })
         << Msg::enterGoboShow();
     // A fixture opened from a file can carry more channels of a kind than a profile holds.
     QTest::newRow("five Shutter/Strobe channels") << Setup([](Fixture &f) {
-        for (int row : {0, 1, 2, 5, 6})
+        for (int row : { 0, 1, 2, 5, 6 })
             f.rows[row].attribute = Attr::ShutterStrobe;
     }) << Msg::tooManyChannels(u"Shutter/Strobe"_s, 4);
     QTest::newRow("a too-large table comes before the rows") << Setup([](Fixture &f) {
-        for (int row : {0, 1, 2, 5, 6})
+        for (int row : { 0, 1, 2, 5, 6 })
             f.rows[row].attribute = Attr::ShutterStrobe;
         f.rows[3].label.clear();
     }) << Msg::labelEmpty();
@@ -358,7 +367,7 @@ void TestProfileWriter::validationOrder_data()
         forceAttributes(f,
             repeated(Attr::Red, 4) + repeated(Attr::Green, 4) + repeated(Attr::Blue, 4)
                 + repeated(Attr::White, 4) + repeated(Attr::Amber, 4) + repeated(Attr::UV, 4)
-                + QList<int>{Attr::Color});
+                + QList<int> { Attr::Color });
         for (int row = 0; row < f.channelCount; ++row) {
             f.rows[row].label = u"C"_s;
             f.rows[row].defaultValue = u"0"_s;

@@ -1,13 +1,13 @@
 #include "files.h"
-#include "pagefixture.h"
+#include "import/formats.h"
+#include "import/mapping.h"
+#include "import/qlcreader.h"
 #include "model/fixture.h"
+#include "pagefixture.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "profile/qlcexport.h"
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
 
 #include <QDir>
 #include <QSet>
@@ -87,8 +87,8 @@ void TestQlcExport::importGivesTheChannelsBack()
 void TestQlcExport::strobeDirectionSurvives_data()
 {
     QTest::addColumn<StrobeRangeTexts>("range");
-    QTest::newRow("slow to fast") << StrobeRangeTexts{u"3"_s, u"50"_s, u"131"_s};
-    QTest::newRow("fast to slow") << StrobeRangeTexts{u"131"_s, u"50"_s, u"3"_s};
+    QTest::newRow("slow to fast") << StrobeRangeTexts { u"3"_s, u"50"_s, u"131"_s };
+    QTest::newRow("fast to slow") << StrobeRangeTexts { u"131"_s, u"50"_s, u"3"_s };
 }
 
 // A strobe range goes out and comes back with its ends where they were: which end is slow is
@@ -97,7 +97,7 @@ void TestQlcExport::strobeDirectionSurvives()
 {
     QFETCH(StrobeRangeTexts, range);
     Fixture fixture;
-    QVERIFY(chooseAll(fixture, {Attr::Dimmer, Attr::ShutterStrobe}));
+    QVERIFY(chooseAll(fixture, { Attr::Dimmer, Attr::ShutterStrobe }));
     fixture.acceptStrobeRange(1, range);
     const StrobeRecord sent = fixture.strobeRanges[fixture.strobeRecordOf(1)];
 

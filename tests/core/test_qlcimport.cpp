@@ -3,10 +3,10 @@
 #include "import/qlcreader.h"
 
 #include "model/messages.h"
-#include "text/gbktext.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
+#include "text/gbktext.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -24,7 +24,7 @@ const QString SnippetFile = QStringLiteral("snippet.qxf");
 // A definition holding `channels` (<Channel> elements) and one mode per entry of `modes`, each
 // listing channel names; without modes, one mode "Std" lists every channel in order.
 QByteArray definitionXml(const QString &channels, QList<QStringList> modes = {},
-                         const QString &model = QStringLiteral("Test Spot"))
+    const QString &model = QStringLiteral("Test Spot"))
 {
     if (modes.isEmpty()) {
         static const QRegularExpression name(QStringLiteral("<Channel Name=\"([^\"]*)\""));
@@ -60,8 +60,8 @@ QString channel(const QString &name, const QString &preset)
     return QStringLiteral(" <Channel Name=\"%1\" Preset=\"%2\"/>\n").arg(name, preset);
 }
 
-QString groupChannel(const QString &name, const QString &group, int byte = 0,
-                     const QString &inside = {})
+QString groupChannel(
+    const QString &name, const QString &group, int byte = 0, const QString &inside = {})
 {
     return QStringLiteral(" <Channel Name=\"%1\">\n"
                           "  <Group Byte=\"%2\">%3</Group>\n"
@@ -71,8 +71,8 @@ QString groupChannel(const QString &name, const QString &group, int byte = 0,
 
 QString capability(int min, int max, const QString &preset, const QString &text)
 {
-    const QString presetAttribute =
-        preset.isEmpty() ? QString() : QStringLiteral(" Preset=\"%1\"").arg(preset);
+    const QString presetAttribute
+        = preset.isEmpty() ? QString() : QStringLiteral(" Preset=\"%1\"").arg(preset);
     return QStringLiteral("  <Capability Min=\"%1\" Max=\"%2\"%3>%4</Capability>\n")
         .arg(QString::number(min), QString::number(max), presetAttribute, text);
 }
@@ -183,13 +183,13 @@ void TestQlcImport::channelMapping_data()
     QTest::addColumn<QList<int>>("strobe"); // minimum, maximum of the record; empty: none
     QTest::addColumn<QStringList>("notes");
 
-    const QString colourCaps =
-        QStringLiteral("  <Capability Min=\"0\" Max=\"9\" Res1=\"#ffffff\">White</Capability>\n")
+    const QString colourCaps
+        = QStringLiteral("  <Capability Min=\"0\" Max=\"9\" Res1=\"#ffffff\">White</Capability>\n")
         + capability(10, 19, "ColorMacro", "Lavender") + capability(20, 29, {}, "Deep blue");
     const QStringList none;
 
     QTest::newRow("pan by preset") << channel("Pan", "PositionPan") << int(Attr::Pan) << "Pan"
-                                   << "128" << QList<int>{} << none;
+                                   << "128" << QList<int> {} << none;
     QTest::newRow("fine tilt by group byte")
         << groupChannel("Tilt fine", "Tilt", 1) << int(Attr::TiltFine) << "TiltFi"
         << "128" << QList<int> {} << none;
@@ -210,15 +210,15 @@ void TestQlcImport::channelMapping_data()
         << int(Attr::Dimmer) << "Dimmer"
         << "0" << QList<int> {} << none;
     QTest::newRow("dimmer keeps the catalogue default")
-        << groupChannel("Dimmer", "Intensity") << int(Attr::Dimmer) << "Dimmer" << "255"
-        << QList<int>{} << none;
+        << groupChannel("Dimmer", "Intensity") << int(Attr::Dimmer) << "Dimmer"
+        << "255" << QList<int> {} << none;
     QTest::newRow("pan/tilt speed by preset")
         << channel("P/T speed", "SpeedPanTiltFastSlow") << int(Attr::PanTiltSpeed) << "P-Tspd"
         << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by its colours")
         << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Color"
         << "0" << QList<int> {}
-        << QStringList{Msg::reportMeaningNotHeld(1, "Colours", "\"Deep blue\"")};
+        << QStringList { Msg::reportMeaningNotHeld(1, "Colours", "\"Deep blue\"") };
     QTest::newRow("colour wheel by name")
         << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "Color"
         << "0" << QList<int> {} << none;
@@ -239,14 +239,15 @@ void TestQlcImport::channelMapping_data()
     QTest::newRow("gobo index preset")
         << channel("Gobo Indexing", "GoboIndex") << int(Attr::GoboRotate) << "GoboRt"
         << "0" << QList<int> {} << none;
-    QTest::newRow("strobe with its range") << groupChannel("Strobe", "Shutter", 0,
-        capability(0, 9, "ShutterOpen", "Open") + capability(10, 99, "StrobeRandom", "Random")
-            + capability(100, 249, "StrobeSlowToFast", "Strobe")
-            + capability(250, 255, "ShutterOpen", "Open"))
-                                           << int(Attr::ShutterStrobe) << "Shuttr"
-                                           << "4" << QList<int> { 100, 249 }
-                                           << QStringList{Msg::reportMeaningNotHeld(
-                                                  1, "Strobe", "\"Random\"")};
+    QTest::newRow("strobe with its range")
+        << groupChannel("Strobe", "Shutter", 0,
+               capability(0, 9, "ShutterOpen", "Open")
+                   + capability(10, 99, "StrobeRandom", "Random")
+                   + capability(100, 249, "StrobeSlowToFast", "Strobe")
+                   + capability(250, 255, "ShutterOpen", "Open"))
+        << int(Attr::ShutterStrobe) << "Shuttr"
+        << "4" << QList<int> { 100, 249 }
+        << QStringList { Msg::reportMeaningNotHeld(1, "Strobe", "\"Random\"") };
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
@@ -254,13 +255,14 @@ void TestQlcImport::channelMapping_data()
             + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
         << int(Attr::ShutterStrobe) << "Shuttr"
         << "5" << QList<int> { 8, 200 }
-        << QStringList{Msg::reportMeaningNotHeld(1, "Shutter",
-                                                 "\"Strobe open\", \"Random strobe\"")};
+        << QStringList { Msg::reportMeaningNotHeld(
+               1, "Shutter", "\"Strobe open\", \"Random strobe\"") };
     QTest::newRow("fast-to-slow strobe keeps its direction")
         << groupChannel("Strobe", "Shutter", 0,
-                        capability(0, 2, "ShutterClose", "Closed")
-                            + capability(3, 131, "StrobeFastToSlow", "Strobe fast to slow"))
-        << int(Attr::ShutterStrobe) << "Shuttr" << "0" << QList<int>{131, 3} << none;
+               capability(0, 2, "ShutterClose", "Closed")
+                   + capability(3, 131, "StrobeFastToSlow", "Strobe fast to slow"))
+        << int(Attr::ShutterStrobe) << "Shuttr"
+        << "0" << QList<int> { 131, 3 } << none;
     QTest::newRow("strobe preset on the channel")
         << channel("Strobe", "ShutterStrobeSlowFast") << int(Attr::ShutterStrobe) << "Shuttr"
         << "0" << QList<int> { 0, 255 } << none;
@@ -270,14 +272,16 @@ void TestQlcImport::channelMapping_data()
         << int(Attr::ShutterStrobe) << "Shuttr"
         << "191" << QList<int> { 0, 255 } << QStringList { Msg::qlcNoStrobeRange(1, "Shutter") };
     QTest::newRow("iris preset") << channel("Iris", "ShutterIrisMaxToMin") << int(Attr::Iris)
-                                 << "Iris" << "0" << QList<int>{} << none;
+                                 << "Iris"
+                                 << "0" << QList<int> {} << none;
     QTest::newRow("framing blade in the shutter group")
         << groupChannel("Framing Blade 1", "Shutter") << int(Attr::Blade) << "Blade"
         << "0" << QList<int> {} << none;
     QTest::newRow("focus preset") << channel("Focus", "BeamFocusNearFar") << int(Attr::Focus)
-                                  << "Focus" << "0" << QList<int>{} << none;
-    QTest::newRow("frost by name") << groupChannel("Frost", "Beam") << int(Attr::Frost)
-                                   << "Frost" << "0" << QList<int>{} << none;
+                                  << "Focus"
+                                  << "0" << QList<int> {} << none;
+    QTest::newRow("frost by name") << groupChannel("Frost", "Beam") << int(Attr::Frost) << "Frost"
+                                   << "0" << QList<int> {} << none;
     QTest::newRow("prism") << groupChannel("Prism", "Prism") << int(Attr::Prism) << "Prism"
                            << "0" << QList<int> {} << none;
     QTest::newRow("prism rotation")
@@ -304,8 +308,8 @@ void TestQlcImport::channelMapping_data()
         << groupChannel("Red Laser", "Nothing") << int(Attr::Laser) << "Laser"
         << "0" << QList<int> {} << none;
     QTest::newRow("zoom has no counterpart")
-        << channel("Zoom", "BeamZoomSmallBig") << int(Attr::Generic) << "Zoom" << "0"
-        << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Zoom")};
+        << channel("Zoom", "BeamZoomSmallBig") << int(Attr::Generic) << "Zoom"
+        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Zoom") };
     QTest::newRow("focus fine stays generic")
         << channel("Focus fine", "BeamFocusFine") << int(Attr::Generic) << "FocFin"
         << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Focus fine") };
@@ -314,12 +318,13 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Gobo fine") };
     QTest::newRow("lime has no counterpart")
         << groupChannel("Lime", "Intensity", 0, "  <Colour>Lime</Colour>\n") << int(Attr::Generic)
-        << "Lime" << "0" << QList<int>{} << QStringList{Msg::qlcNoCounterpart(1, "Lime")};
+        << "Lime"
+        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Lime") };
     QTest::newRow("maintenance keeps its default, clamped")
         << QStringLiteral(" <Channel Name=\"Reset\" Default=\"300\">\n"
                           "  <Group Byte=\"0\">Maintenance</Group>\n </Channel>\n")
-        << int(Attr::Generic) << "Reset" << "255" << QList<int>{}
-        << QStringList{Msg::qlcNoCounterpart(1, "Reset")};
+        << int(Attr::Generic) << "Reset"
+        << "255" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Reset") };
 }
 
 void TestQlcImport::channelMapping()
@@ -360,37 +365,37 @@ void TestQlcImport::surplusBecomesGeneric_data()
     {
         QList<int> expected(5, Attr::Gobo);
         expected << Attr::Generic;
-        QTest::newRow("sixth gobo")
-            << repeated("Gobo", "GoboWheel", 6) << expected
-            << QStringList{Msg::qlcSurplus(6, "Gobo 6", "Gobo", Msg::qlcOccurrenceWhy("Gobo", 5))};
+        QTest::newRow("sixth gobo") << repeated("Gobo", "GoboWheel", 6) << expected
+                                    << QStringList { Msg::qlcSurplus(
+                                           6, "Gobo 6", "Gobo", Msg::qlcOccurrenceWhy("Gobo", 5)) };
     }
     {
         QList<int> expected(4, Attr::Pan);
         expected << Attr::Generic << Attr::Tilt;
         QTest::newRow("fifth pan, then a tilt")
             << repeated("Pan", "PositionPan", 5) + channel("Tilt", "PositionTilt") << expected
-            << QStringList{Msg::qlcSurplus(5, "Pan 5", "Pan", Msg::qlcOccurrenceWhy("Pan", 4))};
+            << QStringList { Msg::qlcSurplus(5, "Pan 5", "Pan", Msg::qlcOccurrenceWhy("Pan", 4)) };
     }
     QTest::newRow("CMY after RGB")
         << channel("Red", "IntensityRed") + channel("Green", "IntensityGreen")
-               + channel("Blue", "IntensityBlue") + channel("Cyan", "IntensityCyan")
-               + channel("Yellow", "IntensityYellow")
-        << QList<int>{Attr::Red, Attr::Green, Attr::Blue, Attr::Generic, Attr::Generic}
-        << QStringList{Msg::qlcSurplus(4, "Cyan", "Cyan", Msg::qlcRgbCmyWhy()),
-                       Msg::qlcSurplus(5, "Yellow", "Yellow", Msg::qlcRgbCmyWhy())};
+            + channel("Blue", "IntensityBlue") + channel("Cyan", "IntensityCyan")
+            + channel("Yellow", "IntensityYellow")
+        << QList<int> { Attr::Red, Attr::Green, Attr::Blue, Attr::Generic, Attr::Generic }
+        << QStringList { Msg::qlcSurplus(4, "Cyan", "Cyan", Msg::qlcRgbCmyWhy()),
+               Msg::qlcSurplus(5, "Yellow", "Yellow", Msg::qlcRgbCmyWhy()) };
     QTest::newRow("RGB after CMY")
         << channel("Cyan", "IntensityCyan") + channel("Red", "IntensityRed")
-               + channel("Magenta", "IntensityMagenta")
-        << QList<int>{Attr::Cyan, Attr::Generic, Attr::Magenta}
-        << QStringList{Msg::qlcSurplus(2, "Red", "Red", Msg::qlcRgbCmyWhy())};
+            + channel("Magenta", "IntensityMagenta")
+        << QList<int> { Attr::Cyan, Attr::Generic, Attr::Magenta }
+        << QStringList { Msg::qlcSurplus(2, "Red", "Red", Msg::qlcRgbCmyWhy()) };
     {
         // 4 each of the six mixing colours fill the 24 colour rows; the wheel is the 25th.
         QString channels;
         QList<int> expected;
-        const QList<std::pair<const char *, int>> colours = {
-            {"IntensityRed", Attr::Red},     {"IntensityGreen", Attr::Green},
-            {"IntensityBlue", Attr::Blue},   {"IntensityWhite", Attr::White},
-            {"IntensityAmber", Attr::Amber}, {"IntensityUV", Attr::UV}};
+        const QList<std::pair<const char *, int>> colours
+            = { { "IntensityRed", Attr::Red }, { "IntensityGreen", Attr::Green },
+                  { "IntensityBlue", Attr::Blue }, { "IntensityWhite", Attr::White },
+                  { "IntensityAmber", Attr::Amber }, { "IntensityUV", Attr::UV } };
         for (const auto &[preset, attribute] : colours) {
             const QString presetName = QString::fromLatin1(preset);
             channels += repeated(presetName.mid(9), presetName, 4);
@@ -400,7 +405,7 @@ void TestQlcImport::surplusBecomesGeneric_data()
         expected << Attr::Generic;
         QTest::newRow("25th colour channel")
             << channels << expected
-            << QStringList{Msg::qlcSurplus(25, "Colour Wheel", "Color", Msg::qlcColourWhy())};
+            << QStringList { Msg::qlcSurplus(25, "Colour Wheel", "Color", Msg::qlcColourWhy()) };
     }
 }
 
@@ -424,7 +429,8 @@ void TestQlcImport::surplusBecomesGeneric()
         labels.insert(label);
         if (attributes[i] != Attr::Generic)
             continue;
-        QCOMPARE(label.left(2), labelAbbreviation(definition.modes[0].channels[i].reference).left(2));
+        QCOMPARE(
+            label.left(2), labelAbbreviation(definition.modes[0].channels[i].reference).left(2));
         QCOMPARE(result.value->rows[i].attribute, int(Attr::GenericShowingLabel));
     }
 }
@@ -436,31 +442,30 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
     QString channels = channel("Pan", "PositionPan");
     for (int i = 1; i <= 5; ++i) {
         channels += groupChannel(QStringLiteral("Strobe %1").arg(i), "Shutter", 0,
-                                 capability(i * 10, i * 10 + 5, "StrobeFreqRange", "Strobe"));
+            capability(i * 10, i * 10 + 5, "StrobeFreqRange", "Strobe"));
     }
     channels += channel("Dimmer", "IntensityDimmer");
 
     const Result<Fixture> result = importSnippet(definitionXml(channels));
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     const Fixture &f = *result.value;
-    QCOMPARE(attributesOf(f), (QList<int>{Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe,
-                                          Attr::ShutterStrobe, Attr::ShutterStrobe, Attr::Generic,
-                                          Attr::Dimmer}));
+    QCOMPARE(attributesOf(f),
+        (QList<int> { Attr::Pan, Attr::ShutterStrobe, Attr::ShutterStrobe, Attr::ShutterStrobe,
+            Attr::ShutterStrobe, Attr::Generic, Attr::Dimmer }));
     for (int r = 0; r < StrobeRecords; ++r) {
         QCOMPARE(f.strobeRecordOf(r + 1), r);
-        QCOMPARE(f.strobeRanges[r], (StrobeRecord{(r + 1) * 10, (r + 1) * 10 + 5, 0}));
+        QCOMPARE(f.strobeRanges[r], (StrobeRecord { (r + 1) * 10, (r + 1) * 10 + 5, 0 }));
     }
     QCOMPARE(result.notes,
-             QStringList{Msg::qlcSurplus(6, "Strobe 5", "Shutter/Strobe",
-                                         Msg::qlcOccurrenceWhy("Shutter/Strobe", 4))});
+        QStringList { Msg::qlcSurplus(
+            6, "Strobe 5", "Shutter/Strobe", Msg::qlcOccurrenceWhy("Shutter/Strobe", 4)) });
 }
 
 void TestQlcImport::importEntersTheDerivedPages()
 {
-    const Result<Fixture> result = importSnippet(
-        definitionXml(channel("Pan", "PositionPan") + channel("Red", "IntensityRed")
-                      + groupChannel("Gobo", "Gobo") + channel("Wheel", "ColorWheel")
-                      + channel("Strobe", "ShutterStrobeSlowFast")));
+    const Result<Fixture> result = importSnippet(definitionXml(channel("Pan", "PositionPan")
+        + channel("Red", "IntensityRed") + groupChannel("Gobo", "Gobo")
+        + channel("Wheel", "ColorWheel") + channel("Strobe", "ShutterStrobeSlowFast")));
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     const Fixture &f = *result.value;
     // Entered as opening a profile enters them: nothing is left for the pages to do.
@@ -500,9 +505,8 @@ void TestQlcImport::modesAndChannelOrder()
 
     const Result<Fixture> extended = importMode(definition, "Extended");
     QVERIFY2(extended.value.has_value(), qPrintable(extended.message()));
-    QCOMPARE(attributesOf((*extended.value)),
-             (QList<int>{Attr::Pan, Attr::Tilt, Attr::Dimmer}));
-    QCOMPARE(attributesOf(*importMode(definition, 0).value), QList<int>{Attr::Dimmer});
+    QCOMPARE(attributesOf((*extended.value)), (QList<int> { Attr::Pan, Attr::Tilt, Attr::Dimmer }));
+    QCOMPARE(attributesOf(*importMode(definition, 0).value), QList<int> { Attr::Dimmer });
 
     QCOMPARE(importMode(definition, "Full").message(), Msg::qlcNoSuchMode(SnippetFile, "Full"));
     QCOMPARE(importMode(definition, 2).message(), Msg::qlcNoModeNumber(SnippetFile, 3, 2));
@@ -510,13 +514,13 @@ void TestQlcImport::modesAndChannelOrder()
 
 void TestQlcImport::undescribedChannelKeepsItsPlace()
 {
-    const Result<Fixture> result = importSnippet(definitionXml(
-        channel("Pan", "PositionPan") + channel("Tilt", "PositionTilt"),
-        {{"Pan", "Mystery", "Tilt"}}));
+    const Result<Fixture> result = importSnippet(
+        definitionXml(channel("Pan", "PositionPan") + channel("Tilt", "PositionTilt"),
+            { { "Pan", "Mystery", "Tilt" } }));
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
-    QCOMPARE(attributesOf(*result.value), (QList<int>{Attr::Pan, Attr::Generic, Attr::Tilt}));
+    QCOMPARE(attributesOf(*result.value), (QList<int> { Attr::Pan, Attr::Generic, Attr::Tilt }));
     QCOMPARE(result.value->rows[1].label, QStringLiteral("Myster"));
-    QCOMPARE(result.notes, QStringList{Msg::qlcUndescribed(2, "Mystery")});
+    QCOMPARE(result.notes, QStringList { Msg::qlcUndescribed(2, "Mystery") });
 }
 
 void TestQlcImport::channelCountLimits_data()
@@ -541,7 +545,7 @@ void TestQlcImport::channelCountLimits()
     QString described;
     for (const QString &name : mode)
         described += channel(name, "NoFunction");
-    const Result<Fixture> result = importSnippet(definitionXml(described, {mode}));
+    const Result<Fixture> result = importSnippet(definitionXml(described, { mode }));
     QCOMPARE(result.message(), error);
     if (error.isEmpty())
         QCOMPARE(result.value->channelCount, channels);
@@ -635,8 +639,8 @@ void TestQlcImport::brokenFilesAreRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("error"); // exact, or the start of a parser message
 
-    const QString notXml =
-        SnippetFile + QStringLiteral(" is not a readable QLC+ fixture definition: ");
+    const QString notXml
+        = SnippetFile + QStringLiteral(" is not a readable QLC+ fixture definition: ");
     const QByteArray good = definitionXml(channel("Pan", "PositionPan"));
 
     QTest::newRow("empty") << QByteArray() << notXml;
@@ -648,10 +652,10 @@ void TestQlcImport::brokenFilesAreRefused_data()
     QTest::newRow("another document")
         << QByteArray("<?xml version=\"1.0\"?><Workspace><Mode Name=\"x\"/></Workspace>")
         << Msg::qlcNotDefinition(SnippetFile);
-    QTest::newRow("no mode")
-        << QByteArray("<FixtureDefinition><Model>M</Model>"
-                      "<Channel Name=\"Pan\" Preset=\"PositionPan\"/></FixtureDefinition>")
-        << Msg::qlcNoMode(SnippetFile);
+    QTest::newRow("no mode") << QByteArray(
+        "<FixtureDefinition><Model>M</Model>"
+        "<Channel Name=\"Pan\" Preset=\"PositionPan\"/></FixtureDefinition>")
+                             << Msg::qlcNoMode(SnippetFile);
 }
 
 void TestQlcImport::brokenFilesAreRefused()
@@ -674,7 +678,8 @@ void TestQlcImport::unreadablePathIsRefused()
     const QString path = QDir::temp().filePath(QStringLiteral("qx7-no-such-file.qxf"));
     const Result<Definition> read = readDefinition(path);
     QVERIFY(!read.value.has_value());
-    QVERIFY2(read.message().startsWith(QStringLiteral("Cannot open ") + path), qPrintable(read.message()));
+    QVERIFY2(read.message().startsWith(QStringLiteral("Cannot open ") + path),
+        qPrintable(read.message()));
 }
 
 void TestQlcImport::damagedCopiesNeverCrash()
@@ -689,8 +694,8 @@ void TestQlcImport::damagedCopiesNeverCrash()
     int refused = 0;
     int read = 0;
     for (qsizetype at = 0; at < original.size(); at += 37) {
-        for (const QByteArray &copy : {original.left(at), QByteArray(original).replace(at, 1, "<"),
-                                       QByteArray(original).replace(at, 1, "\xff")}) {
+        for (const QByteArray &copy : { original.left(at), QByteArray(original).replace(at, 1, "<"),
+                 QByteArray(original).replace(at, 1, "\xff") }) {
             const Result<Definition> result = readQlcDefinition(copy, SnippetFile);
             if (!result.value.has_value()) {
                 ++refused;
@@ -714,7 +719,7 @@ void TestQlcImport::libraryDefinitions_data()
     QTest::addColumn<QString>("path");
 
     const QDir dir(QStringLiteral(QX7_TEST_DATA "/qxf"));
-    const QStringList files = dir.entryList({QStringLiteral("*.qxf")}, QDir::Files, QDir::Name);
+    const QStringList files = dir.entryList({ QStringLiteral("*.qxf") }, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 83);
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << dir.filePath(file);
@@ -735,8 +740,8 @@ void TestQlcImport::libraryDefinitions()
         if (!result.value.has_value()) {
             // Refused only for its size, with a message naming the file and the mode.
             QVERIFY2(mode.channels.size() > MaxChannels, qPrintable(where + result.message()));
-            QCOMPARE(result.message(),
-                     Msg::qlcTooManyChannels(path, mode.name, mode.channels.size()));
+            QCOMPARE(
+                result.message(), Msg::qlcTooManyChannels(path, mode.name, mode.channels.size()));
             continue;
         }
         const Fixture &f = *result.value;
@@ -750,8 +755,7 @@ void TestQlcImport::libraryDefinitions()
             const QString at = where + QStringLiteral(" channel %1").arg(i + 1);
             QVERIFY2(f.attributeOf(i) > Attr::None, qPrintable(at));
             QVERIFY2(!row.label.isEmpty(), qPrintable(at));
-            QVERIFY2(Gbk::checkField(row.label, 6) == Gbk::FieldCheck::Fits,
-                     qPrintable(at));
+            QVERIFY2(Gbk::checkField(row.label, 6) == Gbk::FieldCheck::Fits, qPrintable(at));
             bool number = false;
             const int value = row.defaultValue.toInt(&number);
             QVERIFY2(number && value >= 0 && value <= 255, qPrintable(at + row.defaultValue));
@@ -761,7 +765,7 @@ void TestQlcImport::libraryDefinitions()
                 QCOMPARE(f.strobeRecordOf(i), strobeRows - 1);
                 // A fast-to-slow range keeps its direction: its minimum is the higher level.
                 QVERIFY(record.minimum >= 0 && record.minimum <= 255 && record.maximum >= 0
-                        && record.maximum <= 255 && record.minimum != record.maximum);
+                    && record.maximum <= 255 && record.minimum != record.maximum);
                 QCOMPARE(record.defaultLevel, value);
             }
         }
@@ -775,8 +779,7 @@ void TestQlcImport::libraryDefinitions()
         const QString refusal = saveRefusal(f, saved);
         QVERIFY2(refusal.isEmpty(), qPrintable(where + u' ' + refusal));
         const Profile written = ProfileWriter::profileOf(saved);
-        const Result<Profile> reread =
-            ProfileReader::parse(ProfileWriter::format(written));
+        const Result<Profile> reread = ProfileReader::parse(ProfileWriter::format(written));
         QVERIFY2(reread.value, qPrintable(where + u' ' + reread.message()));
         QCOMPARE(comparable(*reread.value), comparable(written));
     }
@@ -795,14 +798,13 @@ void TestQlcImport::capabilitiesInNeutralWords_data()
     QTest::addColumn<int>("colours");
 
     using C = CapabilityKind;
-    const auto row = [](const char *tag, const char *group, const QString &xml, C kind,
-                        bool marked, Speed speed = Speed::Unspecified, double hertz = 0,
-                        bool open = false, int colours = 0) {
-        QTest::newRow(tag) << QString::fromUtf8(group) << xml << int(kind) << marked
-                           << int(speed) << hertz << open << colours;
+    const auto row = [](const char *tag, const char *group, const QString &xml, C kind, bool marked,
+                         Speed speed = Speed::Unspecified, double hertz = 0, bool open = false,
+                         int colours = 0) {
+        QTest::newRow(tag) << QString::fromUtf8(group) << xml << int(kind) << marked << int(speed)
+                           << hertz << open << colours;
     };
-    row("open by preset", "Shutter", capability(0, 9, "ShutterOpen", "Open"), C::ShutterOpen,
-        true);
+    row("open by preset", "Shutter", capability(0, 9, "ShutterOpen", "Open"), C::ShutterOpen, true);
     row("open by text", "Shutter", capability(0, 9, {}, "Open, auto shade gobos"), C::ShutterOpen,
         false);
     row("one frequency", "Shutter",
@@ -854,8 +856,7 @@ QTEST_APPLESS_MAIN(TestQlcImport)
 // gobo wheel, a shutter that the file starts closed, and channels QLC+ groups loosely.
 void TestQlcImport::wheelSlotsBecomeSteps()
 {
-    const Result<Definition> read
-        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY2(read.value.has_value(), qPrintable(read.message()));
     const Result<Fixture> result = importMode(*read.value, u"Standard"_s);
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
@@ -934,8 +935,7 @@ void TestQlcImport::safeDefaults()
 
 void TestQlcImport::firstFittingMode()
 {
-    const Result<Definition> read
-        = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
+    const Result<Definition> read = readDefinition(QStringLiteral(QX7_TEST_DATA "/wheelspot.qxf"));
     QVERIFY(read.value.has_value());
     QCOMPARE(Import::firstFittingMode(*read.value), 1);
     QCOMPARE(Import::firstFittingMode(readSnippet(dimmersOnly(37))), -1);

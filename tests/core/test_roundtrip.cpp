@@ -1,9 +1,9 @@
 #include "model/catalogue.h"
-#include "text/gbktext.h"
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
+#include "text/gbktext.h"
 #include "throughprofile.h"
 
 #include <QRandomGenerator>
@@ -77,7 +77,7 @@ private:
     // numbers above 255 that become "255".
     QString level()
     {
-        static const char *const typed[] = {"0", "7", "007", "255", "256", "999", "10", "099"};
+        static const char *const typed[] = { "0", "7", "007", "255", "256", "999", "10", "099" };
         return chance(2) ? QString::number(below(256)) : QString::fromLatin1(typed[below(8)]);
     }
 
@@ -149,7 +149,7 @@ private:
 
     QString setStrobeRanges(Fixture &f)
     {
-        static const char *const typed[] = {"", "0", "10", "0012", "250", "255", "256", "1000"};
+        static const char *const typed[] = { "", "0", "10", "0012", "250", "255", "256", "1000" };
         const auto box = [&] {
             return chance(2) ? QString::number(below(256)) : QString::fromLatin1(typed[below(8)]);
         };
@@ -158,7 +158,7 @@ private:
                 continue;
             if (!f.openStrobeRange(row).value)
                 return u"the range dialog of channel %1 did not open"_s.arg(row + 1);
-            f.acceptStrobeRange(row, {box(), box(), box()});
+            f.acceptStrobeRange(row, { box(), box(), box() });
         }
         return {};
     }
@@ -166,7 +166,7 @@ private:
     // The three derived pages, in any order, through their page buttons or as the loader does.
     QString enterPages(Fixture &f)
     {
-        QList<Page> pages{Page::ColourMix, Page::GoboShow, Page::CmyWheel};
+        QList<Page> pages { Page::ColourMix, Page::GoboShow, Page::CmyWheel };
         std::shuffle(pages.begin(), pages.end(), m_random);
         for (const Page page : pages) {
             const Origin origin = chance(2) ? Origin::Loader : Origin::PageButton;
@@ -179,7 +179,7 @@ private:
 
     // Each group either keeps its default steps or gets its first steps typed, all its bound
     // colours in every step, and the steps after them emptied from the last row up.
-    template<std::size_t Kinds, std::size_t Groups>
+    template <std::size_t Kinds, std::size_t Groups>
     void fillColourGroups(LevelTable &grid, const Binding<Kinds, Groups> &block, int kinds)
     {
         for (int g = 0; g < 4; ++g) {
@@ -202,8 +202,8 @@ private:
     // column of their row, colour-wheel columns are filled each on its own. (The GOBO and SHOW
     // tables list only the steps that hold levels, so an empty gobo or show step above a filled
     // one would come back closed up: a profile cannot carry it.)
-    void fillSteps(LevelTable &grid, const std::array<int, 5> &binding, int columns, int rows,
-                   bool wholeRows)
+    void fillSteps(
+        LevelTable &grid, const std::array<int, 5> &binding, int columns, int rows, bool wholeRows)
     {
         const int steps = below(rows + 1);
         for (int c = 0; c < columns; ++c) {
@@ -214,10 +214,10 @@ private:
                 grid.setCell(c, r, level());
         }
     }
-    void fillSteps(LevelTable &grid, const std::array<int, 4> &binding, int columns, int rows,
-                   bool wholeRows)
+    void fillSteps(
+        LevelTable &grid, const std::array<int, 4> &binding, int columns, int rows, bool wholeRows)
     {
-        std::array<int, 5> wider{};
+        std::array<int, 5> wider {};
         std::copy(binding.begin(), binding.end(), wider.begin());
         fillSteps(grid, wider, columns, rows, wholeRows);
     }
@@ -281,7 +281,7 @@ void TestRoundTrip::fixturesCoverTheModel()
     bool chineseLabel = false;
     const auto fillsBytes = [](const QString &text, int bytes) {
         return Gbk::byteLength(text) == bytes
-               && std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7f; });
+            && std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7f; });
     };
     for (quint32 seed = 1; seed <= Seeds; ++seed) {
         Fixture f;
@@ -298,17 +298,16 @@ void TestRoundTrip::fixturesCoverTheModel()
             makeUp |= (f.colourMixChannels[std::size_t(c)][0] != 0) << c;
         colourMixMakeUps << makeUp;
         fullCmyGroup = fullCmyGroup
-                       || (f.cmyWheelChannels[0][0] && f.cmyWheelChannels[1][0]
-                           && f.cmyWheelChannels[2][0]);
+            || (f.cmyWheelChannels[0][0] && f.cmyWheelChannels[1][0] && f.cmyWheelChannels[2][0]);
         wheelLevels = wheelLevels || f.colourWheel.hasValue(0, 0);
-        fullGoboAndShow = fullGoboAndShow
-                          || (f.goboShowChannels[0][4] != 0 && f.goboShowChannels[1][3] != 0);
+        fullGoboAndShow
+            = fullGoboAndShow || (f.goboShowChannels[0][4] != 0 && f.goboShowChannels[1][3] != 0);
         chineseName = chineseName || fillsBytes(f.name, 8);
     }
     for (int a = 1; a < AttributeCount; ++a)
         QVERIFY2(attributes.contains(a), qPrintable(QString(attributeText(a))));
     QCOMPARE(colourMixMakeUps.size(), 64);
-    QCOMPARE(strobeCounts, (QSet<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(strobeCounts, (QSet<int> { 0, 1, 2, 3, 4 }));
     QVERIFY(fullCmyGroup);
     QVERIFY(wheelLevels);
     QVERIFY(fullGoboAndShow);

@@ -30,21 +30,21 @@ namespace {
 using Arrange = std::function<QString(const QString &dir)>;
 
 enum class Command {
-    FirstSave,  // "Save" with no file remembered: asks for a name, would remember it
-    SaveAs,     // "Save Fixture As "
-    SaveAgain,  // "Save" to the remembered file, without asking
+    FirstSave, // "Save" with no file remembered: asks for a name, would remember it
+    SaveAs, // "Save Fixture As "
+    SaveAgain, // "Save" to the remembered file, without asking
 };
 
 // Every entry under `dir` with its size, so that a stray temporary file or a changed file shows.
 QStringList contents(const QString &dir)
 {
     QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         entries << QDir(dir).relativeFilePath(info.filePath()) + u' '
-                       + (info.isDir() ? u"folder"_s : QString::number(info.size()));
+                + (info.isDir() ? u"folder"_s : QString::number(info.size()));
     }
     entries.sort();
     return entries;
@@ -71,7 +71,7 @@ public:
     bool active() const { return m_active; }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
@@ -102,30 +102,33 @@ void TestSaveFaults::initTestCase()
 void TestSaveFaults::failedSaveChangesNothing_data()
 {
     QTest::addColumn<Arrange>("arrange");
-    QTest::addColumn<QString>("target");   // the file the command tries to write, in the folder
-    QTest::addColumn<QString>("reason");   // what the message must give as the reason
-    QTest::addColumn<bool>("fullDisk");    // the disk fills up while the profile is written
+    QTest::addColumn<QString>("target"); // the file the command tries to write, in the folder
+    QTest::addColumn<QString>("reason"); // what the message must give as the reason
+    QTest::addColumn<bool>("fullDisk"); // the disk fills up while the profile is written
     QTest::addColumn<bool>("needsNonRoot");
 
-    QTest::newRow("the folder is missing") << Arrange([](const QString &dir) {
-        return dir + u"/missing/spot"_s;
-    }) << u"missing/spot.LDF"_s << u"No such file or directory"_s << false << false;
+    QTest::newRow("the folder is missing")
+        << Arrange([](const QString &dir) { return dir + u"/missing/spot"_s; })
+        << u"missing/spot.LDF"_s << u"No such file or directory"_s << false << false;
 
     QTest::newRow("the target is a folder") << Arrange([](const QString &dir) {
         QDir(dir).mkpath(u"spot.LDF/inside"_s);
         writeFile(dir + u"/spot.LDF/inside/kept.LDF"_s, "kept");
         return dir + u"/spot"_s;
-    }) << u"spot.LDF"_s << u"directory"_s << false << false;
+    }) << u"spot.LDF"_s << u"directory"_s << false
+                                            << false;
 
     QTest::newRow("a folder of the path is a file") << Arrange([](const QString &dir) {
         writeFile(dir + u"/plain"_s, "not a folder");
         return dir + u"/plain/spot.LDF"_s;
-    }) << u"plain/spot.LDF"_s << u"Not a directory"_s << false << false;
+    }) << u"plain/spot.LDF"_s << u"Not a directory"_s
+                                                    << false << false;
 
     QTest::newRow("the disk fills up") << Arrange([](const QString &dir) {
         writeFile(dir + u"/spot.LDF"_s, "the old profile");
         return dir + u"/spot.LDF"_s;
-    }) << u"spot.LDF"_s << u"File too large"_s << true << false;
+    }) << u"spot.LDF"_s << u"File too large"_s
+                                       << true << false;
 
     QTest::newRow("the disk fills up, no old file")
         << Arrange([](const QString &dir) { return dir + u"/new"_s; }) << u"new.LDF"_s
@@ -136,7 +139,8 @@ void TestSaveFaults::failedSaveChangesNothing_data()
         writeFile(dir + u"/ro/spot.LDF"_s, "the old profile");
         QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::ExeOwner);
         return dir + u"/ro/spot"_s;
-    }) << u"ro/spot.LDF"_s << u"Permission denied"_s << false << true;
+    }) << u"ro/spot.LDF"_s << u"Permission denied"_s
+                                             << false << true;
 }
 
 // A save that cannot write its file leaves every file as it was, tells the user which file and
@@ -151,7 +155,7 @@ void TestSaveFaults::failedSaveChangesNothing()
     if (needsNonRoot && geteuid() == 0)
         QSKIP("root may write into a read-only folder; \"the disk fills up\" covers root");
 
-    for (const Command command : {Command::FirstSave, Command::SaveAs, Command::SaveAgain}) {
+    for (const Command command : { Command::FirstSave, Command::SaveAs, Command::SaveAgain }) {
         QTemporaryDir temporary;
         const QString dir = temporary.path();
         const QString typed = arrange(dir);
@@ -163,10 +167,10 @@ void TestSaveFaults::failedSaveChangesNothing()
 
         Fixture f = spotFixture();
         if (command == Command::SaveAgain)
-            f.file = {typed, true, ProfileCommands::saveTarget(typed) != typed};
+            f.file = { typed, true, ProfileCommands::saveTarget(typed) != typed };
         const ProfileFileState file = f.file;
         ScriptedDialogs dialogs;
-        dialogs.saveNames = {typed};
+        dialogs.saveNames = { typed };
         bool saved = true;
         {
             std::optional<FileSizeLimit> limit;
@@ -178,8 +182,8 @@ void TestSaveFaults::failedSaveChangesNothing()
         }
         // Give the read-only folder back its rights before anything can fail, so it is removed.
         if (needsNonRoot)
-            QFile::setPermissions(dir + u"/ro"_s, QFile::ReadOwner | QFile::WriteOwner
-                                                      | QFile::ExeOwner);
+            QFile::setPermissions(
+                dir + u"/ro"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY(!saved);
         QCOMPARE(dialogs.errors.size(), 1);
@@ -190,8 +194,8 @@ void TestSaveFaults::failedSaveChangesNothing()
         QVERIFY2(match.hasMatch(), qPrintable(dialogs.errors[0]));
         QCOMPARE(match.hasCaptured(3), !old.isNull());
         QCOMPARE(match.captured(1), QDir::toNativeSeparators(path));
-        QVERIFY2(match.captured(2).contains(reason, Qt::CaseInsensitive),
-                 qPrintable(dialogs.errors[0]));
+        QVERIFY2(
+            match.captured(2).contains(reason, Qt::CaseInsensitive), qPrintable(dialogs.errors[0]));
         QCOMPARE(contents(dir), before);
         if (!old.isNull())
             QCOMPARE(readFile(path), old);

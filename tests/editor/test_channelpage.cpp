@@ -122,7 +122,7 @@ void TestChannelPage::refusedChoiceResetsRow()
     QVERIFY(editor.dialogs.errors.isEmpty());
 
     editor.choose(5, Attr::Pan);
-    QCOMPARE(editor.dialogs.errors, QStringList{Msg::propertyExceeded()});
+    QCOMPARE(editor.dialogs.errors, QStringList { Msg::propertyExceeded() });
     auto *attribute = editor.row<QComboBox>("attributeBox", 5);
     QCOMPARE(attribute->currentIndex(), int(Attr::None));
     QCOMPARE(attribute->currentText(), QStringLiteral("----------"));
@@ -196,7 +196,7 @@ void TestChannelPage::attributeTips()
     Editor editor;
     QVERIFY(editor.ok);
     editor.setCount(36);
-    for (const int channel : {1, 36}) {
+    for (const int channel : { 1, 36 }) {
         auto *box = editor.row<QComboBox>("attributeBox", channel);
         QCOMPARE(box->itemText(attribute), QString(attributeText(attribute)));
         QCOMPARE(box->itemData(attribute, Qt::ToolTipRole).toString(), tip);
@@ -217,10 +217,10 @@ void TestChannelPage::valueBoxKeepsDigits_data()
     QTest::newRow("pasted 12a") << u"12a"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"12a"_s);
     QTest::newRow("pasted 300") << u"300"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"300"_s);
     QTest::newRow("pasted 3.7") << u"3.7"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
-    QTest::newRow("pasted two cells") << u"1\t2"_s << true << u"7"_s
-                                      << Msg::pastedValueNotLevel(u"1\t2"_s);
-    QTest::newRow("pasted 42 with blanks and a line end") << u" 42 \r\n"_s << true << u"42"_s
-                                                         << QString();
+    QTest::newRow("pasted two cells")
+        << u"1\t2"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"1\t2"_s);
+    QTest::newRow("pasted 42 with blanks and a line end")
+        << u" 42 \r\n"_s << true << u"42"_s << QString();
     // Typed keys keep their rule: digits only, above 255 is 255.
     QTest::newRow("typed 1x2") << u"1x2"_s << false << u"12"_s << QString();
     QTest::newRow("typed 999") << u"999"_s << false << u"255"_s << QString();
@@ -259,8 +259,8 @@ void TestChannelPage::refusedTextIsUndone_data()
 
     // A Chinese character takes two bytes of the profile's field.
     QTest::newRow("fifth character of a name")
-        << QStringLiteral("nameBox") << QStringLiteral("灯具灯具灯")
-        << QStringLiteral("灯具灯具") << Msg::nameTooLong();
+        << QStringLiteral("nameBox") << QStringLiteral("灯具灯具灯") << QStringLiteral("灯具灯具")
+        << Msg::nameTooLong();
     QTest::newRow("fourth character of a label")
         << QStringLiteral("labelBox1") << QStringLiteral("红绿蓝黄") << QStringLiteral("红绿蓝")
         << Msg::labelTooLong();
@@ -279,7 +279,7 @@ void TestChannelPage::refusedTextIsUndone()
     auto *edit = editor.find<QLineEdit>(box);
     Editor::typeInto(edit, typed);
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(editor.dialogs.errors, QStringList{message});
+    QCOMPARE(editor.dialogs.errors, QStringList { message });
     const Fixture &fixture = editor.window.fixture();
     QCOMPARE(box == QStringLiteral("nameBox") ? fixture.name : fixture.rows[0].label, kept);
 }
@@ -293,16 +293,16 @@ void TestChannelPage::textThatDoesNotFit_data()
     QTest::addColumn<QString>("notice"); // what the status line adds; empty: nothing
     QTest::addColumn<QString>("room");
 
-    QTest::newRow("a name that fits") << u"nameBox"_s << false << u"SPOT"_s << u"SPOT"_s
-                                      << QString() << u"4/8"_s;
+    QTest::newRow("a name that fits")
+        << u"nameBox"_s << false << u"SPOT"_s << u"SPOT"_s << QString() << u"4/8"_s;
     QTest::newRow("a name typed on") << u"nameBox"_s << false << u"MOVINGHEAD"_s << u"MOVINGHE"_s
                                      << Text::nameCut(8, u"D"_s) << u"8/8"_s;
     QTest::newRow("a name pasted") << u"nameBox"_s << true << u"MOVINGHEAD"_s << u"MOVINGHE"_s
                                    << Text::nameCut(8, u"AD"_s) << u"8/8"_s;
     QTest::newRow("a label pasted") << u"labelBox1"_s << true << u"Gobo wheel"_s << u"Gobo w"_s
                                     << Text::labelCut(1, 6, u"heel"_s) << u"6/6"_s;
-    QTest::newRow("Chinese counts twice") << u"labelBox1"_s << false << u"红绿"_s << u"红绿"_s
-                                          << QString() << u"4/6"_s;
+    QTest::newRow("Chinese counts twice")
+        << u"labelBox1"_s << false << u"红绿"_s << u"红绿"_s << QString() << u"4/6"_s;
 }
 
 void TestChannelPage::textThatDoesNotFit()
@@ -330,9 +330,10 @@ void TestChannelPage::textThatDoesNotFit()
     const Fixture &fixture = editor.window.fixture();
     QCOMPARE(box == u"nameBox"_s ? fixture.name : fixture.rows[0].label, kept);
     const QString status = editor.find<QLabel>(u"fileStatus"_s)->text();
-    QCOMPARE(status, Text::statusParts(notice.isEmpty()
-            ? QStringList { u"not saved yet (modified)"_s }
-            : QStringList { u"not saved yet (modified)"_s, notice }));
+    QCOMPARE(status,
+        Text::statusParts(notice.isEmpty()
+                ? QStringList { u"not saved yet (modified)"_s }
+                : QStringList { u"not saved yet (modified)"_s, notice }));
     QVERIFY2(edit->toolTip().startsWith(room), qPrintable(edit->toolTip()));
     if (box == u"nameBox"_s)
         QCOMPARE(editor.find<QLabel>(u"nameRoom"_s)->text(), room);
@@ -384,9 +385,9 @@ void TestChannelPage::tabFollowsChannels()
     QVERIFY(editor.ok);
     editor.setCount(13);
     editor.choose(2, Attr::ShutterStrobe); // its "Default" button stands for the value box
-    editor.choose(3, Attr::Red);           // a fixed value is not typed, so not reached
+    editor.choose(3, Attr::Red); // a fixed value is not typed, so not reached
 
-    QStringList expected = {QStringLiteral("nameBox"), QStringLiteral("countBox")};
+    QStringList expected = { QStringLiteral("nameBox"), QStringLiteral("countBox") };
     for (int channel = 1; channel <= 13; ++channel) {
         const QString n = QString::number(channel);
         expected << QStringLiteral("attributeBox") + n << QStringLiteral("labelBox") + n;
@@ -403,7 +404,7 @@ void TestChannelPage::tabFollowsChannels()
              << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
-    QStringList visited = {QApplication::focusWidget()->objectName()};
+    QStringList visited = { QApplication::focusWidget()->objectName() };
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
@@ -423,8 +424,8 @@ void TestChannelPage::rowsKeepTheirPlace()
     QCOMPARE(editor.window.size(), window);
     QCOMPARE(editor.find<QLineEdit>(QStringLiteral("nameBox"))->pos(), headings);
     // Each column of the table lines up with the one the first row set.
-    for (const char *kind : {"attributeBox", "labelBox", "valueBox"}) {
-        for (int top : {1, 13, 25}) {
+    for (const char *kind : { "attributeBox", "labelBox", "valueBox" }) {
+        for (int top : { 1, 13, 25 }) {
             const QWidget *first = editor.row<QWidget>(kind, top);
             for (int channel = top + 1; channel < top + 12; ++channel) {
                 const QWidget *box = editor.row<QWidget>(kind, channel);

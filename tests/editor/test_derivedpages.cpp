@@ -18,8 +18,7 @@ namespace {
 
 // Channels chosen on the main page as a user does, then the page entered by its button.
 // Returns whether the window has the keyboard again once the attribute lists have closed.
-[[nodiscard]] bool enter(Editor &editor, std::initializer_list<int> attributes,
-                         const char *button)
+[[nodiscard]] bool enter(Editor &editor, std::initializer_list<int> attributes, const char *button)
 {
     if (!editor.chooseChannels(attributes))
         return false;
@@ -37,7 +36,7 @@ bool isIdle(const LevelTableView *grid, int column)
 {
     const QModelIndex cell = grid->model()->index(0, column);
     return !(cell.flags() & Qt::ItemIsEnabled)
-           && grid->model()->headerData(column, Qt::Horizontal).toString().startsWith(u"CHX\n");
+        && grid->model()->headerData(column, Qt::Horizontal).toString().startsWith(u"CHX\n");
 }
 
 // Whether `painted` is nearer to `shown` than to `other`.
@@ -79,15 +78,15 @@ void TestDerivedPages::pagesShowTheirGrids_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("RGBWAU") << Attr::Red << QStringLiteral("colourMixButton")
-                            << QStringList{QStringLiteral("colourMixGrid")}
+                            << QStringList { QStringLiteral("colourMixGrid") }
                             << QStringLiteral("CH1\nR---1") << QString();
     QTest::newRow("Gobo--Show") << Attr::Show << QStringLiteral("goboShowButton")
-                                << QStringList{QStringLiteral("goboGrid"),
-                                               QStringLiteral("showGrid")}
+                                << QStringList { QStringLiteral("goboGrid"),
+                                       QStringLiteral("showGrid") }
                                 << QStringLiteral("CH1\nShow1") << QStringLiteral("Show");
     QTest::newRow("CMY-Color_W") << Attr::Color << QStringLiteral("cmyWheelButton")
-                                 << QStringList{QStringLiteral("cmyGrid"),
-                                                QStringLiteral("wheelGrid")}
+                                 << QStringList { QStringLiteral("cmyGrid"),
+                                        QStringLiteral("wheelGrid") }
                                  << QStringLiteral("CH1\nC_W1") << QStringLiteral("C_W");
 }
 
@@ -101,7 +100,7 @@ void TestDerivedPages::pagesShowTheirGrids()
 
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(enter(editor, {attribute}, qPrintable(button)));
+    QVERIFY(enter(editor, { attribute }, qPrintable(button)));
     QVERIFY(editor.dialogs.errors.isEmpty());
 
     // The channel's column is the first of the page's last grid, ready for typing.
@@ -161,20 +160,20 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClicks(QStringLiteral("300"));
     keys.addKeyClick(Qt::Key_Return);
     QTest::newRow("above 255, Enter moves down")
-        << keys << QStringList{QStringLiteral("1:1=255")} << QStringLiteral("1:2");
+        << keys << QStringList { QStringLiteral("1:1=255") } << QStringLiteral("1:2");
 
     keys.clear();
     keys.addKeyClicks(QStringLiteral("1a2-34"));
     keys.addKeyClick(Qt::Key_Enter);
     QTest::newRow("no letters, no fourth digit")
-        << keys << QStringList{QStringLiteral("1:1=123")} << QStringLiteral("1:2");
+        << keys << QStringList { QStringLiteral("1:1=123") } << QStringLiteral("1:2");
 
     keys.clear();
     keys.addKeyClicks(QStringLiteral("x "));
     QTest::newRow("a letter starts no editing") << keys << QStringList() << QStringLiteral("1:1");
 
     keys.clear();
-    for (const char *level : {"10", "20", "30"}) {
+    for (const char *level : { "10", "20", "30" }) {
         keys.addKeyClicks(QLatin1StringView(level));
         keys.addKeyClick(Qt::Key_Return);
     }
@@ -183,12 +182,12 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClick(Qt::Key_Down);
     QTest::newRow("a column, then the next")
         << keys
-        << QStringList{QStringLiteral("1:1=10"), QStringLiteral("1:2=20"),
-                       QStringLiteral("1:3=30"), QStringLiteral("2:4=7")}
+        << QStringList { QStringLiteral("1:1=10"), QStringLiteral("1:2=20"),
+               QStringLiteral("1:3=30"), QStringLiteral("2:4=7") }
         << QStringLiteral("2:5");
 
     keys.clear();
-    for (const char *level : {"10", "20"}) {
+    for (const char *level : { "10", "20" }) {
         keys.addKeyClicks(QLatin1StringView(level));
         keys.addKeyClick(Qt::Key_Return);
     }
@@ -196,11 +195,11 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClick(Qt::Key_Up);
     keys.addKeyClick(Qt::Key_Delete);
     QTest::newRow("Delete above a level leaves 0")
-        << keys << QStringList{QStringLiteral("1:1=0"), QStringLiteral("1:2=20")}
+        << keys << QStringList { QStringLiteral("1:1=0"), QStringLiteral("1:2=20") }
         << QStringLiteral("1:1");
 
     keys.clear();
-    for (const char *level : {"10", "20", "30"}) {
+    for (const char *level : { "10", "20", "30" }) {
         keys.addKeyClicks(QLatin1StringView(level));
         keys.addKeyClick(Qt::Key_Return);
     }
@@ -209,17 +208,17 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
     keys.addKeyClick(Qt::Key_Delete);
     QTest::newRow("Delete on a block empties it from the bottom up")
-        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:3");
+        << keys << QStringList { QStringLiteral("1:1=10") } << QStringLiteral("1:3");
 
     keys.clear();
-    for (const char *level : {"10", "20"}) {
+    for (const char *level : { "10", "20" }) {
         keys.addKeyClicks(QLatin1StringView(level));
         keys.addKeyClick(Qt::Key_Return);
     }
     keys.addKeyClick(Qt::Key_Up);
     keys.addKeyClick(Qt::Key_Backspace);
     QTest::newRow("Backspace on the lowest level empties it")
-        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:2");
+        << keys << QStringList { QStringLiteral("1:1=10") } << QStringLiteral("1:2");
 
     keys.clear();
     keys.addKeyClicks(QStringLiteral("10"));
@@ -228,7 +227,7 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClicks(QStringLiteral("99"));
     keys.addKeyClick(Qt::Key_Escape);
     QTest::newRow("Escape keeps the level")
-        << keys << QStringList{QStringLiteral("1:1=10")} << QStringLiteral("1:1");
+        << keys << QStringList { QStringLiteral("1:1=10") } << QStringLiteral("1:1");
 
     keys.clear();
     keys.addKeyClick(Qt::Key_Right);
@@ -236,7 +235,7 @@ void TestDerivedPages::keyboardEditing_data()
     keys.addKeyClicks(QStringLiteral("5"));
     keys.addKeyClick(Qt::Key_Return);
     QTest::newRow("idle columns cannot be reached")
-        << keys << QStringList{QStringLiteral("2:1=5")} << QStringLiteral("2:2");
+        << keys << QStringList { QStringLiteral("2:1=5") } << QStringLiteral("2:2");
 }
 
 void TestDerivedPages::keyboardEditing()
@@ -247,7 +246,7 @@ void TestDerivedPages::keyboardEditing()
 
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(enter(editor, {Attr::Gobo, Attr::Gobo}, "goboShowButton"));
+    QVERIFY(enter(editor, { Attr::Gobo, Attr::Gobo }, "goboShowButton"));
     LevelTableView *grid = editor.grid("goboGrid");
     QCOMPARE(QApplication::focusWidget(), grid);
 
@@ -264,7 +263,7 @@ void TestDerivedPages::pasteAndCopy()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(enter(editor, {Attr::Gobo, Attr::Gobo}, "goboShowButton"));
+    QVERIFY(enter(editor, { Attr::Gobo, Attr::Gobo }, "goboShowButton"));
     LevelTableView *grid = editor.grid("goboGrid");
     // Levels the block replaces, and one in an idle column that the block must not reach.
     LevelTable &gobos = editor.window.fixture().gobo;
@@ -279,9 +278,8 @@ void TestDerivedPages::pasteAndCopy()
     QGuiApplication::clipboard()->setText(QStringLiteral("5\t255\t7\r\n\t 9\r\n1\t\r\n"));
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Editor::filledCells(grid),
-             (QStringList{QStringLiteral("1:1=5"), QStringLiteral("1:2=0"),
-                          QStringLiteral("1:3=1"), QStringLiteral("2:1=255"),
-                          QStringLiteral("2:2=9"), QStringLiteral("3:1=44")}));
+        (QStringList { QStringLiteral("1:1=5"), QStringLiteral("1:2=0"), QStringLiteral("1:3=1"),
+            QStringLiteral("2:1=255"), QStringLiteral("2:2=9"), QStringLiteral("3:1=44") }));
 
     // The pasted block is selected; Ctrl+C gives it back as the grid now holds it.
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -300,7 +298,7 @@ void TestDerivedPages::pastedTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("filled"); // the grid afterwards; it holds 1:1=6 and 1:3=44
-    QTest::addColumn<QString>("message");    // empty: taken
+    QTest::addColumn<QString>("message"); // empty: taken
 
     const QStringList before { u"1:1=6"_s, u"1:3=44"_s };
     // A pasted cell is a whole number from 0 to 255 or empty; anything else refuses it all.
@@ -328,13 +326,13 @@ void TestDerivedPages::pastedTexts_data()
     }
     QTest::newRow("blanks round a level")
         << u" 12 \t 0"_s << QStringList { u"1:1=12"_s, u"1:3=44"_s, u"2:1=0"_s } << QString();
-    QTest::newRow("leading zeros") << u"007"_s << QStringList { u"1:1=007"_s, u"1:3=44"_s }
-                                   << QString();
+    QTest::newRow("leading zeros")
+        << u"007"_s << QStringList { u"1:1=007"_s, u"1:3=44"_s } << QString();
     // An empty cell or line empties its cell, as Delete does: "0" only above a filled one.
     QTest::newRow("an empty line")
         << u"\n5"_s << QStringList { u"1:1=0"_s, u"1:2=5"_s, u"1:3=44"_s } << QString();
-    QTest::newRow("empty lines down to the last level") << u"\n\n\n"_s << QStringList {}
-                                                        << QString();
+    QTest::newRow("empty lines down to the last level")
+        << u"\n\n\n"_s << QStringList {} << QString();
 }
 
 void TestDerivedPages::pastedTexts()
@@ -369,7 +367,7 @@ void TestDerivedPages::enteringAndLeavingKeepsTypedCells()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(enter(editor, {Attr::Red, Attr::Gobo}, "colourMixButton"));
+    QVERIFY(enter(editor, { Attr::Red, Attr::Gobo }, "colourMixButton"));
     LevelTableView *colours = editor.grid("colourMixGrid");
     LevelTableView *gobos = editor.grid("goboGrid");
 
@@ -391,7 +389,7 @@ void TestDerivedPages::enteringAndLeavingKeepsTypedCells()
     editor.click("fixturePropertiesButton");
     editor.click("goboShowButton");
     QVERIFY(!isIdle(gobos, 0));
-    QCOMPARE(Editor::filledCells(gobos), QStringList{QStringLiteral("1:1=12")});
+    QCOMPARE(Editor::filledCells(gobos), QStringList { QStringLiteral("1:1=12") });
     QVERIFY(editor.dialogs.errors.isEmpty());
 }
 
@@ -399,7 +397,7 @@ void TestDerivedPages::refusedEntryKeepsThePage()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(enter(editor, {Attr::Gobo}, "goboShowButton"));
+    QVERIFY(enter(editor, { Attr::Gobo }, "goboShowButton"));
     LevelTableView *gobos = editor.grid("goboGrid");
     QTest::keyClicks(gobos, QStringLiteral("9"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -411,13 +409,13 @@ void TestDerivedPages::refusedEntryKeepsThePage()
         fixture.rows[row].attribute = Attr::Red;
     editor.click("colourMixButton");
 
-    QCOMPARE(editor.dialogs.errors, QStringList{Msg::colourLimit(0)});
+    QCOMPARE(editor.dialogs.errors, QStringList { Msg::colourLimit(0) });
     QCOMPARE(editor.visiblePage(), QStringLiteral("goboShowPage"));
     QVERIFY(editor.find<QPushButton>(QStringLiteral("colourMixButton"))->isEnabled());
     QVERIFY(!editor.find<QPushButton>(QStringLiteral("goboShowButton"))->isEnabled());
     // The page was left before the colour mix refused: idle, with its levels.
     QVERIFY(isIdle(gobos, 0));
-    QCOMPARE(Editor::filledCells(gobos), QStringList{QStringLiteral("1:1=9")});
+    QCOMPARE(Editor::filledCells(gobos), QStringList { QStringLiteral("1:1=9") });
 }
 
 QTEST_MAIN(TestDerivedPages)

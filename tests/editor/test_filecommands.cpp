@@ -40,10 +40,10 @@ QStringList levels(std::initializer_list<int> numbers)
 }
 
 // The three-colour steps of group 1.
-const QStringList RedSteps = levels({255, 255, 255, 255, 255, 255, 200, 150, 100, 50, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 100, 150, 200, 255, 255});
-const QStringList BlueSteps = levels({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100,
-                                      150, 200, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+const QStringList RedSteps = levels({ 255, 255, 255, 255, 255, 255, 200, 150, 100, 50, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 100, 150, 200, 255, 255 });
+const QStringList BlueSteps = levels({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 150, 200, 255, 255,
+    255, 255, 255, 255, 255, 255, 255, 255 });
 
 // Steps 1 and 2 of the typical use as a user does them, with keyboard and mouse: name and
 // channels on the main page, then "RGBWAU".
@@ -51,8 +51,8 @@ const QStringList BlueSteps = levels({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100,
 {
     Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
     editor.setCount(6);
-    const int attributes[] = {Attr::Pan, Attr::Tilt, Attr::Red, Attr::Green, Attr::Blue,
-                              Attr::Gobo};
+    const int attributes[]
+        = { Attr::Pan, Attr::Tilt, Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo };
     for (int channel = 1; channel <= 6; ++channel)
         editor.choose(channel, attributes[channel - 1]);
     if (!editor.regainKeyboard())
@@ -66,7 +66,7 @@ const QStringList BlueSteps = levels({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100,
 [[nodiscard]] bool typeGoboLevels(Editor &editor, bool enterLast = true)
 {
     editor.click("goboShowButton");
-    for (const char *level : {"8", "128", "300"}) {
+    for (const char *level : { "8", "128", "300" }) {
         QTest::keyClicks(static_cast<QWidget *>(nullptr), QLatin1StringView(level));
         if (enterLast || *level != '3')
             QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
@@ -116,14 +116,14 @@ void TestFileCommands::typicalUse()
     QCOMPARE(column(colours, 2, 24), BlueSteps);
     QVERIFY(typeGoboLevels(editor));
     LevelTableView *gobos = editor.grid("goboGrid");
-    QCOMPARE(gobos->model()->headerData(0, Qt::Horizontal).toString(),
-             QStringLiteral("CH6\nGobo1"));
+    QCOMPARE(
+        gobos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH6\nGobo1"));
 
     // "Save" with no file yet asks for a name; the page stays.
     const QString name = m_dir->filePath(QStringLiteral("spot"));
     editor.dialogs.saveNames << name;
     editor.click("saveButton");
-    QCOMPARE(editor.dialogs.asked, QStringList{QStringLiteral("save dialog")});
+    QCOMPARE(editor.dialogs.asked, QStringList { QStringLiteral("save dialog") });
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(readFile(name + QStringLiteral(".LDF")), typicalProfile());
     QCOMPARE(editor.visiblePage(), QStringLiteral("goboShowPage"));
@@ -137,26 +137,26 @@ void TestFileCommands::typicalUse()
     QCOMPARE(fresh.visiblePage(), QStringLiteral("channelPage"));
     QCOMPARE(fresh.find<QLineEdit>(QStringLiteral("nameBox"))->text(), QStringLiteral("SPOT"));
     QCOMPARE(fresh.countBox()->value(), 6);
-    const QStringList attributes = {QStringLiteral("Pan"),  QStringLiteral("Tilt"),
-                                    QStringLiteral("Red"),  QStringLiteral("Green"),
-                                    QStringLiteral("Blue"), QStringLiteral("Gobo")};
+    const QStringList attributes
+        = { QStringLiteral("Pan"), QStringLiteral("Tilt"), QStringLiteral("Red"),
+              QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Gobo") };
     for (int channel = 1; channel <= 6; ++channel) {
-        QCOMPARE(fresh.row<QComboBox>("attributeBox", channel)->currentText(),
-                 attributes[channel - 1]);
+        QCOMPARE(
+            fresh.row<QComboBox>("attributeBox", channel)->currentText(), attributes[channel - 1]);
     }
     QCOMPARE(fresh.row<QLineEdit>("valueBox", 1)->text(), QStringLiteral("128"));
 
     fresh.click("colourMixButton");
     QVERIFY(fresh.dialogs.errors.isEmpty());
     LevelTableView *opened = fresh.grid("colourMixGrid");
-    QCOMPARE(opened->model()->headerData(0, Qt::Horizontal).toString(),
-             QStringLiteral("CH3\nR---1"));
+    QCOMPARE(
+        opened->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH3\nR---1"));
     QCOMPARE(column(opened, 0, 24), RedSteps);
     QCOMPARE(column(opened, 2, 24), BlueSteps);
     fresh.click("goboShowButton");
     QCOMPARE(Editor::filledCells(fresh.grid("goboGrid")),
-             (QStringList{QStringLiteral("1:1=8"), QStringLiteral("1:2=128"),
-                          QStringLiteral("1:3=255")}));
+        (QStringList {
+            QStringLiteral("1:1=8"), QStringLiteral("1:2=128"), QStringLiteral("1:3=255") }));
 }
 
 // The typical use again with the keyboard alone: every key goes to whatever has the keyboard.
@@ -203,8 +203,8 @@ void TestFileCommands::typicalUseByKeyboard()
     const QStringList attributes { u"Pan"_s, u"Tilt"_s, u"Red"_s, u"Green"_s, u"Blue"_s,
         u"Gobo"_s };
     for (int channel = 1; channel <= 6; ++channel)
-        QCOMPARE(editor.row<QComboBox>("attributeBox", channel)->currentText(),
-            attributes[channel - 1]);
+        QCOMPARE(
+            editor.row<QComboBox>("attributeBox", channel)->currentText(), attributes[channel - 1]);
 
     // The derived pages by their keys; the gobo levels typed, each with Enter.
     press(Qt::Key_2, Qt::ControlModifier);
@@ -269,8 +269,8 @@ void TestFileCommands::commandsKeepThePage_data()
     // The page button pressed after typing the gobo levels (none: the gobo page stays), and the
     // command's button, or its keys when there is none.
     QTest::newRow("Save on the gobo page")
-        << QString() << QStringLiteral("goboGrid")
-        << QStringLiteral("saveButton") << QKeySequence() << true;
+        << QString() << QStringLiteral("goboGrid") << QStringLiteral("saveButton") << QKeySequence()
+        << true;
     QTest::newRow("Ctrl+S on the gobo page, a level still typed")
         << QString() << QStringLiteral("goboGrid") << QString()
         << QKeySequence(Qt::CTRL | Qt::Key_S) << false;
@@ -281,8 +281,8 @@ void TestFileCommands::commandsKeepThePage_data()
         << QStringLiteral("cmyWheelButton") << QString() << QString()
         << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << true;
     QTest::newRow("Save on the main page")
-        << QStringLiteral("fixturePropertiesButton") << QString()
-        << QStringLiteral("saveButton") << QKeySequence() << true;
+        << QStringLiteral("fixturePropertiesButton") << QString() << QStringLiteral("saveButton")
+        << QKeySequence() << true;
 }
 
 void TestFileCommands::commandsKeepThePage()
@@ -309,7 +309,7 @@ void TestFileCommands::commandsKeepThePage()
         editor.click(qPrintable(save));
 
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.asked, QStringList{QStringLiteral("save dialog")});
+    QCOMPARE(editor.dialogs.asked, QStringList { QStringLiteral("save dialog") });
     QCOMPARE(readFile(name), typicalProfile());
     // The same page, not left: its grid is still in use.
     QCOMPARE(editor.visiblePage(), shown);
@@ -344,11 +344,11 @@ void TestFileCommands::openShowsEveryPage()
     // The typed level went in before the profile replaced it; no editor is left to bring it
     // back.
     QVERIFY(!gobos->indexWidget(gobos->currentIndex()));
-    QCOMPARE(gobos->model()->headerData(0, Qt::Horizontal).toString(),
-             QStringLiteral("CH6\nGobo1"));
+    QCOMPARE(
+        gobos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH6\nGobo1"));
     QCOMPARE(Editor::filledCells(gobos),
-             (QStringList{QStringLiteral("1:1=8"), QStringLiteral("1:2=128"),
-                          QStringLiteral("1:3=255")}));
+        (QStringList {
+            QStringLiteral("1:1=8"), QStringLiteral("1:2=128"), QStringLiteral("1:3=255") }));
     QCOMPARE(column(editor.grid("colourMixGrid"), 0, 24), RedSteps);
     QCOMPARE(editor.find<QLineEdit>(QStringLiteral("nameBox"))->text(), QStringLiteral("SPOT"));
     QCOMPARE(editor.countBox()->value(), 6);

@@ -253,9 +253,9 @@ void TestHistory::closing()
     QCOMPARE(editor.window.close(), closes);
     QCOMPARE(editor.dialogs.saveQuestions.size(), answers.size());
     if (!answers.isEmpty()) {
-        const QString name = actions.contains(u"new"_s) ? u"WASH"_s
+        const QString name = actions.contains(u"new"_s)  ? u"WASH"_s
             : actions.contains(u"import minispot.qxf"_s) ? u"MiniSpo7"_s
-                                                          : u"typical.LDF"_s;
+                                                         : u"typical.LDF"_s;
         QCOMPARE(editor.dialogs.saveQuestions.front(),
             u"Save the changes to %1 before closing?"_s.arg(name));
     }

@@ -1,12 +1,12 @@
 #include "editorharness.h"
 #include "files.h"
 
-#include "model/catalogue.h"
-#include "model/messages.h"
-#include "profile/profilewriter.h"
 #include "import/formats.h"
 #include "import/mapping.h"
 #include "import/qlcreader.h"
+#include "model/catalogue.h"
+#include "model/messages.h"
+#include "profile/profilewriter.h"
 #include "tables/pageentry.h"
 
 #include <QFile>
@@ -43,11 +43,11 @@ void TestImportQlc::importFillsTheChannelTable()
 
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(editor.dialogs.asked,
-             (QStringList{u"open dialog"_s, u"open dialog"_s,
-                          Msg::qlcChooseMode(u"Test Mini Spot 7"_s)}));
-    const QStringList modes{u"Extended (9 channels)"_s, u"Basic (4 channels)"_s};
-    QCOMPARE(editor.dialogs.choiceItems, QList<QStringList>{modes});
-    QCOMPARE(editor.dialogs.information, QStringList{Msg::qlcNoCounterpart(9, u"Zoom"_s)});
+        (QStringList {
+            u"open dialog"_s, u"open dialog"_s, Msg::qlcChooseMode(u"Test Mini Spot 7"_s) }));
+    const QStringList modes { u"Extended (9 channels)"_s, u"Basic (4 channels)"_s };
+    QCOMPARE(editor.dialogs.choiceItems, QList<QStringList> { modes });
+    QCOMPARE(editor.dialogs.information, QStringList { Msg::qlcNoCounterpart(9, u"Zoom"_s) });
     QCOMPARE(editor.visiblePage(), u"goboShowPage"_s);
     // The gobo wheel's slots (open 0-127, dots 128-255) are its steps, as if typed.
     QCOMPARE(
@@ -69,7 +69,7 @@ void TestImportQlc::importFillsTheChannelTable()
     editor.dialogs.saveNames << saved;
     editor.click("saveButton");
     QCOMPARE(editor.dialogs.errors, QStringList());
-    QCOMPARE(editor.dialogs.asked, QStringList{u"save dialog"_s});
+    QCOMPARE(editor.dialogs.asked, QStringList { u"save dialog"_s });
     QCOMPARE(readFile(typical), readFile(QStringLiteral(QX7_TEST_DATA "/typical.LDF")));
 
     const Result<Import::Definition> read = Import::readDefinition(MiniSpot);

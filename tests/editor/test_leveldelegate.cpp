@@ -28,16 +28,16 @@ void TestLevelDelegate::editorKeepsALevel_data()
     // No digits are picked out of other text: it is refused as a whole.
     QTest::newRow("no digits picked out of a paste")
         << QStringLiteral("5") << QStringLiteral(" 1a2\t") << QString() << QStringLiteral("5");
-    QTest::newRow("pasted above 255") << QString() << QStringLiteral("300") << QString()
-                                      << QStringLiteral("255");
+    QTest::newRow("pasted above 255")
+        << QString() << QStringLiteral("300") << QString() << QStringLiteral("255");
     QTest::newRow("four pasted digits refused")
         << QStringLiteral("5") << QStringLiteral("1234") << QString() << QStringLiteral("5");
-    QTest::newRow("pasted after a digit") << QStringLiteral("2") << QStringLiteral("6")
-                                          << QString() << QStringLiteral("26");
-    QTest::newRow("a typed letter") << QStringLiteral("2") << QString() << QStringLiteral("a")
-                                    << QStringLiteral("2");
-    QTest::newRow("leading zeros stay") << QString() << QString() << QStringLiteral("007")
-                                        << QStringLiteral("007");
+    QTest::newRow("pasted after a digit")
+        << QStringLiteral("2") << QStringLiteral("6") << QString() << QStringLiteral("26");
+    QTest::newRow("a typed letter")
+        << QStringLiteral("2") << QString() << QStringLiteral("a") << QStringLiteral("2");
+    QTest::newRow("leading zeros stay")
+        << QString() << QString() << QStringLiteral("007") << QStringLiteral("007");
 }
 
 void TestLevelDelegate::editorKeepsALevel()

@@ -17,8 +17,8 @@ namespace {
 LevelTable goboTable()
 {
     LevelTable table(5, 24,
-                     {QStringLiteral("Gobo1"), QStringLiteral("Gobo2"), QStringLiteral("Gobo3"),
-                      QStringLiteral("Gobo4"), QStringLiteral("Gobo5")});
+        { QStringLiteral("Gobo1"), QStringLiteral("Gobo2"), QStringLiteral("Gobo3"),
+            QStringLiteral("Gobo4"), QStringLiteral("Gobo5") });
     table.bindColumn(0, 7);
     return table;
 }
@@ -50,7 +50,7 @@ void TestLevelTableModel::passesTheModelTester()
     QVERIFY(model.setData(model.index(3, 0), QStringLiteral("12")));
     table.bindColumn(1, 9);
     model.tableChanged();
-    model.clearCells({model.index(3, 0), model.index(2, 1)});
+    model.clearCells({ model.index(3, 0), model.index(2, 1) });
     model.paste(model.index(0, 0), QStringLiteral("1\t2\n3\t4\n"));
     table.idleAll();
     model.tableChanged();
@@ -68,9 +68,9 @@ void TestLevelTableModel::headersAndLooks()
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
     QCOMPARE(model.headerData(23, Qt::Vertical).toString(), QStringLiteral("24"));
     QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
-             GridLook::inUseHeader());
+        GridLook::inUseHeader());
     QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
-             GridLook::caption());
+        GridLook::caption());
 
     const QModelIndex used = model.index(0, 0);
     const QModelIndex idle = model.index(0, 1);
@@ -92,16 +92,13 @@ void TestLevelTableModel::setData_data()
     // Row 3 holds "40" and row 5 "9" before each edit of row 3.
     QTest::newRow("a level") << 0 << QStringLiteral("007") << true << QStringLiteral("007") << 1;
     QTest::newRow("above 255") << 0 << QStringLiteral("300") << true << QStringLiteral("255") << 1;
-    QTest::newRow("emptied above a level")
-        << 0 << QString() << true << QStringLiteral("0") << 1;
-    QTest::newRow("the same text") << 0 << QStringLiteral("40") << true << QStringLiteral("40")
-                                   << 0;
-    QTest::newRow("not digits") << 0 << QStringLiteral("4a") << false << QStringLiteral("40")
-                                << 0;
-    QTest::newRow("four digits") << 0 << QStringLiteral("1234") << false
-                                 << QStringLiteral("40") << 0;
-    QTest::newRow("idle column") << 1 << QStringLiteral("12") << false << QStringLiteral("40")
+    QTest::newRow("emptied above a level") << 0 << QString() << true << QStringLiteral("0") << 1;
+    QTest::newRow("the same text")
+        << 0 << QStringLiteral("40") << true << QStringLiteral("40") << 0;
+    QTest::newRow("not digits") << 0 << QStringLiteral("4a") << false << QStringLiteral("40") << 0;
+    QTest::newRow("four digits") << 0 << QStringLiteral("1234") << false << QStringLiteral("40")
                                  << 0;
+    QTest::newRow("idle column") << 1 << QStringLiteral("12") << false << QStringLiteral("40") << 0;
 }
 
 void TestLevelTableModel::setData()
@@ -113,7 +110,7 @@ void TestLevelTableModel::setData()
     QFETCH(int, changes);
 
     LevelTable table = goboTable();
-    for (int c : {0, 1}) {
+    for (int c : { 0, 1 }) {
         table.setCellRaw(c, 3, QStringLiteral("40"));
         table.setCellRaw(c, 5, QStringLiteral("9"));
     }

@@ -10,9 +10,8 @@ using namespace qx7;
 
 namespace {
 
-const char *const BarButtons[] = {"fixturePropertiesButton", "colourMixButton", "cmyWheelButton",
-                                  "goboShowButton",          "openButton",      "saveButton",
-                                  "saveAsButton"};
+const char *const BarButtons[] = { "fixturePropertiesButton", "colourMixButton", "cmyWheelButton",
+    "goboShowButton", "openButton", "saveButton", "saveAsButton" };
 
 QPushButton *barButton(const Editor &editor, const char *name)
 {
@@ -65,16 +64,15 @@ void TestMainWindow::captionsAreExact()
     QCOMPARE(editor.window.windowTitle(), QStringLiteral("Orvia QX7 Profile Creator"));
     QCOMPARE(editor.window.windowHandle()->title(), QStringLiteral("Orvia QX7 Profile Creator"));
 
-    const QStringList captions = {QStringLiteral("Fixture Properties "), QStringLiteral("RGBWAU"),
-                                  QStringLiteral("CMY-Color_W"),         QStringLiteral("Gobo--Show"),
-                                  QStringLiteral("Open . . ."),          QStringLiteral("Save"),
-                                  QStringLiteral("Save Fixture As ")};
+    const QStringList captions = { QStringLiteral("Fixture Properties "), QStringLiteral("RGBWAU"),
+        QStringLiteral("CMY-Color_W"), QStringLiteral("Gobo--Show"), QStringLiteral("Open . . ."),
+        QStringLiteral("Save"), QStringLiteral("Save Fixture As ") };
     QStringList shown;
     for (const char *name : BarButtons)
         shown << barButton(editor, name)->text();
     QCOMPARE(shown, captions);
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
-    QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
+    QCOMPARE(disabledButtons(editor), QStringList { QStringLiteral("fixturePropertiesButton") });
 }
 
 void TestMainWindow::pageButtons_data()
@@ -92,16 +90,14 @@ void TestMainWindow::pageButtons_data()
                                  << QStringLiteral("cmyWheelPage") << QStringList();
     QTest::newRow("Gobo--Show") << int(Attr::Gobo) << 2 << QStringLiteral("goboShowButton")
                                 << QStringLiteral("goboShowPage") << QStringList();
-    QTest::newRow("five reds refused") << int(Attr::Red) << 5
-                                       << QStringLiteral("colourMixButton") << main
-                                       << QStringList{Msg::colourLimit(0)};
-    QTest::newRow("six gobos refused") << int(Attr::Gobo) << 6
-                                       << QStringLiteral("goboShowButton") << main
-                                       << QStringList{Msg::goboLimit()};
+    QTest::newRow("five reds refused") << int(Attr::Red) << 5 << QStringLiteral("colourMixButton")
+                                       << main << QStringList { Msg::colourLimit(0) };
+    QTest::newRow("six gobos refused") << int(Attr::Gobo) << 6 << QStringLiteral("goboShowButton")
+                                       << main << QStringList { Msg::goboLimit() };
     // The CMY page opens all the same; the message tells why its grid stays idle.
     QTest::newRow("five cyans told, page opens")
         << int(Attr::Cyan) << 5 << QStringLiteral("cmyWheelButton")
-        << QStringLiteral("cmyWheelPage") << QStringList{Msg::cmyWheelLimit(0)};
+        << QStringLiteral("cmyWheelPage") << QStringList { Msg::cmyWheelLimit(0) };
 }
 
 void TestMainWindow::pageButtons()
@@ -121,11 +117,11 @@ void TestMainWindow::pageButtons()
     QCOMPARE(visiblePage(editor), page);
     const bool switched = page != QStringLiteral("channelPage");
     QCOMPARE(disabledButtons(editor),
-             QStringList{switched ? button : QStringLiteral("fixturePropertiesButton")});
+        QStringList { switched ? button : QStringLiteral("fixturePropertiesButton") });
 
     QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
-    QCOMPARE(disabledButtons(editor), QStringList{QStringLiteral("fixturePropertiesButton")});
+    QCOMPARE(disabledButtons(editor), QStringList { QStringLiteral("fixturePropertiesButton") });
     QCOMPARE(editor.dialogs.errors, messages);
     QVERIFY(editor.dialogs.asked.isEmpty());
 }
@@ -167,13 +163,12 @@ void TestMainWindow::windowKeepsItsSize()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize first = window.size();
 
-    const std::pair<const char *, Page> switches[] = {{"colourMixButton", Page::ColourMix},
-                                                       {"goboShowButton", Page::GoboShow},
-                                                       {"cmyWheelButton", Page::CmyWheel},
-                                                       {"fixturePropertiesButton", Page::Main}};
+    const std::pair<const char *, Page> switches[]
+        = { { "colourMixButton", Page::ColourMix }, { "goboShowButton", Page::GoboShow },
+              { "cmyWheelButton", Page::CmyWheel }, { "fixturePropertiesButton", Page::Main } };
     for (const auto &[button, page] : switches) {
-        QTest::mouseClick(window.findChild<QPushButton *>(QLatin1StringView(button)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            window.findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(window.currentPage() == page);
         QCOMPARE(window.size(), first);

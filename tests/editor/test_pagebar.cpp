@@ -28,7 +28,7 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     QSignalSpy libraries(bar, &PageBar::libraryRequested);
     QSignalSpy saves(bar, &PageBar::saveRequested);
     QSignalSpy savesAs(bar, &PageBar::saveAsRequested);
-    const QList<QSignalSpy *> commands = {&opens, &libraries, &saves, &savesAs};
+    const QList<QSignalSpy *> commands = { &opens, &libraries, &saves, &savesAs };
     const QList<QWidget *> buttons = bar->buttons();
     QCOMPARE(buttons.size(), 8);
 
@@ -59,11 +59,11 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     const auto text = [](QKeyCombination combination) {
         return QKeySequence(combination).toString(QKeySequence::NativeText);
     };
-    QCOMPARE(keys, QStringList({text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2),
-                                text(Qt::CTRL | Qt::Key_3), text(Qt::CTRL | Qt::Key_4),
-                                text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
-                                text(Qt::CTRL | Qt::Key_S),
-                                text(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
+    QCOMPARE(keys,
+        QStringList(
+            { text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2), text(Qt::CTRL | Qt::Key_3),
+                text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
+                text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S) }));
 }
 
 QTEST_MAIN(TestPageBar)

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,8 +23,7 @@ namespace {
 class Answerer : public QObject
 {
 public:
-    explicit Answerer(std::function<void(QWidget *)> look)
-        : m_look(std::move(look))
+    explicit Answerer(std::function<void(QWidget *)> look) : m_look(std::move(look))
     {
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -109,12 +108,13 @@ void TestQtUserDialogs::fileDialogs_data()
 {
     QTest::addColumn<bool>("save");
     QTest::addColumn<QStringList>("expectedFilters");
-    QTest::newRow("save") << true << QStringList{QStringLiteral("*.LDF")};
+    QTest::newRow("save") << true << QStringList { QStringLiteral("*.LDF") };
     QTest::newRow("open, or import")
         << false
-        << QStringList{QStringLiteral("*.LDF"), QStringLiteral("QLC+ fixture definitions (*.qxf)"),
-                       QStringLiteral("Open Fixture Library fixtures (*.json)"),
-                       QStringLiteral("GDTF fixtures (*.gdtf)")};
+        << QStringList { QStringLiteral("*.LDF"),
+               QStringLiteral("QLC+ fixture definitions (*.qxf)"),
+               QStringLiteral("Open Fixture Library fixtures (*.json)"),
+               QStringLiteral("GDTF fixtures (*.gdtf)") };
 }
 
 void TestQtUserDialogs::fileDialogs()
@@ -132,8 +132,8 @@ void TestQtUserDialogs::fileDialogs()
         }
         dialog->close();
     });
-    const std::optional<QString> chosen =
-        save ? dialogs.askSaveFileName() : dialogs.askOpenFileName();
+    const std::optional<QString> chosen
+        = save ? dialogs.askSaveFileName() : dialogs.askOpenFileName();
     QVERIFY(!chosen);
     QCOMPARE(filters, expectedFilters);
     // Replacing a file is the writer's own question; the dialog must not ask it first.
@@ -143,9 +143,9 @@ void TestQtUserDialogs::fileDialogs()
 
 void TestQtUserDialogs::choiceDialog_data()
 {
-    QTest::addColumn<int>("row");      // taken in the list; -1 none
-    QTest::addColumn<QString>("how");  // "ok", "double click" or "cancel"
-    QTest::addColumn<int>("answer");   // -1: cancelled
+    QTest::addColumn<int>("row"); // taken in the list; -1 none
+    QTest::addColumn<QString>("how"); // "ok", "double click" or "cancel"
+    QTest::addColumn<int>("answer"); // -1: cancelled
 
     QTest::newRow("first, as offered") << -1 << "ok" << 0;
     QTest::newRow("third, OK") << 2 << "ok" << 2;
@@ -163,8 +163,8 @@ void TestQtUserDialogs::choiceDialog()
     QtUserDialogs dialogs(&parent);
     const QString question = QStringLiteral("Which mode of Test Spot do you want to import?");
     // Two entries alike: the answer is a position, not a text.
-    const QStringList modes{QStringLiteral("Basic (4 channels)"),
-                            QStringLiteral("Std (9 channels)"), QStringLiteral("Std (9 channels)")};
+    const QStringList modes { QStringLiteral("Basic (4 channels)"),
+        QStringLiteral("Std (9 channels)"), QStringLiteral("Std (9 channels)") };
     QStringList shown;
     bool asked = false;
     Answerer answerer([&](QWidget *dialog) {
@@ -188,8 +188,9 @@ void TestQtUserDialogs::choiceDialog()
             // A double click that does not answer must fail the test, not hang it.
             QTimer::singleShot(1000, dialog, &QWidget::close);
         } else {
-            buttons->button(how == QLatin1StringView("ok") ? QDialogButtonBox::Ok
-                                                           : QDialogButtonBox::Cancel)
+            buttons
+                ->button(how == QLatin1StringView("ok") ? QDialogButtonBox::Ok
+                                                        : QDialogButtonBox::Cancel)
                 ->click();
         }
     });
@@ -227,7 +228,8 @@ void TestQtUserDialogs::reportBox()
 {
     QStringList lines;
     for (int i = 1; i <= 60; ++i)
-        lines << QStringLiteral("Channel %1 \"Gobo\": the profile has no place for \"Shake\".").arg(i);
+        lines << QStringLiteral("Channel %1 \"Gobo\": the profile has no place for \"Shake\".")
+                     .arg(i);
     QtUserDialogs dialogs;
     QString shown;
     QString copied;

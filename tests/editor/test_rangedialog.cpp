@@ -25,7 +25,7 @@ struct StrobeEditor : Editor
     QLineEdit *box(const char *name) const { return find<QLineEdit>(QLatin1StringView(name)); }
     QStringList boxTexts() const
     {
-        return {box("minimumBox")->text(), box("defaultBox")->text(), box("maximumBox")->text()};
+        return { box("minimumBox")->text(), box("defaultBox")->text(), box("maximumBox")->text() };
     }
     bool open() const
     {
@@ -63,13 +63,12 @@ void TestRangeDialog::opensOverTheMainPage()
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(QApplication::activeModalWidget() == dialog);
     QVERIFY(editor.window.frameGeometry().contains(dialog->frameGeometry().center()));
-    QCOMPARE(editor.boxTexts(), (QStringList{QStringLiteral("0"), QStringLiteral("0"),
-                                              QStringLiteral("255")}));
+    QCOMPARE(editor.boxTexts(),
+        (QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255") }));
     // Its title and what its numbers are stand inside it, as it has no title bar.
-    const QStringList captions = {Text::rangeTitle(1), Text::rangeExplanation(),
-                                  QStringLiteral("Minimum："), QStringLiteral("Default："),
-                                  QStringLiteral("Maximum："), QStringLiteral("YES"),
-                                  QStringLiteral("NO")};
+    const QStringList captions = { Text::rangeTitle(1), Text::rangeExplanation(),
+        QStringLiteral("Minimum："), QStringLiteral("Default："), QStringLiteral("Maximum："),
+        QStringLiteral("YES"), QStringLiteral("NO") };
     QStringList shown;
     for (const QLabel *label : dialog->findChildren<QLabel *>())
         shown << label->text();
@@ -108,19 +107,18 @@ void TestRangeDialog::closing()
         QTest::mouseClick(editor.find<QPushButton>(how), Qt::LeftButton);
     QVERIFY(!editor.dialog()->isVisible());
 
-    const StrobeRecord expected = stored ? StrobeRecord{10, 200, 100} : StrobeRecord{};
+    const StrobeRecord expected = stored ? StrobeRecord { 10, 200, 100 } : StrobeRecord {};
     QCOMPARE(editor.window.fixture().strobeRanges[0], expected);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue,
-             stored ? QStringLiteral("100") : QStringLiteral("0"));
+        stored ? QStringLiteral("100") : QStringLiteral("0"));
     QVERIFY(editor.row<QPushButton>("defaultButton", 1)->isVisible());
 
     // Opened again, the dialog shows what the record holds.
     QVERIFY(editor.open());
     QCOMPARE(editor.boxTexts(),
-             stored ? (QStringList{QStringLiteral("10"), QStringLiteral("100"),
-                                   QStringLiteral("200")})
-                    : (QStringList{QStringLiteral("0"), QStringLiteral("0"),
-                                   QStringLiteral("255")}));
+        stored
+            ? (QStringList { QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("200") })
+            : (QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255") }));
 }
 
 void TestRangeDialog::boxesHoldALevel_data()
@@ -167,10 +165,10 @@ void TestRangeDialog::tabOrder()
     QVERIFY(editor.ok);
     QVERIFY(editor.open());
     QVERIFY(QTest::qWaitForWindowActive(editor.dialog()));
-    const QStringList expected = {QStringLiteral("minimumBox"), QStringLiteral("defaultBox"),
-                                  QStringLiteral("maximumBox"), QStringLiteral("yesButton"),
-                                  QStringLiteral("noButton"), QStringLiteral("minimumBox")};
-    QStringList visited = {QApplication::focusWidget()->objectName()};
+    const QStringList expected = { QStringLiteral("minimumBox"), QStringLiteral("defaultBox"),
+        QStringLiteral("maximumBox"), QStringLiteral("yesButton"), QStringLiteral("noButton"),
+        QStringLiteral("minimumBox") };
+    QStringList visited = { QApplication::focusWidget()->objectName() };
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();

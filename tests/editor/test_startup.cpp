@@ -39,14 +39,12 @@ void TestStartup::profileToOpen_data()
     QTest::addColumn<QString>("profile"); // empty: none
 
     const QString program = u"qx7-profile-creator"_s;
-    QTest::newRow("none") << QStringList{program} << QString();
-    QTest::newRow("absolute") << QStringList{program, Spot} << Spot;
-    QTest::newRow("relative to the working folder")
-        << QStringList{program, u"shows/spot.LDF"_s}
-        << QDir::current().absoluteFilePath(u"shows/spot.LDF"_s);
-    QTest::newRow("a name like an option, after --")
-        << QStringList{program, u"--"_s, u"-spot.LDF"_s}
-        << QDir::current().absoluteFilePath(u"-spot.LDF"_s);
+    QTest::newRow("none") << QStringList { program } << QString();
+    QTest::newRow("absolute") << QStringList { program, Spot } << Spot;
+    QTest::newRow("relative to the working folder") << QStringList { program,
+        u"shows/spot.LDF"_s } << QDir::current().absoluteFilePath(u"shows/spot.LDF"_s);
+    QTest::newRow("a name like an option, after --") << QStringList { program, u"--"_s,
+        u"-spot.LDF"_s } << QDir::current().absoluteFilePath(u"-spot.LDF"_s);
 }
 
 void TestStartup::profileToOpen()

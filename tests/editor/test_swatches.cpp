@@ -32,22 +32,23 @@ void TestSwatches::mixes_data()
     QTest::addColumn<QList<int>>("levels");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("nothing is black") << Grid::ColourMix << QList<int>{0, 0, 0, 0, 0, 0}
-                                      << QColor(0, 0, 0);
+    QTest::newRow("nothing is black")
+        << Grid::ColourMix << QList<int> { 0, 0, 0, 0, 0, 0 } << QColor(0, 0, 0);
     QTest::newRow("red and some green is orange")
-        << Grid::ColourMix << QList<int>{255, 100, 0, 0, 0, 0} << QColor(255, 100, 0);
+        << Grid::ColourMix << QList<int> { 255, 100, 0, 0, 0, 0 } << QColor(255, 100, 0);
     QTest::newRow("white lifts all three")
-        << Grid::ColourMix << QList<int>{0, 0, 51, 102, 0, 0} << QColor(102, 102, 153);
-    QTest::newRow("amber") << Grid::ColourMix << QList<int>{0, 0, 0, 0, 255, 0}
+        << Grid::ColourMix << QList<int> { 0, 0, 51, 102, 0, 0 } << QColor(102, 102, 153);
+    QTest::newRow("amber") << Grid::ColourMix << QList<int> { 0, 0, 0, 0, 255, 0 }
                            << QColor(255, 191, 0);
-    QTest::newRow("uv is violet") << Grid::ColourMix << QList<int>{0, 0, 0, 0, 0, 255}
+    QTest::newRow("uv is violet") << Grid::ColourMix << QList<int> { 0, 0, 0, 0, 0, 255 }
                                   << QColor(128, 0, 255);
-    QTest::newRow("full light clips") << Grid::ColourMix << QList<int>{255, 255, 255, 255, 255, 255}
-                                      << QColor(255, 255, 255);
-    QTest::newRow("no filter is white") << Grid::Cmy << QList<int>{0, 0, 0} << QColor(255, 255, 255);
-    QTest::newRow("cyan takes red") << Grid::Cmy << QList<int>{255, 0, 0} << QColor(0, 255, 255);
+    QTest::newRow("full light clips")
+        << Grid::ColourMix << QList<int> { 255, 255, 255, 255, 255, 255 } << QColor(255, 255, 255);
+    QTest::newRow("no filter is white")
+        << Grid::Cmy << QList<int> { 0, 0, 0 } << QColor(255, 255, 255);
+    QTest::newRow("cyan takes red") << Grid::Cmy << QList<int> { 255, 0, 0 } << QColor(0, 255, 255);
     QTest::newRow("magenta and yellow make red")
-        << Grid::Cmy << QList<int>{0, 255, 255} << QColor(255, 0, 0);
+        << Grid::Cmy << QList<int> { 0, 255, 255 } << QColor(255, 0, 0);
 }
 
 void TestSwatches::mixes()
@@ -62,11 +63,12 @@ void TestSwatches::mixes()
 void TestSwatches::followTheLevels()
 {
     Fixture f;
-    QVERIFY(chooseAll(f, {Attr::Pan, Attr::Red, Attr::Green, Attr::Blue}));
+    QVERIFY(chooseAll(f, { Attr::Pan, Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(!enterPage(f, Page::ColourMix, Origin::PageButton).refused());
     LevelTableModel levels(f.colourMix, Grid::ColourMix);
     SwatchModel swatches(&levels, Grid::ColourMix);
-    QAbstractItemModelTester tester(&swatches, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        &swatches, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     QCOMPARE(swatches.columnCount(), 4);
     QCOMPARE(swatches.rowCount(), 24);
@@ -80,16 +82,17 @@ void TestSwatches::followTheLevels()
     const auto level = [&](int attribute, int step) {
         return f.colourMix.number(gridColumn(*gridKindOf(attribute), 0), step);
     };
-    QCOMPARE(colourAt(1), QColor(level(Attr::Red, 1), level(Attr::Green, 1), level(Attr::Blue, 1)).name());
+    QCOMPARE(colourAt(1),
+        QColor(level(Attr::Red, 1), level(Attr::Green, 1), level(Attr::Blue, 1)).name());
     QCOMPARE(colourAt(1), QStringLiteral("#ff3200"));
     QCOMPARE(colourAt(0), QStringLiteral("#ff0000"));
     QCOMPARE(swatches.index(0, 0).data(Qt::ToolTipRole).toString(),
-             QStringLiteral("Step 1, group 1: R 255  G 0  B 0"));
+        QStringLiteral("Step 1, group 1: R 255  G 0  B 0"));
 
     // A typed level changes the swatch at once.
     QSignalSpy changed(&swatches, &QAbstractItemModel::dataChanged);
-    QVERIFY(levels.setData(levels.index(0, gridColumn(*gridKindOf(Attr::Blue), 0)),
-                          QStringLiteral("255")));
+    QVERIFY(levels.setData(
+        levels.index(0, gridColumn(*gridKindOf(Attr::Blue), 0)), QStringLiteral("255")));
     QVERIFY(!changed.isEmpty());
     QCOMPARE(colourAt(0), QStringLiteral("#ff00ff"));
 }
@@ -115,8 +118,7 @@ void TestSwatches::stayBesideTheirRowsInASmallWindow()
     QTRY_COMPARE(scroller->verticalScrollBar()->maximum(), 0);
     const QRect seen = scroller->viewport()->rect();
     const auto inSight = [&](const QWidget *widget) {
-        return seen.contains(
-            QRect(widget->mapTo(scroller->viewport(), QPoint()), widget->size()));
+        return seen.contains(QRect(widget->mapTo(scroller->viewport(), QPoint()), widget->size()));
     };
     QVERIFY(inSight(grid->horizontalHeader()));
     QVERIFY(inSight(swatches));

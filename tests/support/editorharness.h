@@ -31,16 +31,14 @@ struct Editor
         });
     }
 
-    template<typename T>
-    T *find(const QString &objectName) const
+    template <typename T> T *find(const QString &objectName) const
     {
         T *widget = window.findChild<T *>(objectName);
         if (!widget)
             qWarning("no widget named %s", qPrintable(objectName));
         return widget;
     }
-    template<typename T>
-    T *row(const char *kind, int channel) const
+    template <typename T> T *row(const char *kind, int channel) const
     {
         return find<T>(QLatin1StringView(kind) + QString::number(channel));
     }
@@ -125,10 +123,7 @@ struct Editor
     {
         QTest::mouseClick(find<QPushButton>(QLatin1StringView(button)), Qt::LeftButton);
     }
-    QString visiblePage() const
-    {
-        return find<QStackedWidget>({})->currentWidget()->objectName();
-    }
+    QString visiblePage() const { return find<QStackedWidget>({})->currentWidget()->objectName(); }
     LevelTableView *grid(const char *name) const
     {
         return find<LevelTableView>(QLatin1StringView(name));
@@ -149,7 +144,7 @@ struct Editor
     }
 
     test::ScriptedDialogs dialogs;
-    MainWindow window{dialogs};
+    MainWindow window { dialogs };
     bool ok = false;
 };
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "import/formats.h"
+#include "import/gdtfreader.h"
+#include "import/mapping.h"
+#include "import/oflreader.h"
+#include "import/qlcreader.h"
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "profile/profile.h"
@@ -8,11 +13,6 @@
 #include "profile/profilejson.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
-#include "import/formats.h"
-#include "import/gdtfreader.h"
-#include "import/mapping.h"
-#include "import/oflreader.h"
-#include "import/qlcreader.h"
 #include "tables/pageentry.h"
 #include "text/gbktext.h"
 #include "throughprofile.h"
@@ -70,7 +70,7 @@ inline QString soundFixtureProblem(const Fixture &f)
         if (row.attribute < Attr::GenericShowingLabel || row.attribute >= AttributeCount)
             return QStringLiteral("channel %1 has attribute %2").arg(i + 1).arg(row.attribute);
         if (i >= f.channelCount) {
-            if (!(row == ChannelRow{}))
+            if (!(row == ChannelRow {}))
                 return QStringLiteral("hidden row %1 keeps content").arg(i + 1);
             continue;
         }
@@ -81,10 +81,9 @@ inline QString soundFixtureProblem(const Fixture &f)
                 .arg(i + 1)
                 .arg(row.defaultValue);
     }
-    for (const QString &problem :
-         {levelsProblem(f.colourMix, "colour-mix"), levelsProblem(f.gobo, "gobo"),
-          levelsProblem(f.shows, "show"), levelsProblem(f.cmy, "CMY"),
-          levelsProblem(f.colourWheel, "colour-wheel")}) {
+    for (const QString &problem : { levelsProblem(f.colourMix, "colour-mix"),
+             levelsProblem(f.gobo, "gobo"), levelsProblem(f.shows, "show"),
+             levelsProblem(f.cmy, "CMY"), levelsProblem(f.colourWheel, "colour-wheel") }) {
         if (!problem.isEmpty())
             return problem;
     }
@@ -94,7 +93,7 @@ inline QString soundFixtureProblem(const Fixture &f)
 // The limits the channel table keeps while a user edits it.
 inline QString channelLimitsProblem(const Fixture &f)
 {
-    std::array<int, AttributeCount> seen{};
+    std::array<int, AttributeCount> seen {};
     int colours = 0;
     bool rgb = false;
     bool cmy = false;
@@ -224,9 +223,9 @@ inline QString importedModesProblem(const Import::Definition &definition)
         }
         if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState {}))
             return mode + QStringLiteral("no channels, or a remembered file");
-        for (const Result<Page> &entry :
-             {enterPage(fixture, Page::ColourMix, Origin::PageButton), enterPage(fixture, Page::GoboShow, Origin::PageButton),
-              enterPage(fixture, Page::CmyWheel, Origin::PageButton)}) {
+        for (const Result<Page> &entry : { enterPage(fixture, Page::ColourMix, Origin::PageButton),
+                 enterPage(fixture, Page::GoboShow, Origin::PageButton),
+                 enterPage(fixture, Page::CmyWheel, Origin::PageButton) }) {
             if (!entry.value || entry.refused())
                 return mode + QStringLiteral("a derived page refuses: ") + entry.message();
         }
@@ -330,9 +329,10 @@ inline QString gdtfDefinitionProblem(const Import::Definition &definition)
 inline QString gdtfImportProblem(const QByteArray &bytes)
 {
     const QString fileName = QStringLiteral("fuzz.gdtf");
-    for (const auto read : {&Import::readGdtfDefinition, &Import::readGdtfXml}) {
+    for (const auto read : { &Import::readGdtfDefinition, &Import::readGdtfXml }) {
         if (const Result<Import::Definition> definition = read(bytes, fileName); definition.value) {
-            if (const QString problem = gdtfDefinitionProblem(*definition.value); !problem.isEmpty())
+            if (const QString problem = gdtfDefinitionProblem(*definition.value);
+                !problem.isEmpty())
                 return problem;
         }
         if (const QString problem = definitionImportProblem(bytes, fileName, read);

@@ -38,10 +38,10 @@ inline const QString MiniSpot = dataPath("minispot.qxf");
 inline void addProfileCorpus()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &dir : {dataPath(""), dataPath("../../fuzz/corpus/profilereader")}) {
+    for (const QString &dir : { dataPath(""), dataPath("../../fuzz/corpus/profilereader") }) {
         const QString from = QDir(dir).dirName() + u'/';
         for (const QFileInfo &file :
-             QDir(dir).entryInfoList({QStringLiteral("*.LDF")}, QDir::Files))
+            QDir(dir).entryInfoList({ QStringLiteral("*.LDF") }, QDir::Files))
             QTest::newRow(qPrintable(from + file.fileName())) << file.filePath();
     }
 }

@@ -56,8 +56,8 @@ inline QStringList headers(const LevelTable &table)
 }
 
 // Headers of an idle grid, with the given columns in use.
-inline QStringList idleHeadersExcept(const LevelTable &table,
-                                     const QList<std::pair<int, int>> &columnChannels)
+inline QStringList idleHeadersExcept(
+    const LevelTable &table, const QList<std::pair<int, int>> &columnChannels)
 {
     QStringList texts(table.columnCount(), QStringLiteral("CHX"));
     for (const auto &[column, channel] : columnChannels)

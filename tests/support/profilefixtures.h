@@ -54,17 +54,17 @@ inline Fixture spotFixture()
     Fixture f;
     f.setName(u"SPOT"_s);
     chooseAll(f,
-        {Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::ShutterStrobe, Attr::Red, Attr::Green,
-            Attr::Blue, Attr::Gobo, Attr::Show});
+        { Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::ShutterStrobe, Attr::Red, Attr::Green,
+            Attr::Blue, Attr::Gobo, Attr::Show });
     f.openStrobeRange(3);
-    f.acceptStrobeRange(3, {u"10"_s, u"0"_s, u"250"_s});
+    f.acceptStrobeRange(3, { u"10"_s, u"0"_s, u"250"_s });
     enterPage(f, Page::ColourMix, Origin::PageButton);
-    fillColumn(f.colourMix, 0, {u"255"_s, u"0"_s, u"0"_s});
-    fillColumn(f.colourMix, 1, {u"0"_s, u"255"_s, u"0"_s});
-    fillColumn(f.colourMix, 2, {u"0"_s, u"0"_s, u"255"_s});
+    fillColumn(f.colourMix, 0, { u"255"_s, u"0"_s, u"0"_s });
+    fillColumn(f.colourMix, 1, { u"0"_s, u"255"_s, u"0"_s });
+    fillColumn(f.colourMix, 2, { u"0"_s, u"0"_s, u"255"_s });
     enterPage(f, Page::GoboShow, Origin::PageButton);
-    fillColumn(f.gobo, 0, {u"10"_s, u"20"_s, u"30"_s});
-    fillColumn(f.shows, 0, {u"1"_s, u"2"_s});
+    fillColumn(f.gobo, 0, { u"10"_s, u"20"_s, u"30"_s });
+    fillColumn(f.shows, 0, { u"1"_s, u"2"_s });
     return f;
 }
 

@@ -27,7 +27,7 @@ inline Fixture throughProfile(Fixture f)
         }
     }
     const int colourRows = p.colour ? int(p.colour->rowCount) : 0;
-    for (LevelTable *grid : {&f.colourMix, &f.cmy, &f.colourWheel, &f.gobo, &f.shows}) {
+    for (LevelTable *grid : { &f.colourMix, &f.cmy, &f.colourWheel, &f.gobo, &f.shows }) {
         const bool colour = grid != &f.gobo && grid != &f.shows;
         for (int column = 0; column < grid->columnCount(); ++column) {
             for (int r = 0; r < grid->rowCount(); ++r) {
@@ -93,15 +93,15 @@ inline QString difference(const Fixture &a, const Fixture &b)
         if (!(a.strobeRanges[k] == b.strobeRanges[k]))
             return QStringLiteral("strobe record %1").arg(k);
     }
-    for (const QString &grid : {gridDifference(a.colourMix, b.colourMix, "colour-mix"),
-                                gridDifference(a.gobo, b.gobo, "gobo"),
-                                gridDifference(a.shows, b.shows, "show"),
-                                gridDifference(a.cmy, b.cmy, "CMY"),
-                                gridDifference(a.colourWheel, b.colourWheel, "colour-wheel")}) {
+    for (const QString &grid : { gridDifference(a.colourMix, b.colourMix, "colour-mix"),
+             gridDifference(a.gobo, b.gobo, "gobo"), gridDifference(a.shows, b.shows, "show"),
+             gridDifference(a.cmy, b.cmy, "CMY"),
+             gridDifference(a.colourWheel, b.colourWheel, "colour-wheel") }) {
         if (!grid.isEmpty())
             return grid;
     }
-    if (a.colourMixChannels != b.colourMixChannels || a.enteredColourMixChannels != b.enteredColourMixChannels)
+    if (a.colourMixChannels != b.colourMixChannels
+        || a.enteredColourMixChannels != b.enteredColourMixChannels)
         return QStringLiteral("colour-mix bindings");
     if (a.goboShowChannels != b.goboShowChannels)
         return QStringLiteral("gobo and show bindings");
