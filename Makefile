@@ -35,7 +35,7 @@ run: build
 	fi
 
 # The test tree also builds the benchmarks, so that they keep compiling.
-test: bench-deps build
+test: format-check bench-deps build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitize
 
@@ -60,8 +60,8 @@ fuzz:
 bench:
 	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
 
-# Every C++ source formatted by .clang-format, and the check that nothing differs from it. The
-# tree has not been formatted as a whole yet: once it has, `test` runs format-check as well.
+# Every C++ source formatted by .clang-format, and the check that nothing differs from it, which
+# `test` runs first so that a change in another layout fails before anything is built.
 format:
 	@./scripts/install-deps format
 	./scripts/format
