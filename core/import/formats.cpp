@@ -72,7 +72,7 @@ const Format *formatForSuffix(const QString &path)
     return nullptr;
 }
 
-Result<Definition> readDefinition(const QString &path)
+Result<Definition> readDefinition(const QString &path, Recognise by)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const auto unreadable = [&shown](const QString &why) {
@@ -91,6 +91,8 @@ Result<Definition> readDefinition(const QString &path)
         return unreadable(file.errorString());
     const QByteArray head = file.peek(SniffBytes);
     const Format *format = formatFor(path, head);
+    if (format && by == Recognise::ContentOnly && !format->sniff(head))
+        format = nullptr;
     if (!format) {
         QStringList known;
         for (const Format &f : Formats)

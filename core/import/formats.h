@@ -49,10 +49,18 @@ const Format *formatFor(const QString &path, QByteArrayView firstBytes);
 // whether the suffix belongs to a format.
 const Format *formatForSuffix(const QString &path);
 
+// How readDefinition() tells a file's format.
+enum class Recognise {
+    ContentOrSuffix, // as formatFor(): a file with a format's suffix goes to its reader
+    // Only what a format's sniff recognises: a library folder's other files are no fault.
+    ContentOnly,
+};
+
 // Reads a fixture definition file of any format. Refused with a message that names the file:
 // a path that is missing, a folder, not a regular file (a FIFO or device would block), larger
-// than the format's cap, unreadable, in no known format, or that its reader refuses.
-Result<Definition> readDefinition(const QString &path);
+// than the format's cap, unreadable, in no known format (Reason::DefinitionUnknownFormat), or
+// that its reader refuses.
+Result<Definition> readDefinition(const QString &path, Recognise by = Recognise::ContentOrSuffix);
 
 // The Open dialog's filters of all formats, one per format, joined with ";;".
 QString dialogFilters();

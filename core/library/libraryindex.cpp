@@ -140,18 +140,6 @@ bool isCandidate(const QString &path)
     return isProfileFile(path) || Import::formatForSuffix(path) != nullptr;
 }
 
-// Whether the first bytes look like a definition of some format. Library folders hold other
-// files with the same suffixes (lists of makers, settings), which are no fixture and no fault.
-bool looksLikeDefinition(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // the reader names what is wrong
-    const QByteArray head = file.read(Import::SniffBytes);
-    return std::ranges::any_of(
-        Import::formats(), [&head](const Import::Format &format) { return format.sniff(head); });
-}
-
 // Reads one file; nothing when it is not a fixture at all.
 std::optional<Known> readFile(const Found &found)
 {
@@ -171,11 +159,14 @@ std::optional<Known> readFile(const Found &found)
         e.modes = { LibraryMode { QString(), int(profile.value->channels.size()) } };
         return known;
     }
-    if (!looksLikeDefinition(found.path))
-        return std::nullopt;
-    const Result<Import::Definition> read = Import::readDefinition(found.path);
-    // A file that only names another fixture of its library: that one is indexed.
-    if (read.refusal && read.refusal->reason == Reason::DefinitionElsewhere)
+    // Library folders hold other files with the same suffixes (lists of makers, settings), which
+    // are no fixture and no fault; nor is a file that only names another fixture of its library,
+    // which is indexed itself.
+    const Result<Import::Definition> read
+        = Import::readDefinition(found.path, Import::Recognise::ContentOnly);
+    if (read.refusal
+        && (read.refusal->reason == Reason::DefinitionUnknownFormat
+            || read.refusal->reason == Reason::DefinitionElsewhere))
         return std::nullopt;
     if (!read.value) {
         known.problem = read.message();
