@@ -78,8 +78,6 @@ std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, i
 
 // A profile's file name extension, in any letter case when reading; "Save" writes it as it is.
 inline constexpr QLatin1StringView ProfileSuffix { "LDF" };
-// A QLC+ fixture definition's, in any letter case.
-inline constexpr QLatin1StringView QlcSuffix { "qxf" };
 
 // Where "Save" writes without asking.
 struct ProfileFileState
