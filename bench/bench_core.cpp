@@ -104,13 +104,12 @@ void Validate(benchmark::State &state)
         benchmark::DoNotOptimize(ProfileWriter::validate(f));
 }
 
-// A page button's entry and the leave that follows it, with the groups as entered before.
+// A page button's entry, with the groups as entered before.
 template <Page ThePage> void EnterPage(benchmark::State &state)
 {
     Fixture f = full();
     for (auto _ : state) {
         benchmark::DoNotOptimize(enterPage(f, ThePage, Origin::PageButton));
-        leavePage(f, ThePage);
         benchmark::ClobberMemory();
     }
 }
@@ -123,7 +122,6 @@ void EnterColourMixWithDefaults(benchmark::State &state)
     for (auto _ : state) {
         f.enteredColourMixChannels = {};
         benchmark::DoNotOptimize(enterPage(f, Page::ColourMix, Origin::PageButton));
-        leavePage(f, Page::ColourMix);
         benchmark::ClobberMemory();
     }
 }

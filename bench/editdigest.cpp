@@ -234,10 +234,7 @@ private:
             break;
         }
         case 18:
-            if (m_page != Page::Main) {
-                leavePage(m_f, m_page);
-                m_page = Page::Main;
-            }
+            m_page = Page::Main;
             break;
         default:
             // The profile written and read back, as a save and an open of the same file.

@@ -60,11 +60,9 @@ inline Fixture fullFixture()
 
     check(enterPage(f, Page::ColourMix, Origin::PageButton));
     fillGrid(f.colourMix, 24, 24);
-    leavePage(f, Page::ColourMix);
     check(enterPage(f, Page::GoboShow, Origin::PageButton));
     fillGrid(f.gobo, 5, 24);
     fillGrid(f.shows, 4, 12);
-    leavePage(f, Page::GoboShow);
 
     check(ProfileWriter::validate(f));
     return f;

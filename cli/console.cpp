@@ -185,9 +185,9 @@ Exit saveTo(Fixture &fixture, const QString &output)
         }
         return flushOut() && writeStdout(ProfileWriter::buildProfile(fixture)) ? Success : Failure;
     }
-    fixture.file = { output, true, false };
+    ProfileFileState file { .path = output, .pathSet = true };
     ConsoleDialogs dialogs;
-    const bool saved = ProfileCommands::saveProfile(fixture, dialogs);
+    const bool saved = ProfileCommands::saveProfile(fixture, file, dialogs);
     return saved && !dialogs.failed ? Success : Failure;
 }
 

@@ -92,7 +92,7 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
     // its neighbour to the right.
     int end = 0;
     for (const GridPlan &plan : gridPlans(page)) {
-        auto *model = new LevelTableModel(fixture.grid(plan.grid), plan.grid, this);
+        auto *model = new LevelTableModel(fixture, plan.grid, this);
         auto *grid = new LevelTableView(model, plan.title, plan.geometry, this);
         grid->setObjectName(QLatin1StringView(plan.name));
         row->addSpacing(plan.left - end);
@@ -120,6 +120,12 @@ void DerivedPage::refresh()
         return;
     for (LevelTableView *grid : std::as_const(m_grids))
         grid->levelModel()->tableChanged();
+}
+
+void DerivedPage::setColumnsInUse(bool inUse)
+{
+    for (LevelTableView *grid : std::as_const(m_grids))
+        grid->levelModel()->setColumnsInUse(inUse);
 }
 
 void DerivedPage::commitEdits()

@@ -27,6 +27,9 @@ public:
 
     // Shows the level tables again after the fixture changed them.
     void refresh();
+    // The page's look, shown at the next refresh(): the columns bound to channels in use, as
+    // after an entry, or every column idle, as after leaving the page or a refused entry.
+    void setColumnsInUse(bool inUse);
     // Commits a level that is still being typed.
     void commitEdits();
     // Puts the keyboard on the first cell in use, or on the first grid when none is.

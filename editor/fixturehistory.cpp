@@ -10,61 +10,51 @@ namespace {
 
 constexpr int HistoryDepth = 200;
 
-// The work of a fixture, without what sameWork() leaves out.
-Fixture workOf(Fixture fixture)
-{
-    fixture.file = {};
-    for (Grid grid : AllGrids)
-        fixture.grid(grid).idleAll();
-    return fixture;
-}
-
 // Merge ids of the boxes whose typing merges into one step.
 enum TypingBox { NameBox = 1, LabelBoxes = 100, ValueBoxes = 200 };
 
 // The box a step was typed into, when it changed nothing but that box; -1 for any other step.
-int typedBox(const Fixture &before, const Fixture &after)
+int typedBox(const Fixture &before, Fixture after)
 {
-    const Fixture a = workOf(before);
-    Fixture b = workOf(after);
-    if (a.name != b.name) {
-        b.name = a.name;
-        return a == b ? NameBox : -1;
+    if (before.name != after.name) {
+        after.name = before.name;
+        return before == after ? NameBox : -1;
     }
     for (int row = 0; row < MaxChannels; ++row) {
-        if (a.rows[row] == b.rows[row])
+        if (before.rows[row] == after.rows[row])
             continue;
-        Fixture labelOnly = b;
-        labelOnly.rows[row].label = a.rows[row].label;
-        if (labelOnly == a)
+        Fixture labelOnly = after;
+        labelOnly.rows[row].label = before.rows[row].label;
+        if (labelOnly == before)
             return LabelBoxes + row;
-        b.rows[row].defaultValue = a.rows[row].defaultValue;
-        return b == a ? ValueBoxes + row : -1;
+        after.rows[row].defaultValue = before.rows[row].defaultValue;
+        return after == before ? ValueBoxes + row : -1;
     }
     return -1;
 }
 
 } // namespace
 
-bool sameWork(const Fixture &a, const Fixture &b)
-{
-    return workOf(a) == workOf(b);
-}
-
 // One step: the fixture before and after it. A replacement also carries what counted as saved
-// on either side of it.
+// on either side of it, and the files "Save" wrote to when they differ.
 class FixtureStep : public QUndoCommand
 {
 public:
     using Baseline = FixtureHistory::Baseline;
+    struct Replaced
+    {
+        Baseline baselineBefore;
+        Baseline baselineAfter;
+        std::optional<ProfileFileState> fileBefore;
+        std::optional<ProfileFileState> fileAfter;
+    };
     FixtureStep(FixtureHistory &history, Fixture before, Fixture after, int id,
-        std::optional<Baseline> baselineBefore = {}, std::optional<Baseline> baselineAfter = {})
+        std::optional<Replaced> replaced = {})
         : m_history(history)
         , m_before(std::move(before))
         , m_after(std::move(after))
         , m_id(id)
-        , m_baselineBefore(std::move(baselineBefore))
-        , m_baselineAfter(std::move(baselineAfter))
+        , m_replaced(std::move(replaced))
     { }
 
     int id() const override { return m_id; }
@@ -73,13 +63,16 @@ public:
     {
         m_after = static_cast<const FixtureStep *>(other)->m_after;
         // Typed and taken back: no step at all.
-        setObsolete(sameWork(m_before, m_after));
+        setObsolete(m_before == m_after);
         return true;
     }
 
     void undo() override
     {
-        m_history.restore(m_before, m_baselineBefore, m_before.file != m_after.file);
+        if (m_replaced)
+            m_history.restore(m_before, m_replaced->baselineBefore, m_replaced->fileBefore);
+        else
+            m_history.restore(m_before);
     }
 
     void redo() override
@@ -87,7 +80,10 @@ public:
         // Pushed after the fact: the fixture already is as the step leaves it.
         if (std::exchange(m_pushing, false))
             return;
-        m_history.restore(m_after, m_baselineAfter, m_before.file != m_after.file);
+        if (m_replaced)
+            m_history.restore(m_after, m_replaced->baselineAfter, m_replaced->fileAfter);
+        else
+            m_history.restore(m_after);
     }
 
 private:
@@ -95,15 +91,17 @@ private:
     Fixture m_before;
     Fixture m_after;
     int m_id;
-    std::optional<Baseline> m_baselineBefore;
-    std::optional<Baseline> m_baselineAfter;
+    std::optional<Replaced> m_replaced;
     bool m_pushing = true;
 };
 
-FixtureHistory::FixtureHistory(Fixture &fixture, std::function<void()> restored, QObject *parent)
+FixtureHistory::FixtureHistory(
+    Fixture &fixture, ProfileFileState &file, std::function<void()> restored, QObject *parent)
     : QObject(parent)
     , m_fixture(fixture)
+    , m_file(file)
     , m_committed(fixture)
+    , m_committedFile(file)
     , m_baseline(fixture)
     , m_restored(std::move(restored))
     , m_stack(new QUndoStack(this))
@@ -119,14 +117,12 @@ FixtureHistory::~FixtureHistory()
 
 void FixtureHistory::record()
 {
-    if (!sameWork(m_committed, m_fixture)) {
+    if (m_committed != m_fixture) {
         Fixture before = std::exchange(m_committed, m_fixture);
         const int box = typedBox(before, m_fixture);
         m_stack->push(new FixtureStep(*this, std::move(before), m_fixture, box));
-    } else {
-        // Nothing to undo, but the file and the dialog's bookkeeping move on.
-        m_committed = m_fixture;
     }
+    m_committedFile = m_file;
     emit changed();
 }
 
@@ -134,15 +130,23 @@ void FixtureHistory::recordReplacement(Replacement kind)
 {
     Fixture before = std::exchange(m_committed, m_fixture);
     const Baseline baseline = kind == Replacement::Saved ? Baseline(m_fixture) : std::nullopt;
-    Baseline baselineBefore = std::exchange(m_baseline, baseline);
-    m_stack->push(new FixtureStep(
-        *this, std::move(before), m_fixture, -1, std::move(baselineBefore), baseline));
+    FixtureStep::Replaced replaced { .baselineBefore = std::exchange(m_baseline, baseline),
+        .baselineAfter = baseline };
+    // Undo and redo put back where "Save" wrote only when the replacement changed it: a save
+    // since then still holds otherwise.
+    if (const ProfileFileState fileBefore = std::exchange(m_committedFile, m_file);
+        fileBefore != m_file) {
+        replaced.fileBefore = fileBefore;
+        replaced.fileAfter = m_file;
+    }
+    m_stack->push(new FixtureStep(*this, std::move(before), m_fixture, -1, std::move(replaced)));
     emit changed();
 }
 
 void FixtureHistory::markSaved()
 {
     m_committed = m_fixture;
+    m_committedFile = m_file;
     m_baseline = m_fixture;
     // The stack never merges a step into the one at its clean index: typing after a save is a
     // step of its own, not part of the typing before it.
@@ -162,19 +166,17 @@ void FixtureHistory::redo()
     m_stack->redo();
 }
 
-void FixtureHistory::restore(
-    const Fixture &target, const std::optional<Baseline> &baseline, bool withFile)
+void FixtureHistory::restore(const Fixture &target, const std::optional<Baseline> &baseline,
+    const std::optional<ProfileFileState> &file)
 {
-    // A save since the step still holds: "Save" keeps writing where it writes now, unless the
-    // step itself opened or imported another file.
-    const ProfileFileState file = m_fixture.file;
     m_fixture = target;
-    if (!withFile)
-        m_fixture.file = file;
+    if (file)
+        m_file = *file;
     if (baseline)
         m_baseline = *baseline;
     m_restored();
     m_committed = m_fixture;
+    m_committedFile = m_file;
     emit changed();
 }
 

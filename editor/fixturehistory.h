@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
+#include "profile/profilecommands.h"
 
 #include <QObject>
 
@@ -10,11 +11,6 @@
 class QUndoStack;
 
 namespace qx7 {
-
-// Whether two fixtures hold the same work: everything a profile stores and everything the page
-// entries go by (marks, bindings). Where "Save" writes and which grid columns are shown in use
-// (a page's look while it is visible) do not count: neither is work a user could lose.
-bool sameWork(const Fixture &a, const Fixture &b);
 
 // The editor's undo and redo, and whether the fixture holds unsaved work. The fixture is a
 // value, so each step keeps the fixture before and after it; undo and redo put one of them back
@@ -26,8 +22,10 @@ class FixtureHistory : public QObject
 
 public:
     // `restored` runs once undo or redo has put a fixture back: the window fits it to the page
-    // shown and shows it.
-    FixtureHistory(Fixture &fixture, std::function<void()> restored, QObject *parent = nullptr);
+    // shown and shows it. `file` is where "Save" writes: an open, an import or New changes it,
+    // and undoing one of them puts it back.
+    FixtureHistory(Fixture &fixture, ProfileFileState &file, std::function<void()> restored,
+        QObject *parent = nullptr);
     ~FixtureHistory() override;
 
     // After a user action: one step when the work changed since the last one. Consecutive
@@ -43,7 +41,7 @@ public:
     // holds.
     void markSaved();
 
-    bool isModified() const { return !m_baseline || !sameWork(m_fixture, *m_baseline); }
+    bool isModified() const { return !m_baseline || m_fixture != *m_baseline; }
 
     // Both first take in what the user did since the last step.
     void undo();
@@ -57,10 +55,13 @@ private:
     friend class FixtureStep;
     // What counts as saved: nothing (an import not saved yet) or a fixture.
     using Baseline = std::optional<Fixture>;
-    void restore(const Fixture &target, const std::optional<Baseline> &baseline, bool withFile);
+    void restore(const Fixture &target, const std::optional<Baseline> &baseline = {},
+        const std::optional<ProfileFileState> &file = {});
 
     Fixture &m_fixture;
+    ProfileFileState &m_file;
     Fixture m_committed; // the fixture as of the last step
+    ProfileFileState m_committedFile; // and where "Save" wrote then
     Baseline m_baseline; // the fixture as last opened, saved or started; none after an import
     std::function<void()> m_restored;
     QUndoStack *m_stack;

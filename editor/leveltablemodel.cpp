@@ -2,6 +2,7 @@
 
 #include "editortexts.h"
 #include "model/catalogue.h"
+#include "model/fixture.h"
 #include "model/leveltable.h"
 
 #include <QStringList>
@@ -34,9 +35,14 @@ template <typename Text> QVariant shown(int role, Text text, const QColor &backg
 
 } // namespace
 
-LevelTableModel::LevelTableModel(LevelTable &table, Grid grid, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_grid(grid)
+LevelTableModel::LevelTableModel(Fixture &fixture, Grid grid, QObject *parent)
+    : QAbstractTableModel(parent), m_fixture(fixture), m_table(fixture.grid(grid)), m_grid(grid)
 { }
+
+int LevelTableModel::columnChannel(int column) const
+{
+    return m_columnsInUse ? m_fixture.boundChannel(m_grid, column) : 0;
+}
 
 int LevelTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -92,10 +98,11 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (section < 0 || section >= m_table.columnCount())
         return {};
     if (role == Qt::ToolTipRole)
-        return gridColumnTip(m_grid, section, m_table.columnChannel(section));
+        return gridColumnTip(m_grid, section, columnChannel(section));
     return shown(
-        role, [&] { return m_table.headerText(section) + u'\n' + m_table.caption(section); },
-        m_table.columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption());
+        role,
+        [&] { return channelHeader(columnChannel(section)) + u'\n' + m_table.caption(section); },
+        columnInUse(section) ? GridLook::inUseHeader() : GridLook::caption());
 }
 
 void LevelTableModel::tableChanged()
@@ -194,7 +201,7 @@ bool LevelTableModel::isCell(const QModelIndex &index) const
 
 bool LevelTableModel::inUse(const QModelIndex &index) const
 {
-    return m_table.columnInUse(index.column());
+    return columnInUse(index.column());
 }
 
 } // namespace qx7

@@ -12,6 +12,7 @@
 
 namespace qx7 {
 
+struct Fixture;
 class LevelTable;
 
 // Colours of a derived page's grid. A column in use is white under a lime header naming its
@@ -41,17 +42,24 @@ inline QColor text()
 } // namespace GridLook
 
 // One grid of a derived page (colour mix, gobo, show, CMY or colour wheel) over the fixture's
-// level table. Only the cells of columns in use can be edited, and every edit goes through the
-// table's cell rule.
+// level table. While the page is shown after an entry, the columns bound to channels are in
+// use; only their cells can be edited, and every edit goes through the table's cell rule.
 class LevelTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     // One of the five grids: its column headers also say what each column holds.
-    LevelTableModel(LevelTable &table, Grid grid, QObject *parent = nullptr);
+    LevelTableModel(Fixture &fixture, Grid grid, QObject *parent = nullptr);
 
     const LevelTable &table() const { return m_table; }
+
+    // The page's look: its columns bound to channels are in use, or all are idle (a page left,
+    // or one whose entry was refused). tableChanged() shows it.
+    void setColumnsInUse(bool inUse) { m_columnsInUse = inUse; }
+    // The channel of a column in use; 0 for an idle column.
+    int columnChannel(int column) const;
+    bool columnInUse(int column) const { return columnChannel(column) > 0; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -85,8 +93,10 @@ private:
     bool isCell(const QModelIndex &index) const;
     bool inUse(const QModelIndex &index) const;
 
+    Fixture &m_fixture;
     LevelTable &m_table;
     Grid m_grid;
+    bool m_columnsInUse = false;
 };
 
 // The tooltip of a grid's column header: "CH7 · Red, group 2" while channel 7 uses it,

@@ -54,18 +54,18 @@ QString describe(const Fixture &fixture, const QStringList &notes)
     html += QStringLiteral("</table>");
 
     QStringList steps;
-    for (const LevelTable *grid :
-        { &fixture.colourMix, &fixture.cmy, &fixture.colourWheel, &fixture.gobo, &fixture.shows }) {
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            if (!grid->columnInUse(column))
+    for (Grid which : { Grid::ColourMix, Grid::Cmy, Grid::ColourWheel, Grid::Gobo, Grid::Shows }) {
+        const LevelTable &grid = fixture.grid(which);
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const int channel = fixture.boundChannel(which, column);
+            if (channel == 0)
                 continue;
             QStringList levels;
-            for (int row = 0; row < grid->rowCount() && grid->hasValue(column, row); ++row)
-                levels << grid->cell(column, row);
+            for (int row = 0; row < grid.rowCount() && grid.hasValue(column, row); ++row)
+                levels << grid.cell(column, row);
             if (!levels.isEmpty())
                 steps << QStringLiteral("%1 %2: %3")
-                             .arg(grid->headerText(column), grid->caption(column),
-                                 levels.join(u' '));
+                             .arg(channelHeader(channel), grid.caption(column), levels.join(u' '));
         }
     }
     if (!steps.isEmpty()) {

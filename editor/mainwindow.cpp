@@ -120,7 +120,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     // Every edit of the channel page is one operation; a grid reports each cell, and a paste or
     // a cleared block is one step, so its cells are taken in once the action is over.
     m_history = new FixtureHistory(
-        m_fixture, [this] { fixtureRestored(); }, this);
+        m_fixture, m_file, [this] { fixtureRestored(); }, this);
     connect(m_history, &FixtureHistory::changed, this, &MainWindow::showFileStatus);
     connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
     // A notice stays on the status line a while, then the line tells the file alone again.
@@ -268,16 +268,17 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
         return; // the window stays, with its search
     m_libraryWindow->accept();
     const bool opened = definition
-        ? ProfileCommands::importDefinitionMode(m_fixture, m_dialogs, file, mode)
-        : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, file);
+        ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file);
     finishOpen(opened, definition);
 }
 
 bool MainWindow::openFile(const QString &path)
 {
     const bool definition = ProfileCommands::isDefinitionFile(path);
-    const bool opened = definition ? ProfileCommands::importDefinition(m_fixture, m_dialogs, path)
-                                   : ProfileCommands::openChosenProfile(m_fixture, m_dialogs, path);
+    const bool opened = definition
+        ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path);
     finishOpen(opened, definition);
     return opened;
 }
@@ -288,6 +289,9 @@ void MainWindow::finishOpen(bool opened, bool imported)
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
     if (opened) {
         m_copyName.clear();
+        // Opening enters the pages whose tables the file has without switching: the page shown
+        // shows its columns in use unless its entry was refused.
+        m_columnsInUseOn = overfullKind(m_fixture, m_current) ? Page::Main : m_current;
         m_history->recordReplacement(
             imported ? FixtureHistory::Replacement::Unsaved : FixtureHistory::Replacement::Saved);
     } else
@@ -302,6 +306,9 @@ void MainWindow::pageRequested(Page target)
     commitEdits();
     recordChange();
     const Result<Page> entry = switchPage(m_fixture, m_current, target);
+    // The page left idles its columns; a refused entry shows none in use either, on the page
+    // left or on the CMY page, which opens all the same.
+    m_columnsInUseOn = entry.refused() ? Page::Main : target;
     // Defaults an entry fills are a step of their own.
     recordChange();
     refreshDerivedPages();
@@ -325,6 +332,8 @@ void MainWindow::newFixture()
     if (!mayReplaceFixture(Text::beforeNew()))
         return;
     m_fixture = Fixture();
+    m_file = {};
+    m_columnsInUseOn = Page::Main;
     m_copyName.clear();
     m_history->recordReplacement();
     showPage(Page::Main);
@@ -339,7 +348,7 @@ bool MainWindow::mayReplaceFixture(const QString &action)
         return true;
     switch (m_dialogs.askSaveChanges(Text::saveChangesQuestion(workName(), action))) {
     case SaveAnswer::Save:
-        if (!ProfileCommands::saveProfile(m_fixture, m_dialogs))
+        if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
             return false;
         m_history->markSaved();
         return true;
@@ -353,20 +362,20 @@ bool MainWindow::mayReplaceFixture(const QString &action)
 
 QString MainWindow::workName() const
 {
-    if (m_fixture.file.pathSet)
-        return QFileInfo(m_fixture.file.target()).fileName();
+    if (m_file.pathSet)
+        return QFileInfo(m_file.target()).fileName();
     return m_fixture.name.isEmpty() ? Text::newFixtureName() : m_fixture.name;
 }
 
 void MainWindow::showFileStatus()
 {
-    const QString file = m_fixture.file.pathSet ? workName() : Text::notSavedYet();
+    const QString file = m_file.pathSet ? workName() : Text::notSavedYet();
     const QString status = Text::fileStatus(file, isModified());
     QStringList parts;
     if (m_copyName.isEmpty())
         parts << status;
     else
-        parts << (m_fixture.file.pathSet ? Text::saveWrites(status) : status)
+        parts << (m_file.pathSet ? Text::saveWrites(status) : status)
               << Text::copySavedAs(m_copyName);
     if (!m_notice.isEmpty())
         parts << m_notice;
@@ -416,12 +425,7 @@ void MainWindow::redo()
 
 void MainWindow::fixtureRestored()
 {
-    for (Page page : DerivedPages) {
-        if (page == m_current)
-            showBindings(m_fixture, page);
-        else
-            leavePage(m_fixture, page);
-    }
+    m_columnsInUseOn = m_current;
     showOpenedFixture();
 }
 
@@ -512,7 +516,7 @@ void MainWindow::saveProfile()
 {
     commitEdits();
     recordChange();
-    if (ProfileCommands::saveProfile(m_fixture, m_dialogs))
+    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
         m_history->markSaved();
     else
         recordChange();
@@ -525,7 +529,7 @@ void MainWindow::saveProfileAs()
     // A copy under another name: "Save" still writes where it did, and that file does not hold
     // the work yet, so the fixture stays modified. The status line says both.
     QString written;
-    if (ProfileCommands::saveProfileAs(m_fixture, m_dialogs, false, &written)) {
+    if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written)) {
         m_copyName = QFileInfo(written).fileName();
         showFileStatus();
     }
@@ -553,8 +557,10 @@ void MainWindow::commitEdits()
 
 void MainWindow::refreshDerivedPages()
 {
-    for (DerivedPage *page : derivedPages())
+    for (DerivedPage *page : derivedPages()) {
+        page->setColumnsInUse(page->page() == m_columnsInUseOn);
         page->refresh();
+    }
 }
 
 QList<DerivedPage *> MainWindow::derivedPages() const

@@ -3,6 +3,7 @@
 #include "library/librarysources.h"
 #include "model/fixture.h"
 #include "model/page.h"
+#include "profile/profilecommands.h"
 
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     ~MainWindow() override;
 
     Fixture &fixture() { return m_fixture; }
+    // Where "Save" writes without asking.
+    const ProfileFileState &file() const { return m_file; }
     Page currentPage() const { return m_current; }
     CheckPanel *checkPanel() const { return m_checkPanel; }
     FixtureHistory *history() const { return m_history; }
@@ -88,8 +91,8 @@ private:
     // Takes in what the user just did as a step of the history.
     void recordChange();
     void scheduleRecord();
-    // Undo or redo put a fixture back: only the page shown has its columns in use, as the
-    // fixture's bindings give them; then every page shows it.
+    // Undo or redo put a fixture back: the page shown has its columns in use, as the fixture's
+    // bindings give them; then every page shows it.
     void fixtureRestored();
     // The status line: the file "Save" writes and whether the work differs from it, the copy
     // "Save Fixture As " last wrote, and a passing notice.
@@ -113,6 +116,7 @@ private:
     void refreshDerivedPages();
 
     Fixture m_fixture;
+    ProfileFileState m_file;
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
     bool m_recordScheduled = false;
@@ -129,6 +133,8 @@ private:
     DerivedPage *m_goboShowPage = nullptr;
     CheckPanel *m_checkPanel = nullptr;
     Page m_current = Page::Main;
+    // The derived page whose columns bound to channels are shown in use; Page::Main for none.
+    Page m_columnsInUseOn = Page::Main;
     std::optional<QList<LibrarySource>> m_librarySources;
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;

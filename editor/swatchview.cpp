@@ -21,13 +21,22 @@ QColor mixedColour(Grid grid, std::span<const int> levels)
     if (grid == Grid::Cmy) {
         return QColor::fromRgbF(float(1 - level(0)), float(1 - level(1)), float(1 - level(2)));
     }
-    // R G B W A U: the light each gives at full level.
-    constexpr double light[6][3]
-        = { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 1, 1 }, { 1, 0.75, 0 }, { 0.5, 0, 1 } };
+    // The light each colour of the mix gives at full level, as red, green and blue.
+    using Light = std::array<double, 3>;
+    static constexpr std::array<Light, 6> FullLight = [] {
+        std::array<Light, 6> light {};
+        light[MixRed] = { 1, 0, 0 };
+        light[MixGreen] = { 0, 1, 0 };
+        light[MixBlue] = { 0, 0, 1 };
+        light[MixWhite] = { 1, 1, 1 };
+        light[MixAmber] = { 1, 0.75, 0 };
+        light[MixUV] = { 0.5, 0, 1 };
+        return light;
+    }();
     double rgb[3] = { 0, 0, 0 };
-    for (std::size_t kind = 0; kind < 6; ++kind) {
+    for (std::size_t colour = 0; colour < FullLight.size(); ++colour) {
         for (std::size_t c = 0; c < 3; ++c)
-            rgb[c] += level(kind) * light[kind][c];
+            rgb[c] += level(colour) * FullLight[colour][c];
     }
     return QColor::fromRgbF(
         float(std::min(rgb[0], 1.0)), float(std::min(rgb[1], 1.0)), float(std::min(rgb[2], 1.0)));
@@ -44,7 +53,7 @@ SwatchModel::SwatchModel(LevelTableModel *source, Grid grid, QObject *parent)
 bool SwatchModel::groupInUse(int group) const
 {
     for (const GridKind &kind : kindsOf(m_grid)) {
-        if (m_source->table().columnInUse(gridColumn(kind, group)))
+        if (m_source->columnInUse(gridColumn(kind, group)))
             return true;
     }
     return false;
@@ -73,7 +82,7 @@ QVariant SwatchModel::data(const QModelIndex &index, int role) const
     for (std::size_t k = 0; k < kinds.size() && k < levels.size(); ++k) {
         const int column = gridColumn(kinds[k], index.column());
         levels[k] = table.number(column, index.row());
-        if (table.columnInUse(column))
+        if (m_source->columnInUse(column))
             parts << QString(QLatin1Char(kinds[k].caption[0])) + u' ' + QString::number(levels[k]);
     }
     if (role == Qt::BackgroundRole)

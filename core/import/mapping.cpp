@@ -387,10 +387,11 @@ std::optional<int> openSlotLevel(const Channel &channel)
 
 // Levels typed from the top of the column bound to the channel in `row`, at most a column's
 // steps, as a user types them.
-void typeSteps(LevelTable &table, int row, const QList<int> &levels)
+void typeSteps(Fixture &fixture, Grid grid, int row, const QList<int> &levels)
 {
+    LevelTable &table = fixture.grid(grid);
     for (int column = 0; column < table.columnCount(); ++column) {
-        if (table.columnChannel(column) != row + 1)
+        if (fixture.boundChannel(grid, column) != row + 1)
             continue;
         for (int step = 0; step < levels.size() && step < table.rowCount(); ++step)
             table.setCell(column, step, LevelTable::levelText(levels[step]));
@@ -563,7 +564,7 @@ void ModeImport::typeWheelSteps()
     // A colour wheel's column holds its own steps.
     for (int row = 0; row < m_count; ++row) {
         if (m_fixture.attributeOf(row) == Attr::Color)
-            typeSteps(m_fixture.grid(Grid::ColourWheel), row, m_steps[row]);
+            typeSteps(m_fixture, Grid::ColourWheel, row, m_steps[row]);
     }
     // A gobo step sets every gobo channel, so the wheels take turns: each slot of one wheel while
     // the others rest at their open position, wheel after wheel, in channel order.
@@ -595,7 +596,7 @@ void ModeImport::typeWheelSteps()
         }
     }
     for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel)
-        typeSteps(m_fixture.grid(Grid::Gobo), goboRows[wheel], goboColumns[wheel]);
+        typeSteps(m_fixture, Grid::Gobo, goboRows[wheel], goboColumns[wheel]);
 }
 
 Fixture ModeImport::run()

@@ -79,19 +79,6 @@ std::optional<AttributeClash> attributeCheck(std::span<const ChannelRow> rows, i
 // A profile's file name extension, in any letter case when reading; "Save" writes it as it is.
 inline constexpr QLatin1StringView ProfileSuffix { "LDF" };
 
-// Where "Save" writes without asking.
-struct ProfileFileState
-{
-    QString path;
-    bool pathSet = false;
-    bool appendExtension = false; // "Save" appends ".LDF" to path
-
-    // The file "Save" writes.
-    QString target() const { return appendExtension ? path + u'.' + ProfileSuffix : path; }
-
-    bool operator==(const ProfileFileState &) const = default;
-};
-
 template <int Rows, int Columns> using Binding = std::array<std::array<int, Columns>, Rows>;
 
 // Everything the editor knows about the one fixture being edited. A plain value: the editor
@@ -133,8 +120,6 @@ struct Fixture
     GoboShowBinding goboShowChannels {}; // [0] gobo columns 1..5, [1] show columns 1..4
     CmyWheelBinding cmyWheelChannels {}; // [kind C M Y wheel][group]
     CmyWheelBinding enteredCmyWheelChannels {};
-
-    ProfileFileState file;
 
     bool operator==(const Fixture &) const = default;
 

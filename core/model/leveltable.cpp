@@ -6,7 +6,6 @@ LevelTable::LevelTable(int columns, int rows, QStringList captions)
     : m_columns(columns)
     , m_rows(rows)
     , m_cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
-    , m_columnChannel(static_cast<std::size_t>(columns), 0)
     , m_captions(std::move(captions))
 { }
 
@@ -83,29 +82,9 @@ bool LevelTable::setCell(int column, int row, const QString &text)
     return true;
 }
 
-void LevelTable::bindColumn(int column, int channel)
-{
-    m_columnChannel[column] = channel;
-}
-
-void LevelTable::idleColumn(int column)
-{
-    m_columnChannel[column] = 0;
-}
-
-void LevelTable::idleAll()
-{
-    std::fill(m_columnChannel.begin(), m_columnChannel.end(), 0);
-}
-
 QString channelHeader(int channel)
 {
     return channel > 0 ? QStringLiteral("CH%1").arg(channel) : QStringLiteral("CHX");
-}
-
-QString LevelTable::headerText(int column) const
-{
-    return channelHeader(columnChannel(column));
 }
 
 QString LevelTable::levelInput(const QString &typed)

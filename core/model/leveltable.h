@@ -11,8 +11,9 @@
 namespace qx7 {
 
 // One grid of DMX levels of a derived page: the colour-mix, gobo, show, CMY or colour-wheel
-// table. Cells are held column by column as the user typed them ("007" stays "007"); a column
-// is either idle or in use by one channel of the fixture.
+// table. Cells are held column by column as the user typed them ("007" stays "007"). Which
+// channel a column belongs to is the fixture's binding (Fixture::boundChannel); whether its
+// cells can be edited is the page's look while it is shown.
 class LevelTable
 {
 public:
@@ -43,15 +44,6 @@ public:
         m_cells[index(column, row)] = std::move(text);
     }
 
-    bool columnInUse(int column) const { return m_columnChannel[column] > 0; }
-    // Channel number bound to the column while it is in use, else 0.
-    int columnChannel(int column) const { return m_columnChannel[column]; }
-    void bindColumn(int column, int channel);
-    void idleColumn(int column);
-    void idleAll();
-
-    // First header line: "CHX" while idle, "CH7" while in use by channel 7.
-    QString headerText(int column) const;
     // Second header line, the fixed column caption such as "R---1" or "Gobo1".
     const QString &caption(int column) const { return m_captions[column]; }
 
@@ -85,7 +77,6 @@ private:
     int m_columns = 0;
     int m_rows = 0;
     std::vector<QString> m_cells;
-    std::vector<int> m_columnChannel;
     QStringList m_captions;
 };
 

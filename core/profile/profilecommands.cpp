@@ -30,8 +30,8 @@ bool write(const QString &target, const QByteArray &bytes, UserDialogs &dialogs)
 }
 
 // The import of a chosen mode, its report shown once.
-bool importChosenMode(
-    Fixture &fixture, UserDialogs &dialogs, const Import::Definition &definition, int mode)
+bool importChosenMode(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs,
+    const Import::Definition &definition, int mode)
 {
     Result<Fixture> imported = Import::importMode(definition, mode);
     if (!imported.value) {
@@ -41,6 +41,7 @@ bool importChosenMode(
     // The fixture is the import's as a whole: nothing of the one edited before, not even the
     // file it came from, which "Save" would otherwise overwrite with another fixture.
     fixture = std::move(*imported.value);
+    file = {};
     if (!imported.notes.isEmpty())
         dialogs.showReport(imported.notes);
     return true;
@@ -48,7 +49,8 @@ bool importChosenMode(
 
 } // namespace
 
-bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+bool importDefinition(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, const QString &path)
 {
     const Result<Import::Definition> read = Import::readDefinition(path);
     if (!read.value) {
@@ -61,17 +63,18 @@ bool importDefinition(Fixture &fixture, UserDialogs &dialogs, const QString &pat
         modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
     const std::optional<int> mode
         = dialogs.askChoice(Msg::qlcChooseMode(Import::displayName(definition)), modes);
-    return mode && importChosenMode(fixture, dialogs, definition, *mode);
+    return mode && importChosenMode(fixture, file, dialogs, definition, *mode);
 }
 
-bool importDefinitionMode(Fixture &fixture, UserDialogs &dialogs, const QString &path, int mode)
+bool importDefinitionMode(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, const QString &path, int mode)
 {
     const Result<Import::Definition> read = Import::readDefinition(path);
     if (!read.value) {
         dialogs.showError(read.message());
         return false;
     }
-    return importChosenMode(fixture, dialogs, *read.value, mode);
+    return importChosenMode(fixture, file, dialogs, *read.value, mode);
 }
 
 bool isDefinitionFile(const QString &path)
@@ -90,7 +93,8 @@ QString saveTarget(const QString &chosen)
     return hasExtension ? chosen : chosen + Extension;
 }
 
-bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave, QString *written)
+bool saveProfileAs(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, bool fromSave, QString *written)
 {
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         dialogs.showError(check.message());
@@ -110,42 +114,43 @@ bool saveProfileAs(Fixture &fixture, UserDialogs &dialogs, bool fromSave, QStrin
         return false;
     if (written)
         *written = target;
-    if (fromSave) {
-        fixture.file.path = name;
-        fixture.file.appendExtension = target != name;
-        fixture.file.pathSet = true;
-    }
+    if (fromSave)
+        file = { .path = name, .pathSet = true, .appendExtension = target != name };
     return true;
 }
 
-bool saveProfile(Fixture &fixture, UserDialogs &dialogs)
+bool saveProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs)
 {
-    if (!fixture.file.pathSet)
-        return saveProfileAs(fixture, dialogs, true);
+    if (!file.pathSet)
+        return saveProfileAs(fixture, file, dialogs, true);
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         dialogs.showError(check.message());
         return false;
     }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
-    return write(fixture.file.target(), bytes, dialogs);
+    return write(file.target(), bytes, dialogs);
 }
 
-bool openProfile(Fixture &fixture, UserDialogs &dialogs)
+bool openProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs)
 {
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
     if (isDefinitionFile(*chosen))
-        return importDefinition(fixture, dialogs, *chosen);
-    return openChosenProfile(fixture, dialogs, *chosen);
+        return importDefinition(fixture, file, dialogs, *chosen);
+    return openChosenProfile(fixture, file, dialogs, *chosen);
 }
 
-bool openChosenProfile(Fixture &fixture, UserDialogs &dialogs, const QString &path)
+bool openChosenProfile(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, const QString &path)
 {
     const Outcome opened = openProfileFile(fixture, path);
     for (const QString &message : opened.messages())
         dialogs.showError(message);
-    return !opened.refused();
+    if (opened.refused())
+        return false;
+    file = { .path = path, .pathSet = true, .appendExtension = false };
+    return true;
 }
 
 } // namespace qx7::ProfileCommands

@@ -114,10 +114,9 @@ private:
 QStringList applyProfile(Fixture &fixture, const Profile &profile)
 {
     QStringList messages;
-    // Nothing of the fixture edited before survives except the remembered file: bindings or
-    // levels of channels the profile does not have would otherwise reach the next save.
+    // Nothing of the fixture edited before survives: bindings or levels of channels the profile
+    // does not have would otherwise reach the next save.
     Fixture f;
-    f.file = fixture.file;
     f.name = profile.name;
     f.applyCount(static_cast<int>(profile.channels.size()));
 
@@ -195,13 +194,7 @@ Outcome openProfileBytes(Fixture &fixture, const QByteArray &bytes, const QStrin
 
 Outcome openProfileFile(Fixture &fixture, const QString &path)
 {
-    const Outcome opened = applyRead(fixture, readProfileFile(path));
-    if (opened.refused())
-        return opened;
-    fixture.file.path = path;
-    fixture.file.appendExtension = false;
-    fixture.file.pathSet = true;
-    return opened;
+    return applyRead(fixture, readProfileFile(path));
 }
 
 } // namespace qx7

@@ -26,18 +26,17 @@ Result<Profile> readProfileFile(const QString &path);
 Result<Profile> parseProfileBytes(const QByteArray &bytes, const QString &shown);
 
 // Puts a parsed profile into the fixture as opening does: the fixture is replaced by the
-// profile's (only the remembered file stays), the derived pages whose tables the file has are
+// profile's, the derived pages whose tables the file has are
 // entered without being shown, and their cells are filled from the table's rows. Returns what
 // the user must be told, in order: a page's refusal, ranges that found no strobe record, and
 // levels or attributes that found no place.
 QStringList applyProfile(Fixture &fixture, const Profile &profile);
 
 // Opens a profile into `fixture` as "Open . . ." does once the file is chosen. A file that cannot
-// be read or is not a complete profile is refused and changes nothing, neither the fixture nor
-// the remembered path; otherwise the fixture is the profile's, "Save" writes back to `path`, and
-// the notes say what the user must know about what was loaded.
+// be read or is not a complete profile is refused and changes nothing; otherwise the fixture is
+// the profile's, and the notes say what the user must know about what was loaded.
 Outcome openProfileFile(Fixture &fixture, const QString &path);
-// The same for bytes read from elsewhere; the remembered file is not touched.
+// The same for bytes read from elsewhere.
 Outcome openProfileBytes(Fixture &fixture, const QByteArray &bytes, const QString &shown);
 
 } // namespace qx7

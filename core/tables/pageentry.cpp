@@ -137,13 +137,11 @@ void fillColumn(LevelTable &table, int column, const Steps &steps)
         table.setCellRaw(column, row, LevelTable::levelText(steps[static_cast<std::size_t>(row)]));
 }
 
-// A column that lost its channel loses its levels. It is idled too: through the page buttons it
-// already is, but the loader can rebuild the page while it is on screen.
+// A column that lost its channel loses its levels.
 void emptyColumn(LevelTable &table, int column)
 {
     for (int row = 0; row < table.rowCount(); ++row)
         table.setCellRaw(column, row, QString());
-    table.idleColumn(column);
 }
 
 Result<Page> shown(Origin origin, Page page)
@@ -185,17 +183,15 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     if (defaults)
         forgetChangedGroups(fixture, *defaults);
 
-    for (const GridKind &kind : kindsOf(page)) {
-        if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups) {
-            Result<Page> refused(
-                Refusal { .reason = Reason::PageColumnsExceeded, .attribute = kind.attribute });
-            if (opensWhenRefused(page))
-                refused.value = shown(origin, page).value;
-            return refused;
-        }
+    if (const GridKind *overfull = overfullKind(fixture, page)) {
+        Result<Page> refused(
+            Refusal { .reason = Reason::PageColumnsExceeded, .attribute = overfull->attribute });
+        if (opensWhenRefused(page))
+            refused.value = shown(origin, page).value;
+        return refused;
     }
 
-    // The groups with channels are bound to them, and filled with default steps when new or
+    // The groups with channels keep them, and are filled with default steps when new or
     // changed; the others are emptied and their bindings zeroed.
     forEachBinding(page, [&](const GridKind &kind, int group) {
         LevelTable &grid = fixture.grid(kind.grid);
@@ -204,7 +200,6 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
         if (group < counts[static_cast<std::size_t>(kind.binding)]) {
             if (kind.grid == defaults && channel != enteredBinding(fixture, kind, group))
                 fillColumn(grid, column, defaultSteps(fixture, kind, group));
-            grid.bindColumn(column, channel);
         } else {
             emptyColumn(grid, column);
             channel = 0;
@@ -219,32 +214,26 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     return shown(origin, page);
 }
 
-void leavePage(Fixture &fixture, Page page)
-{
-    for (Grid grid : gridsOf(page))
-        fixture.grid(grid).idleAll();
-}
-
-void showBindings(Fixture &fixture, Page page)
-{
-    for (Grid grid : gridsOf(page)) {
-        LevelTable &table = fixture.grid(grid);
-        for (int column = 0; column < table.columnCount(); ++column) {
-            const int channel = fixture.boundChannel(grid, column);
-            if (channel > 0)
-                table.bindColumn(column, channel);
-            else
-                table.idleColumn(column);
-        }
-    }
-}
-
 Result<Page> switchPage(Fixture &fixture, Page current, Page target)
 {
     if (target == current)
         return target;
-    leavePage(fixture, current);
     return enterPage(fixture, target, Origin::PageButton);
+}
+
+const GridKind *overfullKind(const Fixture &fixture, Page page)
+{
+    std::array<int, GridKinds.size()> counts {}; // per kind, by its binding row
+    for (int row = 0; row < fixture.channelCount; ++row) {
+        const GridKind *kind = gridKindOf(fixture.attributeOf(row));
+        if (kind && gridShape(kind->grid).page == page)
+            ++counts[static_cast<std::size_t>(kind->binding)];
+    }
+    for (const GridKind &kind : kindsOf(page)) {
+        if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups)
+            return &kind;
+    }
+    return nullptr;
 }
 
 QList<Refusal> enterDerivedPages(Fixture &fixture)

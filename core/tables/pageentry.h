@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/grids.h"
 #include "model/page.h"
 #include "model/refusal.h"
 #include "model/result.h"
@@ -15,23 +16,21 @@ struct Fixture;
 enum class Origin { Loader, PageButton };
 
 // Entering a derived page rebuilds its columns from the channel table: binds the channels of
-// its kinds in channel order, checks the limits, fills new or changed groups with defaults and
-// clears the page's marks. The value is the page to show: the page itself for a page button,
-// nothing for the loader or when the entry is refused (the CMY and colour-wheel page still
-// opens when refused, with its grids as they were). Page::Main enters the channel table, which
-// needs nothing.
+// its kinds in channel order (Fixture::binding), checks the limits, fills new or changed groups
+// with defaults and clears the page's marks. The value is the page to show: the page itself for a
+// page button, nothing for the loader or when the entry is refused (the CMY and colour-wheel page
+// still opens when refused, with its grids as they were). Page::Main enters the channel table,
+// which needs nothing.
 Result<Page> enterPage(Fixture &fixture, Page page, Origin origin);
 
-// Leaving a derived page idles its grids; the levels stay.
-void leavePage(Fixture &fixture, Page page);
-// The page on screen after its fixture was put back whole (undo, redo): its columns in use as
-// the bindings say, without the entry's rebuild.
-void showBindings(Fixture &fixture, Page page);
-
-// A page button while `current` is shown: leaves `current`, then enters `target`. The page left
-// idles its grids even when the target then refuses to open; the user gets them back by
-// entering that page again. The value is the page to show; the page shown again is nothing to do.
+// A page button while `current` is shown: enters `target`. The value is the page to show; the
+// page shown again is nothing to do. (The page left idles its grids on screen even when the
+// target then refuses to open: that look is the editor's.)
 Result<Page> switchPage(Fixture &fixture, Page current, Page target);
+
+// The first of a page's kinds with more channels in the channel table than the page has groups
+// for it: the kind whose limit an entry would refuse. Nothing when the page can be entered.
+const GridKind *overfullKind(const Fixture &fixture, Page page);
 
 // The three derived pages entered as the loader enters them, in the order of the page bar: what
 // a fixture saved without the user visiting its pages (an import saved from the command line)

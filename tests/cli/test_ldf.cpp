@@ -474,9 +474,7 @@ void TestLdf::importSavesWhatTheEditorWould()
     QVERIFY(read.value.has_value());
     Fixture visited = *Import::importMode(*read.value, 0).value;
     enterPage(visited, Page::ColourMix, Origin::PageButton);
-    leavePage(visited, Page::ColourMix);
     enterPage(visited, Page::CmyWheel, Origin::PageButton);
-    leavePage(visited, Page::CmyWheel);
     enterPage(visited, Page::GoboShow, Origin::PageButton);
     QCOMPARE(ProfileWriter::validate(visited).message(), QString());
     QCOMPARE(readFile(out), ProfileWriter::buildProfile(visited));

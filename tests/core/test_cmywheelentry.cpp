@@ -51,7 +51,7 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
     const Result<Page> entry = enterPage(f, Page::CmyWheel, Origin::PageButton);
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
-    QCOMPARE(headers(f.cmy),
+    QCOMPARE(headers(f, Grid::Cmy),
         idleHeadersExcept(f.cmy, { { col(1, C), 1 }, { col(1, M), 2 }, { col(1, Y), 3 } }));
     QCOMPARE(f.cmy.caption(col(1, M)), u"M---1"_s);
     QCOMPARE(f.colourWheel.caption(3), u"C_W4"_s);
@@ -59,7 +59,7 @@ void TestCmyWheelEntry::completeGroupGetsDefaults()
     QCOMPARE(groupRow(f, 1, 12), (QStringList { u"0"_s, u"255"_s, u"100"_s }));
     QCOMPARE(groupRow(f, 1, 24), (QStringList { u"255"_s, u"0"_s, u"255"_s }));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, {}));
-    QVERIFY(!anyColumnInUse(f.colourWheel));
+    QVERIFY(!anyColumnBound(f, Grid::ColourWheel));
     QCOMPARE(f.cmyWheelChannels,
         (Binding<4, 4> { { { 1, 0, 0, 0 }, { 2, 0, 0, 0 }, { 3, 0, 0, 0 }, {} } }));
     QVERIFY(f.enteredCmyWheelChannels == f.cmyWheelChannels);
@@ -71,14 +71,10 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
     QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Magenta, Attr::Yellow }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, M), 4, u"77"_s));
-    leavePage(f, Page::CmyWheel);
-    QVERIFY(!anyColumnInUse(f.cmy));
-    QCOMPARE(f.cmy.headerText(col(1, C)), u"CHX"_s);
 
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QCOMPARE(f.cmy.cell(col(1, M), 4), u"77"_s);
-    QCOMPARE(f.cmy.headerText(col(1, M)), u"CH2"_s);
-    leavePage(f, Page::CmyWheel);
+    QCOMPARE(boundHeader(f, Grid::Cmy, col(1, M)), u"CH2"_s);
 
     // Yellow gone: cyan and magenta have no steps, and the yellow column loses its levels.
     QCOMPARE(f.chooseAttribute(2, Attr::Pan).message(), QString());
@@ -86,7 +82,7 @@ void TestCmyWheelEntry::unchangedGroupKeepsEdits()
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, M)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(1, Y)), sameTexts(f.cmy, {}));
-    QVERIFY(!f.cmy.columnInUse(col(1, Y)));
+    QVERIFY(!isBound(f, Grid::Cmy, col(1, Y)));
     QCOMPARE(f.cmyWheelChannels[Y][0], 0);
 }
 
@@ -95,7 +91,8 @@ void TestCmyWheelEntry::incompleteGroupsReadZero()
     Fixture f;
     QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Cyan }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.cmy), idleHeadersExcept(f.cmy, { { col(1, C), 1 }, { col(2, C), 2 } }));
+    QCOMPARE(
+        headers(f, Grid::Cmy), idleHeadersExcept(f.cmy, { { col(1, C), 1 }, { col(2, C), 2 } }));
     QCOMPARE(columnTexts(f.cmy, col(1, C)), sameTexts(f.cmy, u"0"_s));
     QCOMPARE(columnTexts(f.cmy, col(2, C)), sameTexts(f.cmy, u"0"_s));
 }
@@ -106,11 +103,11 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     Fixture f;
     QVERIFY(chooseAll(f, { Cyan, Magenta, Yellow, Color, Pan }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.colourWheel), (QStringList { u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(
+        headers(f, Grid::ColourWheel), (QStringList { u"CH4"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(columnTexts(f.colourWheel, 0), sameTexts(f.colourWheel, {})); // no default steps
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
-    leavePage(f, Page::CmyWheel);
 
     // The wheel moves and a second one joins: the CMY group is not touched.
     QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
@@ -118,7 +115,8 @@ void TestCmyWheelEntry::wheelColumnsKeepTheirLevels()
     QVERIFY(f.applyCount(6));
     QCOMPARE(f.chooseAttribute(5, Color).message(), QString());
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
-    QCOMPARE(headers(f.colourWheel), (QStringList { u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(
+        headers(f, Grid::ColourWheel), (QStringList { u"CH5"_s, u"CH6"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.colourWheel.cell(0, 0), u"40"_s);
     QCOMPARE(columnTexts(f.colourWheel, 1), sameTexts(f.colourWheel, {}));
     QCOMPARE(f.cmy.cell(col(1, C), 0), u"12"_s);
@@ -165,7 +163,6 @@ void TestCmyWheelEntry::refusalOpensPageUntouched()
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.cmy.setCell(col(1, C), 0, u"12"_s));
     QVERIFY(f.colourWheel.setCell(0, 0, u"40"_s));
-    leavePage(f, Page::CmyWheel);
     const Fixture left = f;
 
     // Channel 1 gives up its Cyan to five later ones: group 1 changes, and the entry is refused.
@@ -204,7 +201,7 @@ void TestCmyWheelEntry::clearsOwnMarksOnly()
     QCOMPARE(f.pendingMarks[1], Page::GoboShow);
     QCOMPARE(f.pendingMarks[2], Page::Main);
     QCOMPARE(f.pagePending, (PageMarks { Page::GoboShow }));
-    QCOMPARE(f.cmy.headerText(col(1, C)), u"CH1"_s);
+    QCOMPARE(boundHeader(f, Grid::Cmy, col(1, C)), u"CH1"_s);
 }
 
 void TestCmyWheelEntry::noChannelsKeepsPageMark()
@@ -213,7 +210,6 @@ void TestCmyWheelEntry::noChannelsKeepsPageMark()
     QVERIFY(chooseAll(f, { Attr::Cyan, Attr::Color }));
     QVERIFY(enterPage(f, Page::CmyWheel, Origin::PageButton).value);
     QVERIFY(f.colourWheel.setCell(0, 3, u"40"_s));
-    leavePage(f, Page::CmyWheel);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::CmyWheel]);
 

@@ -59,7 +59,7 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QVERIFY(entry.value);
     QCOMPARE(entry.message(), QString());
 
-    QCOMPARE(headers(f.colourMix),
+    QCOMPARE(headers(f, Grid::ColourMix),
         idleHeadersExcept(f.colourMix,
             { { col(1, R), 1 }, { col(1, G), 2 }, { col(1, B), 3 }, { col(2, R), 4 },
                 { col(2, G), 5 }, { col(2, B), 6 } }));
@@ -67,8 +67,8 @@ void TestColourMixEntry::groupsByRankInChannelOrder()
     QCOMPARE(f.colourMix.caption(col(1, B)), QStringLiteral("B---1"));
     QCOMPARE(f.colourMix.caption(col(2, G)), QStringLiteral("G---2"));
     QCOMPARE(f.colourMix.caption(col(4, U)), QStringLiteral("U---4"));
-    QVERIFY(f.colourMix.columnInUse(col(2, B)));
-    QVERIFY(!f.colourMix.columnInUse(col(1, W)));
+    QVERIFY(isBound(f, Grid::ColourMix, col(2, B)));
+    QVERIFY(!isBound(f, Grid::ColourMix, col(1, W)));
 
     QCOMPARE(f.colourMixChannels[R], (std::array<int, 4> { 1, 4, 0, 0 }));
     QCOMPARE(f.colourMixChannels[B], (std::array<int, 4> { 3, 6, 0, 0 }));
@@ -157,7 +157,7 @@ void TestColourMixEntry::defaultsFollowMakeUp()
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(groupRow(f, 1, row), levels);
     for (int colour = 0; colour < 6; ++colour)
-        QCOMPARE(f.colourMix.columnInUse(col(1, colour)), !levels[colour].isEmpty());
+        QCOMPARE(isBound(f, Grid::ColourMix, col(1, colour)), !levels[colour].isEmpty());
 }
 
 void TestColourMixEntry::unchangedGroupKeepsEdits()
@@ -168,15 +168,10 @@ void TestColourMixEntry::unchangedGroupKeepsEdits()
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(1, B), 23, u"7"_s));
 
-    leavePage(f, Page::ColourMix);
-    QCOMPARE(headers(f.colourMix), idleHeadersExcept(f.colourMix, {}));
-    QVERIFY(!anyColumnInUse(f.colourMix));
-    QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
-
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
     QCOMPARE(f.colourMix.cell(col(1, B), 23), u"7"_s);
-    QCOMPARE(f.colourMix.headerText(col(1, B)), u"CH3"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(1, B)), u"CH3"_s);
 }
 
 void TestColourMixEntry::movedChannelResetsItsGroup()
@@ -187,14 +182,13 @@ void TestColourMixEntry::movedChannelResetsItsGroup()
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 0, u"34"_s));
-    leavePage(f, Page::ColourMix);
 
     // The second Blue moves from channel 6 to channel 7.
     QCOMPARE(f.chooseAttribute(5, Pan).message(), QString());
     QCOMPARE(f.chooseAttribute(6, Blue).message(), QString());
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
-    QCOMPARE(f.colourMix.headerText(col(2, B)), u"CH7"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(2, B)), u"CH7"_s);
     QCOMPARE(f.colourMix.cell(col(2, G), 0), u"0"_s); // refilled, though green did not move
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"12"_s);
 }
@@ -207,24 +201,22 @@ void TestColourMixEntry::newWhiteRefillsOnlyItsGroup()
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, G), 22, u"12"_s));
     QVERIFY(f.colourMix.setCell(col(2, G), 22, u"34"_s));
-    leavePage(f, Page::ColourMix);
 
     QVERIFY(f.applyCount(7));
     QCOMPARE(f.chooseAttribute(6, White).message(), QString());
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
 
-    QCOMPARE(f.colourMix.headerText(col(1, W)), u"CH7"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(1, W)), u"CH7"_s);
     QCOMPARE(groupRow(f, 1, 23), (QStringList { u"0"_s, u"0"_s, u"0"_s, u"255"_s, {}, {} }));
     QCOMPARE(f.colourMix.cell(col(1, R), 16), u"0"_s); // four-colour steps, not three
     QCOMPARE(f.colourMix.cell(col(2, G), 22), u"34"_s);
     QCOMPARE(f.colourMix.cell(col(2, R), 22), u"255"_s);
-    leavePage(f, Page::ColourMix);
 
     // Without its red, group 2 has no steps: green and blue read "0", red's column is emptied.
     QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QCOMPARE(columnTexts(f.colourMix, col(2, R)), sameTexts(f.colourMix, {}));
-    QVERIFY(!f.colourMix.columnInUse(col(2, R)));
+    QVERIFY(!isBound(f, Grid::ColourMix, col(2, R)));
     QCOMPARE(columnTexts(f.colourMix, col(2, G)), sameTexts(f.colourMix, u"0"_s));
     QCOMPARE(columnTexts(f.colourMix, col(2, B)), sameTexts(f.colourMix, u"0"_s));
     QCOMPARE(f.colourMixChannels[R], (std::array<int, 4> { 1, 0, 0, 0 }));
@@ -265,7 +257,6 @@ void TestColourMixEntry::limitRefusal()
     QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
-    leavePage(f, Page::ColourMix);
     const LevelTable left = f.colourMix;
 
     forceAttributes(f, QList<int> { Attr::Red, Attr::Green, Attr::Blue } + extra);
@@ -297,7 +288,6 @@ void TestColourMixEntry::refusalStillForgetsChangedGroups()
     QVERIFY(chooseAll(f, { Red, Green, Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
     QVERIFY(f.colourMix.setCell(col(1, R), 0, u"12"_s));
-    leavePage(f, Page::ColourMix);
 
     // Channel 1 gives up its Red to five later ones: group 1 changes, and the entry is refused.
     forceAttributes(f, QList<int> { Pan, Green, Blue } + repeated(Red, 5));
@@ -332,14 +322,13 @@ void TestColourMixEntry::noChannelsKeepsPageMark()
     Fixture f;
     QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(enterPage(f, Page::ColourMix, Origin::PageButton).value);
-    leavePage(f, Page::ColourMix);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::ColourMix]);
 
     const Result<Page> entry = enterPage(f, Page::ColourMix, Origin::PageButton);
     QVERIFY(entry.value);
     QVERIFY(f.pagePending[Page::ColourMix]);
-    QVERIFY(!anyColumnInUse(f.colourMix));
+    QVERIFY(!anyColumnBound(f, Grid::ColourMix));
     for (int column = 0; column < f.colourMix.columnCount(); ++column)
         QCOMPARE(columnTexts(f.colourMix, column), sameTexts(f.colourMix, {}));
     QVERIFY(f.enteredColourMixChannels == (Binding<6, 4> {}));
@@ -353,7 +342,7 @@ void TestColourMixEntry::loaderNeverShows()
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());
     // The columns are prepared for the loader's levels all the same.
-    QCOMPARE(f.colourMix.headerText(col(1, G)), u"CH2"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(1, G)), u"CH2"_s);
     QCOMPARE(f.colourMix.cell(col(1, R), 0), u"255"_s);
     QCOMPARE(f.pendingMarks[0], Page::Main);
 }
@@ -368,10 +357,10 @@ void TestColourMixEntry::loaderEntryIdlesColumnsThatLostTheirChannel()
     // The page stays on screen while the loader rebuilds it.
     QCOMPARE(f.chooseAttribute(3, Pan).message(), QString());
     QVERIFY(!enterPage(f, Page::ColourMix, Origin::Loader).value);
-    QVERIFY(!f.colourMix.columnInUse(col(2, R)));
-    QCOMPARE(f.colourMix.headerText(col(2, R)), u"CHX"_s);
-    QCOMPARE(f.colourMix.headerText(col(2, G)), u"CH5"_s);
-    QCOMPARE(f.colourMix.headerText(col(1, R)), u"CH1"_s);
+    QVERIFY(!isBound(f, Grid::ColourMix, col(2, R)));
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(2, R)), u"CHX"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(2, G)), u"CH5"_s);
+    QCOMPARE(boundHeader(f, Grid::ColourMix, col(1, R)), u"CH1"_s);
 }
 
 QTEST_GUILESS_MAIN(TestColourMixEntry)

@@ -62,7 +62,7 @@ void TestFixture::startValues()
     QCOMPARE(f.colourWheel.caption(3), QStringLiteral("C_W4"));
     QCOMPARE(f.gobo.caption(4), QStringLiteral("Gobo5"));
     QCOMPARE(f.shows.rowCount(), 12);
-    QCOMPARE(f.colourMix.headerText(5), QStringLiteral("CHX"));
+    QCOMPARE(f.boundChannel(Grid::ColourMix, 5), 0);
 }
 
 void TestFixture::countGrowsAndShrinks()

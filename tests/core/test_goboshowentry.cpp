@@ -34,7 +34,8 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     f.gobo.setCellRaw(4, 23, u"6"_s);
 
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.gobo), (QStringList { u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(headers(f, Grid::Gobo),
+        (QStringList { u"CH3"_s, u"CH9"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 3, 9, 12, 0, 0 }));
     QCOMPARE(columnTexts(f.gobo, 3), sameTexts(f.gobo, {}));
     QCOMPARE(columnTexts(f.gobo, 4), sameTexts(f.gobo, {}));
@@ -43,13 +44,12 @@ void TestGoboShowEntry::goboColumnsFollowChannelOrder()
     QVERIFY(f.gobo.setCell(1, 2, u"30"_s));
     QVERIFY(f.gobo.setCell(1, 0, u"10"_s));
     QVERIFY(f.gobo.setCell(2, 0, u"99"_s));
-    leavePage(f, Page::GoboShow);
-    QCOMPARE(headers(f.gobo), QStringList(5, u"CHX"_s));
 
     // Channel 9 gives up its Gobo: the levels stay with the column positions.
     QCOMPARE(f.chooseAttribute(8, Attr::Pan).message(), QString());
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.gobo), (QStringList { u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(headers(f, Grid::Gobo),
+        (QStringList { u"CH3"_s, u"CH12"_s, u"CHX"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.gobo.cell(1, 0), u"10"_s);
     QCOMPARE(f.gobo.cell(1, 2), u"30"_s);
     QCOMPARE(columnTexts(f.gobo, 2), sameTexts(f.gobo, {}));
@@ -63,13 +63,13 @@ void TestGoboShowEntry::showColumnsAndGoboRotate()
     f.shows.setCellRaw(2, 11, u"7"_s);
 
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
-    QCOMPARE(headers(f.shows), (QStringList { u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s }));
+    QCOMPARE(headers(f, Grid::Shows), (QStringList { u"CH2"_s, u"CH5"_s, u"CHX"_s, u"CHX"_s }));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5> { 2, 5, 0, 0, 0 }));
     QCOMPARE(columnTexts(f.shows, 2), sameTexts(f.shows, {}));
     QCOMPARE(f.shows.rowCount(), 12);
 
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> {}));
-    QVERIFY(!anyColumnInUse(f.gobo));
+    QVERIFY(!anyColumnBound(f, Grid::Gobo));
 }
 
 void TestGoboShowEntry::limits_data()
@@ -108,9 +108,9 @@ void TestGoboShowEntry::limits()
     QCOMPARE(bound(f.goboShowChannels[1]), std::min(shows, 4));
     if (message.isEmpty()) {
         QVERIFY(entry.value);
-        QCOMPARE(headers(f.shows), (QStringList { u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s }));
-        QCOMPARE(
-            headers(f.gobo), (QStringList { u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s }));
+        QCOMPARE(headers(f, Grid::Shows), (QStringList { u"CH1"_s, u"CH2"_s, u"CH3"_s, u"CH4"_s }));
+        QCOMPARE(headers(f, Grid::Gobo),
+            (QStringList { u"CH5"_s, u"CH6"_s, u"CH7"_s, u"CH8"_s, u"CH9"_s }));
         QCOMPARE(f.gobo.cell(4, 0), u"1"_s);
     } else {
         QVERIFY(!entry.value);
@@ -130,13 +130,11 @@ void TestGoboShowEntry::refusalKeepsEarlierBindingsBeyondTheFound()
     QVERIFY(chooseAll(f, repeated(Attr::Pan, 4) + repeated(Attr::Gobo, 5)));
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 5, 6, 7, 8, 9 }));
-    leavePage(f, Page::GoboShow);
 
     forceAttributes(f, repeated(Attr::Gobo, 4) + repeated(Attr::Show, 5));
     QVERIFY(!enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QCOMPARE(f.goboShowChannels[0], (std::array<int, 5> { 1, 2, 3, 4, 9 }));
     QCOMPARE(f.goboShowChannels[1], (std::array<int, 5> { 5, 6, 7, 8, 0 }));
-    QVERIFY(!anyColumnInUse(f.gobo));
 }
 
 void TestGoboShowEntry::clearsOwnMarksOnly()
@@ -163,7 +161,6 @@ void TestGoboShowEntry::noChannelsKeepsPageMark()
     QVERIFY(enterPage(f, Page::GoboShow, Origin::PageButton).value);
     QVERIFY(f.gobo.setCell(0, 0, u"10"_s));
     QVERIFY(f.shows.setCell(0, 11, u"20"_s));
-    leavePage(f, Page::GoboShow);
     QVERIFY(f.applyCount(0));
     QVERIFY(f.pagePending[Page::GoboShow]);
 
@@ -181,8 +178,8 @@ void TestGoboShowEntry::loaderNeverShows()
     const Result<Page> entry = enterPage(f, Page::GoboShow, Origin::Loader);
     QVERIFY(!entry.value);
     QCOMPARE(entry.message(), QString());
-    QCOMPARE(f.gobo.headerText(0), u"CH2"_s);
-    QCOMPARE(f.shows.headerText(0), u"CH1"_s);
+    QCOMPARE(boundHeader(f, Grid::Gobo, 0), u"CH2"_s);
+    QCOMPARE(boundHeader(f, Grid::Shows, 0), u"CH1"_s);
 }
 
 QTEST_GUILESS_MAIN(TestGoboShowEntry)

@@ -24,7 +24,7 @@ private slots:
     void fileTables();
     void refusalMessages_data();
     void refusalMessages();
-    void switchingLeavesThenEnters();
+    void switchingEntersTheTarget();
     void switchingToARefusingPage();
 };
 
@@ -183,29 +183,27 @@ void TestGrids::refusalMessages()
     QCOMPARE(outcome.messages(), QStringList { message });
 }
 
-void TestGrids::switchingLeavesThenEnters()
+void TestGrids::switchingEntersTheTarget()
 {
     Fixture f;
     QVERIFY(chooseAll(f, { Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo }));
     Result<Page> entry = switchPage(f, Page::Main, Page::ColourMix);
     QCOMPARE(entry.value, std::optional(Page::ColourMix));
     QVERIFY(!entry.refused());
-    QVERIFY(anyColumnInUse(f.colourMix));
+    QVERIFY(anyColumnBound(f, Grid::ColourMix));
 
     entry = switchPage(f, Page::ColourMix, Page::GoboShow);
     QCOMPARE(entry.value, std::optional(Page::GoboShow));
-    QVERIFY(!anyColumnInUse(f.colourMix)); // left: idle, its levels kept
     QCOMPARE(f.colourMix.cell(0, 0), u"255"_s);
-    QVERIFY(f.gobo.columnInUse(0));
+    QVERIFY(isBound(f, Grid::Gobo, 0));
 
     // The page shown again: nothing to do.
     entry = switchPage(f, Page::GoboShow, Page::GoboShow);
     QCOMPARE(entry.value, std::optional(Page::GoboShow));
-    QVERIFY(f.gobo.columnInUse(0));
+    QVERIFY(isBound(f, Grid::Gobo, 0));
 
     entry = switchPage(f, Page::GoboShow, Page::Main);
     QCOMPARE(entry.value, std::optional(Page::Main));
-    QVERIFY(!anyColumnInUse(f.gobo));
     QVERIFY(!f.hasPendingMarks());
 }
 
@@ -216,13 +214,11 @@ void TestGrids::switchingToARefusingPage()
     QVERIFY(switchPage(f, Page::Main, Page::GoboShow).value);
     forceAttributes(f, repeated(Attr::Red, 5));
 
-    // The page left idles its grids even though the target refuses to open.
     const Result<Page> refused = switchPage(f, Page::GoboShow, Page::ColourMix);
     QVERIFY(!refused.value);
     QCOMPARE(refused.refusal->reason, Reason::PageColumnsExceeded);
     QCOMPARE(refused.refusal->attribute, int(Attr::Red));
     QCOMPARE(refused.message(), Msg::colourLimit(0));
-    QVERIFY(!anyColumnInUse(f.gobo));
 
     // The CMY and colour-wheel page opens all the same.
     forceAttributes(f, repeated(Attr::Cyan, 5));

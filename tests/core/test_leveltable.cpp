@@ -24,7 +24,6 @@ private slots:
     void cellRule();
     void neighbourColumnDoesNotHoldACellAtZero();
     void rawWritesIgnoreTheRule();
-    void columnBinding();
     void number();
 };
 
@@ -104,21 +103,6 @@ void TestLevelTable::rawWritesIgnoreTheRule()
     QCOMPARE(table.cell(0, 2), QString());
     QCOMPARE(table.cell(0, 3), u"300"_s);
     QVERIFY(!table.hasValue(0, 2));
-}
-
-void TestLevelTable::columnBinding()
-{
-    LevelTable table = gridOf(24);
-    QCOMPARE(table.headerText(1), u"CHX"_s);
-    QCOMPARE(table.caption(1), u"B"_s);
-    table.bindColumn(1, 7);
-    QVERIFY(table.columnInUse(1));
-    QCOMPARE(table.headerText(1), u"CH7"_s);
-    table.setCellRaw(1, 0, u"5"_s);
-    table.idleAll();
-    QVERIFY(!table.columnInUse(1));
-    QCOMPARE(table.headerText(1), u"CHX"_s);
-    QCOMPARE(table.cell(1, 0), u"5"_s);
 }
 
 void TestLevelTable::number()

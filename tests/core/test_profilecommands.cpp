@@ -67,16 +67,18 @@ void TestProfileCommands::saveAsTarget()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(u"dir.x"_s));
     Fixture f = spotFixture();
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
     dialogs.saveNames = { dir.filePath(typed) };
 
-    QVERIFY(ProfileCommands::saveProfileAs(f, dialogs, false));
+    QVERIFY(ProfileCommands::saveProfileAs(f, remembered, dialogs, false));
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.questions, QStringList());
     QCOMPARE(readFile(dir.filePath(written)), spotBytes());
     QCOMPARE(filesIn(QFileInfo(dir.filePath(written)).path()),
         QStringList { QFileInfo(written).fileName() });
-    QCOMPARE(f.file, ProfileFileState {}); // "Save Fixture As " never changes where "Save" writes
+    QCOMPARE(
+        remembered, ProfileFileState {}); // "Save Fixture As " never changes where "Save" writes
 }
 
 void TestProfileCommands::saveRemembersTheFirstName()
@@ -84,24 +86,25 @@ void TestProfileCommands::saveRemembersTheFirstName()
     QTemporaryDir dir;
     const QString abc = dir.filePath(u"abc"_s);
     Fixture f = spotFixture();
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
     dialogs.saveNames = { abc, dir.filePath(u"other"_s) };
 
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
-    QCOMPARE(f.file, (ProfileFileState { abc, true, true }));
+    QCOMPARE(remembered, (ProfileFileState { abc, true, true }));
     QCOMPARE(readFile(abc + u".LDF"_s), spotBytes());
 
     f.setName(u"SECOND"_s);
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QVERIFY(readFile(abc + u".LDF"_s).contains("DEVICE  SECOND\r\n"));
 
     // "Save Fixture As " writes elsewhere; "Save" keeps writing to the first file.
-    QVERIFY(ProfileCommands::saveProfileAs(f, dialogs, false));
+    QVERIFY(ProfileCommands::saveProfileAs(f, remembered, dialogs, false));
     QVERIFY(readFile(dir.filePath(u"other.LDF"_s)).contains("DEVICE  SECOND\r\n"));
     f.setName(u"THIRD"_s);
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 2);
     QVERIFY(readFile(abc + u".LDF"_s).contains("DEVICE  THIRD\r\n"));
     QVERIFY(readFile(dir.filePath(u"other.LDF"_s)).contains("DEVICE  SECOND\r\n"));
@@ -129,44 +132,46 @@ void TestProfileCommands::replaceQuestion()
     const QString typedPath = dir.filePath(typed);
 
     Fixture f = spotFixture();
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
     dialogs.answerOk = false;
     dialogs.saveNames = { typedPath, typedPath };
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.questions,
         QStringList { typedPath + u" already exists. Do you want to replace it?"_s });
     QCOMPARE(readFile(dir.filePath(existing)), QByteArray("old"));
     QCOMPARE(filesIn(dir.path()), QStringList { existing });
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(remembered, ProfileFileState {});
 
     dialogs.answerOk = true;
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(readFile(dir.filePath(target)), spotBytes());
-    QCOMPARE(f.file.path, typedPath);
+    QCOMPARE(remembered.path, typedPath);
 }
 
 void TestProfileCommands::refusedOrCancelledSaveWritesNothing()
 {
     QTemporaryDir dir;
     Fixture f = spotFixture();
+    ProfileFileState remembered;
     f.name.clear();
     ScriptedDialogs dialogs;
     dialogs.saveNames = { dir.filePath(u"abc"_s) };
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.errors, QStringList { Msg::nameEmpty() });
     QCOMPARE(dialogs.saveDialogs, 0);
 
     f.setName(u"SPOT"_s);
     dialogs.saveNames = { std::nullopt };
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QCOMPARE(filesIn(dir.path()), QStringList());
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(remembered, ProfileFileState {});
 
     // A remembered file gets the same checks.
-    f.file = { dir.filePath(u"kept.LDF"_s), true, false };
+    remembered = { dir.filePath(u"kept.LDF"_s), true, false };
     f.pendingMarks[4] = Page::ColourMix;
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.errors.last(), Msg::enterColourMix());
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
@@ -178,8 +183,8 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
     const QString path = dir.filePath(u"kept.LDF"_s);
     QVERIFY(writeFile(path, "old profile"));
     Fixture f = spotFixture();
-    f.file = { path, true, false };
-    const ProfileFileState file = f.file;
+    ProfileFileState remembered { path, true, false };
+    const ProfileFileState file = remembered;
     ScriptedDialogs dialogs;
 
     rlimit before = {};
@@ -188,7 +193,7 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
     small.rlim_cur = 64;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = ProfileCommands::saveProfile(f, dialogs);
+    const bool saved = ProfileCommands::saveProfile(f, remembered, dialogs);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!saved);
@@ -198,7 +203,7 @@ void TestProfileCommands::failedWriteKeepsTheOldFile()
     QVERIFY(dialogs.errors[0].size() > Msg::saveFailed(path, {}).size()); // names the reason
     QCOMPARE(readFile(path), QByteArray("old profile"));
     QCOMPARE(filesIn(dir.path()), QStringList { QFileInfo(path).fileName() });
-    QCOMPARE(f.file, file);
+    QCOMPARE(remembered, file);
 }
 
 void TestProfileCommands::failedSaveRemembersNothing()
@@ -206,13 +211,14 @@ void TestProfileCommands::failedSaveRemembersNothing()
     QTemporaryDir dir;
     const QString typed = dir.filePath(u"missing/abc"_s);
     Fixture f = spotFixture();
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
     dialogs.saveNames = { typed };
 
-    QVERIFY(!ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors[0].startsWith(typed + u".LDF could not be saved: "_s));
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(remembered, ProfileFileState {});
 }
 
 void TestProfileCommands::openThenSaveWritesBack()
@@ -221,16 +227,17 @@ void TestProfileCommands::openThenSaveWritesBack()
     const QString path = dir.filePath(u"Spot.Ldf"_s);
     QVERIFY(writeFile(path, spotBytes()));
     Fixture f;
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
-    QVERIFY(!ProfileCommands::openProfile(f, dialogs)); // cancelled
+    QVERIFY(!ProfileCommands::openProfile(f, remembered, dialogs)); // cancelled
     QCOMPARE(f, Fixture {});
 
     dialogs.openNames = { path };
-    QVERIFY(ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(ProfileCommands::openProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(f.file, (ProfileFileState { path, true, false }));
+    QCOMPARE(remembered, (ProfileFileState { path, true, false }));
     QVERIFY(writeFile(path, "to be replaced"));
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 0);
     QCOMPARE(readFile(path), spotBytes());
     QCOMPARE(filesIn(dir.path()), QStringList { u"Spot.Ldf"_s });
@@ -244,17 +251,18 @@ void TestProfileCommands::openRefusalsAreShown()
     QVERIFY(writeFile(text, spotBytes()));
     QVERIFY(writeFile(broken, spotBytes().first(2000)));
     Fixture f = spotFixture();
-    f.file = { u"kept"_s, true, true };
+    ProfileFileState remembered { u"kept"_s, true, true };
     const Fixture before = f;
     ScriptedDialogs dialogs;
     dialogs.openNames = { text, broken };
 
-    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
-    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::openProfile(f, remembered, dialogs));
+    QVERIFY(!ProfileCommands::openProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.errors.size(), 2);
     QCOMPARE(dialogs.errors[0], Msg::notLdfFile(text));
     QVERIFY(dialogs.errors[1].startsWith(broken + u" cannot be opened: "_s));
     QVERIFY(f == before);
+    QCOMPARE(remembered, (ProfileFileState { u"kept"_s, true, true }));
 }
 
 void TestProfileCommands::openImportsAQlcMode_data()
@@ -283,11 +291,12 @@ void TestProfileCommands::openImportsAQlcMode()
     const QString opened = dir.filePath(u"spot.LDF"_s);
     QVERIFY(writeFile(opened, spotBytes()));
     Fixture f;
+    ProfileFileState remembered;
     ScriptedDialogs dialogs;
     dialogs.openNames = { opened, path };
     dialogs.choices = { mode };
-    QVERIFY(ProfileCommands::openProfile(f, dialogs));
-    QVERIFY(ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(ProfileCommands::openProfile(f, remembered, dialogs));
+    QVERIFY(ProfileCommands::openProfile(f, remembered, dialogs));
 
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.choiceQuestions, QStringList { Msg::qlcChooseMode(u"Test Mini Spot 7"_s) });
@@ -302,10 +311,10 @@ void TestProfileCommands::openImportsAQlcMode()
     // The import enters its pages as opening a profile does; "Save" asks for a name rather
     // than writing over the profile opened before.
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
-    QCOMPARE(f.file, ProfileFileState {});
+    QCOMPARE(remembered, ProfileFileState {});
     const QString saved = dir.filePath(u"mini"_s);
     dialogs.saveNames = { saved };
-    QVERIFY(ProfileCommands::saveProfile(f, dialogs));
+    QVERIFY(ProfileCommands::saveProfile(f, remembered, dialogs));
     QCOMPARE(dialogs.saveDialogs, 1);
     QCOMPARE(readFile(opened), spotBytes());
     QCOMPARE(readFile(saved + u".LDF"_s), ProfileWriter::buildProfile(f));
@@ -334,18 +343,19 @@ void TestProfileCommands::failedImportChangesNothing()
     const QString path = dir.filePath(u"pack.qxf"_s);
     QVERIFY(writeFile(path, qxf));
     Fixture f = spotFixture();
-    f.file = { u"kept"_s, true, true };
+    ProfileFileState remembered { u"kept"_s, true, true };
     const Fixture before = f;
     ScriptedDialogs dialogs;
     dialogs.openNames = { path };
     if (choose)
         dialogs.choices = { 0 };
 
-    QVERIFY(!ProfileCommands::openProfile(f, dialogs));
+    QVERIFY(!ProfileCommands::openProfile(f, remembered, dialogs));
     const QStringList errors { QString(error).replace(u"%1"_s, path) };
     QCOMPARE(dialogs.errors, error.isEmpty() ? QStringList() : errors);
     QCOMPARE(dialogs.information, QStringList());
     QVERIFY(f == before);
+    QCOMPARE(remembered, (ProfileFileState { u"kept"_s, true, true }));
 }
 
 QTEST_GUILESS_MAIN(TestProfileCommands)

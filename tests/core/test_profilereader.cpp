@@ -459,7 +459,6 @@ void TestProfileReader::openingReplacesTheWholeFixture()
     QCOMPARE(f.rows[6], ChannelRow {});
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(ProfileWriter::buildProfile(f), bytes);
-    QCOMPARE(f.file, (ProfileFileState { path, true, false }));
 }
 
 void TestProfileReader::refusedFilesChangeNothing_data()
@@ -552,7 +551,6 @@ void TestProfileReader::refusedFilesChangeNothing()
     const QString path = dir.filePath(u"broken.LDF"_s);
     QVERIFY(writeFile(path, patch(spotBytes())));
     Fixture f = spotFixture();
-    f.file = { u"/somewhere/else"_s, true, true };
     const Fixture before = f;
 
     const Outcome result = openProfileFile(f, path);

@@ -472,14 +472,12 @@ void TestQlcImport::importEntersTheDerivedPages()
     for (int row = 0; row < f.channelCount; ++row)
         QCOMPARE(int(f.pendingMarks[row]), int(Page::Main));
     QVERIFY(!f.pagePending[Page::GoboShow]);
-    QCOMPARE(f.gobo.columnChannel(0), 3);
-    QCOMPARE(f.colourWheel.columnChannel(0), 4);
+    QCOMPARE(f.boundChannel(Grid::Gobo, 0), 3);
+    QCOMPARE(f.boundChannel(Grid::ColourWheel, 0), 4);
     QCOMPARE(ProfileWriter::validate(f).message(), QString());
     QCOMPARE(f.rows[1].look(), ValueLook::Fixed);
     QCOMPARE(f.rows[3].attribute, int(Attr::Color));
     QCOMPARE(f.occurrenceOf(1), 1);
-    // A fresh fixture: "Save" must ask for a file name.
-    QCOMPARE(f.file, ProfileFileState {});
     QCOMPARE(f.name, QStringLiteral("Spot"));
 }
 
@@ -882,7 +880,7 @@ void TestQlcImport::wheelSlotsBecomeSteps()
     };
     // One step per single colour in DMX order, from the middle of its range; the split
     // white/red slot and the rotation are no steps.
-    QCOMPARE(f.colourWheel.columnChannel(0), 1);
+    QCOMPARE(f.boundChannel(Grid::ColourWheel, 0), 1);
     QCOMPARE(column(f.colourWheel, 0), (QStringList { u"4"_s, u"19"_s, u"29"_s, u"40"_s }));
     // The wheels take turns, each resting open while the other shows its gobos; shake and
     // rotation ranges are no steps.

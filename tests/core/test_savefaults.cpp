@@ -166,9 +166,10 @@ void TestSaveFaults::failedSaveChangesNothing()
             old = readFile(path);
 
         Fixture f = spotFixture();
+        ProfileFileState remembered;
         if (command == Command::SaveAgain)
-            f.file = { typed, true, ProfileCommands::saveTarget(typed) != typed };
-        const ProfileFileState file = f.file;
+            remembered = { typed, true, ProfileCommands::saveTarget(typed) != typed };
+        const ProfileFileState file = remembered;
         ScriptedDialogs dialogs;
         dialogs.saveNames = { typed };
         bool saved = true;
@@ -177,8 +178,9 @@ void TestSaveFaults::failedSaveChangesNothing()
             if (fullDisk)
                 limit.emplace(1024);
             QVERIFY(!limit || limit->active());
-            saved = command == Command::SaveAs ? ProfileCommands::saveProfileAs(f, dialogs, false)
-                                               : ProfileCommands::saveProfile(f, dialogs);
+            saved = command == Command::SaveAs
+                ? ProfileCommands::saveProfileAs(f, remembered, dialogs, false)
+                : ProfileCommands::saveProfile(f, remembered, dialogs);
         }
         // Give the read-only folder back its rights before anything can fail, so it is removed.
         if (needsNonRoot)
@@ -199,7 +201,7 @@ void TestSaveFaults::failedSaveChangesNothing()
         QCOMPARE(contents(dir), before);
         if (!old.isNull())
             QCOMPARE(readFile(path), old);
-        QCOMPARE(f.file, file);
+        QCOMPARE(remembered, file);
     }
 }
 

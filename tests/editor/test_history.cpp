@@ -365,6 +365,13 @@ void TestHistory::fileLine()
     QVERIFY(act(editor, u"undo"_s, m_dir));
     QCOMPARE(line->text(), u"typical.LDF (modified)"_s);
     QCOMPARE(editor.window.windowTitle(), u"Orvia QX7 Profile Creator"_s);
+    // Undoing the open gives back where "Save" wrote before it (nowhere yet); redoing it, the
+    // file again.
+    QVERIFY(act(editor, u"undo"_s, m_dir));
+    QCOMPARE(line->text(), u"not saved yet (modified)"_s);
+    QVERIFY(!editor.window.file().pathSet);
+    QVERIFY(act(editor, u"redo"_s, m_dir));
+    QCOMPARE(editor.window.file().path, m_dir.filePath(u"typical.LDF"_s));
     // An import is on no disk: modified until saved, and New asks.
     QVERIFY(act(editor, u"import minispot.qxf"_s, m_dir));
     QCOMPARE(line->text(), u"not saved yet (modified)"_s);

@@ -1,6 +1,6 @@
 #include "leveltablemodel.h"
 
-#include "model/leveltable.h"
+#include "model/fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -13,15 +13,23 @@ Q_DECLARE_METATYPE(qx7::Grid)
 
 namespace {
 
-// A gobo-sized table: column 0 in use by channel 7, column 1 idle.
-LevelTable goboTable()
+// A fixture whose first gobo column belongs to channel 7 and the others to none.
+Fixture goboFixture()
 {
-    LevelTable table(5, 24,
-        { QStringLiteral("Gobo1"), QStringLiteral("Gobo2"), QStringLiteral("Gobo3"),
-            QStringLiteral("Gobo4"), QStringLiteral("Gobo5") });
-    table.bindColumn(0, 7);
-    return table;
+    Fixture fixture;
+    fixture.goboShowChannels[0][0] = 7;
+    return fixture;
 }
+
+// The gobo grid as a shown page shows it after an entry: its bound columns in use.
+struct GoboModel
+{
+    Fixture fixture = goboFixture();
+    LevelTableModel model { fixture, Grid::Gobo };
+    LevelTable &table = fixture.gobo;
+
+    GoboModel() { model.setColumnsInUse(true); }
+};
 
 } // namespace
 
@@ -41,18 +49,18 @@ private slots:
 
 void TestLevelTableModel::passesTheModelTester()
 {
-    LevelTable table = goboTable();
-    LevelTableModel model(table, Grid::Gobo);
+    GoboModel gobo;
+    LevelTableModel &model = gobo.model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     // Every way the grid changes: an edit, a rebuild behind the model's back, a cleared block
-    // and a pasted one.
+    // and a pasted one, the page left.
     QVERIFY(model.setData(model.index(3, 0), QStringLiteral("12")));
-    table.bindColumn(1, 9);
+    gobo.fixture.goboShowChannels[0][1] = 9;
     model.tableChanged();
     model.clearCells({ model.index(3, 0), model.index(2, 1) });
     model.paste(model.index(0, 0), QStringLiteral("1\t2\n3\t4\n"));
-    table.idleAll();
+    model.setColumnsInUse(false);
     model.tableChanged();
     QCOMPARE(model.rowCount(), 24);
     QCOMPARE(model.columnCount(), 5);
@@ -60,8 +68,8 @@ void TestLevelTableModel::passesTheModelTester()
 
 void TestLevelTableModel::headersAndLooks()
 {
-    LevelTable table = goboTable();
-    const LevelTableModel model(table, Grid::Gobo);
+    GoboModel gobo;
+    LevelTableModel &model = gobo.model;
 
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH7\nGobo1"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("CHX\nGobo2"));
@@ -79,6 +87,15 @@ void TestLevelTableModel::headersAndLooks()
     QCOMPARE(used.data(Qt::BackgroundRole).value<QColor>(), GridLook::inUseCell());
     QCOMPARE(idle.data(Qt::BackgroundRole).value<QColor>(), GridLook::idleCell());
     QVERIFY(GridLook::inUseCell() != GridLook::idleCell());
+
+    // The page left: the column keeps its channel but shows idle, and cannot be edited.
+    model.setColumnsInUse(false);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("CHX\nGobo1"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+        GridLook::caption());
+    QVERIFY(!used.flags().testAnyFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable));
+    QVERIFY(!model.setData(used, QStringLiteral("12")));
+    QCOMPARE(gobo.fixture.boundChannel(Grid::Gobo, 0), 7);
 }
 
 void TestLevelTableModel::setData_data()
@@ -109,12 +126,13 @@ void TestLevelTableModel::setData()
     QFETCH(QString, stored);
     QFETCH(int, changes);
 
-    LevelTable table = goboTable();
+    GoboModel gobo;
+    LevelTable &table = gobo.table;
     for (int c : { 0, 1 }) {
         table.setCellRaw(c, 3, QStringLiteral("40"));
         table.setCellRaw(c, 5, QStringLiteral("9"));
     }
-    LevelTableModel model(table, Grid::Gobo);
+    LevelTableModel &model = gobo.model;
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     const QModelIndex cell = model.index(3, column);
@@ -157,14 +175,15 @@ void TestLevelTableModel::columnTips()
 
 void TestLevelTableModel::headerTipFollowsTheBinding()
 {
-    LevelTable table(Grid::ColourMix);
-    table.bindColumn(7, 9);
-    const LevelTableModel model(table, Grid::ColourMix);
+    Fixture fixture;
+    fixture.colourMixChannels[MixGreen][1] = 9;
+    LevelTableModel model(fixture, Grid::ColourMix);
+    model.setColumnsInUse(true);
     QCOMPARE(
         model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(), u"CH9 · Green, group 2"_s);
     QCOMPARE(model.headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
         u"Blue, group 2 · not in use"_s);
-    table.idleColumn(7);
+    fixture.colourMixChannels[MixGreen][1] = 0;
     QCOMPARE(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
         u"Green, group 2 · not in use"_s);
     // The rows carry no tooltip.

@@ -1,10 +1,17 @@
 #include "editorharness.h"
+#include "files.h"
+#include "leveltablemodel.h"
+#include "leveltableview.h"
+#include "pagefixture.h"
 
 #include "model/catalogue.h"
 #include "model/messages.h"
+#include "profile/profilewriter.h"
+#include "tables/pageentry.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 using namespace qx7;
 
@@ -54,6 +61,8 @@ private slots:
     void pageButtons_data();
     void pageButtons();
     void leavingIdlesTheDerivedPage();
+    void refusedEntryShowsNoColumnInUse_data();
+    void refusedEntryShowsNoColumnInUse();
     void windowKeepsItsSize();
 };
 
@@ -134,24 +143,66 @@ void TestMainWindow::leavingIdlesTheDerivedPage()
     editor.choose(1, Attr::Red);
     editor.choose(2, Attr::Gobo);
     const Fixture &fixture = editor.window.fixture();
+    const LevelTableModel *colourMix = editor.grid("colourMixGrid")->levelModel();
+    const LevelTableModel *gobo = editor.grid("goboGrid")->levelModel();
 
     QTest::mouseClick(barButton(editor, "colourMixButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("colourMixPage"));
-    QCOMPARE(fixture.colourMix.columnChannel(0), 1);
+    QCOMPARE(colourMix->columnChannel(0), 1);
     QVERIFY(!fixture.colourMix.cell(0, 0).isEmpty());
 
     // From one derived page to the next: the colour mix idles first, its levels stay.
     const QString level = fixture.colourMix.cell(0, 0);
     QTest::mouseClick(barButton(editor, "goboShowButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("goboShowPage"));
-    QVERIFY(!fixture.colourMix.columnInUse(0));
+    QVERIFY(!colourMix->columnInUse(0));
     QCOMPARE(fixture.colourMix.cell(0, 0), level);
-    QCOMPARE(fixture.gobo.columnChannel(0), 2);
+    QCOMPARE(gobo->columnChannel(0), 2);
 
     QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
-    QVERIFY(!fixture.gobo.columnInUse(0));
+    QVERIFY(!gobo->columnInUse(0));
     QVERIFY(editor.dialogs.errors.isEmpty());
+}
+
+void TestMainWindow::refusedEntryShowsNoColumnInUse_data()
+{
+    QTest::addColumn<int>("cyans");
+    QTest::newRow("four cyan channels: the page takes them") << 4;
+    // One more than the page has groups for: only a file can hold them.
+    QTest::newRow("five cyan channels: refused") << 5;
+}
+
+// The CMY page, entered as a file is opened on it and through its button: its columns are in
+// use only when the entry was not refused, though the page opens either way.
+void TestMainWindow::refusedEntryShowsNoColumnInUse()
+{
+    QFETCH(int, cyans);
+    const bool takes = cyans <= 4;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cyan.LDF"));
+    Fixture cyan;
+    test::forceAttributes(cyan, test::repeated(Attr::Cyan, cyans));
+    enterPage(cyan, Page::CmyWheel, Origin::Loader);
+    QVERIFY(test::writeFile(path, ProfileWriter::buildProfile(cyan)));
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    const LevelTableModel *cmy = editor.grid("cmyGrid")->levelModel();
+    QTest::mouseClick(barButton(editor, "cmyWheelButton"), Qt::LeftButton);
+    editor.dialogs.openNames = { path };
+    editor.click("openButton");
+    QCOMPARE(visiblePage(editor), QStringLiteral("cmyWheelPage"));
+    QCOMPARE(editor.dialogs.errors.isEmpty(), takes);
+    QCOMPARE(cmy->columnChannel(0), takes ? 1 : 0);
+    QCOMPARE(editor.window.fixture().boundChannel(Grid::Cmy, 0), 1);
+
+    editor.dialogs.errors.clear();
+    QTest::mouseClick(barButton(editor, "fixturePropertiesButton"), Qt::LeftButton);
+    QTest::mouseClick(barButton(editor, "cmyWheelButton"), Qt::LeftButton);
+    QCOMPARE(visiblePage(editor), QStringLiteral("cmyWheelPage"));
+    QCOMPARE(editor.dialogs.errors.isEmpty(), takes);
+    QCOMPARE(cmy->columnChannel(0), takes ? 1 : 0);
 }
 
 // The window has one size from its first frame on: a switch to any page leaves it as it is.

@@ -75,8 +75,8 @@ void TestStartup::namedProfileOpensAsOpenDoes()
     QVERIFY(editor.row<QWidget>("attributeBox", 9)->isVisible());
     QVERIFY(!editor.row<QWidget>("attributeBox", 10)->isVisible());
     QCOMPARE(editor.row<QLineEdit>("labelBox", 4)->text(), opened.rows[3].label);
-    QCOMPARE(editor.window.fixture().file.path, Spot);
-    QVERIFY(editor.window.fixture().file.pathSet);
+    QCOMPARE(editor.window.file().path, Spot);
+    QVERIFY(editor.window.file().pathSet);
 }
 
 void TestStartup::brokenProfileLeavesTheEmptyFixture_data()

@@ -65,7 +65,8 @@ void TestSwatches::followTheLevels()
     Fixture f;
     QVERIFY(chooseAll(f, { Attr::Pan, Attr::Red, Attr::Green, Attr::Blue }));
     QVERIFY(!enterPage(f, Page::ColourMix, Origin::PageButton).refused());
-    LevelTableModel levels(f.colourMix, Grid::ColourMix);
+    LevelTableModel levels(f, Grid::ColourMix);
+    levels.setColumnsInUse(true);
     SwatchModel swatches(&levels, Grid::ColourMix);
     QAbstractItemModelTester tester(
         &swatches, QAbstractItemModelTester::FailureReportingMode::QtTest);

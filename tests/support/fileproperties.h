@@ -221,8 +221,8 @@ inline QString importedModesProblem(const Import::Definition &definition)
             if (!problem.isEmpty())
                 return mode + problem;
         }
-        if (fixture.channelCount < 1 || !(fixture.file == ProfileFileState {}))
-            return mode + QStringLiteral("no channels, or a remembered file");
+        if (fixture.channelCount < 1)
+            return mode + QStringLiteral("no channels");
         for (const Result<Page> &entry : { enterPage(fixture, Page::ColourMix, Origin::PageButton),
                  enterPage(fixture, Page::GoboShow, Origin::PageButton),
                  enterPage(fixture, Page::CmyWheel, Origin::PageButton) }) {

@@ -47,12 +47,23 @@ inline QStringList sameTexts(const LevelTable &table, const QString &text)
     return QStringList(table.rowCount(), text);
 }
 
-inline QStringList headers(const LevelTable &table)
+// The header each column of a grid shows while its page is shown: its bound channel.
+inline QString boundHeader(const Fixture &fixture, Grid grid, int column)
+{
+    return channelHeader(fixture.boundChannel(grid, column));
+}
+
+inline QStringList headers(const Fixture &fixture, Grid grid)
 {
     QStringList texts;
-    for (int column = 0; column < table.columnCount(); ++column)
-        texts << table.headerText(column);
+    for (int column = 0; column < fixture.grid(grid).columnCount(); ++column)
+        texts << boundHeader(fixture, grid, column);
     return texts;
+}
+
+inline bool isBound(const Fixture &fixture, Grid grid, int column)
+{
+    return fixture.boundChannel(grid, column) > 0;
 }
 
 // Headers of an idle grid, with the given columns in use.
@@ -65,10 +76,10 @@ inline QStringList idleHeadersExcept(
     return texts;
 }
 
-inline bool anyColumnInUse(const LevelTable &table)
+inline bool anyColumnBound(const Fixture &fixture, Grid grid)
 {
-    for (int column = 0; column < table.columnCount(); ++column) {
-        if (table.columnInUse(column))
+    for (int column = 0; column < fixture.grid(grid).columnCount(); ++column) {
+        if (isBound(fixture, grid, column))
             return true;
     }
     return false;

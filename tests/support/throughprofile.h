@@ -27,15 +27,17 @@ inline Fixture throughProfile(Fixture f)
         }
     }
     const int colourRows = p.colour ? int(p.colour->rowCount) : 0;
-    for (LevelTable *grid : { &f.colourMix, &f.cmy, &f.colourWheel, &f.gobo, &f.shows }) {
-        const bool colour = grid != &f.gobo && grid != &f.shows;
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                const QString &text = grid->cell(column, r);
-                if (colour && grid->columnInUse(column) && r < colourRows && text.isEmpty())
-                    grid->setCellRaw(column, r, QStringLiteral("0"));
+    for (Grid which : AllGrids) {
+        LevelTable &grid = f.grid(which);
+        const bool colour = gridShape(which).table == FileTable::Colour;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const bool bound = f.boundChannel(which, column) > 0;
+            for (int r = 0; r < grid.rowCount(); ++r) {
+                const QString &text = grid.cell(column, r);
+                if (colour && bound && r < colourRows && text.isEmpty())
+                    grid.setCellRaw(column, r, QStringLiteral("0"));
                 else if (!text.isEmpty())
-                    grid->setCellRaw(column, r, QString::number(qMin(text.toInt(), 255)));
+                    grid.setCellRaw(column, r, QString::number(qMin(text.toInt(), 255)));
             }
         }
     }
@@ -45,13 +47,6 @@ inline Fixture throughProfile(Fixture f)
 inline QString gridDifference(const LevelTable &a, const LevelTable &b, const char *name)
 {
     for (int c = 0; c < a.columnCount(); ++c) {
-        if (a.columnChannel(c) != b.columnChannel(c)) {
-            return QStringLiteral("%1 column %2 bound to %3 / %4")
-                .arg(QLatin1StringView(name))
-                .arg(c)
-                .arg(a.columnChannel(c))
-                .arg(b.columnChannel(c));
-        }
         for (int r = 0; r < a.rowCount(); ++r) {
             if (a.cell(c, r) != b.cell(c, r)) {
                 return QStringLiteral("%1 cell (column %2, row %3): \"%4\" / \"%5\"")
