@@ -144,6 +144,19 @@ void emptyColumn(LevelTable &table, int column)
         table.setCellRaw(column, row, QString());
 }
 
+// Channels of each kind, by the kind's binding row.
+using KindCounts = std::array<int, GridKinds.size()>;
+
+// The first of a page's kinds with more channels than groups.
+const GridKind *overfullOf(Page page, const KindCounts &counts)
+{
+    for (const GridKind &kind : kindsOf(page)) {
+        if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups)
+            return &kind;
+    }
+    return nullptr;
+}
+
 Result<Page> shown(Origin origin, Page page)
 {
     return origin == Origin::PageButton ? Result<Page>(page) : Result<Page>();
@@ -165,7 +178,7 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     // count goes on beyond the groups so that the limit check sees every channel. Every channel
     // drops its mark for this page, and the page-pending mark goes with the first one: with no
     // channels it stays set.
-    std::array<int, GridKinds.size()> counts {}; // per kind, by its binding row
+    KindCounts counts {};
     for (int row = 0; row < fixture.channelCount; ++row) {
         const GridKind *kind = gridKindOf(fixture.attributeOf(row));
         if (kind && gridShape(kind->grid).page == page) {
@@ -183,7 +196,7 @@ Result<Page> enterPage(Fixture &fixture, Page page, Origin origin)
     if (defaults)
         forgetChangedGroups(fixture, *defaults);
 
-    if (const GridKind *overfull = overfullKind(fixture, page)) {
+    if (const GridKind *overfull = overfullOf(page, counts)) {
         Result<Page> refused(
             Refusal { .reason = Reason::PageColumnsExceeded, .attribute = overfull->attribute });
         if (opensWhenRefused(page))
@@ -223,17 +236,13 @@ Result<Page> switchPage(Fixture &fixture, Page current, Page target)
 
 const GridKind *overfullKind(const Fixture &fixture, Page page)
 {
-    std::array<int, GridKinds.size()> counts {}; // per kind, by its binding row
+    KindCounts counts {};
     for (int row = 0; row < fixture.channelCount; ++row) {
         const GridKind *kind = gridKindOf(fixture.attributeOf(row));
         if (kind && gridShape(kind->grid).page == page)
             ++counts[static_cast<std::size_t>(kind->binding)];
     }
-    for (const GridKind &kind : kindsOf(page)) {
-        if (counts[static_cast<std::size_t>(kind.binding)] > gridShape(kind.grid).groups)
-            return &kind;
-    }
-    return nullptr;
+    return overfullOf(page, counts);
 }
 
 QList<Refusal> enterDerivedPages(Fixture &fixture)
