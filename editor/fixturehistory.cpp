@@ -130,15 +130,14 @@ void FixtureHistory::recordReplacement(Replacement kind)
 {
     Fixture before = std::exchange(m_committed, m_fixture);
     const Baseline baseline = kind == Replacement::Saved ? Baseline(m_fixture) : std::nullopt;
-    FixtureStep::Replaced replaced { .baselineBefore = std::exchange(m_baseline, baseline),
-        .baselineAfter = baseline };
     // Undo and redo put back where "Save" wrote only when the replacement changed it: a save
     // since then still holds otherwise.
-    if (const ProfileFileState fileBefore = std::exchange(m_committedFile, m_file);
-        fileBefore != m_file) {
-        replaced.fileBefore = fileBefore;
-        replaced.fileAfter = m_file;
-    }
+    const ProfileFileState fileBefore = std::exchange(m_committedFile, m_file);
+    const bool fileChanged = fileBefore != m_file;
+    FixtureStep::Replaced replaced { .baselineBefore = std::exchange(m_baseline, baseline),
+        .baselineAfter = baseline,
+        .fileBefore = fileChanged ? std::optional(fileBefore) : std::nullopt,
+        .fileAfter = fileChanged ? std::optional(m_file) : std::nullopt };
     m_stack->push(new FixtureStep(*this, std::move(before), m_fixture, -1, std::move(replaced)));
     emit changed();
 }
