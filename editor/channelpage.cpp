@@ -6,7 +6,6 @@
 #include "editortexts.h"
 #include "fieldbox.h"
 #include "model/channeloperations.h"
-#include "model/leveltable.h"
 #include "model/messages.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
@@ -63,7 +62,7 @@ ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent
     layout->addWidget(buildTable());
     layout->addStretch(); // the window is as tall as the tallest page
 
-    m_rangeDialog = new RangeDialog(this);
+    m_rangeDialog = new RangeDialog(m_dialogs, this);
     connect(m_rangeDialog, &QDialog::accepted, this, &ChannelPage::rangeAccepted);
 
     buildChannelActions();
@@ -416,12 +415,8 @@ void ChannelPage::pasteValue(int row)
 {
     // The whole box takes the level: digits are never picked out of other text, nor joined to
     // the ones the box holds.
-    QString text = QGuiApplication::clipboard()->text();
-    if (text.endsWith(u'\n'))
-        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
-    const std::optional<QString> level = text.contains(u'\n') || text.contains(u'\t')
-        ? std::nullopt
-        : LevelTable::pastedLevel(text);
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::optional<QString> level = pastedBoxLevel(text);
     if (!level) {
         m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
         return;
