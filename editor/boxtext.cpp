@@ -2,6 +2,9 @@
 
 #include "model/leveltable.h"
 
+#include <QCoreApplication>
+#include <QMenu>
+
 namespace qx7 {
 
 void showModelText(QLineEdit *box, const QString &modelText)
@@ -25,6 +28,22 @@ std::optional<QString> pastedBoxLevel(const QString &clipboard)
     if (text.contains(u'\n') || text.contains(u'\t'))
         return std::nullopt;
     return LevelTable::pastedLevel(text);
+}
+
+QMenu *levelBoxMenu(QLineEdit *box, const std::function<void()> &paste)
+{
+    QMenu *menu = box->createStandardContextMenu();
+    // Qt 6.4 gives the entries no names, so Paste is also known by the caption the box gives it
+    // (its shortcut aside). All it did was its connection to the box.
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QStringLiteral("edit-paste")
+            && action->text().section(u'\t', 0, 0) != caption)
+            continue;
+        QObject::disconnect(action, nullptr, box, nullptr);
+        QObject::connect(action, &QAction::triggered, box, paste);
+    }
+    return menu;
 }
 
 } // namespace qx7

@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
+
+class QMenu;
 
 namespace qx7 {
 
@@ -17,5 +20,10 @@ void showModelText(QLineEdit *box, const QString &modelText);
 // blanks and one line end around it allowed (blanks alone are empty); nothing for anything else,
 // which Msg::pastedValueNotLevel(text.trimmed()) then tells.
 std::optional<QString> pastedBoxLevel(const QString &clipboard);
+
+// The box's standard editing menu, whose Paste runs `paste` instead of inserting the clipboard,
+// so that a level box takes pasted text by the same rule from its menu as from its keys. The
+// caller owns the menu.
+QMenu *levelBoxMenu(QLineEdit *box, const std::function<void()> &paste);
 
 } // namespace qx7

@@ -543,17 +543,14 @@ bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
 
 void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
 {
-    // A text box keeps its own editing entries above the channel's.
+    // A text box keeps its own editing entries above the channel's; a value box's Paste among
+    // them takes a level or nothing, as its keys do.
     auto *lineEdit = qobject_cast<QLineEdit *>(widget);
-    QMenu *menu = lineEdit ? lineEdit->createStandardContextMenu() : new QMenu(this);
+    QMenu *menu = !lineEdit              ? new QMenu(this)
+        : widget == m_rows[row].valueBox ? levelBoxMenu(lineEdit, [this, row] { pasteValue(row); })
+                                         : lineEdit->createStandardContextMenu();
     if (lineEdit)
         menu->addSeparator();
-    // A value box's paste takes a level or nothing, as its keys do.
-    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    if (paste && widget == m_rows[row].valueBox) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this, row] { pasteValue(row); });
-    }
     // Text that holds no channels is still offered: the paste says what is wrong with it.
     channelAction(ChannelAction::Paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().trimmed().isEmpty());

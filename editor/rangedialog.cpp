@@ -169,12 +169,8 @@ void RangeDialog::pasteInto(QLineEdit *box, const QString &text)
 void RangeDialog::showBoxMenu(QLineEdit *box, const QPoint &position)
 {
     // The box's own editing menu, whose paste takes a level or nothing, as its keys do.
-    QMenu *menu = box->createStandardContextMenu();
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this,
-            [this, box] { pasteInto(box, QGuiApplication::clipboard()->text()); });
-    }
+    QMenu *menu
+        = levelBoxMenu(box, [this, box] { pasteInto(box, QGuiApplication::clipboard()->text()); });
     menu->exec(position);
     delete menu;
 }

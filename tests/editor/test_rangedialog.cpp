@@ -156,7 +156,7 @@ void TestRangeDialog::boxesHoldALevel()
 void TestRangeDialog::pasteTakesALevelOrNothing_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("dropped"); // dropped on the box rather than pasted with Ctrl+V
+    QTest::addColumn<QString>("how"); // pasted with the keys or from the box's menu, or dropped
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown"); // the box held "7" before; it is "7" still when refused
     QTest::addColumn<bool>("refused");
@@ -165,33 +165,39 @@ void TestRangeDialog::pasteTakesALevelOrNothing_data()
     const QString def = QStringLiteral("defaultBox");
     const QString max = QStringLiteral("maximumBox");
     const QString kept = QStringLiteral("7");
+    const QString keys = QStringLiteral("keys");
+    const QString menu = QStringLiteral("menu");
+    const QString drop = QStringLiteral("drop");
     // No digits are picked out of other text.
-    QTest::newRow("3.7") << def << false << QStringLiteral("3.7") << kept << true;
-    QTest::newRow("12abc") << min << false << QStringLiteral("12abc") << kept << true;
-    QTest::newRow("1x5") << max << false << QStringLiteral("1x5") << kept << true;
-    QTest::newRow("letters") << def << false << QStringLiteral("abc") << kept << true;
-    QTest::newRow("-1") << def << false << QStringLiteral("-1") << kept << true;
-    QTest::newRow("256") << def << false << QStringLiteral("256") << kept << true;
-    QTest::newRow("two cells") << def << false << QStringLiteral("1\t2") << kept << true;
-    QTest::newRow("two lines") << def << false << QStringLiteral("4\n5") << kept << true;
+    QTest::newRow("3.7") << def << keys << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("12abc") << min << keys << QStringLiteral("12abc") << kept << true;
+    QTest::newRow("1x5") << max << keys << QStringLiteral("1x5") << kept << true;
+    QTest::newRow("letters") << def << keys << QStringLiteral("abc") << kept << true;
+    QTest::newRow("-1") << def << keys << QStringLiteral("-1") << kept << true;
+    QTest::newRow("256") << def << keys << QStringLiteral("256") << kept << true;
+    QTest::newRow("two cells") << def << keys << QStringLiteral("1\t2") << kept << true;
+    QTest::newRow("two lines") << def << keys << QStringLiteral("4\n5") << kept << true;
     // A level replaces the whole box; it is never joined to the digits there.
     QTest::newRow("42 with blanks and a line end")
-        << def << false << QStringLiteral(" 42 \r\n") << QStringLiteral("42") << false;
-    QTest::newRow("255") << max << false << QStringLiteral("255") << QStringLiteral("255") << false;
-    QTest::newRow("0") << min << false << QStringLiteral("0") << QStringLiteral("0") << false;
+        << def << keys << QStringLiteral(" 42 \r\n") << QStringLiteral("42") << false;
+    QTest::newRow("255") << max << keys << QStringLiteral("255") << QStringLiteral("255") << false;
+    QTest::newRow("0") << min << keys << QStringLiteral("0") << QStringLiteral("0") << false;
     QTest::newRow("leading zeros")
-        << def << false << QStringLiteral("0042") << QStringLiteral("42") << false;
-    QTest::newRow("blanks alone") << def << false << QStringLiteral("  ") << QStringLiteral("0")
+        << def << keys << QStringLiteral("0042") << QStringLiteral("42") << false;
+    QTest::newRow("blanks alone") << def << keys << QStringLiteral("  ") << QStringLiteral("0")
                                   << false;
-    QTest::newRow("dropped 3.7") << def << true << QStringLiteral("3.7") << kept << true;
-    QTest::newRow("dropped 42") << max << true << QStringLiteral("42") << QStringLiteral("42")
+    QTest::newRow("3.7 from the menu") << min << menu << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("42 from the menu")
+        << def << menu << QStringLiteral("42") << QStringLiteral("42") << false;
+    QTest::newRow("dropped 3.7") << def << drop << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("dropped 42") << max << drop << QStringLiteral("42") << QStringLiteral("42")
                                 << false;
 }
 
 void TestRangeDialog::pasteTakesALevelOrNothing()
 {
     QFETCH(QString, box);
-    QFETCH(bool, dropped);
+    QFETCH(QString, how);
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(bool, refused);
@@ -201,7 +207,7 @@ void TestRangeDialog::pasteTakesALevelOrNothing()
     QVERIFY(editor.open());
     QLineEdit *target = editor.find<QLineEdit>(box);
     Editor::typeInto(target, QStringLiteral("7"));
-    if (dropped) {
+    if (how == QStringLiteral("drop")) {
         QMimeData data;
         data.setText(text);
         const QPoint at = target->rect().center();
@@ -212,7 +218,10 @@ void TestRangeDialog::pasteTakesALevelOrNothing()
         QApplication::sendEvent(target, &drop);
     } else {
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        if (how == QStringLiteral("menu"))
+            Editor::pasteFromMenu(target);
+        else
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(target->text(), shown);
     QCOMPARE(editor.dialogs.errors,
