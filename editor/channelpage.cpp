@@ -6,7 +6,6 @@
 #include "editortexts.h"
 #include "fieldbox.h"
 #include "model/channeloperations.h"
-#include "model/leveltable.h"
 #include "model/messages.h"
 #include "profile/userdialogs.h"
 #include "rangedialog.h"
@@ -63,7 +62,7 @@ ChannelPage::ChannelPage(Fixture &fixture, UserDialogs &dialogs, QWidget *parent
     layout->addWidget(buildTable());
     layout->addStretch(); // the window is as tall as the tallest page
 
-    m_rangeDialog = new RangeDialog(this);
+    m_rangeDialog = new RangeDialog(m_dialogs, this);
     connect(m_rangeDialog, &QDialog::accepted, this, &ChannelPage::rangeAccepted);
 
     buildChannelActions();
@@ -416,12 +415,8 @@ void ChannelPage::pasteValue(int row)
 {
     // The whole box takes the level: digits are never picked out of other text, nor joined to
     // the ones the box holds.
-    QString text = QGuiApplication::clipboard()->text();
-    if (text.endsWith(u'\n'))
-        text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
-    const std::optional<QString> level = text.contains(u'\n') || text.contains(u'\t')
-        ? std::nullopt
-        : LevelTable::pastedLevel(text);
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::optional<QString> level = pastedBoxLevel(text);
     if (!level) {
         m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
         return;
@@ -548,17 +543,14 @@ bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
 
 void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
 {
-    // A text box keeps its own editing entries above the channel's.
+    // A text box keeps its own editing entries above the channel's; a value box's Paste among
+    // them takes a level or nothing, as its keys do.
     auto *lineEdit = qobject_cast<QLineEdit *>(widget);
-    QMenu *menu = lineEdit ? lineEdit->createStandardContextMenu() : new QMenu(this);
+    QMenu *menu = !lineEdit              ? new QMenu(this)
+        : widget == m_rows[row].valueBox ? levelBoxMenu(lineEdit, [this, row] { pasteValue(row); })
+                                         : lineEdit->createStandardContextMenu();
     if (lineEdit)
         menu->addSeparator();
-    // A value box's paste takes a level or nothing, as its keys do.
-    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    if (paste && widget == m_rows[row].valueBox) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this, row] { pasteValue(row); });
-    }
     // Text that holds no channels is still offered: the paste says what is wrong with it.
     channelAction(ChannelAction::Paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().trimmed().isEmpty());

@@ -2,18 +2,144 @@
 
 #include "editortexts.h"
 
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace qx7 {
 
+namespace {
+
+// Lays the buttons out left to right in one line while the bar is wide enough, and wraps them
+// onto further lines when it is not (a large UI scale, a narrow window), so that no button is
+// cut off or squeezed below its caption. A group (the page buttons, the file commands) moves to
+// the next line as a whole where it fits there, and is split only when it is wider than a line.
+class ButtonFlow : public QLayout
+{
+public:
+    ButtonFlow(QWidget *parent, int spacing, int lineSpacing)
+        : QLayout(parent), m_spacing(spacing), m_lineSpacing(lineSpacing)
+    { }
+    ~ButtonFlow() override
+    {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    // The next button added starts a group.
+    void startGroup() { m_groupStarts.append(m_items.size()); }
+
+    void addItem(QLayoutItem *item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        if (index < 0 || index >= m_items.size())
+            return nullptr;
+        for (qsizetype &start : m_groupStarts) {
+            if (start > index)
+                --start;
+        }
+        return m_items.takeAt(index);
+    }
+
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+
+    // One line of every button.
+    QSize sizeHint() const override
+    {
+        QSize line;
+        for (const QLayoutItem *item : m_items) {
+            if (item->isEmpty())
+                continue;
+            const QSize size = item->sizeHint();
+            line.rwidth() += (line.width() > 0 ? m_spacing : 0) + size.width();
+            line.setHeight(qMax(line.height(), size.height()));
+        }
+        return line.grownBy(contentsMargins());
+    }
+    // As narrow as the widest group, each group on a line of its own: the bar never takes more
+    // lines than it has groups, and the window that holds it is never made too short for them.
+    QSize minimumSize() const override
+    {
+        int widest = 0;
+        for (qsizetype first = 0; first < m_items.size(); ++first) {
+            if (first == 0 || m_groupStarts.contains(first))
+                widest = qMax(widest, groupWidth(first));
+        }
+        const QMargins margins = contentsMargins();
+        const int width = widest + margins.left() + margins.right();
+        return { width, heightForWidth(width) };
+    }
+
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    // Places the buttons within `rect` (when `place`) and gives the height they take.
+    int arrange(const QRect &rect, bool place) const
+    {
+        const QRect area = rect.marginsRemoved(contentsMargins());
+        int x = area.left();
+        int y = area.top();
+        int lineHeight = 0;
+        const auto newLine = [&] {
+            x = area.left();
+            y += lineHeight + m_lineSpacing;
+            lineHeight = 0;
+        };
+        for (qsizetype at = 0; at < m_items.size(); ++at) {
+            QLayoutItem *item = m_items[at];
+            if (item->isEmpty())
+                continue;
+            const QSize size = item->sizeHint();
+            const bool lineTaken = x > area.left();
+            const int gap = lineTaken ? m_spacing : 0;
+            if (lineTaken
+                && ((m_groupStarts.contains(at) && x + gap + groupWidth(at) - 1 > area.right())
+                    || x + gap + size.width() - 1 > area.right()))
+                newLine();
+            else
+                x += gap;
+            if (place)
+                item->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width();
+            lineHeight = qMax(lineHeight, size.height());
+        }
+        return y + lineHeight - rect.top() + contentsMargins().bottom();
+    }
+
+    // The width of the group that starts with item `first`, all on one line.
+    int groupWidth(qsizetype first) const
+    {
+        int width = 0;
+        for (qsizetype at = first; at < m_items.size(); ++at) {
+            if (at > first && m_groupStarts.contains(at))
+                break;
+            if (!m_items[at]->isEmpty())
+                width += (width > 0 ? m_spacing : 0) + m_items[at]->sizeHint().width();
+        }
+        return width;
+    }
+
+    QList<QLayoutItem *> m_items;
+    QList<qsizetype> m_groupStarts;
+    int m_spacing;
+    int m_lineSpacing;
+};
+
+} // namespace
+
 PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("pageBar"));
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new ButtonFlow(this, 18, 8);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(18);
 
     // Planned widths; wider only when the font needs it. Ctrl+1 .. Ctrl+4 press the page
     // buttons; the current page's button is disabled, so its key does nothing either.
@@ -35,6 +161,7 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
         { Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
             QKeySequence(Qt::CTRL | Qt::Key_4) },
     };
+    layout->startGroup();
     for (const auto &entry : pages) {
         QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
         button->setToolTip(
@@ -66,6 +193,7 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
         { Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested },
     };
+    layout->startGroup();
     for (const auto &command : commands) {
         QPushButton *button
             = addButton(command.caption, QLatin1StringView(command.name), command.width);
@@ -76,8 +204,6 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, command.signal);
     }
-    layout->addStretch();
-
     setCurrentPage(Page::Main);
 }
 

@@ -209,27 +209,33 @@ void TestChannelPage::attributeTips()
 void TestChannelPage::valueBoxKeepsDigits_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("how"); // typed, or pasted with the keys or from the box's menu
     QTest::addColumn<QString>("shown"); // the box held "7" before a paste
     QTest::addColumn<QString>("message");
 
     // A paste is a level from 0 to 255 or nothing: it replaces the box, never adds digits.
-    QTest::newRow("pasted 12a") << u"12a"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"12a"_s);
-    QTest::newRow("pasted 300") << u"300"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"300"_s);
-    QTest::newRow("pasted 3.7") << u"3.7"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
+    QTest::newRow("pasted 12a") << u"12a"_s << u"keys"_s << u"7"_s
+                                << Msg::pastedValueNotLevel(u"12a"_s);
+    QTest::newRow("pasted 300") << u"300"_s << u"keys"_s << u"7"_s
+                                << Msg::pastedValueNotLevel(u"300"_s);
+    QTest::newRow("pasted 3.7") << u"3.7"_s << u"keys"_s << u"7"_s
+                                << Msg::pastedValueNotLevel(u"3.7"_s);
     QTest::newRow("pasted two cells")
-        << u"1\t2"_s << true << u"7"_s << Msg::pastedValueNotLevel(u"1\t2"_s);
+        << u"1\t2"_s << u"keys"_s << u"7"_s << Msg::pastedValueNotLevel(u"1\t2"_s);
     QTest::newRow("pasted 42 with blanks and a line end")
-        << u" 42 \r\n"_s << true << u"42"_s << QString();
+        << u" 42 \r\n"_s << u"keys"_s << u"42"_s << QString();
+    QTest::newRow("3.7 from the menu")
+        << u"3.7"_s << u"menu"_s << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
+    QTest::newRow("42 from the menu") << u"42"_s << u"menu"_s << u"42"_s << QString();
     // Typed keys keep their rule: digits only, above 255 is 255.
-    QTest::newRow("typed 1x2") << u"1x2"_s << false << u"12"_s << QString();
-    QTest::newRow("typed 999") << u"999"_s << false << u"255"_s << QString();
+    QTest::newRow("typed 1x2") << u"1x2"_s << u"typed"_s << u"12"_s << QString();
+    QTest::newRow("typed 999") << u"999"_s << u"typed"_s << u"255"_s << QString();
 }
 
 void TestChannelPage::valueBoxKeepsDigits()
 {
     QFETCH(QString, text);
-    QFETCH(bool, pasted);
+    QFETCH(QString, how);
     QFETCH(QString, shown);
     QFETCH(QString, message);
 
@@ -237,13 +243,15 @@ void TestChannelPage::valueBoxKeepsDigits()
     QVERIFY(editor.ok);
     editor.setCount(1);
     auto *value = editor.row<QLineEdit>("valueBox", 1);
-    if (pasted) {
+    if (how == u"typed"_s) {
+        Editor::typeInto(value, text);
+    } else {
         Editor::typeInto(value, u"7"_s);
         QApplication::clipboard()->setText(text);
-        value->setFocus();
-        QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        Editor::typeInto(value, text);
+        if (how == u"menu"_s)
+            Editor::pasteFromMenu(value);
+        else
+            QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(value->text(), shown);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue, shown);

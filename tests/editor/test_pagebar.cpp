@@ -1,7 +1,12 @@
+#include "editorharness.h"
 #include "pagebar.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qx7;
@@ -10,9 +15,29 @@ class TestPageBar : public QObject
 {
     Q_OBJECT
 
+public:
+    // The offscreen screen is a laptop's 1366 x 768 pixels; the run may add a UI scale
+    // (QT_SCALE_FACTOR), which leaves the window fewer pixels of its own.
+    static void initMain();
+
 private slots:
     void tipsNameTheKeysThatPressTheButtons();
+    void buttonsFitTheWindow_data();
+    void buttonsFitTheWindow();
 };
+
+void TestPageBar::initMain()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile config(path);
+    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
+        qFatal("cannot write the screen configuration %s", qPrintable(path));
+    config.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,
+        "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
 
 // Each button's tooltip ends with its key in brackets; that key, pressed anywhere in the
 // window, does what the button does.
@@ -64,6 +89,80 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
             { text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2), text(Qt::CTRL | Qt::Key_3),
                 text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
                 text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S) }));
+}
+
+void TestPageBar::buttonsFitTheWindow_data()
+{
+    QTest::addColumn<bool>("narrowest");
+
+    QTest::newRow("as the window opens") << false;
+    QTest::newRow("window at its narrowest") << true;
+}
+
+// Every button shows its whole caption and lies inside the bar, the bar inside the window, and
+// the window is no wider than the screen, at the width it opens with and at the narrowest it
+// allows.
+void TestPageBar::buttonsFitTheWindow()
+{
+    QFETCH(bool, narrowest);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    MainWindow &window = editor.window;
+    const QScreen *screen = window.screen();
+    // Scaled, the screen's width in the window's own pixels is rounded.
+    QVERIFY(qAbs(screen->geometry().width() * screen->devicePixelRatio() - 1366)
+        < screen->devicePixelRatio());
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        QCOMPARE(screen->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    if (narrowest) {
+        const int width = window.minimumSize().width();
+        window.resize(width, window.height());
+        QTRY_COMPARE(window.width(), width);
+    }
+    // Where the window lies and how wide its frame is are the window system's.
+    QVERIFY2(window.width() <= screen->availableGeometry().width(),
+        qPrintable(QStringLiteral("window %1 wide on a screen %2 wide")
+                       .arg(window.width())
+                       .arg(screen->availableGeometry().width())));
+
+    const auto *bar = editor.find<PageBar>(QStringLiteral("pageBar"));
+    const QRect barInWindow(bar->mapTo(&window, QPoint()), bar->size());
+    QVERIFY(window.rect().contains(barInWindow));
+    QList<QRect> placed;
+    for (QWidget *widget : bar->buttons()) {
+        auto *button = qobject_cast<QPushButton *>(widget);
+        QVERIFY(button);
+        const QString text = button->text();
+        QVERIFY2(button->isVisible(), qPrintable(text));
+        const QRect geometry = button->geometry();
+        QVERIFY2(bar->contentsRect().contains(geometry),
+            qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 outside the bar, %6 x %7")
+                           .arg(text)
+                           .arg(geometry.x())
+                           .arg(geometry.y())
+                           .arg(geometry.width())
+                           .arg(geometry.height())
+                           .arg(bar->width())
+                           .arg(bar->height())));
+        for (const QRect &other : std::as_const(placed))
+            QVERIFY2(!other.intersects(geometry), qPrintable(text));
+        placed << geometry;
+
+        // The caption, whole, within the part of the button the style leaves for it.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QRect label
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int captionWidth = button->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(label.width() >= captionWidth,
+            qPrintable(QStringLiteral("%1 needs %2, has %3")
+                           .arg(text)
+                           .arg(captionWidth)
+                           .arg(label.width())));
+        QVERIFY2(button->size().expandedTo(button->sizeHint()) == button->size(), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestPageBar)

@@ -2,10 +2,13 @@
 
 #include "editortexts.h"
 #include "model/catalogue.h"
+#include "model/messages.h"
 #include "rangedialog.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 using namespace qx7;
@@ -46,6 +49,8 @@ private slots:
     void closing();
     void boxesHoldALevel_data();
     void boxesHoldALevel();
+    void pasteTakesALevelOrNothing_data();
+    void pasteTakesALevelOrNothing();
     void tabOrder();
 };
 
@@ -123,40 +128,105 @@ void TestRangeDialog::closing()
 
 void TestRangeDialog::boxesHoldALevel_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("typed 3a00") << QStringLiteral("3a00") << false << QStringLiteral("255");
-    QTest::newRow("typed 42") << QStringLiteral("42") << false << QStringLiteral("42");
-    QTest::newRow("pasted 1x5") << QStringLiteral("1x5") << true << QStringLiteral("15");
-    QTest::newRow("pasted letters") << QStringLiteral("abc") << true << QStringLiteral("0");
+    QTest::newRow("3a00") << QStringLiteral("3a00") << QStringLiteral("255");
+    QTest::newRow("42") << QStringLiteral("42") << QStringLiteral("42");
 }
 
 void TestRangeDialog::boxesHoldALevel()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, pasted);
+    QFETCH(QString, typed);
     QFETCH(QString, shown);
 
     StrobeEditor editor;
     QVERIFY(editor.ok);
     QVERIFY(editor.open());
     QLineEdit *box = editor.box("defaultBox");
-    if (pasted) {
-        QApplication::clipboard()->setText(text);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        Editor::typeInto(box, text);
-    }
+    Editor::typeInto(box, typed);
     QCOMPARE(box->text(), shown);
 
     // Deleting every digit leaves a 0.
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), QStringLiteral("0"));
+}
+
+void TestRangeDialog::pasteTakesALevelOrNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how"); // pasted with the keys or from the box's menu, or dropped
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // the box held "7" before; it is "7" still when refused
+    QTest::addColumn<bool>("refused");
+
+    const QString min = QStringLiteral("minimumBox");
+    const QString def = QStringLiteral("defaultBox");
+    const QString max = QStringLiteral("maximumBox");
+    const QString kept = QStringLiteral("7");
+    const QString keys = QStringLiteral("keys");
+    const QString menu = QStringLiteral("menu");
+    const QString drop = QStringLiteral("drop");
+    // No digits are picked out of other text.
+    QTest::newRow("3.7") << def << keys << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("12abc") << min << keys << QStringLiteral("12abc") << kept << true;
+    QTest::newRow("1x5") << max << keys << QStringLiteral("1x5") << kept << true;
+    QTest::newRow("letters") << def << keys << QStringLiteral("abc") << kept << true;
+    QTest::newRow("-1") << def << keys << QStringLiteral("-1") << kept << true;
+    QTest::newRow("256") << def << keys << QStringLiteral("256") << kept << true;
+    QTest::newRow("two cells") << def << keys << QStringLiteral("1\t2") << kept << true;
+    QTest::newRow("two lines") << def << keys << QStringLiteral("4\n5") << kept << true;
+    // A level replaces the whole box; it is never joined to the digits there.
+    QTest::newRow("42 with blanks and a line end")
+        << def << keys << QStringLiteral(" 42 \r\n") << QStringLiteral("42") << false;
+    QTest::newRow("255") << max << keys << QStringLiteral("255") << QStringLiteral("255") << false;
+    QTest::newRow("0") << min << keys << QStringLiteral("0") << QStringLiteral("0") << false;
+    QTest::newRow("leading zeros")
+        << def << keys << QStringLiteral("0042") << QStringLiteral("42") << false;
+    QTest::newRow("blanks alone") << def << keys << QStringLiteral("  ") << QStringLiteral("0")
+                                  << false;
+    QTest::newRow("3.7 from the menu") << min << menu << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("42 from the menu")
+        << def << menu << QStringLiteral("42") << QStringLiteral("42") << false;
+    QTest::newRow("dropped 3.7") << def << drop << QStringLiteral("3.7") << kept << true;
+    QTest::newRow("dropped 42") << max << drop << QStringLiteral("42") << QStringLiteral("42")
+                                << false;
+}
+
+void TestRangeDialog::pasteTakesALevelOrNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+
+    StrobeEditor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(editor.open());
+    QLineEdit *target = editor.find<QLineEdit>(box);
+    Editor::typeInto(target, QStringLiteral("7"));
+    if (how == QStringLiteral("drop")) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    } else {
+        QApplication::clipboard()->setText(text);
+        if (how == QStringLiteral("menu"))
+            Editor::pasteFromMenu(target);
+        else
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(editor.dialogs.errors,
+        refused ? QStringList { Msg::pastedValueNotLevel(text.trimmed()) } : QStringList());
+    QVERIFY(editor.dialog()->isVisible());
 }
 
 void TestRangeDialog::tabOrder()

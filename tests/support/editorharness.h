@@ -7,14 +7,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 
 namespace qx7 {
 
@@ -106,6 +109,28 @@ struct Editor
                 QApplication::sendEvent(box, &commit);
             }
         }
+    }
+
+    // Opens a box's context menu and picks its Paste, as a user would with the mouse. The menu
+    // runs its own loop until it is closed, so the pick is made from within that loop.
+    static void pasteFromMenu(QWidget *box)
+    {
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("&Paste")))
+                    paste = action;
+            }
+            menu->close();
+            if (paste)
+                paste->trigger();
+        });
+        const QPoint at = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
     }
 
     // A closed attribute list can still take the keyboard with it: on the offscreen platform
