@@ -231,6 +231,14 @@ void ChannelPage::buildEntries(int row)
     widgets.valueBox->setPalette(palette);
     connect(widgets.valueBox, &QLineEdit::textEdited, this,
         [this, row](const QString &text) { valueEdited(row, text); });
+    // A paste replaces the whole box with a level; the row's menu holds the box's editing menu.
+    widgets.valueGuard = new LevelPasteGuard(
+        widgets.valueBox, m_dialogs,
+        [this, row](const QString &level) {
+            m_rows[row].valueBox->setText(level);
+            valueEdited(row, level);
+        },
+        LevelPasteGuard::Menu::Owner);
 
     widgets.defaultButton = new QPushButton(Text::defaultButton(), m_tableBox);
     widgets.defaultButton->setObjectName(QStringLiteral("defaultButton") + channel);
@@ -411,20 +419,6 @@ void ChannelPage::valueEdited(int row, const QString &text)
     });
 }
 
-void ChannelPage::pasteValue(int row)
-{
-    // The whole box takes the level: digits are never picked out of other text, nor joined to
-    // the ones the box holds.
-    const QString text = QGuiApplication::clipboard()->text();
-    const std::optional<QString> level = pastedBoxLevel(text);
-    if (!level) {
-        m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
-        return;
-    }
-    m_rows[row].valueBox->setText(*level);
-    valueEdited(row, *level);
-}
-
 void ChannelPage::defaultClicked(int row)
 {
     const Result<StrobeRangeTexts> opening = m_fixture.openStrobeRange(row);
@@ -523,12 +517,6 @@ bool ChannelPage::eventFilter(QObject *watched, QEvent *event)
     }
     // The row's keys win over what a box would do with them (a list opening on Alt+Down).
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_rows[row].valueBox && key->matches(QKeySequence::Paste)) {
-        event->accept();
-        if (type == QEvent::KeyPress)
-            pasteValue(row);
-        return true;
-    }
     const QKeySequence pressed(key->keyCombination());
     for (std::size_t i = 0; i < m_channelActions.size(); ++i) {
         if (m_channelActions[i]->shortcut().isEmpty() || m_channelActions[i]->shortcut() != pressed)
@@ -547,7 +535,7 @@ void ChannelPage::showRowMenu(int row, QWidget *widget, const QPoint &position)
     // them takes a level or nothing, as its keys do.
     auto *lineEdit = qobject_cast<QLineEdit *>(widget);
     QMenu *menu = !lineEdit              ? new QMenu(this)
-        : widget == m_rows[row].valueBox ? levelBoxMenu(lineEdit, [this, row] { pasteValue(row); })
+        : widget == m_rows[row].valueBox ? m_rows[row].valueGuard->createMenu()
                                          : lineEdit->createStandardContextMenu();
     if (lineEdit)
         menu->addSeparator();

@@ -21,6 +21,7 @@ namespace qx7 {
 class AttributeBox;
 class CountBox;
 class FieldBox;
+class LevelPasteGuard;
 class RangeDialog;
 class UserDialogs;
 
@@ -68,6 +69,7 @@ private:
         AttributeBox *attributeBox = nullptr;
         FieldBox *labelBox = nullptr;
         QLineEdit *valueBox = nullptr;
+        LevelPasteGuard *valueGuard = nullptr; // every paste into the value box
         QPushButton *defaultButton = nullptr;
     };
 
@@ -92,8 +94,6 @@ private:
     void attributeChosen(int row, int index);
     void labelEdited(int row, const QString &text);
     void valueEdited(int row, const QString &text);
-    // Ctrl+V or the menu's paste in a value box: a level from 0 to 255 or empty, else refused.
-    void pasteValue(int row);
     void defaultClicked(int row);
     void rangeAccepted();
 

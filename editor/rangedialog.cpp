@@ -2,22 +2,12 @@
 
 #include "boxtext.h"
 #include "editortexts.h"
-#include "model/messages.h"
-#include "profile/userdialogs.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -109,70 +99,10 @@ QLineEdit *RangeDialog::addBox(
     boxes->addWidget(box, row, 1);
     connect(box, &QLineEdit::textEdited, this,
         [box](const QString &typed) { showModelText(box, Fixture::strobeBoxText(typed)); });
-    box->installEventFilter(this);
+    // A paste replaces the whole box with a level, which the box shows as a typed one.
+    new LevelPasteGuard(box, m_dialogs,
+        [box](const QString &level) { box->setText(Fixture::strobeBoxText(level)); });
     return box;
-}
-
-bool RangeDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box != m_minimumBox && box != m_defaultBox && box != m_maximumBox)
-        return QDialog::eventFilter(watched, event);
-
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                pasteInto(box, QGuiApplication::clipboard()->text());
-            return true;
-        }
-        break;
-    case QEvent::ContextMenu:
-        showBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    case QEvent::MouseButtonRelease:
-        // A middle click pastes the selection where the system has one.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
-            && QGuiApplication::clipboard()->supportsSelection()) {
-            pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Selection));
-            return true;
-        }
-        break;
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        if (drop->mimeData()->hasText()) {
-            drop->acceptProposedAction();
-            pasteInto(box, drop->mimeData()->text());
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void RangeDialog::pasteInto(QLineEdit *box, const QString &text)
-{
-    const std::optional<QString> level = pastedBoxLevel(text);
-    if (!level) {
-        m_dialogs.showError(Msg::pastedValueNotLevel(text.trimmed()));
-        return;
-    }
-    // Blanks alone empty the box, which then holds 0 as when its digits are deleted.
-    box->setText(Fixture::strobeBoxText(*level));
-}
-
-void RangeDialog::showBoxMenu(QLineEdit *box, const QPoint &position)
-{
-    // The box's own editing menu, whose paste takes a level or nothing, as its keys do.
-    QMenu *menu
-        = levelBoxMenu(box, [this, box] { pasteInto(box, QGuiApplication::clipboard()->text()); });
-    menu->exec(position);
-    delete menu;
 }
 
 void RangeDialog::openWith(const StrobeRangeTexts &texts, QWidget *over, int channel)

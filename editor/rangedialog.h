@@ -31,14 +31,8 @@ public:
     void openWith(const StrobeRangeTexts &texts, QWidget *over, int channel);
     StrobeRangeTexts texts() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QLineEdit *addBox(QGridLayout *boxes, const QString &caption, const QString &objectName);
-    // Pasted or dropped text: the whole box takes it as a level, or the paste is refused.
-    void pasteInto(QLineEdit *box, const QString &text);
-    void showBoxMenu(QLineEdit *box, const QPoint &position);
 
     UserDialogs &m_dialogs;
 

@@ -209,7 +209,8 @@ void TestChannelPage::attributeTips()
 void TestChannelPage::valueBoxKeepsDigits_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("how"); // typed, or pasted with the keys or from the box's menu
+    // typed, or pasted with the keys or from the box's menu, or dropped
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("shown"); // the box held "7" before a paste
     QTest::addColumn<QString>("message");
 
@@ -227,6 +228,9 @@ void TestChannelPage::valueBoxKeepsDigits_data()
     QTest::newRow("3.7 from the menu")
         << u"3.7"_s << u"menu"_s << u"7"_s << Msg::pastedValueNotLevel(u"3.7"_s);
     QTest::newRow("42 from the menu") << u"42"_s << u"menu"_s << u"42"_s << QString();
+    QTest::newRow("dropped 3.7") << u"3.7"_s << u"drop"_s << u"7"_s
+                                 << Msg::pastedValueNotLevel(u"3.7"_s);
+    QTest::newRow("dropped 42") << u"42"_s << u"drop"_s << u"42"_s << QString();
     // Typed keys keep their rule: digits only, above 255 is 255.
     QTest::newRow("typed 1x2") << u"1x2"_s << u"typed"_s << u"12"_s << QString();
     QTest::newRow("typed 999") << u"999"_s << u"typed"_s << u"255"_s << QString();
@@ -247,11 +251,15 @@ void TestChannelPage::valueBoxKeepsDigits()
         Editor::typeInto(value, text);
     } else {
         Editor::typeInto(value, u"7"_s);
-        QApplication::clipboard()->setText(text);
-        if (how == u"menu"_s)
-            Editor::pasteFromMenu(value);
-        else
-            QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
+        if (how == u"drop"_s) {
+            QVERIFY(Editor::dropText(value, text));
+        } else {
+            QApplication::clipboard()->setText(text);
+            if (how == u"menu"_s)
+                Editor::pasteFromMenu(value);
+            else
+                QTest::keyClick(value, Qt::Key_V, Qt::ControlModifier);
+        }
     }
     QCOMPARE(value->text(), shown);
     QCOMPARE(editor.window.fixture().rows[0].defaultValue, shown);

@@ -6,9 +6,7 @@
 #include "rangedialog.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 
 using namespace qx7;
@@ -208,14 +206,7 @@ void TestRangeDialog::pasteTakesALevelOrNothing()
     QLineEdit *target = editor.find<QLineEdit>(box);
     Editor::typeInto(target, QStringLiteral("7"));
     if (how == QStringLiteral("drop")) {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        QVERIFY(Editor::dropText(target, text));
     } else {
         QApplication::clipboard()->setText(text);
         if (how == QStringLiteral("menu"))
