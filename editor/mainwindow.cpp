@@ -29,11 +29,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
 
 namespace qx7 {
 
@@ -167,7 +171,8 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     showPage(Page::Main);
     showFileStatus();
-    // As large as the pages, within the screen; smaller screens scroll.
+    // As large as the pages, within the screen; smaller screens scroll. The title bar is not
+    // known yet: it is allowed for here, and the whole frame once the window shows.
     if (const QScreen *screen = this->screen()) {
         const QSize room = screen->availableGeometry().size() - QSize(0, 48);
         resize(sizeHint().boundedTo(room));
@@ -427,6 +432,46 @@ void MainWindow::fixtureRestored()
 {
     m_columnsInUseOn = m_current;
     showOpenedFixture();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_fittedToScreen && !event->spontaneous()) {
+        m_fittedToScreen = true;
+        fitFrameToScreen();
+    }
+}
+
+void MainWindow::fitFrameToScreen()
+{
+    const QScreen *screen = this->screen();
+    const QWindow *handle = windowHandle();
+    if (!screen || !handle || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect free = screen->availableGeometry();
+    const QMargins margins = handle->frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    // Under a fractional scale the screen's size in the window's pixels may be rounded up: a
+    // pixel less keeps the window within the screen's own pixels.
+    const qreal scale = screen->devicePixelRatio();
+    const auto ownPixels = [scale](int length) {
+        const qreal scaled = length * scale;
+        return qFuzzyCompare(scaled, std::round(scaled)) ? length : length - 1;
+    };
+    const QSize room(ownPixels(free.width()), ownPixels(free.height()));
+    const QSize fitted = size().boundedTo(room - frame);
+    if (fitted != size())
+        resize(fitted);
+    // A window placed by the program keeps its frame on the screen; the window system places
+    // any other window itself.
+    if (!testAttribute(Qt::WA_Moved))
+        return;
+    const QSize outer = fitted + frame;
+    const QPoint at(qBound(free.left(), x(), free.left() + room.width() - outer.width()),
+        qBound(free.top(), y(), free.top() + room.height() - outer.height()));
+    if (at != pos())
+        move(at);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

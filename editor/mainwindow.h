@@ -64,6 +64,8 @@ public:
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
     void closeEvent(QCloseEvent *event) override;
+    // The first show fits the window to the screen, frame included.
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +102,9 @@ private:
     void showNotice(const QString &text);
     QString workName() const;
     void addShortcuts();
+    // Shrinks and moves the window so that it lies within the screen's free area with its frame,
+    // as far as the window system tells the frame.
+    void fitFrameToScreen();
     // Enter in the library window: as "Open . . ." once the file and its mode are chosen.
     void importFromLibrary(const QString &file, int mode);
     void addLibraryFolder();
@@ -120,6 +125,7 @@ private:
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
     bool m_recordScheduled = false;
+    bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;
     QLabel *m_fileStatus = nullptr;
     QString m_copyName; // the file of the last "Save Fixture As ", until another is opened

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace qx7;
 
 class TestPageBar : public QObject
@@ -100,8 +102,8 @@ void TestPageBar::buttonsFitTheWindow_data()
 }
 
 // Every button shows its whole caption and lies inside the bar, the bar inside the window, and
-// the window is no wider than the screen, at the width it opens with and at the narrowest it
-// allows.
+// the window with its frame inside the screen, at the width it opens with and at the narrowest
+// it allows.
 void TestPageBar::buttonsFitTheWindow()
 {
     QFETCH(bool, narrowest);
@@ -120,11 +122,25 @@ void TestPageBar::buttonsFitTheWindow()
         window.resize(width, window.height());
         QTRY_COMPARE(window.width(), width);
     }
-    // Where the window lies and how wide its frame is are the window system's.
-    QVERIFY2(window.width() <= screen->availableGeometry().width(),
-        qPrintable(QStringLiteral("window %1 wide on a screen %2 wide")
-                       .arg(window.width())
-                       .arg(screen->availableGeometry().width())));
+    // The offscreen window system gives the window a thin frame, which has to fit as well.
+    const QRect frame = window.frameGeometry();
+    const QRect free = screen->availableGeometry();
+    QVERIFY(frame.width() > window.width());
+    // In the screen's own pixels too, where a fractional scale rounds.
+    const qreal scale = screen->devicePixelRatio();
+    QVERIFY2(std::ceil((frame.x() + frame.width()) * scale) <= 1366
+            && std::ceil((frame.y() + frame.height()) * scale) <= 768,
+        qPrintable(QStringLiteral("frame ends at %1,%2 of the screen's 1366 x 768 pixels")
+                       .arg((frame.x() + frame.width()) * scale)
+                       .arg((frame.y() + frame.height()) * scale)));
+    QVERIFY2(free.contains(frame),
+        qPrintable(QStringLiteral("window framed %1,%2 %3 x %4 on a screen %5 x %6")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(free.width())
+                       .arg(free.height())));
 
     const auto *bar = editor.find<PageBar>(QStringLiteral("pageBar"));
     const QRect barInWindow(bar->mapTo(&window, QPoint()), bar->size());
