@@ -608,17 +608,18 @@ const QList<Command> &commands()
                 u"(docs/qlc-export.md)."_s } },
             { Option::Output }, { Option::Output }, 1, 1, runExport },
         { u"import"_s,
-            { { u"import FILE.qxf [--mode NAME] [-o OUT.LDF]"_s,
+            { { u"import DEF [--mode NAME] [-o OUT.LDF]"_s,
                   u"Starts a fixture from a mode of a fixture definition (QLC+\n"
-                  u".qxf; docs/import.md): the first mode of 36 channels or fewer\n"
-                  u"without --mode. Prints its channel table, or saves it to OUT\n"
-                  u"as \"Save\" does. The import report, everything of the\n"
-                  u"definition that did not reach the profile, goes to the error\n"
-                  u"stream."_s },
-                { u"import FILE.qxf... [--mode NAME | --all-modes] --into DIR"_s,
-                    u"Saves one profile per mode into DIR, named FILE__MODE.LDF, and\n"
+                  u".qxf, Open Fixture Library .json or GDTF .gdtf; \"-\" reads\n"
+                  u"standard input; docs/import.md): the first mode of 36\n"
+                  u"channels or fewer without --mode. Prints its channel table,\n"
+                  u"or saves it to OUT as \"Save\" does. The import report,\n"
+                  u"everything of the definition that did not reach the profile,\n"
+                  u"goes to the error stream."_s },
+                { u"import DEF... [--mode NAME | --all-modes] --into DIR"_s,
+                    u"Saves one profile per mode into DIR, named DEF__MODE.LDF, and\n"
                     u"prints one line per profile written or mode refused."_s },
-                { u"import --list FILE.qxf..."_s,
+                { u"import --list DEF..."_s,
                     u"Prints each mode and its channel count, tab-separated."_s } },
             { Option::Mode, Option::List, Option::AllModes, Option::Output, Option::Into }, {}, 1,
             -1, runImport },
