@@ -241,6 +241,9 @@ struct ReportEntry
     QString channelName; // as the mode names it
     int count = 0;
     QString detail;
+    // In Definition::losses: the position of the mode the entry concerns (its `channel` is a
+    // channel of that mode), or -1 when it concerns every mode.
+    int mode = -1;
 
     bool operator==(const ReportEntry &) const = default;
 };
@@ -258,9 +261,9 @@ struct Definition
     QList<Channel> channels;
     QList<Mode> modes;
     // What the reader could not carry into this description (a switching channel's other
-    // meanings, a matrix cut short …); the mapping puts these at the head of every mode's
-    // report. `channel` 0, or the channel's position in a mode when the reader knows it only
-    // for one mode.
+    // meanings, a DMX break left out …), as SourceLoss entries; the mapping puts those of the
+    // whole fixture (`mode` -1, `channel` 0) at the head of every mode's report and those of
+    // one mode (`mode` its position, `channel` its channel there or 0) into that mode's.
     QList<ReportEntry> losses;
 
     bool operator==(const Definition &) const = default;

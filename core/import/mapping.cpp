@@ -428,11 +428,12 @@ QString surplusReason(const Refusal &refusal, int attribute)
 class ModeImport
 {
 public:
-    ModeImport(const Definition &definition, const Mode &mode, Report &report)
+    ModeImport(const Definition &definition, int modeIndex, Report &report)
         : m_definition(definition)
-        , m_mode(mode)
+        , m_modeIndex(modeIndex)
+        , m_mode(definition.modes[modeIndex])
         , m_report(report)
-        , m_count(int(mode.channels.size()))
+        , m_count(int(m_mode.channels.size()))
         , m_steps(m_count)
         , m_restLevels(m_count, 0)
     { }
@@ -458,6 +459,7 @@ private:
     void typeWheelSteps();
 
     const Definition &m_definition;
+    int m_modeIndex;
     const Mode &m_mode;
     Report &m_report;
     int m_count;
@@ -601,7 +603,10 @@ void ModeImport::typeWheelSteps()
 
 Fixture ModeImport::run()
 {
-    m_report.entries = m_definition.losses;
+    for (const ReportEntry &loss : m_definition.losses) {
+        if (loss.mode < 0 || loss.mode == m_modeIndex)
+            m_report.entries << loss;
+    }
     const QString name = fixtureName(m_definition);
     if (name.isEmpty() || m_fixture.setName(name).refused())
         m_report.entries << ReportEntry { ReportEntry::What::NoName, 0, {}, 0, {} };
@@ -698,7 +703,7 @@ Result<Fixture> importMode(const Definition &definition, int modeIndex, Report *
             .text = mode.name };
     }
     Report made { definition.fileName, mode.name, {} };
-    Result<Fixture> result { ModeImport(definition, mode, made).run() };
+    Result<Fixture> result { ModeImport(definition, modeIndex, made).run() };
     result.notes = made.lines();
     if (report)
         *report = std::move(made);

@@ -340,14 +340,18 @@ void TestImport::reportNamesWhatIsLost()
     };
     Definition definition = definitionOf(channels);
     definition.modes[0].channels << ModeSlot { -1, u"Ghost"_s };
-    definition.losses << ReportEntry { W::SourceLoss, 0, {}, 0, u"What the reader dropped."_s };
+    // A reader's losses: of the whole fixture, of this mode's channel 4, of another mode.
+    definition.losses << ReportEntry { W::SourceLoss, 4, u"Zoom"_s, 0, u"Zoom lost."_s, 0 }
+                      << ReportEntry { W::SourceLoss, 0, {}, 0, u"What the reader dropped."_s }
+                      << ReportEntry { W::SourceLoss, 1, u"Colour"_s, 0, u"Elsewhere."_s, 1 };
     Report report;
     const Result<Fixture> result = importMode(definition, 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
     QCOMPARE(whatOf(report),
         (QList<W> { W::SourceLoss, W::SlotsBeyondTable, W::MeaningNotHeld, W::SlotsNotFitted,
-            W::NoCounterpart, W::Undescribed }));
+            W::SourceLoss, W::NoCounterpart, W::Undescribed }));
     QCOMPARE(report.lines().first(), u"What the reader dropped."_s);
+    QCOMPARE(report.lines().at(4), u"Zoom lost."_s);
     QCOMPARE(report.entries[1].count, 6);
     QCOMPARE(report.entries[2].detail, u"\"Rainbow\""_s);
     // The first wheel's 20 slots, then the second's 19 (its open slot is the shared row): 15
