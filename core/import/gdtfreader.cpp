@@ -112,6 +112,7 @@ struct RawChannel
     QString attribute; // of the first logical channel
     int logicalChannels = 0;
     QList<RawFunction> functions; // of the first logical channel
+    QStringList furtherAttributes; // of the logical channels after the first
 };
 
 struct RawMode
@@ -319,7 +320,8 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
                         .initialFunction = attr(xml, QLatin1StringView("InitialFunction")),
                         .attribute = {},
                         .logicalChannels = 0,
-                        .functions = {} });
+                        .functions = {},
+                        .furtherAttributes = {} });
             }
             break;
         case Element::LogicalChannel:
@@ -330,6 +332,8 @@ std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
                 skipLogical = channel.logicalChannels++ > 0;
                 if (!skipLogical)
                     channel.attribute = attr(xml, QLatin1StringView("Attribute"));
+                else
+                    channel.furtherAttributes << attr(xml, QLatin1StringView("Attribute"));
             }
             break;
         case Element::ChannelFunction:
@@ -738,8 +742,11 @@ quint64 setEnd(const RawFunction &function, qsizetype s, quint64 setFrom, quint6
     return to;
 }
 
+// `repeated` receives the texts of the functions (other than no function) left out because an
+// earlier one already describes their levels.
 QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
-    const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind)
+    const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind,
+    QStringList *repeated = nullptr)
 {
     const int shift = 8 * (bytes - 1);
     const quint64 top = maxOf(bytes);
@@ -765,8 +772,13 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         }
         // Functions that switch with another channel (ModeMaster) repeat ranges already
         // described; the first description of a range stands.
-        if (any && from < covered && (function.modeMaster || to < covered))
+        if (any && from < covered && (function.modeMaster || to < covered)) {
+            // A range of no function loses nothing.
+            if (repeated && gdtfKindOf(function.attribute).kind != ChannelKind::Nothing
+                && !repeated->contains(functionText(function)))
+                *repeated << functionText(function);
             continue;
+        }
         any = true;
         covered = std::max(covered, to + 1);
 
@@ -923,14 +935,48 @@ double virtualDimmerShare(const RawMode &mode)
     return 1;
 }
 
+// The name a channel's byte at `address` takes in the mode: its attribute in words, the
+// repetition's number and the byte's suffix.
+QString placedName(const Placed &p, int address)
+{
+    QString base = readableAttribute(p.channel->attribute, gdtfKindOf(p.channel->attribute));
+    if (base.isEmpty())
+        base = QStringLiteral("Channel %1").arg(address);
+    if (p.instance > 0)
+        base += u' ' + QString::number(p.instance);
+    return base + fineSuffix(p.byte);
+}
+
+// The channel's attribute in words as a list of left-out channels names it.
+QString attributeName(const QString &attribute)
+{
+    const QString words = readableAttribute(attribute, gdtfKindOf(attribute));
+    return words.isEmpty() ? attribute : words;
+}
+
 void addMode(
     const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
 {
     const double emitterShare = virtualDimmerShare(mode);
+    const QString modeName
+        = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
     QMap<int, Placed> placed;
-    const auto place = [&placed](int address, const Placed &what) {
-        if (address >= 1 && address <= Universe && !placed.contains(address))
+    QList<std::pair<int, Placed>> overlapping; // a later claim of an address already taken
+    QMap<int, QStringList> breakNames; // DMX break → names of its channels, left out
+    QMap<int, int> breakCounts; // DMX break → how many of its channels were left out
+    const auto place = [&placed, &overlapping](int address, const Placed &what) {
+        if (address < 1 || address > Universe)
+            return;
+        if (placed.contains(address))
+            overlapping.append({ address, what });
+        else
             placed.insert(address, what);
+    };
+    const auto leaveOut = [&breakNames, &breakCounts](int dmxBreak, const RawChannel &channel) {
+        ++breakCounts[dmxBreak];
+        const QString name = attributeName(channel.attribute);
+        if (!name.isEmpty() && !breakNames[dmxBreak].contains(name))
+            breakNames[dmxBreak] << name;
     };
     for (const RawChannel &channel : mode.channels) {
         const auto offsets = offsetsOf(channel.offset);
@@ -963,6 +1009,8 @@ void addMode(
         if (references.isEmpty()) {
             if (overwrite || dmxBreak == 1)
                 placeAll(0, 0);
+            else
+                leaveOut(dmxBreak, channel);
             continue;
         }
         // Each reference places the channel at its own offset; the repetitions are numbered
@@ -986,16 +1034,37 @@ void addMode(
             // Only the first break reaches the controller's one start address.
             if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
                 shifts.append(chosen->second - 1);
+            else if (chosen && chosen->first != 1)
+                leaveOut(chosen->first, channel);
         }
         std::sort(shifts.begin(), shifts.end());
         for (qsizetype r = 0; r < shifts.size(); ++r)
             placeAll(shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
     }
-    if (placed.isEmpty())
+    if (placed.isEmpty()) {
+        if (!mode.channels.isEmpty()) {
+            definition.losses << ReportEntry { ReportEntry::What::SourceLoss, 0, {}, 0,
+                Msg::gdtfModeLeftOut(modeName) };
+        }
         return;
+    }
+
+    const int modeIndex = int(definition.modes.size());
+    QList<ReportEntry> losses;
+    const auto lose = [&losses, modeIndex](int address, const QString &name, const QString &line) {
+        losses << ReportEntry { ReportEntry::What::SourceLoss, address, name, 0, line, modeIndex };
+    };
+    // At most this many names of a left-out break's channels; the count says the rest.
+    constexpr qsizetype NamesShown = 4;
+    for (auto it = breakCounts.cbegin(); it != breakCounts.cend(); ++it) {
+        const QStringList &names = breakNames[it.key()];
+        lose(0, {},
+            Msg::gdtfBreakLeftOut(it.key(), it.value(),
+                names.first(std::min(names.size(), NamesShown)), names.size() > NamesShown));
+    }
 
     Mode out;
-    out.name = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
+    out.name = modeName;
     const int footprint = placed.lastKey();
     const QString prefix = QStringLiteral("%1/").arg(modeNumber + 1);
     for (int address = 1; address <= footprint; ++address) {
@@ -1012,12 +1081,7 @@ void addMode(
         }
         const Placed &p = *it;
         const GdtfKind kind = gdtfKindOf(p.channel->attribute);
-        QString base = readableAttribute(p.channel->attribute, kind);
-        if (base.isEmpty())
-            base = QStringLiteral("Channel %1").arg(address);
-        if (p.instance > 0)
-            base += u' ' + QString::number(p.instance);
-        channel.name = base + fineSuffix(p.byte);
+        channel.name = placedName(p, address);
         channel.kind = kind.kind;
         channel.colour = kind.colour;
         channel.sourceKind = p.channel->attribute;
@@ -1029,13 +1093,34 @@ void addMode(
                 *value = quint64(std::floor(double(*value) * emitterShare));
             channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
         }
-        if (p.byte == 0)
-            channel.capabilities = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind);
+        if (p.byte == 0) {
+            QStringList repeated;
+            channel.capabilities
+                = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind, &repeated);
+            QStringList further;
+            for (const QString &attribute : p.channel->furtherAttributes) {
+                const QString name = attributeName(attribute);
+                if (!further.contains(name))
+                    further << name;
+            }
+            if (!further.isEmpty())
+                lose(address, channel.name,
+                    Msg::gdtfFurtherLogicalChannels(address, channel.name, further));
+            if (!repeated.isEmpty())
+                lose(address, channel.name,
+                    Msg::gdtfRepeatedRanges(address, channel.name, repeated));
+        }
+        for (const auto &[at, other] : std::as_const(overlapping)) {
+            if (at == address)
+                lose(address, channel.name,
+                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
+        }
         out.channels.append(
             { .channel = int(definition.channels.size()), .reference = channel.name });
         definition.channels.append(channel);
     }
     definition.modes.append(out);
+    definition.losses << losses;
 }
 
 } // namespace

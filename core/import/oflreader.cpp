@@ -815,6 +815,15 @@ struct Template
     QString triggerPattern; // a switching alias: the template channel that switches it
 };
 
+// What a switching alias stands for: the trigger that chose its meaning, the channel it was
+// read as (empty when that leads nowhere) and the other channels the trigger can switch it to.
+struct SwitchMeanings
+{
+    QString trigger;
+    QString taken;
+    QStringList others;
+};
+
 int level(double value)
 {
     if (!std::isfinite(value))
@@ -856,6 +865,7 @@ private:
     QSet<QString> m_pixelKeys; // pixels and groups: what "$pixelKey" may stand for
     QHash<QString, Source> m_sources; // available channels and their fine aliases
     QHash<QString, QStringList> m_switches; // switching alias -> channels that set it
+    QHash<QString, SwitchMeanings> m_switchMeanings; // switching alias -> what it was read as
     QList<Template> m_templates;
     QHash<QString, int> m_index; // channel key -> position in m_definition.channels
 };
@@ -972,6 +982,23 @@ Result<Definition> Reader::read()
                 mode.channels << ModeSlot { channelFor(*reference, modeKeys), *reference };
             else
                 mode.channels << ModeSlot { nothingChannel(), {} };
+        }
+        // The profile holds one meaning of each switching channel; the others are reported
+        // once per mode, at the channel's first slot.
+        QSet<QString> reported;
+        for (qsizetype slot = 0; slot < references.size(); ++slot) {
+            const auto &reference = references[slot];
+            if (!reference || reported.contains(*reference))
+                continue;
+            const auto it = m_switchMeanings.constFind(*reference);
+            if (it == m_switchMeanings.cend() || it->others.isEmpty())
+                continue;
+            reported.insert(*reference);
+            m_definition.losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1,
+                *reference, 0,
+                Msg::oflSwitchingMeanings(
+                    int(slot) + 1, *reference, it->trigger, it->taken, it->others),
+                m };
         }
         m_definition.modes << mode;
     }
@@ -1144,11 +1171,25 @@ int Reader::switchedChannel(const QString &alias, const QString &aliasInTrigger,
     }
     QString target = chosen.value("switchChannels"_L1).toObject().value(aliasInTrigger).toString();
     target.replace(PixelKeyVariable, pixelKey);
+    SwitchMeanings &meanings = m_switchMeanings[alias];
+    meanings = SwitchMeanings { trigger, {}, {} };
+    for (const QJsonValue &item : capabilities) {
+        QString other = item.toObject()
+                            .value("switchChannels"_L1)
+                            .toObject()
+                            .value(aliasInTrigger)
+                            .toString();
+        other.replace(PixelKeyVariable, pixelKey);
+        if (!other.isEmpty() && other != alias && other != target
+            && !meanings.others.contains(other))
+            meanings.others << other;
+    }
     if (target.isEmpty() || target == alias)
         return -1;
     const int meaning = channelFor(target, modeKeys, depth + 1);
     if (meaning < 0)
         return -1;
+    m_switchMeanings[alias].taken = target;
     Channel channel = m_definition.channels[meaning];
     channel.key = alias;
     channel.name = alias;

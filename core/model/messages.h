@@ -683,6 +683,80 @@ inline QString qlcNoStrobeRange(int channel, const QString &name)
         .arg(QString::number(channel), name);
 }
 
+// What a reader could not carry into the profile (a report line each). Names are quoted
+// and listed as a sentence lists them: "A", "B" and "C".
+inline QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QStringLiteral("\"%1\"").arg(name);
+    if (quoted.size() < 2)
+        return quoted.join(QString());
+    const QString last = quoted.takeLast();
+    return QStringLiteral("%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
+}
+// An OFL switching channel: the profile holds the meaning its trigger selects by default.
+inline QString oflSwitchingMeanings(int channel, const QString &name, const QString &trigger,
+    const QString &taken, const QStringList &others)
+{
+    const QString left = others.size() == 1
+        ? QStringLiteral("its other meaning %1 was left out").arg(quotedList(others))
+        : QStringLiteral("its other meanings %1 were left out").arg(quotedList(others));
+    if (taken.isEmpty()) {
+        return QStringLiteral("Channel %1 \"%2\" switches with \"%3\": %4.")
+            .arg(QString::number(channel), name, trigger, left);
+    }
+    return QStringLiteral("Channel %1 \"%2\" switches with \"%3\": the profile has it as \"%4\" "
+                          "(at the default of \"%3\"); %5.")
+        .arg(QString::number(channel), name, trigger, taken, left);
+}
+// GDTF: logical channels of a DMX channel after its first.
+inline QString gdtfFurtherLogicalChannels(
+    int channel, const QString &name, const QStringList &others)
+{
+    return others.size() == 1
+        ? QStringLiteral("Channel %1 \"%2\": its further logical channel %3 was not read.")
+              .arg(QString::number(channel), name, quotedList(others))
+        : QStringLiteral("Channel %1 \"%2\": its further logical channels %3 were not read.")
+              .arg(QString::number(channel), name, quotedList(others));
+}
+// GDTF: channel functions over DMX values that an earlier function of the channel already
+// describes (most switch with another channel through a mode master).
+inline QString gdtfRepeatedRanges(int channel, const QString &name, const QStringList &ranges)
+{
+    return ranges.size() == 1
+        ? QStringLiteral("Channel %1 \"%2\": the range %3 covers levels an earlier range "
+                         "describes and was not read.")
+              .arg(QString::number(channel), name, quotedList(ranges))
+        : QStringLiteral("Channel %1 \"%2\": the ranges %3 cover levels earlier ranges "
+                         "describe and were not read.")
+              .arg(QString::number(channel), name, quotedList(ranges));
+}
+// GDTF: a second DMX channel at an address that an earlier one already claims.
+inline QString gdtfAddressTaken(int channel, const QString &name, const QString &other)
+{
+    return QStringLiteral("Channel %1 \"%2\": the file also gives this address to \"%3\", which "
+                          "was left out.")
+        .arg(QString::number(channel), name, other);
+}
+// GDTF: the channels of a further DMX break; `names` are some of them.
+inline QString gdtfBreakLeftOut(int dmxBreak, int count, const QStringList &names, bool more)
+{
+    const QString listed = quotedList(names) + (more ? QStringLiteral(" …") : QString());
+    return count == 1
+        ? QStringLiteral("1 channel of DMX break %1 was left out (%2): a fixture has one start "
+                         "address.")
+              .arg(QString::number(dmxBreak), listed)
+        : QStringLiteral("%1 channels of DMX break %2 were left out (%3): a fixture has one "
+                         "start address.")
+              .arg(QString::number(count), QString::number(dmxBreak), listed);
+}
+// GDTF: a mode none of whose channels has an address in the first DMX break.
+inline QString gdtfModeLeftOut(const QString &mode)
+{
+    return QStringLiteral("Mode \"%1\" has no channel in DMX break 1 and was left out.").arg(mode);
+}
+
 // Reading an Open Fixture Library fixture: what follows "… is not a readable fixture
 // definition: " (definitionInvalid).
 inline QString oflNotJson(const QString &error, qint64 offset)

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void geometryReferencesInDmxOrder();
     void modesOverThirtySix();
     void virtualDimmerDarkensEmitters();
+    void reportsWhatIsNotRead_data();
+    void reportsWhatIsNotRead();
     void importsSavableFixtures_data();
     void importsSavableFixtures();
     void holdsTheFuzzProperties_data();
@@ -399,6 +401,111 @@ void TestGdtfReader::virtualDimmerDarkensEmitters()
     const Definition &d = *read.value;
     QCOMPARE(slotChannel(d, d.modes.at(0), 1).defaultValue, 0);
     QCOMPARE(slotChannel(d, d.modes.at(1), 1).defaultValue, 255);
+}
+
+void TestGdtfReader::reportsWhatIsNotRead_data()
+{
+    QTest::addColumn<QString>("geometries");
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("lines"); // the report's lines of what the reader left out
+
+    const QString body = u"<Geometry Name=\"Body\"/>"_s;
+    const auto modeOf = [](const QString &name, const QString &channels) {
+        return u"<DMXMode Name=\"%1\" Geometry=\"Body\"><DMXChannels>%2</DMXChannels></DMXMode>"_s
+            .arg(name, channels);
+    };
+    const QString dimmer = dmxChannel(u"Body"_s, u"1"_s, u"Dimmer"_s);
+
+    QTest::newRow("nothing lost") << body << modeOf(u"Plain"_s, dimmer) << u"Plain"_s
+                                  << QStringList {};
+    QTest::newRow("further logical channels")
+        << body
+        << modeOf(u"Gobo"_s,
+               u"<DMXChannel Geometry=\"Body\" Offset=\"1\">"
+               "<LogicalChannel Attribute=\"Gobo1\"><ChannelFunction Attribute=\"Gobo1\" "
+               "DMXFrom=\"0/1\"/></LogicalChannel>"
+               "<LogicalChannel Attribute=\"Gobo1Pos\"><ChannelFunction Attribute=\"Gobo1Pos\" "
+               "DMXFrom=\"0/1\"/></LogicalChannel>"
+               "<LogicalChannel Attribute=\"Gobo1PosRotate\"/></DMXChannel>"_s)
+        << u"Gobo"_s
+        << QStringList { u"Channel 1 \"Gobo 1\": its further logical channels \"Gobo 1 Pos\" and "
+                         "\"Gobo 1 Pos Rotate\" were not read."_s };
+    // A switched range of no function loses nothing.
+    QTest::newRow("ranges switched by another channel")
+        << body
+        << modeOf(u"Switched"_s,
+               u"<DMXChannel Geometry=\"Body\" Offset=\"1\"><LogicalChannel Attribute=\"Gobo1\">"
+               "<ChannelFunction Name=\"Select\" Attribute=\"Gobo1\" DMXFrom=\"0/1\"/>"
+               "<ChannelFunction Name=\"Spin\" Attribute=\"Gobo1SelectSpin\" DMXFrom=\"0/1\" "
+               "ModeMaster=\"Body_Control\" ModeFrom=\"10/1\" ModeTo=\"19/1\"/>"
+               "<ChannelFunction Name=\"No Feature\" Attribute=\"NoFeature\" DMXFrom=\"0/1\" "
+               "ModeMaster=\"Body_Control\" ModeFrom=\"20/1\" ModeTo=\"29/1\"/>"
+               "</LogicalChannel></DMXChannel>"_s)
+        << u"Switched"_s
+        << QStringList { u"Channel 1 \"Gobo 1\": the range \"Spin\" covers levels an earlier "
+                         "range describes and was not read."_s };
+    QTest::newRow("an address claimed twice")
+        << body
+        << modeOf(u"Twice"_s,
+               dimmer + dmxChannel(u"Body"_s, u"2,1"_s, u"Zoom"_s)
+                   + dmxChannel(u"Body"_s, u"2"_s, u"Focus1"_s))
+        << u"Twice"_s
+        << QStringList { u"Channel 1 \"Dimmer\": the file also gives this address to \"Zoom "
+                         "fine\", which was left out."_s,
+               u"Channel 2 \"Zoom\": the file also gives this address to \"Focus 1\", which was "
+               "left out."_s };
+    QTest::newRow("channels of a second DMX break")
+        << body
+        << modeOf(u"Breaks"_s,
+               dimmer + dmxChannel(u"Body"_s, u"1"_s, u"Zoom"_s, u"DMXBreak=\"2\""_s)
+                   + dmxChannel(u"Body"_s, u"2"_s, u"Focus1"_s, u"DMXBreak=\"2\""_s))
+        << u"Breaks"_s
+        << QStringList { u"2 channels of DMX break 2 were left out (\"Zoom\" and \"Focus 1\"): a "
+                         "fixture has one start address."_s };
+    // A cell repeated by two references, the second of which lies in the second break.
+    const QString cells
+        = u"<Geometry Name=\"Bar\">"
+          "<GeometryReference Name=\"Near\" Geometry=\"Cell\"><Break DMXBreak=\"1\" "
+          "DMXOffset=\"2\"/></GeometryReference>"
+          "<GeometryReference Name=\"Far\" Geometry=\"Cell\"><Break DMXBreak=\"2\" "
+          "DMXOffset=\"1\"/></GeometryReference></Geometry>"
+          "<Geometry Name=\"Cell\"/>"_s;
+    QTest::newRow("a referenced cell in a second break")
+        << cells
+        << u"<DMXMode Name=\"Cells\" Geometry=\"Bar\"><DMXChannels>"_s
+            + dmxChannel(u"Bar"_s, u"1"_s, u"Dimmer"_s)
+            + dmxChannel(u"Cell"_s, u"1"_s, u"ColorAdd_R"_s, u"DMXBreak=\"Overwrite\""_s)
+            + u"</DMXChannels></DMXMode>"_s
+        << u"Cells"_s
+        << QStringList { u"1 channel of DMX break 2 was left out (\"Red\"): a fixture has one "
+                         "start address."_s };
+    QTest::newRow("a mode all in a second break")
+        << body
+        << modeOf(u"Far"_s, dmxChannel(u"Body"_s, u"1"_s, u"Zoom"_s, u"DMXBreak=\"2\""_s))
+            + modeOf(u"Near"_s, dimmer)
+        << u"Near"_s
+        << QStringList { u"Mode \"Far\" has no channel in DMX break 1 and was left out."_s };
+}
+
+// What the reader leaves out of a mode reaches that mode's report, one line each.
+void TestGdtfReader::reportsWhatIsNotRead()
+{
+    QFETCH(QString, geometries);
+    QFETCH(QString, modes);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, lines);
+    const auto read = readGdtfXml(descriptionXml(geometries, modes), u"losses.gdtf"_s);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    Report report;
+    const auto imported = importMode(*read.value, mode, &report);
+    QVERIFY2(imported.value, qPrintable(imported.message()));
+    QStringList lost;
+    for (const ReportEntry &entry : std::as_const(report.entries)) {
+        if (entry.what == ReportEntry::What::SourceLoss)
+            lost << Report { report.fileName, report.mode, { entry } }.lines();
+    }
+    QCOMPARE(lost, lines);
 }
 
 void TestGdtfReader::importsSavableFixtures_data()

@@ -1,5 +1,7 @@
 #include "import/oflreader.h"
 
+#include "import/mapping.h"
+
 #include "fileproperties.h"
 #include "files.h"
 
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void matrixOrder_data();
     void matrixOrder();
     void switchingTakesDefault();
+    void switchingMeaningsReported_data();
+    void switchingMeaningsReported();
     void unusedAndUndescribedSlots();
     void refusals_data();
     void refusals();
@@ -526,6 +530,86 @@ void TestOflReader::switchingTakesDefault()
     QVERIFY(switched);
     QCOMPARE(switched->name, u"Speed / Sensitivity"_s);
     QCOMPARE(switched->kind, ChannelKind::Maintenance);
+}
+
+void TestOflReader::switchingMeaningsReported_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("lines"); // the report's lines of what the reader left out
+
+    const QString program = uR"(
+      "Program": {"defaultValue": %1, "capabilities": [
+        {"dmxRange": [0, 99], "type": "Effect", "effectName": "Auto",
+         "switchChannels": {"Speed": "Program speed"}},
+        {"dmxRange": [100, 199], "type": "Effect", "effectName": "Sound",
+         "switchChannels": {"Speed": "%2"}},
+        {"dmxRange": [200, 255], "type": "Effect", "effectName": "Chase",
+         "switchChannels": {"Speed": "Chase speed"}}]},
+      "Program speed": {"capability": {"type": "EffectSpeed", "speed": "fast"}},
+      "Sensitivity": {"capability": {"type": "SoundSensitivity", "soundSensitivity": "high"}},
+      "Chase speed": {"capability": {"type": "Speed", "speed": "slow"}})"_s;
+    const QString twoModes = uR"({"name": "2ch", "channels": ["Program", "Speed"]},
+        {"name": "1ch", "channels": ["Program"]})"_s;
+    QTest::newRow("the default's meaning, two left")
+        << fixtureJson(program.arg(u"150"_s, u"Sensitivity"_s), twoModes) << u"2ch"_s
+        << QStringList { u"Channel 2 \"Speed\" switches with \"Program\": the profile has it as "
+                         "\"Sensitivity\" (at the default of \"Program\"); its other meanings "
+                         "\"Program speed\" and \"Chase speed\" were left out."_s };
+    QTest::newRow("no word in a mode without it")
+        << fixtureJson(program.arg(u"150"_s, u"Sensitivity"_s), twoModes) << u"1ch"_s
+        << QStringList {};
+    QTest::newRow("the default's meaning undescribed")
+        << fixtureJson(program.arg(u"150"_s, u"Ghost"_s), twoModes) << u"2ch"_s
+        << QStringList { u"Channel 2 \"Speed\" switches with \"Program\": its other meanings "
+                         "\"Program speed\" and \"Chase speed\" were left out."_s };
+
+    // Each pixel's function switches with that pixel's mode channel.
+    const QString templates = uR"("matrix": {"pixelKeys": [[["A", "B"]]]},
+      "templateChannels": {
+        "Mode $pixelKey": {"capabilities": [
+          {"dmxRange": [0, 127], "type": "Effect", "effectName": "Dim",
+           "switchChannels": {"Fn $pixelKey": "Dimmer $pixelKey"}},
+          {"dmxRange": [128, 255], "type": "Effect", "effectName": "Strobe",
+           "switchChannels": {"Fn $pixelKey": "Strobe $pixelKey"}}]},
+        "Dimmer $pixelKey": {"capability": {"type": "Intensity"}},
+        "Strobe $pixelKey": {"capability": {"type": "StrobeSpeed", "speed": "fast"}}})"_s;
+    QTest::newRow("a pixel's switching channel")
+        << fixtureJson({},
+               uR"({"name": "4ch", "channels": ["Mode A", "Fn A", "Mode B", "Fn B"]})"_s, templates)
+        << u"4ch"_s
+        << QStringList { u"Channel 2 \"Fn A\" switches with \"Mode A\": the profile has it as "
+                         "\"Dimmer A\" (at the default of \"Mode A\"); its other meaning "
+                         "\"Strobe A\" was left out."_s,
+               u"Channel 4 \"Fn B\" switches with \"Mode B\": the profile has it as \"Dimmer B\" "
+               "(at the default of \"Mode B\"); its other meaning \"Strobe B\" was left out."_s };
+
+    const QByteArray rockpar = test::readFile(sample("rockville/rockpar50.json"));
+    QTest::newRow("sample: a speed that is a strobe speed in one effect")
+        << rockpar << u"6 Channel"_s
+        << QStringList { u"Channel 6 \"Speed\" switches with \"Effects\": the profile has it as "
+                         "\"Effect Speed\" (at the default of \"Effects\"); its other meaning "
+                         "\"Strobe Speed\" was left out."_s };
+}
+
+// A switching channel reaches the profile with one meaning; the report names the others once,
+// in the modes that use it.
+void TestOflReader::switchingMeaningsReported()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, lines);
+    const Result<Definition> read = readOflFixture(json, SnippetFile);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    Report report;
+    const Result<Fixture> imported = importMode(*read.value, mode, &report);
+    QVERIFY2(imported.value, qPrintable(imported.message()));
+    QStringList lost;
+    for (const ReportEntry &entry : std::as_const(report.entries)) {
+        if (entry.what == ReportEntry::What::SourceLoss)
+            lost << Report { report.fileName, report.mode, { entry } }.lines();
+    }
+    QCOMPARE(lost, lines);
 }
 
 // A null in a mode is a slot that does nothing; a key the file does not describe keeps its
