@@ -996,7 +996,7 @@ Result<Definition> Reader::read()
             reported.insert(*reference);
             m_definition.losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1,
                 *reference, 0,
-                Msg::oflSwitchingMeanings(
+                Msg::switchingMeanings(
                     int(slot) + 1, *reference, it->trigger, it->taken, it->others),
                 m };
         }

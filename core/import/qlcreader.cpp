@@ -4,6 +4,7 @@
 #include "words.h"
 
 #include "model/catalogue.h"
+#include "model/messages.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -39,19 +40,26 @@ int level(int number)
     return std::clamp(number, 0, 255);
 }
 
-// The text of the current element without the elements inside it (a capability may hold
-// <Alias> elements after its description).
-QString ownText(QXmlStreamReader &xml)
+// The text of the current element without the elements inside it; a capability may hold
+// <Alias> elements after its description, which go to `aliases`.
+QString ownText(QXmlStreamReader &xml, QList<QlcCapability::Alias> &aliases)
 {
     QString text;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isCharacters())
+        if (xml.isCharacters()) {
             text += xml.text();
-        else if (xml.isStartElement())
+        } else if (xml.isStartElement()) {
+            if (xml.name() == u"Alias") {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                aliases.append({ attributes.value("Mode"_L1).toString(),
+                    attributes.value("Channel"_L1).toString(),
+                    attributes.value("With"_L1).toString() });
+            }
             xml.skipCurrentElement();
-        else if (xml.isEndElement())
+        } else if (xml.isEndElement()) {
             break;
+        }
     }
     return text.simplified();
 }
@@ -81,7 +89,7 @@ QlcCapability readCapability(QXmlStreamReader &xml)
     }
     capability.value1 = attributes.value("Res1"_L1).trimmed().toDouble();
     capability.value2 = attributes.value("Res2"_L1).trimmed().toDouble();
-    capability.text = ownText(xml);
+    capability.text = ownText(xml, capability.aliases);
     return capability;
 }
 
@@ -595,6 +603,41 @@ private:
     QHash<QString, int> m_loose;
 };
 
+// A channel of a mode that another channel switches (<Alias>) keeps its own meaning in the
+// profile; the meanings it takes in the switching channel's ranges are reported once, at the
+// channel's first slot in the mode.
+void reportAliases(const QList<QlcChannel> &channels, const QlcMode &mode, int modeIndex,
+    QList<ReportEntry> &losses)
+{
+    QStringList switched; // the mode's switched channels, in the order the file names them
+    QHash<QString, QString> triggerOf;
+    QHash<QString, QStringList> meaningsOf;
+    for (const QlcChannel &trigger : channels) {
+        for (const QlcCapability &capability : trigger.capabilities) {
+            for (const QlcCapability::Alias &alias : capability.aliases) {
+                if (alias.mode != mode.name || alias.with.isEmpty() || alias.with == alias.channel)
+                    continue;
+                if (!triggerOf.contains(alias.channel)) {
+                    switched << alias.channel;
+                    triggerOf.insert(alias.channel, trigger.name);
+                }
+                QStringList &meanings = meaningsOf[alias.channel];
+                if (!meanings.contains(alias.with))
+                    meanings << alias.with;
+            }
+        }
+    }
+    for (const QString &channel : std::as_const(switched)) {
+        const qsizetype slot = mode.channels.indexOf(channel);
+        if (slot < 0)
+            continue;
+        losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1, channel, 0,
+            Msg::switchingMeanings(
+                int(slot) + 1, channel, triggerOf.value(channel), {}, meaningsOf.value(channel)),
+            modeIndex };
+    }
+}
+
 Result<Definition> readDefinition(QXmlStreamReader &xml, const QString &fileName)
 {
     Definition definition;
@@ -645,6 +688,7 @@ Result<Definition> readDefinition(QXmlStreamReader &xml, const QString &fileName
         mode.name = qlcMode.name;
         for (const QString &reference : qlcMode.channels)
             mode.channels << ModeSlot { index.find(reference), reference };
+        reportAliases(channels, qlcMode, int(definition.modes.size()), definition.losses);
         definition.modes << mode;
     }
     return definition;

@@ -30,6 +30,17 @@ struct QlcCapability
     QString colour2; // "#rrggbb", the second colour of a split slot when the file gives it
     double value1 = 0; // Res1 as a number (a strobe's frequency in Hz), 0 when none
     double value2 = 0; // Res2 as a number
+    // <Alias>: in mode `mode`, while this channel is in this range, the channel `channel` of
+    // the mode stands for `with`. The import keeps the mode's own channel and reports the rest.
+    struct Alias
+    {
+        QString mode;
+        QString channel;
+        QString with;
+
+        bool operator==(const Alias &) const = default;
+    };
+    QList<Alias> aliases {};
 
     bool operator==(const QlcCapability &) const = default;
 };

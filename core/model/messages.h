@@ -695,8 +695,9 @@ inline QString quotedList(const QStringList &names)
     const QString last = quoted.takeLast();
     return QStringLiteral("%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
 }
-// An OFL switching channel: the profile holds the meaning its trigger selects by default.
-inline QString oflSwitchingMeanings(int channel, const QString &name, const QString &trigger,
+// A channel that another one switches (OFL's switching channels, QLC+'s aliases): the profile
+// holds one meaning, `taken` when the reader chose one by the trigger's default.
+inline QString switchingMeanings(int channel, const QString &name, const QString &trigger,
     const QString &taken, const QStringList &others)
 {
     const QString left = others.size() == 1

@@ -154,6 +154,7 @@ private slots:
     void importEntersTheDerivedPages();
     void modesAndChannelOrder();
     void undescribedChannelKeepsItsPlace();
+    void switchedChannelsAreReported();
     void channelCountLimits_data();
     void channelCountLimits();
     void nameAndLabelsFitTheProfile_data();
@@ -519,6 +520,39 @@ void TestQlcImport::undescribedChannelKeepsItsPlace()
     QCOMPARE(attributesOf(*result.value), (QList<int> { Attr::Pan, Attr::Generic, Attr::Tilt }));
     QCOMPARE(result.value->rows[1].label, QStringLiteral("Myster"));
     QCOMPARE(result.notes, QStringList { Msg::qlcUndescribed(2, "Mystery") });
+}
+
+// A channel that another one switches (<Alias>) keeps its own meaning; the report names the
+// others once in the mode the aliases name, and the range's text stays the description alone.
+void TestQlcImport::switchedChannelsAreReported()
+{
+    const QString effect = u" <Channel Name=\"Effect\">\n  <Group Byte=\"0\">Effect</Group>\n"
+                           "  <Capability Min=\"0\" Max=\"99\">No effect</Capability>\n"
+                           "  <Capability Min=\"100\" Max=\"199\" Preset=\"Alias\">Colour macro\n"
+                           "   <Alias Mode=\"Std\" Channel=\"Speed\" With=\"Macro\"/>\n"
+                           "   <Alias Mode=\"Std\" Channel=\"Speed\" With=\"Macro\"/>\n"
+                           "  </Capability>\n"
+                           "  <Capability Min=\"200\" Max=\"255\" Preset=\"Alias\">Programs\n"
+                           "   <Alias Mode=\"Std\" Channel=\"Speed\" With=\"Program speed\"/>\n"
+                           "   <Alias Mode=\"Mode 2\" Channel=\"Speed\" With=\"Macro\"/>\n"
+                           "  </Capability>\n </Channel>\n"_s;
+    const QByteArray xml = definitionXml(effect + groupChannel(u"Speed"_s, u"Speed"_s)
+            + groupChannel(u"Macro"_s, u"Colour"_s) + groupChannel(u"Program speed"_s, u"Speed"_s),
+        { { u"Effect"_s, u"Speed"_s }, { u"Effect"_s }, { u"Effect"_s, u"Macro"_s } });
+    const Definition definition = readSnippet(xml);
+    QCOMPARE(definition.channels[0].capabilities[1].text, u"Colour macro"_s);
+    const Result<Fixture> standard = importMode(definition, 0);
+    QVERIFY2(standard.value.has_value(), qPrintable(standard.message()));
+    QCOMPARE(standard.notes.first(),
+        u"Channel 2 \"Speed\" switches with \"Effect\": its other meanings \"Macro\" and \"Program "
+        "speed\" were left out."_s);
+    // Mode 2 does not hold the switched channel, and mode 3 is named by no alias.
+    for (int mode : { 1, 2 }) {
+        const Result<Fixture> other = importMode(definition, mode);
+        QVERIFY2(other.value.has_value(), qPrintable(other.message()));
+        QVERIFY2(
+            !other.notes.join(u'\n').contains(u"switches"_s), qPrintable(other.notes.join(u'\n')));
+    }
 }
 
 void TestQlcImport::channelCountLimits_data()
