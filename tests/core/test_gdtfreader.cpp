@@ -500,12 +500,7 @@ void TestGdtfReader::reportsWhatIsNotRead()
     Report report;
     const auto imported = importMode(*read.value, mode, &report);
     QVERIFY2(imported.value, qPrintable(imported.message()));
-    QStringList lost;
-    for (const ReportEntry &entry : std::as_const(report.entries)) {
-        if (entry.what == ReportEntry::What::SourceLoss)
-            lost << Report { report.fileName, report.mode, { entry } }.lines();
-    }
-    QCOMPARE(lost, lines);
+    QCOMPARE(test::sourceLossLines(report), lines);
 }
 
 void TestGdtfReader::importsSavableFixtures_data()

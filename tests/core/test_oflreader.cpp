@@ -604,12 +604,7 @@ void TestOflReader::switchingMeaningsReported()
     Report report;
     const Result<Fixture> imported = importMode(*read.value, mode, &report);
     QVERIFY2(imported.value, qPrintable(imported.message()));
-    QStringList lost;
-    for (const ReportEntry &entry : std::as_const(report.entries)) {
-        if (entry.what == ReportEntry::What::SourceLoss)
-            lost << Report { report.fileName, report.mode, { entry } }.lines();
-    }
-    QCOMPARE(lost, lines);
+    QCOMPARE(test::sourceLossLines(report), lines);
 }
 
 // A null in a mode is a slot that does nothing; a key the file does not describe keeps its

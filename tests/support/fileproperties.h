@@ -342,4 +342,15 @@ inline QString gdtfImportProblem(const QByteArray &bytes)
     return {};
 }
 
+// The report's lines of what the reader left out (SourceLoss), in report order.
+inline QStringList sourceLossLines(const Import::Report &report)
+{
+    QStringList lines;
+    for (const Import::ReportEntry &entry : report.entries) {
+        if (entry.what == Import::ReportEntry::What::SourceLoss)
+            lines << Import::Report { report.fileName, report.mode, { entry } }.lines();
+    }
+    return lines;
+}
+
 } // namespace qx7::test
