@@ -1189,6 +1189,7 @@ int Reader::switchedChannel(const QString &alias, const QString &aliasInTrigger,
     const int meaning = channelFor(target, modeKeys, depth + 1);
     if (meaning < 0)
         return -1;
+    // Looked up again: reading the target may have added aliases and moved the entries.
     m_switchMeanings[alias].taken = target;
     Channel channel = m_definition.channels[meaning];
     channel.key = alias;
