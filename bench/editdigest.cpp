@@ -9,8 +9,8 @@
 // Each DATA_DIR is searched for profiles (*.LDF and the fuzz corpus' files) and QLC+ fixture
 // definitions (*.qxf).
 
-#include "import/formats.h"
-#include "import/mapping.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
 #include "model/channeloperations.h"
 #include "model/fixture.h"
 #include "profile/profilecheck.h"

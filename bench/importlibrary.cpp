@@ -4,7 +4,7 @@
 // runs is judged against the target.
 //
 //   qx7-bench-import --ldf PATH --name NAME --target SECONDS [--runs N] FOLDER...
-#include "import/formats.h"
+#include "formats/formats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

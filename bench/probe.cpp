@@ -17,7 +17,7 @@
 #include "mainwindow.h"
 #include "model/fixture.h"
 #include "profile/profilewriter.h"
-#include "profile/userdialogs.h"
+#include "session/userdialogs.h"
 #include "startup.h"
 
 #include <QAbstractButton>

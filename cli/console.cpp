@@ -2,10 +2,10 @@
 
 #include "model/fixture.h"
 #include "model/messages.h"
-#include "profile/profilecommands.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
-#include "profile/savefile.h"
+#include "session/profilecommands.h"
+#include "session/savefile.h"
 
 #include <QFile>
 

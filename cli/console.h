@@ -3,7 +3,7 @@
 #include "ldftool.h"
 
 #include "model/result.h"
-#include "profile/userdialogs.h"
+#include "session/userdialogs.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "model/leveltable.h"
 #include "model/messages.h"
-#include "profile/userdialogs.h"
+#include "session/userdialogs.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

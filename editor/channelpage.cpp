@@ -7,8 +7,8 @@
 #include "fieldbox.h"
 #include "model/channeloperations.h"
 #include "model/messages.h"
-#include "profile/userdialogs.h"
 #include "rangedialog.h"
+#include "session/userdialogs.h"
 #include "text/gbktext.h"
 
 #include <QAction>

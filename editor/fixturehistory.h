@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fixture.h"
-#include "profile/profilecommands.h"
+#include "session/profilecommands.h"
 
 #include <QObject>
 

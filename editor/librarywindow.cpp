@@ -3,8 +3,8 @@
 #include "editortexts.h"
 #include "librarymatchmodel.h"
 
-#include "import/formats.h"
-#include "import/mapping.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "profile/profilefile.h"

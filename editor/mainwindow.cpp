@@ -10,9 +10,9 @@
 #include "library/libraryindex.h"
 #include "librarywindow.h"
 #include "pagebar.h"
-#include "profile/profilecommands.h"
 #include "profile/profilefile.h"
-#include "profile/userdialogs.h"
+#include "session/profilecommands.h"
+#include "session/userdialogs.h"
 #include "tables/pageentry.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "library/librarysources.h"
 #include "model/fixture.h"
 #include "model/page.h"
-#include "profile/profilecommands.h"
+#include "session/profilecommands.h"
 
 #include <QWidget>
 

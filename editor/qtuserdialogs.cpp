@@ -2,7 +2,7 @@
 
 #include "editortexts.h"
 
-#include "import/formats.h"
+#include "formats/formats.h"
 
 #include <QApplication>
 #include <QClipboard>

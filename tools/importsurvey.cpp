@@ -4,9 +4,9 @@
 // a smoke or haze output starts at 0. Prints the figures, and each failure on the error stream.
 //
 //   qx7-import-survey [--quiet] FOLDER...
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/words.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/words.h"
 
 #include "model/fixture.h"
 #include "profile/profilereader.h"

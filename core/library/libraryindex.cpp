@@ -2,7 +2,7 @@
 
 #include "librarymessages.h"
 
-#include "import/formats.h"
+#include "formats/formats.h"
 #include "profile/profilefile.h"
 
 #include <QDataStream>

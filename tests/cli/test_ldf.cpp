@@ -1,6 +1,7 @@
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/qlc/qlcexport.h"
+#include "formats/qlc/qlcreader.h"
 #include "ldfprocess.h"
 #include "ldftool.h"
 #include "model/fixture.h"
@@ -9,7 +10,6 @@
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcexport.h"
 #include "profilefixtures.h"
 #include "tables/pageentry.h"
 

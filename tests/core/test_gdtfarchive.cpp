@@ -1,4 +1,4 @@
-#include "import/gdtfarchive.h"
+#include "formats/gdtf/gdtfarchive.h"
 
 #include "model/messages.h"
 

@@ -1,6 +1,6 @@
-#include "import/gdtfreader.h"
+#include "formats/gdtf/gdtfreader.h"
 
-#include "import/mapping.h"
+#include "formats/mapping.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "profile/profilewriter.h"

@@ -1,8 +1,8 @@
 // The format-neutral half of an import: the format table, and the mapping from a neutral
 // description to a fixture. The definitions are built here, not read, so the mapping's rules
 // are seen apart from any reader.
-#include "import/formats.h"
-#include "import/mapping.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
 
 #include "model/messages.h"
 #include "profile/profilewriter.h"

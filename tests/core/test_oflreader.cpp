@@ -1,6 +1,6 @@
-#include "import/oflreader.h"
+#include "formats/ofl/oflreader.h"
 
-#include "import/mapping.h"
+#include "formats/mapping.h"
 
 #include "fileproperties.h"
 #include "files.h"

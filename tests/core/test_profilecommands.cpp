@@ -1,10 +1,10 @@
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/qlc/qlcreader.h"
 #include "model/messages.h"
-#include "profile/profilecommands.h"
 #include "profile/profilewriter.h"
 #include "profilefixtures.h"
+#include "session/profilecommands.h"
 #include "tables/pageentry.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "files.h"
+#include "formats/json/profilejson.h"
 #include "model/fixture.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
-#include "profile/profilejson.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
 

@@ -1,13 +1,13 @@
 #include "files.h"
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/qlc/qlcexport.h"
+#include "formats/qlc/qlcreader.h"
 #include "model/fixture.h"
 #include "pagefixture.h"
 #include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
-#include "profile/qlcexport.h"
 
 #include <QDir>
 #include <QSet>

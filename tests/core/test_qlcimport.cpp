@@ -1,6 +1,6 @@
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/qlc/qlcreader.h"
 
 #include "model/messages.h"
 #include "profile/profilereader.h"

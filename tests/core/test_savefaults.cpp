@@ -1,7 +1,7 @@
 #include "model/messages.h"
-#include "profile/profilecommands.h"
-#include "profile/savefile.h"
 #include "profilefixtures.h"
+#include "session/profilecommands.h"
+#include "session/savefile.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "editorharness.h"
 #include "files.h"
 
-#include "import/formats.h"
-#include "import/mapping.h"
-#include "import/qlcreader.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
+#include "formats/qlc/qlcreader.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "profile/profilewriter.h"

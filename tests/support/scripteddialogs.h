@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/userdialogs.h"
+#include "session/userdialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "profilecommands.h"
 
-#include "profilefile.h"
-#include "profilewriter.h"
+#include "profile/profilefile.h"
+#include "profile/profilewriter.h"
 #include "savefile.h"
 #include "userdialogs.h"
 
-#include "import/formats.h"
-#include "import/mapping.h"
+#include "formats/formats.h"
+#include "formats/mapping.h"
 #include "model/fixture.h"
 #include "model/messages.h"
 

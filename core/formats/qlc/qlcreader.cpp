@@ -1,7 +1,7 @@
 #include "qlcreader.h"
 
-#include "mapping.h"
-#include "words.h"
+#include "formats/mapping.h"
+#include "formats/words.h"
 
 #include "model/catalogue.h"
 #include "model/messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definition.h"
+#include "formats/definition.h"
 
 #include "model/result.h"
 

@@ -1,8 +1,8 @@
 #include "formats.h"
 
-#include "gdtfreader.h"
-#include "oflreader.h"
-#include "qlcreader.h"
+#include "formats/gdtf/gdtfreader.h"
+#include "formats/ofl/oflreader.h"
+#include "formats/qlc/qlcreader.h"
 
 #include "model/messages.h"
 

@@ -1,7 +1,7 @@
 #include "qlcexport.h"
 
-#include "import/qlcreader.h"
-#include "profilewriter.h"
+#include "profile/profilewriter.h"
+#include "qlcreader.h"
 
 #include "model/catalogue.h"
 #include "model/fixture.h"
