@@ -7,6 +7,11 @@
 
 namespace qx7 {
 
+// A DMX level runs from 0 to MaxLevel; a level typed or stored as text has at most LevelDigits
+// digits.
+constexpr int MaxLevel = 255;
+constexpr int LevelDigits = 3;
+
 // What a channel's default-value box becomes when an attribute is chosen.
 enum class ValueBoxKind {
     Editable, // white, enabled, the catalogue default
