@@ -5,6 +5,7 @@
 #include "findcommand.h"
 
 #include "formats/formats.h"
+#include "formats/importmessages.h"
 #include "formats/json/profilejson.h"
 #include "formats/mapping.h"
 #include "formats/qlc/qlcexport.h"

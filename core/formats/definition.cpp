@@ -1,5 +1,6 @@
 #include "definition.h"
 
+#include "formats/importmessages.h"
 #include "model/fixture.h"
 #include "model/messages.h"
 

@@ -4,6 +4,7 @@
 #include "formats/ofl/oflreader.h"
 #include "formats/qlc/qlcreader.h"
 
+#include "formats/importmessages.h"
 #include "model/messages.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "shortnames.h"
 #include "words.h"
 
+#include "formats/importmessages.h"
 #include "model/messages.h"
 #include "tables/pageentry.h"
 

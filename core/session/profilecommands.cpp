@@ -6,6 +6,7 @@
 #include "userdialogs.h"
 
 #include "formats/formats.h"
+#include "formats/importmessages.h"
 #include "formats/mapping.h"
 #include "model/fixture.h"
 #include "model/messages.h"

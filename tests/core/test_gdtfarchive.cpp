@@ -1,5 +1,6 @@
 #include "formats/gdtf/gdtfarchive.h"
 
+#include "formats/gdtf/gdtfmessages.h"
 #include "model/messages.h"
 
 #include "files.h"

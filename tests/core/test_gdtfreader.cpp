@@ -1,5 +1,6 @@
 #include "formats/gdtf/gdtfreader.h"
 
+#include "formats/gdtf/gdtfmessages.h"
 #include "formats/mapping.h"
 #include "model/catalogue.h"
 #include "model/messages.h"

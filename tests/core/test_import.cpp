@@ -4,6 +4,7 @@
 #include "formats/formats.h"
 #include "formats/mapping.h"
 
+#include "formats/importmessages.h"
 #include "model/messages.h"
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"

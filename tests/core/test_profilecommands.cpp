@@ -1,4 +1,5 @@
 #include "formats/formats.h"
+#include "formats/importmessages.h"
 #include "formats/mapping.h"
 #include "formats/qlc/qlcreader.h"
 #include "model/messages.h"

@@ -2,6 +2,7 @@
 #include "formats/mapping.h"
 #include "formats/qlc/qlcreader.h"
 
+#include "formats/importmessages.h"
 #include "model/messages.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"

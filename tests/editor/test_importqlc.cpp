@@ -2,6 +2,7 @@
 #include "files.h"
 
 #include "formats/formats.h"
+#include "formats/importmessages.h"
 #include "formats/mapping.h"
 #include "formats/qlc/qlcreader.h"
 #include "model/catalogue.h"

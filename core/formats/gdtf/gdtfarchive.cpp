@@ -1,5 +1,6 @@
 #include "gdtfarchive.h"
 
+#include "gdtfmessages.h"
 #include "model/messages.h"
 
 #include <zip.h>

@@ -2,6 +2,7 @@
 
 #include "gdtfarchive.h"
 
+#include "gdtfmessages.h"
 #include "model/messages.h"
 
 #include <QHash>

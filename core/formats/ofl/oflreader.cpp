@@ -1,6 +1,8 @@
 #include "oflreader.h"
 
+#include "formats/importmessages.h"
 #include "model/messages.h"
+#include "oflmessages.h"
 
 #include <QDir>
 #include <QFile>

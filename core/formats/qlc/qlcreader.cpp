@@ -3,6 +3,7 @@
 #include "formats/mapping.h"
 #include "formats/words.h"
 
+#include "formats/importmessages.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 
