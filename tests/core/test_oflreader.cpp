@@ -101,6 +101,8 @@ private Q_SLOTS:
     void sniff();
     void importsSoundly_data();
     void importsSoundly();
+    void switchingChainDepth_data();
+    void switchingChainDepth();
 };
 
 void TestOflReader::samples_data()
@@ -707,6 +709,67 @@ void TestOflReader::importsSoundly()
     QFETCH(QString, path);
     const QString problem = test::oflImportProblem(test::readFile(path));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Switching channel "S<n>" is set by trigger "T<n>" to mean the n-th of `targets`, which may be
+// another switching channel.
+QByteArray switchChain(const QStringList &targets)
+{
+    QStringList channels { uR"("Dimmer": {"capability": {"type": "Intensity"}})"_s };
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        channels << uR"("T%1": {"capabilities": [{"dmxRange": [0, 255], "type": "Maintenance",
+            "switchChannels": {"S%1": "%2"}}]})"_s.arg(i + 1)
+                        .arg(targets[i]);
+    }
+    return fixtureJson(channels.join(u", "_s), uR"({"name": "1ch", "channels": ["S1"]})"_s);
+}
+
+void TestOflReader::switchingChainDepth_data()
+{
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<bool>("resolves");
+
+    const auto chain = [](int length) {
+        QStringList targets;
+        for (int i = 2; i <= length; ++i)
+            targets << u"S%1"_s.arg(i);
+        return targets << u"Dimmer"_s;
+    };
+    QTest::newRow("one switch") << chain(1) << true;
+    QTest::newRow("five switches, the deepest") << chain(5) << true;
+    QTest::newRow("six switches") << chain(6) << false;
+    QTest::newRow("a cycle") << QStringList { u"S2"_s, u"S1"_s } << false;
+}
+
+// A switching channel may mean another switching channel, up to five in a row; a longer chain
+// or a cycle ends as a slot the file does not describe, which the import reports and makes a
+// Generic Channel.
+void TestOflReader::switchingChainDepth()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(bool, resolves);
+
+    const Result<Definition> read = readOflFixture(switchChain(targets), SnippetFile);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    const ModeSlot &slot = read.value->modes.first().channels.first();
+    QCOMPARE(slot.reference, u"S1"_s);
+    Report report;
+    const Result<Fixture> imported = importMode(*read.value, 0, &report);
+    QVERIFY2(imported.value, qPrintable(imported.message()));
+    const bool undescribed = std::any_of(report.entries.cbegin(), report.entries.cend(),
+        [](const ReportEntry &e) { return e.what == ReportEntry::What::Undescribed; });
+    if (resolves) {
+        const Channel *channel = slotChannel(*read.value, 0, 0);
+        QVERIFY(channel);
+        QCOMPARE(channel->name, u"S1"_s);
+        QCOMPARE(channel->kind, ChannelKind::Intensity);
+        QCOMPARE(imported.value->attributeOf(0), Attr::Dimmer);
+        QVERIFY2(!undescribed, qPrintable(report.lines().join(u'\n')));
+    } else {
+        QCOMPARE(slot.channel, -1);
+        QCOMPARE(imported.value->attributeOf(0), Attr::Generic);
+        QVERIFY2(undescribed, qPrintable(report.lines().join(u'\n')));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOflReader)

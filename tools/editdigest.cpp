@@ -9,6 +9,8 @@
 // Each DATA_DIR is searched for profiles (*.LDF and the fuzz corpus' files) and QLC+ fixture
 // definitions (*.qxf).
 
+#include "digest.h"
+
 #include "formats/formats.h"
 #include "formats/mapping.h"
 #include "model/channeloperations.h"
@@ -20,7 +22,6 @@
 #include "tables/pageentry.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -34,36 +35,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Digest
-{
-public:
-    explicit Digest(bool log) : m_log(log) { }
-
-    void addBytes(const char *what, QByteArrayView bytes)
-    {
-        m_hash.addData(QByteArrayView(what));
-        m_hash.addData(QByteArrayView("\x1f", 1));
-        m_hash.addData(bytes);
-        m_hash.addData(QByteArrayView("\x1e", 1));
-        ++m_outputs;
-        if (m_log)
-            std::printf("%s: %s\n", what, bytes.toByteArray().toHex().constData());
-    }
-    void add(const char *what, const QString &text) { addBytes(what, text.toUtf8()); }
-    void add(const char *what, const QStringList &texts) { add(what, texts.join(u'\n')); }
-    void add(const char *what, const Outcome &outcome) { add(what, outcome.messages()); }
-
-    QByteArray result() const { return m_hash.result().toHex(); }
-    long outputs() const { return m_outputs; }
-
-private:
-    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
-    bool m_log;
-    long m_outputs = 0;
-};
-
 // What "Save" would write, or why it refuses; then the check list.
-void saveOutputs(Digest &d, const Fixture &f)
+void saveOutputs(OutputDigest &d, const Fixture &f)
 {
     const Outcome valid = ProfileWriter::validate(f);
     if (valid.refused())
@@ -77,7 +50,7 @@ class Editor
 {
 public:
     Editor(std::uint32_t seed, const QList<QByteArray> &profiles,
-        const QList<Import::Definition> &definitions, Digest &digest)
+        const QList<Import::Definition> &definitions, OutputDigest &digest)
         : m_rng(seed), m_profiles(profiles), m_definitions(definitions), m_d(digest)
     { }
 
@@ -250,7 +223,7 @@ private:
     std::mt19937 m_rng;
     const QList<QByteArray> &m_profiles;
     const QList<Import::Definition> &m_definitions;
-    Digest &m_d;
+    OutputDigest &m_d;
     Fixture m_f;
     Page m_page = Page::Main;
 };
@@ -280,7 +253,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    Digest digest(log);
+    OutputDigest digest(log);
     QStringList files;
     for (const QString &dir : dirs) {
         QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
