@@ -2,6 +2,7 @@
 
 #include "formats/importmessages.h"
 #include "model/messages.h"
+#include "oflattributes.h"
 #include "oflmessages.h"
 
 #include <QDir>
@@ -303,26 +304,6 @@ QList<Rgb> coloursOf(const QJsonValue &value)
     return colours;
 }
 
-Emitter emitterOf(const QString &colour)
-{
-    static const QHash<QString, Emitter> Emitters = {
-        { u"Red"_s, Emitter::Red },
-        { u"Green"_s, Emitter::Green },
-        { u"Blue"_s, Emitter::Blue },
-        { u"Cyan"_s, Emitter::Cyan },
-        { u"Magenta"_s, Emitter::Magenta },
-        { u"Yellow"_s, Emitter::Yellow },
-        { u"Amber"_s, Emitter::Amber },
-        { u"White"_s, Emitter::White },
-        { u"Warm White"_s, Emitter::WarmWhite },
-        { u"Cold White"_s, Emitter::ColdWhite },
-        { u"UV"_s, Emitter::UV },
-        { u"Lime"_s, Emitter::Lime },
-        { u"Indigo"_s, Emitter::Indigo },
-    };
-    return colour.isEmpty() ? Emitter::None : Emitters.value(colour, Emitter::Other);
-}
-
 // "ColorJump" -> "Color jump", "RampUpDown" -> "Ramp up down".
 QString wordsOf(const QString &camelCase)
 {
@@ -380,20 +361,11 @@ Wheels readWheels(const QJsonObject &json)
 
 ChannelKind wheelKind(const QList<WheelSlot> &wheelSlots)
 {
-    const auto has = [&wheelSlots](QLatin1StringView type) {
-        return std::any_of(wheelSlots.begin(), wheelSlots.end(),
-            [type](const WheelSlot &slot) { return slot.type.startsWith(type); });
-    };
-    if (has("Color"_L1))
-        return ChannelKind::ColourWheel;
-    if (has("Gobo"_L1) || has("AnimationGobo"_L1))
-        return ChannelKind::GoboWheel;
-    if (has("Prism"_L1))
-        return ChannelKind::Prism;
-    if (has("Iris"_L1))
-        return ChannelKind::Iris;
-    if (has("Frost"_L1))
-        return ChannelKind::Frost;
+    for (const OflWheelRow &row : OflWheelRows) {
+        if (std::any_of(wheelSlots.begin(), wheelSlots.end(),
+                [&row](const WheelSlot &slot) { return slot.type.startsWith(row.slotType); }))
+            return row.kind;
+    }
     return ChannelKind::Unknown;
 }
 
@@ -507,82 +479,46 @@ QString phraseOf(const QString &type, const QJsonObject &json, const Capability 
     return what + turning + speedWords();
 }
 
-Capability readCapability(const QJsonObject &json, const CapabilityContext &context)
+// What the type's properties add to its kind: the slot of a wheel, the colours of a preset, the
+// name of an effect.
+void readDetails(
+    const QString &type, const QJsonObject &json, const CapabilityContext &context, Capability &c)
 {
-    Capability c;
-    c.marked = true;
-    const QString type = json.value("type"_L1).toString();
-    readSpeed(json, type == u"WheelShake" ? u"shakeSpeed"_s : u"speed"_s, c);
-    c.random = json.value("randomTiming"_L1).toBool();
-
-    if (type == u"NoFunction") {
-        c.kind = CapabilityKind::Nothing;
-    } else if (type == u"ShutterStrobe") {
-        const QString effect = json.value("shutterEffect"_L1).toString();
-        c.kind = effect == u"Open" ? CapabilityKind::ShutterOpen
-            : effect == u"Closed"  ? CapabilityKind::ShutterClosed
-            : effect == u"Strobe"  ? CapabilityKind::Strobe
-                                   : CapabilityKind::Pulse;
-    } else if (type == u"Intensity" || type == u"ColorIntensity") {
-        c.kind = CapabilityKind::Intensity;
-    } else if (type == u"ColorPreset") {
-        c.kind = CapabilityKind::ColourPreset;
-        // A fade from one colour to another shows no one colour.
-        c.colours = coloursOf(json.value("colors"_L1));
-    } else if (type == u"ColorTemperature") {
-        c.kind = CapabilityKind::ColourTemperature;
-    } else if (type == u"WheelSlot") {
-        c.kind = CapabilityKind::WheelSlot;
+    if (type == u"WheelSlot") {
         readWheelSlot(json, context, c);
     } else if (type == u"WheelShake") {
-        c.kind = CapabilityKind::WheelShake;
         if (json.contains("slotNumber"_L1))
             readWheelSlot(json, context, c);
-        c.kind = CapabilityKind::WheelShake;
         c.open = false;
-    } else if (type == u"WheelRotation") {
-        c.kind = CapabilityKind::WheelRotation;
     } else if (type == u"WheelSlotRotation" && json.contains("slotNumber"_L1)) {
         readWheelSlot(json, context, c);
-        c.kind = CapabilityKind::Rotation;
         c.open = false;
         c.colours.clear();
-    } else if (type == u"WheelSlotRotation" || type == u"PanContinuous" || type == u"TiltContinuous"
-        || type == u"PrismRotation" || type == u"Rotation" || type == u"BladeSystemRotation") {
-        c.kind = CapabilityKind::Rotation;
-    } else if (type == u"StrobeSpeed" || type == u"PanTiltSpeed" || type == u"EffectSpeed"
-        || type == u"Speed") {
-        c.kind = CapabilityKind::Speed;
+    } else if (type == u"ColorPreset") {
+        // A fade from one colour to another shows no one colour.
+        c.colours = coloursOf(json.value("colors"_L1));
     } else if (type == u"Effect") {
-        c.kind = CapabilityKind::Effect;
         c.name = json.value("effectName"_L1).toString().simplified();
         if (c.name.isEmpty())
             c.name = wordsOf(json.value("effectPreset"_L1).toString());
         if (json.value("soundControlled"_L1).toBool())
             c.name += u" (sound-controlled)"_s;
-    } else if (type == u"Prism") {
-        // A prism turning while it is in is a rotation; otherwise the prism is simply in.
-        c.kind = c.speed == Speed::Unspecified ? CapabilityKind::Effect : CapabilityKind::Rotation;
-    } else if (type == u"Pan" || type == u"Tilt" || type == u"Focus" || type == u"Zoom"
-        || type == u"Iris" || type == u"Frost" || type == u"BeamAngle" || type == u"BeamPosition"
-        || type == u"BladeInsertion" || type == u"BladeRotation") {
-        c.kind = CapabilityKind::Position;
-    } else if (type == u"Fog" || type == u"FogOutput") {
-        c.kind = CapabilityKind::FogOutput;
-    } else if (type == u"Maintenance") {
-        c.kind = CapabilityKind::Maintenance;
     } else if (type == u"FogType") {
-        c.kind = CapabilityKind::Effect;
         c.name = json.value("fogType"_L1).toString();
-    } else if (type == u"Generic") {
-        c.marked = false;
-    } else {
-        // StrobeDuration, EffectDuration, EffectParameter, SoundSensitivity, IrisEffect,
-        // FrostEffect, Time: a parameter of an effect.
-        c.kind = CapabilityKind::Effect;
-        if (type == u"IrisEffect" || type == u"FrostEffect")
-            c.name = json.value("effectName"_L1).toString().simplified();
+    } else if (type == u"IrisEffect" || type == u"FrostEffect") {
+        c.name = json.value("effectName"_L1).toString().simplified();
     }
+}
+
+Capability readCapability(const QJsonObject &json, const CapabilityContext &context)
+{
+    Capability c;
+    const QString type = json.value("type"_L1).toString();
+    readSpeed(json, type == u"WheelShake" ? u"shakeSpeed"_s : u"speed"_s, c);
+    c.random = json.value("randomTiming"_L1).toBool();
+    c.kind = oflCapabilityKind(type, json.value("shutterEffect"_L1).toString(), c.speed);
+    c.marked = type != u"Generic";
+    readDetails(type, json, context, c);
 
     const QString phrase = phraseOf(type, json, c);
     QString comment = json.value("comment"_L1).toString();
@@ -603,67 +539,13 @@ ChannelKind voteOf(
     const QJsonObject &json, const CapabilityContext &context, bool hasSlots, Emitter *emitter)
 {
     const QString type = json.value("type"_L1).toString();
-    if (type == u"ShutterStrobe")
-        return ChannelKind::Shutter;
-    if (type == u"StrobeSpeed")
-        return ChannelKind::StrobeSpeed;
-    if (type == u"Intensity")
-        return ChannelKind::Intensity;
-    if (type == u"ColorIntensity") {
-        if (*emitter == Emitter::None)
-            *emitter = emitterOf(json.value("color"_L1).toString());
-        return ChannelKind::ColourIntensity;
-    }
-    if (type == u"ColorPreset")
-        return ChannelKind::ColourMacro;
-    if (type == u"ColorTemperature")
-        return ChannelKind::ColourMixer;
-    if (type == u"Pan")
-        return ChannelKind::Pan;
-    if (type == u"Tilt")
-        return ChannelKind::Tilt;
-    if (type == u"PanTiltSpeed")
-        return ChannelKind::PanTiltSpeed;
-    if (type.startsWith("Wheel"_L1)) {
-        const ChannelKind wheel = wheelKind(context.wheels.value(wheelNameOf(json, context)));
-        // Slots chosen on the channel make it the wheel; turning the slot alone makes it the
-        // slot's rotation; turning the whole wheel alone is a wheel rotation.
-        if (hasSlots)
-            return wheel;
-        if (type == u"WheelSlotRotation") {
-            return wheel == ChannelKind::GoboWheel ? ChannelKind::GoboRotation
-                : wheel == ChannelKind::Prism      ? ChannelKind::PrismRotation
-                                                   : ChannelKind::EffectRotation;
-        }
-        return ChannelKind::WheelRotation;
-    }
-    if (type == u"Effect" || type == u"EffectParameter" || type == u"StrobeDuration")
-        return ChannelKind::Effect;
-    if (type == u"EffectSpeed" || type == u"EffectDuration" || type == u"SoundSensitivity")
-        return ChannelKind::EffectSpeed;
-    if (type == u"BeamAngle" || type == u"Zoom")
-        return ChannelKind::Zoom;
-    if (type == u"Focus")
-        return ChannelKind::Focus;
-    if (type == u"Iris" || type == u"IrisEffect")
-        return ChannelKind::Iris;
-    if (type == u"Frost" || type == u"FrostEffect")
-        return ChannelKind::Frost;
-    if (type == u"Prism")
-        return ChannelKind::Prism;
-    if (type == u"PrismRotation")
-        return ChannelKind::PrismRotation;
-    if (type.startsWith("Blade"_L1))
-        return ChannelKind::Blade;
-    // Fog, of whatever type, is fog coming out.
-    if (type == u"Fog" || type == u"FogOutput")
-        return ChannelKind::FogOutput;
-    if (type == u"FogType")
-        return ChannelKind::FogType;
-    if (type == u"Maintenance")
-        return ChannelKind::Maintenance;
-    // Generic, Speed, Time, Rotation, PanContinuous, BeamPosition: the name says what it is.
-    return ChannelKind::Unknown;
+    const ChannelKind wheel = type.startsWith("Wheel"_L1)
+        ? wheelKind(context.wheels.value(wheelNameOf(json, context)))
+        : ChannelKind::Unknown;
+    const ChannelKind kind = oflChannelKind(type, wheel, hasSlots);
+    if (kind == ChannelKind::ColourIntensity && *emitter == Emitter::None)
+        *emitter = oflEmitter(json.value("color"_L1).toString());
+    return kind;
 }
 
 // ------------------------------------------------------------------------------------------
