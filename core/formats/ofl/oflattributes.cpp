@@ -9,7 +9,7 @@ CapabilityKind oflCapabilityKind(QStringView type, QStringView shutterEffect, Sp
     if (type == u"NoFunction")
         return CapabilityKind::Nothing;
     if (type == u"ShutterStrobe") {
-        return shutterEffect == u"Open" ? CapabilityKind::ShutterOpen
+        return shutterEffect == u"Open"  ? CapabilityKind::ShutterOpen
             : shutterEffect == u"Closed" ? CapabilityKind::ShutterClosed
             : shutterEffect == u"Strobe" ? CapabilityKind::Strobe
                                          : CapabilityKind::Pulse;
