@@ -220,166 +220,226 @@ Element elementOf(QStringView name)
 
 // Reads the parts of description.xml the import uses; the rest is skipped unread. The element
 // path decides what an element is: a <Slot> only counts inside <Wheels><Wheel>.
-std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
+class RawReader
 {
-    QXmlStreamReader xml(bytes);
-    QList<Element> path; // the open elements, outermost first
-    int geometriesDepth = -1;
-    QString currentTop;
-    QString currentWheel;
-    int referenceDepth = -1;
-    bool skipLogical = false;
+public:
+    RawReader(const QByteArray &bytes, RawFixture &fixture) : m_xml(bytes), m_fixture(fixture) { }
 
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+    // Why the file was refused; nothing when it was read.
+    std::optional<QString> read();
+
+private:
+    void endElement();
+    // False when the outermost element is no <GDTF>.
+    bool startElement();
+    void readGeometry(Element element, int depth);
+    void readElement(Element element, Element parent, int depth);
+    void readFixtureType();
+    void readDmxChannel();
+    void readLogicalChannel();
+    void readChannelFunction();
+    void readChannelSet();
+    bool inChannel() const
+    {
+        return !m_fixture.modes.isEmpty() && !m_fixture.modes.last().channels.isEmpty();
+    }
+    RawChannel &channel() { return m_fixture.modes.last().channels.last(); }
+
+    QXmlStreamReader m_xml;
+    RawFixture &m_fixture;
+    QList<Element> m_path; // the open elements, outermost first
+    int m_geometriesDepth = -1;
+    QString m_currentTop;
+    QString m_currentWheel;
+    int m_referenceDepth = -1;
+    bool m_skipLogical = false;
+};
+
+std::optional<QString> RawReader::read()
+{
+    while (!m_xml.atEnd()) {
+        const auto token = m_xml.readNext();
         if (token == QXmlStreamReader::DTD)
             return Msg::gdtfHasDtd();
-        if (token == QXmlStreamReader::EndElement) {
-            if (!path.isEmpty()) {
-                if (path.size() == referenceDepth)
-                    referenceDepth = -1;
-                if (path.size() == geometriesDepth)
-                    geometriesDepth = -1;
-                path.removeLast();
-            }
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const Element element = elementOf(xml.name());
-        const Element parent = path.isEmpty() ? Element::Other : path.last();
-        path.append(element);
-        const int depth = int(path.size());
-        const auto inChannel = [&fixture] {
-            return !fixture.modes.isEmpty() && !fixture.modes.last().channels.isEmpty();
-        };
-
-        if (depth == 1 && element != Element::Gdtf)
+        if (token == QXmlStreamReader::EndElement)
+            endElement();
+        else if (token == QXmlStreamReader::StartElement && !startElement())
             return Msg::gdtfNotFixtureType();
-        if (geometriesDepth > 0 && depth > geometriesDepth) {
-            const QString geometryName = attr(xml, QLatin1StringView("Name"));
-            if (depth == geometriesDepth + 1)
-                currentTop = geometryName;
-            if (element == Element::GeometryReference) {
-                fixture.references.append({ .top = currentTop,
-                    .geometry = attr(xml, QLatin1StringView("Geometry")),
-                    .breaks = {} });
-                referenceDepth = depth;
-            } else if (element == Element::Break && referenceDepth > 0
-                && depth == referenceDepth + 1) {
-                bool okBreak = false;
-                bool okOffset = false;
-                const int dmxBreak = value(xml, "DMXBreak").toInt(&okBreak);
-                const int offset = value(xml, "DMXOffset").toInt(&okOffset);
-                fixture.references.last().breaks.append(
-                    { okBreak ? dmxBreak : 1, okOffset ? offset : 1 });
-            }
-            if (!geometryName.isEmpty() && !fixture.topOf.contains(geometryName))
-                fixture.topOf.insert(geometryName, currentTop);
-            continue;
-        }
-        switch (element) {
-        case Element::FixtureType:
-            if (depth == 2 && !fixture.seen) {
-                fixture.seen = true;
-                fixture.name = attr(xml, QLatin1StringView("Name")).simplified();
-                fixture.shortName = attr(xml, QLatin1StringView("ShortName")).simplified();
-                fixture.longName = attr(xml, QLatin1StringView("LongName")).simplified();
-                fixture.manufacturer = attr(xml, QLatin1StringView("Manufacturer")).simplified();
-            }
-            break;
-        case Element::Geometries:
-            if (parent == Element::FixtureType)
-                geometriesDepth = depth;
-            break;
-        case Element::Wheel:
-            if (parent == Element::Wheels) {
-                currentWheel = attr(xml, QLatin1StringView("Name"));
-                fixture.wheels.insert(currentWheel, {});
-            }
-            break;
-        case Element::Slot:
-            if (parent == Element::Wheel) {
-                fixture.wheels[currentWheel].append(
-                    { .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                        .colour = colourOf(value(xml, "Color")) });
-            }
-            break;
-        case Element::DmxMode:
-            if (parent == Element::DmxModes) {
-                fixture.modes.append({ .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                    .geometry = attr(xml, QLatin1StringView("Geometry")),
-                    .channels = {} });
-            }
-            break;
-        case Element::DmxChannel:
-            if (parent == Element::DmxChannels && !fixture.modes.isEmpty()) {
-                fixture.modes.last().channels.append(
-                    { .dmxBreak = attr(xml, QLatin1StringView("DMXBreak")),
-                        .offset = attr(xml, QLatin1StringView("Offset")),
-                        .defaultValue = attr(xml, QLatin1StringView("Default")),
-                        .geometry = attr(xml, QLatin1StringView("Geometry")),
-                        .initialFunction = attr(xml, QLatin1StringView("InitialFunction")),
-                        .attribute = {},
-                        .logicalChannels = 0,
-                        .functions = {},
-                        .furtherAttributes = {} });
-            }
-            break;
-        case Element::LogicalChannel:
-            if (parent == Element::DmxChannel && inChannel()) {
-                RawChannel &channel = fixture.modes.last().channels.last();
-                // Logical channels of one DMX channel exclude each other; the first is the
-                // channel's own meaning.
-                skipLogical = channel.logicalChannels++ > 0;
-                if (!skipLogical)
-                    channel.attribute = attr(xml, QLatin1StringView("Attribute"));
-                else
-                    channel.furtherAttributes << attr(xml, QLatin1StringView("Attribute"));
-            }
-            break;
-        case Element::ChannelFunction:
-            if (parent == Element::LogicalChannel && !skipLogical && inChannel()) {
-                RawFunction function;
-                function.name = attr(xml, QLatin1StringView("Name")).simplified();
-                function.attribute = attr(xml, QLatin1StringView("Attribute"));
-                function.wheel = attr(xml, QLatin1StringView("Wheel"));
-                function.from = parseDmx(value(xml, "DMXFrom"));
-                if (!xml.attributes().hasAttribute(QLatin1StringView("DMXFrom")))
-                    function.from = DmxText {};
-                function.defaultValue = parseDmx(value(xml, "Default"));
-                function.modeMaster = !value(xml, "ModeMaster").isEmpty();
-                function.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
-                function.physicalTo = number(xml, QLatin1StringView("PhysicalTo"), 1);
-                fixture.modes.last().channels.last().functions.append(function);
-            }
-            break;
-        case Element::ChannelSet:
-            if (parent == Element::ChannelFunction && !skipLogical && inChannel()
-                && !fixture.modes.last().channels.last().functions.isEmpty()) {
-                bool okSlot = false;
-                const int slot = value(xml, "WheelSlotIndex").toInt(&okSlot);
-                RawSet set { .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                    .from = parseDmx(value(xml, "DMXFrom")),
-                    .slot = okSlot && slot > 0 ? slot : 0,
-                    .physicalFrom = {},
-                    .physicalTo = {} };
-                if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalFrom")))
-                    set.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
-                if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
-                    set.physicalTo = number(xml, QLatin1StringView("PhysicalTo"), 1);
-                fixture.modes.last().channels.last().functions.last().sets.append(set);
-            }
-            break;
-        default:
-            break;
-        }
     }
-    if (xml.hasError())
-        return Msg::gdtfNotXml(xml.errorString(), xml.lineNumber(), xml.columnNumber());
-    if (!fixture.seen)
+    if (m_xml.hasError())
+        return Msg::gdtfNotXml(m_xml.errorString(), m_xml.lineNumber(), m_xml.columnNumber());
+    if (!m_fixture.seen)
         return Msg::gdtfNotFixtureType();
     return std::nullopt;
+}
+
+void RawReader::endElement()
+{
+    if (m_path.isEmpty())
+        return;
+    if (m_path.size() == m_referenceDepth)
+        m_referenceDepth = -1;
+    if (m_path.size() == m_geometriesDepth)
+        m_geometriesDepth = -1;
+    m_path.removeLast();
+}
+
+bool RawReader::startElement()
+{
+    const Element element = elementOf(m_xml.name());
+    const Element parent = m_path.isEmpty() ? Element::Other : m_path.last();
+    m_path.append(element);
+    const int depth = int(m_path.size());
+    if (depth == 1 && element != Element::Gdtf)
+        return false;
+    if (m_geometriesDepth > 0 && depth > m_geometriesDepth)
+        readGeometry(element, depth);
+    else
+        readElement(element, parent, depth);
+    return true;
+}
+
+// Inside <Geometries>: which top-level geometry each geometry sits in, and the references that
+// repeat a geometry at offsets of their own.
+void RawReader::readGeometry(Element element, int depth)
+{
+    const QString geometryName = attr(m_xml, QLatin1StringView("Name"));
+    if (depth == m_geometriesDepth + 1)
+        m_currentTop = geometryName;
+    if (element == Element::GeometryReference) {
+        m_fixture.references.append({ .top = m_currentTop,
+            .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+            .breaks = {} });
+        m_referenceDepth = depth;
+    } else if (element == Element::Break && m_referenceDepth > 0 && depth == m_referenceDepth + 1) {
+        bool okBreak = false;
+        bool okOffset = false;
+        const int dmxBreak = value(m_xml, "DMXBreak").toInt(&okBreak);
+        const int offset = value(m_xml, "DMXOffset").toInt(&okOffset);
+        m_fixture.references.last().breaks.append(
+            { okBreak ? dmxBreak : 1, okOffset ? offset : 1 });
+    }
+    if (!geometryName.isEmpty() && !m_fixture.topOf.contains(geometryName))
+        m_fixture.topOf.insert(geometryName, m_currentTop);
+}
+
+void RawReader::readElement(Element element, Element parent, int depth)
+{
+    switch (element) {
+    case Element::FixtureType:
+        if (depth == 2 && !m_fixture.seen)
+            readFixtureType();
+        break;
+    case Element::Geometries:
+        if (parent == Element::FixtureType)
+            m_geometriesDepth = depth;
+        break;
+    case Element::Wheel:
+        if (parent == Element::Wheels) {
+            m_currentWheel = attr(m_xml, QLatin1StringView("Name"));
+            m_fixture.wheels.insert(m_currentWheel, {});
+        }
+        break;
+    case Element::Slot:
+        if (parent == Element::Wheel) {
+            m_fixture.wheels[m_currentWheel].append(
+                { .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+                    .colour = colourOf(value(m_xml, "Color")) });
+        }
+        break;
+    case Element::DmxMode:
+        if (parent == Element::DmxModes) {
+            m_fixture.modes.append({ .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+                .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+                .channels = {} });
+        }
+        break;
+    case Element::DmxChannel:
+        if (parent == Element::DmxChannels && !m_fixture.modes.isEmpty())
+            readDmxChannel();
+        break;
+    case Element::LogicalChannel:
+        if (parent == Element::DmxChannel && inChannel())
+            readLogicalChannel();
+        break;
+    case Element::ChannelFunction:
+        if (parent == Element::LogicalChannel && !m_skipLogical && inChannel())
+            readChannelFunction();
+        break;
+    case Element::ChannelSet:
+        if (parent == Element::ChannelFunction && !m_skipLogical && inChannel()
+            && !channel().functions.isEmpty())
+            readChannelSet();
+        break;
+    default:
+        break;
+    }
+}
+
+void RawReader::readFixtureType()
+{
+    m_fixture.seen = true;
+    m_fixture.name = attr(m_xml, QLatin1StringView("Name")).simplified();
+    m_fixture.shortName = attr(m_xml, QLatin1StringView("ShortName")).simplified();
+    m_fixture.longName = attr(m_xml, QLatin1StringView("LongName")).simplified();
+    m_fixture.manufacturer = attr(m_xml, QLatin1StringView("Manufacturer")).simplified();
+}
+
+void RawReader::readDmxChannel()
+{
+    m_fixture.modes.last().channels.append({ .dmxBreak = attr(m_xml, QLatin1StringView("DMXBreak")),
+        .offset = attr(m_xml, QLatin1StringView("Offset")),
+        .defaultValue = attr(m_xml, QLatin1StringView("Default")),
+        .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+        .initialFunction = attr(m_xml, QLatin1StringView("InitialFunction")),
+        .attribute = {},
+        .logicalChannels = 0,
+        .functions = {},
+        .furtherAttributes = {} });
+}
+
+// Logical channels of one DMX channel exclude each other; the first is the channel's own
+// meaning.
+void RawReader::readLogicalChannel()
+{
+    RawChannel &raw = channel();
+    m_skipLogical = raw.logicalChannels++ > 0;
+    if (!m_skipLogical)
+        raw.attribute = attr(m_xml, QLatin1StringView("Attribute"));
+    else
+        raw.furtherAttributes << attr(m_xml, QLatin1StringView("Attribute"));
+}
+
+void RawReader::readChannelFunction()
+{
+    RawFunction function;
+    function.name = attr(m_xml, QLatin1StringView("Name")).simplified();
+    function.attribute = attr(m_xml, QLatin1StringView("Attribute"));
+    function.wheel = attr(m_xml, QLatin1StringView("Wheel"));
+    function.from = parseDmx(value(m_xml, "DMXFrom"));
+    if (!m_xml.attributes().hasAttribute(QLatin1StringView("DMXFrom")))
+        function.from = DmxText {};
+    function.defaultValue = parseDmx(value(m_xml, "Default"));
+    function.modeMaster = !value(m_xml, "ModeMaster").isEmpty();
+    function.physicalFrom = number(m_xml, QLatin1StringView("PhysicalFrom"), 0);
+    function.physicalTo = number(m_xml, QLatin1StringView("PhysicalTo"), 1);
+    channel().functions.append(function);
+}
+
+void RawReader::readChannelSet()
+{
+    bool okSlot = false;
+    const int slot = value(m_xml, "WheelSlotIndex").toInt(&okSlot);
+    RawSet set { .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+        .from = parseDmx(value(m_xml, "DMXFrom")),
+        .slot = okSlot && slot > 0 ? slot : 0,
+        .physicalFrom = {},
+        .physicalTo = {} };
+    if (m_xml.attributes().hasAttribute(QLatin1StringView("PhysicalFrom")))
+        set.physicalFrom = number(m_xml, QLatin1StringView("PhysicalFrom"), 0);
+    if (m_xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
+        set.physicalTo = number(m_xml, QLatin1StringView("PhysicalTo"), 1);
+    channel().functions.last().sets.append(set);
 }
 
 // ---- names the user reads
@@ -921,7 +981,7 @@ Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
         return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
     };
     RawFixture fixture;
-    if (const auto error = readRaw(xml, fixture))
+    if (const auto error = RawReader(xml, fixture).read())
         return invalid(*error);
 
     Definition definition;
