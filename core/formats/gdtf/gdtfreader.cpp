@@ -581,14 +581,141 @@ quint64 setEnd(const RawFunction &function, qsizetype s, quint64 setFrom, quint6
     return to;
 }
 
+// Where function `i` of a channel ends: before the next function that starts later, else at the
+// channel's top.
+quint64 functionEnd(const RawChannel &channel, qsizetype i, quint64 from, int bytes)
+{
+    for (qsizetype j = i + 1; j < channel.functions.size(); ++j) {
+        const auto &next = channel.functions[j].from;
+        if (!next)
+            continue;
+        const quint64 nextFrom = atResolution(*next, bytes);
+        if (nextFrom > from)
+            return nextFrom - 1;
+    }
+    return maxOf(bytes);
+}
+
+// The DMX values a function covers, at the channel's resolution.
+struct FunctionRange
+{
+    quint64 from = 0;
+    quint64 to = 0;
+    int bytes = 1;
+
+    // Down to the coarse byte, which the neutral description keeps.
+    int coarse(quint64 value) const { return int(value >> (8 * (bytes - 1))); }
+};
+
+// A function whose sets choose slots of its wheel: a capability per slot.
+void addSlotCapabilities(const RawFunction &function, const FunctionRange &range,
+    const QList<RawSlot> &wheel, const GdtfKind &channelKind, QList<Capability> &capabilities)
+{
+    const CapabilityKind kind = capabilityKindOf(function, true);
+    for (qsizetype s = 0; s < function.sets.size(); ++s) {
+        const RawSet &set = function.sets[s];
+        if (set.slot <= 0 || !set.from)
+            continue;
+        const quint64 setFrom
+            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
+        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
+        Capability capability;
+        capability.min = range.coarse(setFrom);
+        capability.max = range.coarse(setTo);
+        capability.kind = kind;
+        capability.marked = true;
+        const RawSlot *slot = set.slot <= wheel.size() ? &wheel[set.slot - 1] : nullptr;
+        capability.name = slot && !slot->name.isEmpty() ? slot->name : set.name;
+        capability.text = set.name.isEmpty() ? capability.name : set.name;
+        if (kind == CapabilityKind::WheelSlot) {
+            capability.open = isOpenSlot(capability.name);
+            if (slot && slot->colour && channelKind.kind == ChannelKind::ColourWheel)
+                capability.colours = { *slot->colour };
+        }
+        capabilities.append(capability);
+    }
+}
+
+// A plain shutter range often holds a closed and an open part, one set each.
+void addShutterCapabilities(
+    const RawFunction &function, const FunctionRange &range, QList<Capability> &capabilities)
+{
+    for (qsizetype s = 0; s < function.sets.size(); ++s) {
+        const RawSet &set = function.sets[s];
+        if (!set.from)
+            continue;
+        const quint64 setFrom
+            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
+        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
+        Capability capability;
+        capability.min = range.coarse(setFrom);
+        capability.max = range.coarse(setTo);
+        capability.kind = shutterState(function, set);
+        capability.marked = capability.kind != CapabilityKind::Unknown;
+        capability.text = set.name.isEmpty() ? functionText(function) : set.name;
+        if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
+            continue;
+        // Sets that only mark points of one state ("Closed" at 0, an unnamed set at 1) are one
+        // range.
+        if (!capabilities.isEmpty() && capabilities.last().kind == capability.kind
+            && capability.kind != CapabilityKind::Unknown
+            && capabilities.last().max + 1 == capability.min) {
+            capabilities.last().max = capability.max;
+            continue;
+        }
+        capabilities.append(capability);
+    }
+}
+
+// A function as one range; `pattern` is its attribute's (gdtfAttributePattern).
+Capability functionCapability(
+    const RawFunction &function, const FunctionRange &range, const QString &pattern)
+{
+    Capability capability;
+    capability.min = range.coarse(range.from);
+    capability.max = range.coarse(range.to);
+    capability.kind = capabilityKindOf(function, false);
+    capability.marked = capability.kind != CapabilityKind::Unknown;
+    capability.text = functionText(function);
+    if (capability.kind == CapabilityKind::Strobe || capability.kind == CapabilityKind::Pulse) {
+        // The physical values of a strobe are its frequency in Hz.
+        capability.frequencyAtMin = std::max(0.0, function.physicalFrom);
+        capability.frequencyAtMax = std::max(0.0, function.physicalTo);
+        capability.speed = speedOf(function.physicalFrom, function.physicalTo);
+        capability.random = pattern.contains(u"Random");
+    } else if (capability.kind == CapabilityKind::Rotation
+        || capability.kind == CapabilityKind::WheelRotation
+        || capability.kind == CapabilityKind::Speed) {
+        capability.speed = speedOf(std::abs(function.physicalFrom), std::abs(function.physicalTo));
+    }
+    return capability;
+}
+
+void addCapabilities(const RawFunction &function, const FunctionRange &range,
+    const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind,
+    QList<Capability> &capabilities)
+{
+    const auto wheel = wheels.constFind(function.wheel);
+    const bool slotSets = wheel != wheels.cend()
+        && std::any_of(function.sets.begin(), function.sets.end(),
+            [](const RawSet &set) { return set.slot > 0; });
+    if (slotSets) {
+        addSlotCapabilities(function, range, *wheel, channelKind, capabilities);
+        return;
+    }
+    const QString pattern = gdtfAttributePattern(function.attribute);
+    if (pattern == u"Shutter(n)" && function.sets.size() > 1)
+        addShutterCapabilities(function, range, capabilities);
+    else
+        capabilities.append(functionCapability(function, range, pattern));
+}
+
 // `repeated` receives the texts of the functions (other than no function) left out because an
 // earlier one already describes their levels.
 QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
     const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind,
     QStringList *repeated = nullptr)
 {
-    const int shift = 8 * (bytes - 1);
-    const quint64 top = maxOf(bytes);
     QList<Capability> capabilities;
     quint64 covered = 0; // every value below this has a capability
     bool any = false;
@@ -596,19 +723,8 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         const RawFunction &function = channel.functions[i];
         if (!function.from)
             continue;
-        const quint64 from = std::min(atResolution(*function.from, bytes), top);
-        // The range ends where the next function that starts later begins.
-        quint64 to = top;
-        for (qsizetype j = i + 1; j < channel.functions.size(); ++j) {
-            const auto &next = channel.functions[j].from;
-            if (!next)
-                continue;
-            const quint64 nextFrom = atResolution(*next, bytes);
-            if (nextFrom > from) {
-                to = nextFrom - 1;
-                break;
-            }
-        }
+        const quint64 from = std::min(atResolution(*function.from, bytes), maxOf(bytes));
+        const quint64 to = functionEnd(channel, i, from, bytes);
         // Functions that switch with another channel (ModeMaster) repeat ranges already
         // described; the first description of a range stands.
         if (any && from < covered && (function.modeMaster || to < covered)) {
@@ -620,85 +736,7 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         }
         any = true;
         covered = std::max(covered, to + 1);
-
-        const auto found = wheels.constFind(function.wheel);
-        const QList<RawSlot> *wheel = found == wheels.cend() ? nullptr : &*found;
-        const bool slotSets = wheel
-            && std::any_of(function.sets.begin(), function.sets.end(),
-                [](const RawSet &set) { return set.slot > 0; });
-        if (slotSets) {
-            const CapabilityKind kind = capabilityKindOf(function, true);
-            for (qsizetype s = 0; s < function.sets.size(); ++s) {
-                const RawSet &set = function.sets[s];
-                if (set.slot <= 0 || !set.from)
-                    continue;
-                const quint64 setFrom = std::clamp(atResolution(*set.from, bytes), from, to);
-                const quint64 setTo = setEnd(function, s, setFrom, to, bytes);
-                Capability capability;
-                capability.min = int(setFrom >> shift);
-                capability.max = int(setTo >> shift);
-                capability.kind = kind;
-                capability.marked = true;
-                const RawSlot *slot = set.slot <= wheel->size() ? &(*wheel)[set.slot - 1] : nullptr;
-                capability.name = slot && !slot->name.isEmpty() ? slot->name : set.name;
-                capability.text = set.name.isEmpty() ? capability.name : set.name;
-                if (kind == CapabilityKind::WheelSlot) {
-                    capability.open = isOpenSlot(capability.name);
-                    if (slot && slot->colour && channelKind.kind == ChannelKind::ColourWheel)
-                        capability.colours = { *slot->colour };
-                }
-                capabilities.append(capability);
-            }
-            continue;
-        }
-        const QString n = gdtfAttributePattern(function.attribute);
-        if (n == u"Shutter(n)" && function.sets.size() > 1) {
-            // A plain shutter range often holds a closed and an open part, one set each.
-            for (qsizetype s = 0; s < function.sets.size(); ++s) {
-                const RawSet &set = function.sets[s];
-                if (!set.from)
-                    continue;
-                const quint64 setFrom = std::clamp(atResolution(*set.from, bytes), from, to);
-                const quint64 setTo = setEnd(function, s, setFrom, to, bytes);
-                Capability capability;
-                capability.min = int(setFrom >> shift);
-                capability.max = int(setTo >> shift);
-                capability.kind = shutterState(function, set);
-                capability.marked = capability.kind != CapabilityKind::Unknown;
-                capability.text = set.name.isEmpty() ? functionText(function) : set.name;
-                if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
-                    continue;
-                // Sets that only mark points of one state ("Closed" at 0, an unnamed set at 1)
-                // are one range.
-                if (!capabilities.isEmpty() && capabilities.last().kind == capability.kind
-                    && capability.kind != CapabilityKind::Unknown
-                    && capabilities.last().max + 1 == capability.min) {
-                    capabilities.last().max = capability.max;
-                    continue;
-                }
-                capabilities.append(capability);
-            }
-            continue;
-        }
-        Capability capability;
-        capability.min = int(from >> shift);
-        capability.max = int(to >> shift);
-        capability.kind = capabilityKindOf(function, false);
-        capability.marked = capability.kind != CapabilityKind::Unknown;
-        capability.text = functionText(function);
-        if (capability.kind == CapabilityKind::Strobe || capability.kind == CapabilityKind::Pulse) {
-            // The physical values of a strobe are its frequency in Hz.
-            capability.frequencyAtMin = std::max(0.0, function.physicalFrom);
-            capability.frequencyAtMax = std::max(0.0, function.physicalTo);
-            capability.speed = speedOf(function.physicalFrom, function.physicalTo);
-            capability.random = n.contains(u"Random");
-        } else if (capability.kind == CapabilityKind::Rotation
-            || capability.kind == CapabilityKind::WheelRotation
-            || capability.kind == CapabilityKind::Speed) {
-            capability.speed
-                = speedOf(std::abs(function.physicalFrom), std::abs(function.physicalTo));
-        }
-        capabilities.append(capability);
+        addCapabilities(function, { from, to, bytes }, wheels, channelKind, capabilities);
     }
     return capabilities;
 }
