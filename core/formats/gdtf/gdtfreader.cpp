@@ -831,173 +831,269 @@ QString attributeName(const QString &attribute)
     return words.isEmpty() ? attribute : words;
 }
 
-void addMode(
-    const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
+// Where a mode's channels land: the channel's byte at each DMX address, later claims of an
+// address already taken, and the channels of further DMX breaks, which are left out.
+struct ModePlacement
 {
-    const double emitterShare = virtualDimmerShare(mode);
-    const QString modeName
-        = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
+    ModePlacement(const RawFixture &inFixture, const RawMode &inMode)
+        : fixture(inFixture), mode(inMode)
+    { }
+
+    const RawFixture &fixture;
+    const RawMode &mode;
     QMap<int, Placed> placed;
     QList<std::pair<int, Placed>> overlapping; // a later claim of an address already taken
     QMap<int, QStringList> breakNames; // DMX break → names of its channels, left out
     QMap<int, int> breakCounts; // DMX break → how many of its channels were left out
-    const auto place = [&placed, &overlapping](int address, const Placed &what) {
-        if (address < 1 || address > Universe)
-            return;
-        if (placed.contains(address))
-            overlapping.append({ address, what });
-        else
-            placed.insert(address, what);
-    };
-    const auto leaveOut = [&breakNames, &breakCounts](int dmxBreak, const RawChannel &channel) {
-        ++breakCounts[dmxBreak];
-        const QString name = attributeName(channel.attribute);
-        if (!name.isEmpty() && !breakNames[dmxBreak].contains(name))
-            breakNames[dmxBreak] << name;
-    };
-    for (const RawChannel &channel : mode.channels) {
-        const auto offsets = offsetsOf(channel.offset);
-        if (!offsets)
-            continue; // virtual: no DMX address
-        const bool overwrite = channel.dmxBreak.trimmed() == u"Overwrite";
-        bool okBreak = false;
-        int dmxBreak = channel.dmxBreak.toInt(&okBreak);
-        if (!okBreak)
-            dmxBreak = 1;
-        const QString top = fixture.topOf.value(channel.geometry, channel.geometry);
-        QList<const RawReference *> references;
-        if (top != mode.geometry) {
-            for (const RawReference &reference : fixture.references) {
-                if (reference.geometry == top && reference.top == mode.geometry)
-                    references.append(&reference);
+
+    void placeChannel(const RawChannel &channel);
+
+private:
+    void place(int address, const Placed &what);
+    void placeAll(const RawChannel &channel, const QList<int> &offsets, int instance, int shift);
+    void leaveOut(int dmxBreak, const RawChannel &channel);
+    QList<const RawReference *> referencesOf(const RawChannel &channel) const;
+    QList<int> shiftsOf(const RawChannel &channel, const QList<const RawReference *> &references,
+        bool overwrite, int dmxBreak);
+};
+
+void ModePlacement::place(int address, const Placed &what)
+{
+    if (address < 1 || address > Universe)
+        return;
+    if (placed.contains(address))
+        overlapping.append({ address, what });
+    else
+        placed.insert(address, what);
+}
+
+void ModePlacement::placeAll(
+    const RawChannel &channel, const QList<int> &offsets, int instance, int shift)
+{
+    const int bytes = int(offsets.size());
+    for (int b = 0; b < bytes; ++b) {
+        place(offsets.at(b) + shift,
+            { .channel = &channel,
+                .instance = instance,
+                .byte = b,
+                .bytes = bytes,
+                .coarseAddress = offsets.first() + shift });
+    }
+}
+
+void ModePlacement::leaveOut(int dmxBreak, const RawChannel &channel)
+{
+    ++breakCounts[dmxBreak];
+    const QString name = attributeName(channel.attribute);
+    if (!name.isEmpty() && !breakNames[dmxBreak].contains(name))
+        breakNames[dmxBreak] << name;
+}
+
+// The references of the mode's geometry that repeat the channel's geometry.
+QList<const RawReference *> ModePlacement::referencesOf(const RawChannel &channel) const
+{
+    QList<const RawReference *> references;
+    const QString top = fixture.topOf.value(channel.geometry, channel.geometry);
+    if (top == mode.geometry)
+        return references;
+    for (const RawReference &reference : fixture.references) {
+        if (reference.geometry == top && reference.top == mode.geometry)
+            references.append(&reference);
+    }
+    return references;
+}
+
+// Each reference places the channel at its own offset, in DMX order; only the first break
+// reaches the controller's one start address.
+QList<int> ModePlacement::shiftsOf(const RawChannel &channel,
+    const QList<const RawReference *> &references, bool overwrite, int dmxBreak)
+{
+    QList<int> shifts;
+    for (const RawReference *reference : references) {
+        std::optional<std::pair<int, int>> chosen;
+        if (overwrite) {
+            chosen = reference->breaks.isEmpty() ? std::pair { 1, 1 } : reference->breaks.last();
+        } else {
+            for (const auto &b : reference->breaks) {
+                if (b.first == dmxBreak) {
+                    chosen = b;
+                    break;
+                }
             }
+            if (!chosen && reference->breaks.isEmpty())
+                chosen = std::pair { dmxBreak, 1 };
         }
-        const int bytes = int(offsets->size());
-        const auto placeAll = [&](int instance, int shift) {
-            for (int b = 0; b < bytes; ++b) {
-                place(offsets->at(b) + shift,
-                    { .channel = &channel,
-                        .instance = instance,
-                        .byte = b,
-                        .bytes = bytes,
-                        .coarseAddress = offsets->first() + shift });
-            }
-        };
-        if (references.isEmpty()) {
-            if (overwrite || dmxBreak == 1)
-                placeAll(0, 0);
-            else
-                leaveOut(dmxBreak, channel);
+        if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
+            shifts.append(chosen->second - 1);
+        else if (chosen && chosen->first != 1)
+            leaveOut(chosen->first, channel);
+    }
+    std::sort(shifts.begin(), shifts.end());
+    return shifts;
+}
+
+void ModePlacement::placeChannel(const RawChannel &channel)
+{
+    const auto offsets = offsetsOf(channel.offset);
+    if (!offsets)
+        return; // virtual: no DMX address
+    const bool overwrite = channel.dmxBreak.trimmed() == u"Overwrite";
+    bool okBreak = false;
+    int dmxBreak = channel.dmxBreak.toInt(&okBreak);
+    if (!okBreak)
+        dmxBreak = 1;
+    const QList<const RawReference *> references = referencesOf(channel);
+    if (references.isEmpty()) {
+        if (overwrite || dmxBreak == 1)
+            placeAll(channel, *offsets, 0, 0);
+        else
+            leaveOut(dmxBreak, channel);
+        return;
+    }
+    // The repetitions are numbered in DMX order.
+    const QList<int> shifts = shiftsOf(channel, references, overwrite, dmxBreak);
+    for (qsizetype r = 0; r < shifts.size(); ++r)
+        placeAll(channel, *offsets, shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
+}
+
+// A placed mode's channels in DMX order, with what each of them lost; addresses nobody claims
+// are channels without function.
+class ModeBuilder
+{
+public:
+    ModeBuilder(const ModePlacement &placement, qsizetype modeNumber, Definition &definition)
+        : m_placement(placement)
+        , m_definition(definition)
+        , m_modeIndex(int(definition.modes.size()))
+        , m_prefix(QStringLiteral("%1/").arg(modeNumber + 1))
+        , m_emitterShare(virtualDimmerShare(placement.mode))
+    { }
+
+    void build(const QString &modeName);
+
+private:
+    void lose(int address, const QString &name, const QString &line)
+    {
+        m_losses << ReportEntry { ReportEntry::What::SourceLoss, address, name, 0, line,
+            m_modeIndex };
+    }
+    void reportBreaks();
+    Channel placedChannel(int address, const Placed &p);
+    void reportLogicalChannels(int address, const Channel &channel, const Placed &p);
+    void append(const Channel &channel);
+
+    const ModePlacement &m_placement;
+    Definition &m_definition;
+    int m_modeIndex;
+    QString m_prefix; // of the channels' keys
+    double m_emitterShare;
+    Mode m_mode;
+    QList<ReportEntry> m_losses;
+};
+
+void ModeBuilder::build(const QString &modeName)
+{
+    reportBreaks();
+    m_mode.name = modeName;
+    const int footprint = m_placement.placed.lastKey();
+    for (int address = 1; address <= footprint; ++address) {
+        const auto it = m_placement.placed.constFind(address);
+        if (it == m_placement.placed.cend()) {
+            Channel channel;
+            channel.key = m_prefix + QString::number(address);
+            channel.kind = ChannelKind::Nothing;
+            channel.name = QStringLiteral("No function");
+            append(channel);
             continue;
         }
-        // Each reference places the channel at its own offset; the repetitions are numbered
-        // in DMX order.
-        QList<int> shifts;
-        for (const RawReference *reference : references) {
-            std::optional<std::pair<int, int>> chosen;
-            if (overwrite) {
-                chosen
-                    = reference->breaks.isEmpty() ? std::pair { 1, 1 } : reference->breaks.last();
-            } else {
-                for (const auto &b : reference->breaks) {
-                    if (b.first == dmxBreak) {
-                        chosen = b;
-                        break;
-                    }
-                }
-                if (!chosen && reference->breaks.isEmpty())
-                    chosen = std::pair { dmxBreak, 1 };
-            }
-            // Only the first break reaches the controller's one start address.
-            if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
-                shifts.append(chosen->second - 1);
-            else if (chosen && chosen->first != 1)
-                leaveOut(chosen->first, channel);
+        const Channel channel = placedChannel(address, *it);
+        for (const auto &[at, other] : m_placement.overlapping) {
+            if (at == address)
+                lose(address, channel.name,
+                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
         }
-        std::sort(shifts.begin(), shifts.end());
-        for (qsizetype r = 0; r < shifts.size(); ++r)
-            placeAll(shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
+        append(channel);
     }
-    if (placed.isEmpty()) {
+    m_definition.modes.append(m_mode);
+    m_definition.losses << m_losses;
+}
+
+void ModeBuilder::reportBreaks()
+{
+    // At most this many names of a left-out break's channels; the count says the rest.
+    constexpr qsizetype NamesShown = 4;
+    for (auto it = m_placement.breakCounts.cbegin(); it != m_placement.breakCounts.cend(); ++it) {
+        const QStringList names = m_placement.breakNames.value(it.key());
+        lose(0, {},
+            Msg::gdtfBreakLeftOut(it.key(), it.value(),
+                names.first(std::min(names.size(), NamesShown)), names.size() > NamesShown));
+    }
+}
+
+Channel ModeBuilder::placedChannel(int address, const Placed &p)
+{
+    Channel channel;
+    channel.key = m_prefix + QString::number(address);
+    const GdtfKind kind = gdtfKindOf(p.channel->attribute);
+    channel.name = placedName(p, address);
+    channel.kind = kind.kind;
+    channel.colour = kind.colour;
+    channel.sourceKind = p.channel->attribute;
+    channel.fine.byte = p.byte;
+    if (p.byte > 0)
+        channel.fine.coarse = m_prefix + QString::number(p.coarseAddress);
+    if (auto value = defaultOf(*p.channel, p.bytes)) {
+        if (kind.kind == ChannelKind::ColourIntensity && m_emitterShare < 1)
+            *value = quint64(std::floor(double(*value) * m_emitterShare));
+        channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
+    }
+    if (p.byte == 0) {
+        QStringList repeated;
+        channel.capabilities
+            = capabilitiesOf(*p.channel, p.bytes, m_placement.fixture.wheels, kind, &repeated);
+        reportLogicalChannels(address, channel, p);
+        if (!repeated.isEmpty())
+            lose(address, channel.name, Msg::gdtfRepeatedRanges(address, channel.name, repeated));
+    }
+    return channel;
+}
+
+void ModeBuilder::reportLogicalChannels(int address, const Channel &channel, const Placed &p)
+{
+    QStringList further;
+    for (const QString &attribute : p.channel->furtherAttributes) {
+        const QString name = attributeName(attribute);
+        if (!further.contains(name))
+            further << name;
+    }
+    if (!further.isEmpty())
+        lose(
+            address, channel.name, Msg::gdtfFurtherLogicalChannels(address, channel.name, further));
+}
+
+void ModeBuilder::append(const Channel &channel)
+{
+    m_mode.channels.append(
+        { .channel = int(m_definition.channels.size()), .reference = channel.name });
+    m_definition.channels.append(channel);
+}
+
+void addMode(
+    const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
+{
+    const QString modeName
+        = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
+    ModePlacement placement(fixture, mode);
+    for (const RawChannel &channel : mode.channels)
+        placement.placeChannel(channel);
+    if (placement.placed.isEmpty()) {
         if (!mode.channels.isEmpty()) {
             definition.losses << ReportEntry { ReportEntry::What::SourceLoss, 0, {}, 0,
                 Msg::gdtfModeLeftOut(modeName) };
         }
         return;
     }
-
-    const int modeIndex = int(definition.modes.size());
-    QList<ReportEntry> losses;
-    const auto lose = [&losses, modeIndex](int address, const QString &name, const QString &line) {
-        losses << ReportEntry { ReportEntry::What::SourceLoss, address, name, 0, line, modeIndex };
-    };
-    // At most this many names of a left-out break's channels; the count says the rest.
-    constexpr qsizetype NamesShown = 4;
-    for (auto it = breakCounts.cbegin(); it != breakCounts.cend(); ++it) {
-        const QStringList &names = breakNames[it.key()];
-        lose(0, {},
-            Msg::gdtfBreakLeftOut(it.key(), it.value(),
-                names.first(std::min(names.size(), NamesShown)), names.size() > NamesShown));
-    }
-
-    Mode out;
-    out.name = modeName;
-    const int footprint = placed.lastKey();
-    const QString prefix = QStringLiteral("%1/").arg(modeNumber + 1);
-    for (int address = 1; address <= footprint; ++address) {
-        Channel channel;
-        channel.key = prefix + QString::number(address);
-        const auto it = placed.constFind(address);
-        if (it == placed.cend()) {
-            channel.kind = ChannelKind::Nothing;
-            channel.name = QStringLiteral("No function");
-            out.channels.append(
-                { .channel = int(definition.channels.size()), .reference = channel.name });
-            definition.channels.append(channel);
-            continue;
-        }
-        const Placed &p = *it;
-        const GdtfKind kind = gdtfKindOf(p.channel->attribute);
-        channel.name = placedName(p, address);
-        channel.kind = kind.kind;
-        channel.colour = kind.colour;
-        channel.sourceKind = p.channel->attribute;
-        channel.fine.byte = p.byte;
-        if (p.byte > 0)
-            channel.fine.coarse = prefix + QString::number(p.coarseAddress);
-        if (auto value = defaultOf(*p.channel, p.bytes)) {
-            if (kind.kind == ChannelKind::ColourIntensity && emitterShare < 1)
-                *value = quint64(std::floor(double(*value) * emitterShare));
-            channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
-        }
-        if (p.byte == 0) {
-            QStringList repeated;
-            channel.capabilities
-                = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind, &repeated);
-            QStringList further;
-            for (const QString &attribute : p.channel->furtherAttributes) {
-                const QString name = attributeName(attribute);
-                if (!further.contains(name))
-                    further << name;
-            }
-            if (!further.isEmpty())
-                lose(address, channel.name,
-                    Msg::gdtfFurtherLogicalChannels(address, channel.name, further));
-            if (!repeated.isEmpty())
-                lose(address, channel.name,
-                    Msg::gdtfRepeatedRanges(address, channel.name, repeated));
-        }
-        for (const auto &[at, other] : std::as_const(overlapping)) {
-            if (at == address)
-                lose(address, channel.name,
-                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
-        }
-        out.channels.append(
-            { .channel = int(definition.channels.size()), .reference = channel.name });
-        definition.channels.append(channel);
-    }
-    definition.modes.append(out);
-    definition.losses << losses;
+    ModeBuilder(placement, modeNumber, definition).build(modeName);
 }
 
 } // namespace
