@@ -199,7 +199,7 @@ std::optional<Amount> amountOf(const QJsonValue &value)
     if (!value.isString())
         return std::nullopt;
     const QString text = value.toString().trimmed();
-    // Keywords stand for percentages (capability-types.md, "Possible entities and keywords").
+    // Keywords stand for percentages ("fast" 100 %, "slow" 1 %, "off" 0 %).
     struct Keyword
     {
         QLatin1StringView word;
