@@ -163,6 +163,38 @@ bool isSpeed(QStringView n)
     return n.endsWith(u"MSpeed") || n.endsWith(u"MTime");
 }
 
+// A range of a channel of `kind`, when its attribute says no more.
+CapabilityKind rangeKindOf(ChannelKind kind)
+{
+    switch (kind) {
+    case ChannelKind::Intensity:
+    case ChannelKind::ColourIntensity:
+        return CapabilityKind::Intensity;
+    case ChannelKind::Pan:
+    case ChannelKind::Tilt:
+    case ChannelKind::Iris:
+    case ChannelKind::Focus:
+    case ChannelKind::Zoom:
+    case ChannelKind::Frost:
+    case ChannelKind::Blade:
+    case ChannelKind::GoboRotation:
+    case ChannelKind::PrismRotation:
+        return CapabilityKind::Position;
+    case ChannelKind::Effect:
+    case ChannelKind::EffectMacro:
+    case ChannelKind::Program:
+    case ChannelKind::ColourMacro:
+    case ChannelKind::Prism:
+        return CapabilityKind::Effect;
+    case ChannelKind::Maintenance:
+        return CapabilityKind::Maintenance;
+    case ChannelKind::Nothing:
+        return CapabilityKind::Nothing;
+    default:
+        return CapabilityKind::Unknown;
+    }
+}
+
 } // namespace
 
 QString gdtfAttributePattern(QStringView attribute)
@@ -227,34 +259,7 @@ std::optional<CapabilityKind> gdtfCapabilityKind(QStringView attribute, bool slo
         return CapabilityKind::ColourPreset;
     if (n == u"Fog(n)" || n == u"Haze(n)")
         return CapabilityKind::FogOutput;
-    const GdtfKind kind = gdtfKindOf(attribute);
-    switch (kind.kind) {
-    case ChannelKind::Intensity:
-    case ChannelKind::ColourIntensity:
-        return CapabilityKind::Intensity;
-    case ChannelKind::Pan:
-    case ChannelKind::Tilt:
-    case ChannelKind::Iris:
-    case ChannelKind::Focus:
-    case ChannelKind::Zoom:
-    case ChannelKind::Frost:
-    case ChannelKind::Blade:
-    case ChannelKind::GoboRotation:
-    case ChannelKind::PrismRotation:
-        return CapabilityKind::Position;
-    case ChannelKind::Effect:
-    case ChannelKind::EffectMacro:
-    case ChannelKind::Program:
-    case ChannelKind::ColourMacro:
-    case ChannelKind::Prism:
-        return CapabilityKind::Effect;
-    case ChannelKind::Maintenance:
-        return CapabilityKind::Maintenance;
-    case ChannelKind::Nothing:
-        return CapabilityKind::Nothing;
-    default:
-        return CapabilityKind::Unknown;
-    }
+    return rangeKindOf(gdtfKindOf(attribute).kind);
 }
 
 } // namespace qx7::Import

@@ -192,6 +192,41 @@ struct Amount
     Unit unit = Unit::Other;
 };
 
+// Keywords stand for percentages ("fast" 100 %, "slow" 1 %, "off" 0 %).
+struct Keyword
+{
+    QLatin1StringView word;
+    double percent;
+};
+constexpr Keyword Keywords[] = {
+    { "fast reverse"_L1, -100 },
+    { "slow reverse"_L1, -1 },
+    { "fast CCW"_L1, -100 },
+    { "slow CCW"_L1, -1 },
+    { "fast CW"_L1, 100 },
+    { "slow CW"_L1, 1 },
+    { "stop"_L1, 0 },
+    { "slow"_L1, 1 },
+    { "fast"_L1, 100 },
+    { "off"_L1, 0 },
+    { "instant"_L1, 0 },
+    { "short"_L1, 1 },
+    { "long"_L1, 100 },
+    { "weak"_L1, 1 },
+    { "strong"_L1, 100 },
+    { "low"_L1, 1 },
+    { "high"_L1, 100 },
+    { "small"_L1, 1 },
+    { "big"_L1, 100 },
+    { "dark"_L1, 0 },
+    { "bright"_L1, 100 },
+    { "near"_L1, 1 },
+    { "far"_L1, 100 },
+    { "closed"_L1, 0 },
+    { "narrow"_L1, 1 },
+    { "wide"_L1, 100 },
+    { "open"_L1, 100 },
+};
 std::optional<Amount> amountOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -199,41 +234,6 @@ std::optional<Amount> amountOf(const QJsonValue &value)
     if (!value.isString())
         return std::nullopt;
     const QString text = value.toString().trimmed();
-    // Keywords stand for percentages ("fast" 100 %, "slow" 1 %, "off" 0 %).
-    struct Keyword
-    {
-        QLatin1StringView word;
-        double percent;
-    };
-    static constexpr Keyword Keywords[] = {
-        { "fast reverse"_L1, -100 },
-        { "slow reverse"_L1, -1 },
-        { "fast CCW"_L1, -100 },
-        { "slow CCW"_L1, -1 },
-        { "fast CW"_L1, 100 },
-        { "slow CW"_L1, 1 },
-        { "stop"_L1, 0 },
-        { "slow"_L1, 1 },
-        { "fast"_L1, 100 },
-        { "off"_L1, 0 },
-        { "instant"_L1, 0 },
-        { "short"_L1, 1 },
-        { "long"_L1, 100 },
-        { "weak"_L1, 1 },
-        { "strong"_L1, 100 },
-        { "low"_L1, 1 },
-        { "high"_L1, 100 },
-        { "small"_L1, 1 },
-        { "big"_L1, 100 },
-        { "dark"_L1, 0 },
-        { "bright"_L1, 100 },
-        { "near"_L1, 1 },
-        { "far"_L1, 100 },
-        { "closed"_L1, 0 },
-        { "narrow"_L1, 1 },
-        { "wide"_L1, 100 },
-        { "open"_L1, 100 },
-    };
     for (const Keyword &keyword : Keywords) {
         if (text.compare(keyword.word, Qt::CaseInsensitive) == 0)
             return Amount { keyword.percent, Amount::Unit::Percent };
