@@ -1,5 +1,6 @@
 #include "formats/gdtf/gdtfreader.h"
 
+#include "formats/gdtf/gdtfattributes.h"
 #include "formats/gdtf/gdtfmessages.h"
 #include "formats/mapping.h"
 #include "model/catalogue.h"

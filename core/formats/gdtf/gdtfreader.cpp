@@ -1,6 +1,7 @@
 #include "gdtfreader.h"
 
 #include "gdtfarchive.h"
+#include "gdtfattributes.h"
 
 #include "gdtfmessages.h"
 #include "model/messages.h"
@@ -219,331 +220,226 @@ Element elementOf(QStringView name)
 
 // Reads the parts of description.xml the import uses; the rest is skipped unread. The element
 // path decides what an element is: a <Slot> only counts inside <Wheels><Wheel>.
-std::optional<QString> readRaw(const QByteArray &bytes, RawFixture &fixture)
+class RawReader
 {
-    QXmlStreamReader xml(bytes);
-    QList<Element> path; // the open elements, outermost first
-    int geometriesDepth = -1;
-    QString currentTop;
-    QString currentWheel;
-    int referenceDepth = -1;
-    bool skipLogical = false;
+public:
+    RawReader(const QByteArray &bytes, RawFixture &fixture) : m_xml(bytes), m_fixture(fixture) { }
 
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+    // Why the file was refused; nothing when it was read.
+    std::optional<QString> read();
+
+private:
+    void endElement();
+    // False when the outermost element is no <GDTF>.
+    bool startElement();
+    void readGeometry(Element element, int depth);
+    void readElement(Element element, Element parent, int depth);
+    void readFixtureType();
+    void readDmxChannel();
+    void readLogicalChannel();
+    void readChannelFunction();
+    void readChannelSet();
+    bool inChannel() const
+    {
+        return !m_fixture.modes.isEmpty() && !m_fixture.modes.last().channels.isEmpty();
+    }
+    RawChannel &channel() { return m_fixture.modes.last().channels.last(); }
+
+    QXmlStreamReader m_xml;
+    RawFixture &m_fixture;
+    QList<Element> m_path; // the open elements, outermost first
+    int m_geometriesDepth = -1;
+    QString m_currentTop;
+    QString m_currentWheel;
+    int m_referenceDepth = -1;
+    bool m_skipLogical = false;
+};
+
+std::optional<QString> RawReader::read()
+{
+    while (!m_xml.atEnd()) {
+        const auto token = m_xml.readNext();
         if (token == QXmlStreamReader::DTD)
             return Msg::gdtfHasDtd();
-        if (token == QXmlStreamReader::EndElement) {
-            if (!path.isEmpty()) {
-                if (path.size() == referenceDepth)
-                    referenceDepth = -1;
-                if (path.size() == geometriesDepth)
-                    geometriesDepth = -1;
-                path.removeLast();
-            }
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const Element element = elementOf(xml.name());
-        const Element parent = path.isEmpty() ? Element::Other : path.last();
-        path.append(element);
-        const int depth = int(path.size());
-        const auto inChannel = [&fixture] {
-            return !fixture.modes.isEmpty() && !fixture.modes.last().channels.isEmpty();
-        };
-
-        if (depth == 1 && element != Element::Gdtf)
+        if (token == QXmlStreamReader::EndElement)
+            endElement();
+        else if (token == QXmlStreamReader::StartElement && !startElement())
             return Msg::gdtfNotFixtureType();
-        if (geometriesDepth > 0 && depth > geometriesDepth) {
-            const QString geometryName = attr(xml, QLatin1StringView("Name"));
-            if (depth == geometriesDepth + 1)
-                currentTop = geometryName;
-            if (element == Element::GeometryReference) {
-                fixture.references.append({ .top = currentTop,
-                    .geometry = attr(xml, QLatin1StringView("Geometry")),
-                    .breaks = {} });
-                referenceDepth = depth;
-            } else if (element == Element::Break && referenceDepth > 0
-                && depth == referenceDepth + 1) {
-                bool okBreak = false;
-                bool okOffset = false;
-                const int dmxBreak = value(xml, "DMXBreak").toInt(&okBreak);
-                const int offset = value(xml, "DMXOffset").toInt(&okOffset);
-                fixture.references.last().breaks.append(
-                    { okBreak ? dmxBreak : 1, okOffset ? offset : 1 });
-            }
-            if (!geometryName.isEmpty() && !fixture.topOf.contains(geometryName))
-                fixture.topOf.insert(geometryName, currentTop);
-            continue;
-        }
-        switch (element) {
-        case Element::FixtureType:
-            if (depth == 2 && !fixture.seen) {
-                fixture.seen = true;
-                fixture.name = attr(xml, QLatin1StringView("Name")).simplified();
-                fixture.shortName = attr(xml, QLatin1StringView("ShortName")).simplified();
-                fixture.longName = attr(xml, QLatin1StringView("LongName")).simplified();
-                fixture.manufacturer = attr(xml, QLatin1StringView("Manufacturer")).simplified();
-            }
-            break;
-        case Element::Geometries:
-            if (parent == Element::FixtureType)
-                geometriesDepth = depth;
-            break;
-        case Element::Wheel:
-            if (parent == Element::Wheels) {
-                currentWheel = attr(xml, QLatin1StringView("Name"));
-                fixture.wheels.insert(currentWheel, {});
-            }
-            break;
-        case Element::Slot:
-            if (parent == Element::Wheel) {
-                fixture.wheels[currentWheel].append(
-                    { .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                        .colour = colourOf(value(xml, "Color")) });
-            }
-            break;
-        case Element::DmxMode:
-            if (parent == Element::DmxModes) {
-                fixture.modes.append({ .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                    .geometry = attr(xml, QLatin1StringView("Geometry")),
-                    .channels = {} });
-            }
-            break;
-        case Element::DmxChannel:
-            if (parent == Element::DmxChannels && !fixture.modes.isEmpty()) {
-                fixture.modes.last().channels.append(
-                    { .dmxBreak = attr(xml, QLatin1StringView("DMXBreak")),
-                        .offset = attr(xml, QLatin1StringView("Offset")),
-                        .defaultValue = attr(xml, QLatin1StringView("Default")),
-                        .geometry = attr(xml, QLatin1StringView("Geometry")),
-                        .initialFunction = attr(xml, QLatin1StringView("InitialFunction")),
-                        .attribute = {},
-                        .logicalChannels = 0,
-                        .functions = {},
-                        .furtherAttributes = {} });
-            }
-            break;
-        case Element::LogicalChannel:
-            if (parent == Element::DmxChannel && inChannel()) {
-                RawChannel &channel = fixture.modes.last().channels.last();
-                // Logical channels of one DMX channel exclude each other; the first is the
-                // channel's own meaning.
-                skipLogical = channel.logicalChannels++ > 0;
-                if (!skipLogical)
-                    channel.attribute = attr(xml, QLatin1StringView("Attribute"));
-                else
-                    channel.furtherAttributes << attr(xml, QLatin1StringView("Attribute"));
-            }
-            break;
-        case Element::ChannelFunction:
-            if (parent == Element::LogicalChannel && !skipLogical && inChannel()) {
-                RawFunction function;
-                function.name = attr(xml, QLatin1StringView("Name")).simplified();
-                function.attribute = attr(xml, QLatin1StringView("Attribute"));
-                function.wheel = attr(xml, QLatin1StringView("Wheel"));
-                function.from = parseDmx(value(xml, "DMXFrom"));
-                if (!xml.attributes().hasAttribute(QLatin1StringView("DMXFrom")))
-                    function.from = DmxText {};
-                function.defaultValue = parseDmx(value(xml, "Default"));
-                function.modeMaster = !value(xml, "ModeMaster").isEmpty();
-                function.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
-                function.physicalTo = number(xml, QLatin1StringView("PhysicalTo"), 1);
-                fixture.modes.last().channels.last().functions.append(function);
-            }
-            break;
-        case Element::ChannelSet:
-            if (parent == Element::ChannelFunction && !skipLogical && inChannel()
-                && !fixture.modes.last().channels.last().functions.isEmpty()) {
-                bool okSlot = false;
-                const int slot = value(xml, "WheelSlotIndex").toInt(&okSlot);
-                RawSet set { .name = attr(xml, QLatin1StringView("Name")).simplified(),
-                    .from = parseDmx(value(xml, "DMXFrom")),
-                    .slot = okSlot && slot > 0 ? slot : 0,
-                    .physicalFrom = {},
-                    .physicalTo = {} };
-                if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalFrom")))
-                    set.physicalFrom = number(xml, QLatin1StringView("PhysicalFrom"), 0);
-                if (xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
-                    set.physicalTo = number(xml, QLatin1StringView("PhysicalTo"), 1);
-                fixture.modes.last().channels.last().functions.last().sets.append(set);
-            }
-            break;
-        default:
-            break;
-        }
     }
-    if (xml.hasError())
-        return Msg::gdtfNotXml(xml.errorString(), xml.lineNumber(), xml.columnNumber());
-    if (!fixture.seen)
+    if (m_xml.hasError())
+        return Msg::gdtfNotXml(m_xml.errorString(), m_xml.lineNumber(), m_xml.columnNumber());
+    if (!m_fixture.seen)
         return Msg::gdtfNotFixtureType();
     return std::nullopt;
 }
 
-// ---- attribute names
-
-QString normalised(QStringView attribute)
+void RawReader::endElement()
 {
-    static const QRegularExpression digits(QStringLiteral("\\d+"));
-    return attribute.toString().replace(digits, QStringLiteral("(n)"));
+    if (m_path.isEmpty())
+        return;
+    if (m_path.size() == m_referenceDepth)
+        m_referenceDepth = -1;
+    if (m_path.size() == m_geometriesDepth)
+        m_geometriesDepth = -1;
+    m_path.removeLast();
 }
 
-struct KindRow
+bool RawReader::startElement()
 {
-    const char16_t *pattern;
-    ChannelKind kind;
-    Emitter colour = Emitter::None;
-};
+    const Element element = elementOf(m_xml.name());
+    const Element parent = m_path.isEmpty() ? Element::Other : m_path.last();
+    m_path.append(element);
+    const int depth = int(m_path.size());
+    if (depth == 1 && element != Element::Gdtf)
+        return false;
+    if (m_geometriesDepth > 0 && depth > m_geometriesDepth)
+        readGeometry(element, depth);
+    else
+        readElement(element, parent, depth);
+    return true;
+}
 
-using K = ChannelKind;
-using E = Emitter;
-
-// The predefined attributes of GDTF, with "(n)" for their numbers.
-const KindRow KindRows[] = {
-    { u"Pan", K::Pan },
-    { u"Tilt", K::Tilt },
-    { u"PanRotate", K::PanTiltSpeed },
-    { u"TiltRotate", K::PanTiltSpeed },
-    { u"PositionEffect", K::PanTiltMacro },
-    { u"PositionEffectRate", K::PanTiltMacro },
-    { u"PositionEffectFade", K::PanTiltMacro },
-    { u"PositionMSpeed", K::PanTiltSpeed },
-    { u"PositionMTime", K::PanTiltSpeed },
-    { u"PanTiltMode", K::Maintenance },
-    { u"Dimmer", K::Intensity },
-    { u"ColorAdd_R", K::ColourIntensity, E::Red },
-    { u"ColorAdd_G", K::ColourIntensity, E::Green },
-    { u"ColorAdd_B", K::ColourIntensity, E::Blue },
-    { u"ColorAdd_C", K::ColourIntensity, E::Cyan },
-    { u"ColorAdd_M", K::ColourIntensity, E::Magenta },
-    { u"ColorAdd_Y", K::ColourIntensity, E::Yellow },
-    { u"ColorAdd_RY", K::ColourIntensity, E::Amber },
-    { u"ColorAdd_GY", K::ColourIntensity, E::Lime },
-    { u"ColorAdd_GC", K::ColourIntensity, E::Other },
-    { u"ColorAdd_BC", K::ColourIntensity, E::Other },
-    { u"ColorAdd_BM", K::ColourIntensity, E::Indigo },
-    { u"ColorAdd_RM", K::ColourIntensity, E::Other },
-    { u"ColorAdd_W", K::ColourIntensity, E::White },
-    { u"ColorAdd_WW", K::ColourIntensity, E::WarmWhite },
-    { u"ColorAdd_CW", K::ColourIntensity, E::ColdWhite },
-    { u"ColorAdd_UV", K::ColourIntensity, E::UV },
-    { u"ColorAdd_A", K::ColourIntensity, E::Amber },
-    { u"ColorAdd_LG", K::ColourIntensity, E::Lime },
-    { u"ColorAdd_O", K::ColourIntensity, E::Other },
-    { u"ColorSub_C", K::ColourIntensity, E::Cyan },
-    { u"ColorSub_M", K::ColourIntensity, E::Magenta },
-    { u"ColorSub_Y", K::ColourIntensity, E::Yellow },
-    { u"ColorSub_R", K::ColourMixer },
-    { u"ColorSub_G", K::ColourMixer },
-    { u"ColorSub_B", K::ColourMixer },
-    { u"ColorRGB_Red", K::ColourIntensity, E::Red },
-    { u"ColorRGB_Green", K::ColourIntensity, E::Green },
-    { u"ColorRGB_Blue", K::ColourIntensity, E::Blue },
-    { u"ColorRGB_Cyan", K::ColourIntensity, E::Cyan },
-    { u"ColorRGB_Magenta", K::ColourIntensity, E::Magenta },
-    { u"ColorRGB_Yellow", K::ColourIntensity, E::Yellow },
-    { u"ColorRGB_Quality", K::ColourMixer },
-    { u"CTO", K::ColourMixer },
-    { u"CTC", K::ColourMixer },
-    { u"CTB", K::ColourMixer },
-    { u"Tint", K::ColourMixer },
-    { u"HSB_Hue", K::ColourMixer },
-    { u"HSB_Saturation", K::ColourMixer },
-    { u"HSB_Brightness", K::ColourMixer },
-    { u"HSB_Quality", K::ColourMixer },
-    { u"CIE_X", K::ColourMixer },
-    { u"CIE_Y", K::ColourMixer },
-    { u"CIE_Brightness", K::ColourMixer },
-    { u"Color(n)", K::ColourWheel },
-    { u"Color(n)WheelIndex", K::ColourWheel },
-    { u"Color(n)WheelSpin", K::WheelRotation },
-    { u"Color(n)WheelRandom", K::WheelRotation },
-    { u"Color(n)WheelAudio", K::WheelRotation },
-    { u"ColorMacro(n)", K::ColourMacro },
-    { u"ColorMacro(n)Rate", K::EffectSpeed },
-    { u"ColorEffects(n)", K::ColourMacro },
-    { u"Shutter(n)", K::Shutter },
-    { u"StrobeFrequency", K::StrobeSpeed },
-    { u"StrobeRate", K::StrobeSpeed },
-    { u"StrobeDuration", K::Effect },
-    { u"Iris", K::Iris },
-    { u"Focus(n)", K::Focus },
-    { u"Focus(n)Adjust", K::Focus },
-    { u"Focus(n)Distance", K::Focus },
-    { u"Zoom", K::Zoom },
-    { u"ZoomModeSpot", K::Zoom },
-    { u"ZoomModeBeam", K::Zoom },
-    { u"Frost(n)", K::Frost },
-    { u"Prism(n)", K::Prism },
-    { u"Prism(n)SelectSpin", K::PrismRotation },
-    { u"Prism(n)Pos", K::PrismRotation },
-    { u"Prism(n)PosRotate", K::PrismRotation },
-    { u"Gobo(n)", K::GoboWheel },
-    { u"Gobo(n)SelectSpin", K::GoboWheel },
-    { u"Gobo(n)SelectShake", K::GoboWheel },
-    { u"Gobo(n)SelectEffects", K::GoboWheel },
-    { u"Gobo(n)WheelIndex", K::GoboWheel },
-    { u"Gobo(n)Pos", K::GoboRotation },
-    { u"Gobo(n)PosRotate", K::GoboRotation },
-    { u"Gobo(n)PosShake", K::GoboRotation },
-    { u"Gobo(n)WheelSpin", K::WheelRotation },
-    { u"Gobo(n)WheelShake", K::WheelRotation },
-    { u"Gobo(n)WheelRandom", K::WheelRotation },
-    { u"Gobo(n)WheelAudio", K::WheelRotation },
-    { u"AnimationWheel(n)", K::Effect },
-    { u"AnimationWheel(n)Pos", K::EffectRotation },
-    { u"AnimationWheel(n)PosRotate", K::EffectRotation },
-    { u"AnimationWheel(n)PosShake", K::EffectRotation },
-    { u"AnimationIndexRotate", K::EffectRotation },
-    { u"AnimationOffset", K::EffectRotation },
-    { u"Effects(n)", K::Effect },
-    { u"Effects(n)Rate", K::EffectSpeed },
-    { u"Effects(n)Fade", K::Effect },
-    { u"Effects(n)Pos", K::EffectRotation },
-    { u"Effects(n)PosRotate", K::EffectRotation },
-    { u"EffectsSync", K::Effect },
-    { u"BeamShaper", K::Effect },
-    { u"BeamShaperMacro", K::Effect },
-    { u"BeamShaperPos", K::EffectRotation },
-    { u"BeamShaperPosRotate", K::EffectRotation },
-    { u"ShaperRot", K::Blade },
-    { u"ShaperMacros", K::Blade },
-    { u"ShaperMacrosSpeed", K::Speed },
-    { u"Fog(n)", K::FogOutput },
-    { u"Haze(n)", K::FogOutput },
-    { u"Fan(n)", K::Fan },
-    { u"Control(n)", K::Maintenance },
-    { u"Function", K::Maintenance },
-    { u"LampControl", K::Maintenance },
-    { u"LampPowerMode", K::Maintenance },
-    { u"DimmerCurve", K::Maintenance },
-    { u"Playmode", K::Program },
-    { u"PlayBegin", K::Program },
-    { u"PlayEnd", K::Program },
-    { u"NoFeature", K::Nothing },
-    { u"Dummy", K::Nothing },
-};
-
-// Families named by how they begin, after the rows above.
-const KindRow PrefixRows[] = {
-    { u"Shutter(n)Strobe", K::Shutter },
-    { u"Iris", K::Iris },
-    { u"Frost(n)", K::Frost },
-    { u"Blade", K::Blade },
-    { u"KeyStone", K::Blade },
-    { u"AnimationWheel(n)", K::Effect },
-    { u"AnimationSystem", K::Effect },
-    { u"Effects(n)Adjust", K::Effect },
-    { u"Reset", K::Maintenance },
-    { u"LEDFrequency", K::Maintenance },
-    { u"Display", K::Maintenance },
-    { u"Fixture", K::Maintenance },
-};
-
-bool isSpeed(QStringView n)
+// Inside <Geometries>: which top-level geometry each geometry sits in, and the references that
+// repeat a geometry at offsets of their own.
+void RawReader::readGeometry(Element element, int depth)
 {
-    return n.endsWith(u"MSpeed") || n.endsWith(u"MTime");
+    const QString geometryName = attr(m_xml, QLatin1StringView("Name"));
+    if (depth == m_geometriesDepth + 1)
+        m_currentTop = geometryName;
+    if (element == Element::GeometryReference) {
+        m_fixture.references.append({ .top = m_currentTop,
+            .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+            .breaks = {} });
+        m_referenceDepth = depth;
+    } else if (element == Element::Break && m_referenceDepth > 0 && depth == m_referenceDepth + 1) {
+        bool okBreak = false;
+        bool okOffset = false;
+        const int dmxBreak = value(m_xml, "DMXBreak").toInt(&okBreak);
+        const int offset = value(m_xml, "DMXOffset").toInt(&okOffset);
+        m_fixture.references.last().breaks.append(
+            { okBreak ? dmxBreak : 1, okOffset ? offset : 1 });
+    }
+    if (!geometryName.isEmpty() && !m_fixture.topOf.contains(geometryName))
+        m_fixture.topOf.insert(geometryName, m_currentTop);
+}
+
+void RawReader::readElement(Element element, Element parent, int depth)
+{
+    switch (element) {
+    case Element::FixtureType:
+        if (depth == 2 && !m_fixture.seen)
+            readFixtureType();
+        break;
+    case Element::Geometries:
+        if (parent == Element::FixtureType)
+            m_geometriesDepth = depth;
+        break;
+    case Element::Wheel:
+        if (parent == Element::Wheels) {
+            m_currentWheel = attr(m_xml, QLatin1StringView("Name"));
+            m_fixture.wheels.insert(m_currentWheel, {});
+        }
+        break;
+    case Element::Slot:
+        if (parent == Element::Wheel) {
+            m_fixture.wheels[m_currentWheel].append(
+                { .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+                    .colour = colourOf(value(m_xml, "Color")) });
+        }
+        break;
+    case Element::DmxMode:
+        if (parent == Element::DmxModes) {
+            m_fixture.modes.append({ .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+                .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+                .channels = {} });
+        }
+        break;
+    case Element::DmxChannel:
+        if (parent == Element::DmxChannels && !m_fixture.modes.isEmpty())
+            readDmxChannel();
+        break;
+    case Element::LogicalChannel:
+        if (parent == Element::DmxChannel && inChannel())
+            readLogicalChannel();
+        break;
+    case Element::ChannelFunction:
+        if (parent == Element::LogicalChannel && !m_skipLogical && inChannel())
+            readChannelFunction();
+        break;
+    case Element::ChannelSet:
+        if (parent == Element::ChannelFunction && !m_skipLogical && inChannel()
+            && !channel().functions.isEmpty())
+            readChannelSet();
+        break;
+    default:
+        break;
+    }
+}
+
+void RawReader::readFixtureType()
+{
+    m_fixture.seen = true;
+    m_fixture.name = attr(m_xml, QLatin1StringView("Name")).simplified();
+    m_fixture.shortName = attr(m_xml, QLatin1StringView("ShortName")).simplified();
+    m_fixture.longName = attr(m_xml, QLatin1StringView("LongName")).simplified();
+    m_fixture.manufacturer = attr(m_xml, QLatin1StringView("Manufacturer")).simplified();
+}
+
+void RawReader::readDmxChannel()
+{
+    m_fixture.modes.last().channels.append({ .dmxBreak = attr(m_xml, QLatin1StringView("DMXBreak")),
+        .offset = attr(m_xml, QLatin1StringView("Offset")),
+        .defaultValue = attr(m_xml, QLatin1StringView("Default")),
+        .geometry = attr(m_xml, QLatin1StringView("Geometry")),
+        .initialFunction = attr(m_xml, QLatin1StringView("InitialFunction")),
+        .attribute = {},
+        .logicalChannels = 0,
+        .functions = {},
+        .furtherAttributes = {} });
+}
+
+// Logical channels of one DMX channel exclude each other; the first is the channel's own
+// meaning.
+void RawReader::readLogicalChannel()
+{
+    RawChannel &raw = channel();
+    m_skipLogical = raw.logicalChannels++ > 0;
+    if (!m_skipLogical)
+        raw.attribute = attr(m_xml, QLatin1StringView("Attribute"));
+    else
+        raw.furtherAttributes << attr(m_xml, QLatin1StringView("Attribute"));
+}
+
+void RawReader::readChannelFunction()
+{
+    RawFunction function;
+    function.name = attr(m_xml, QLatin1StringView("Name")).simplified();
+    function.attribute = attr(m_xml, QLatin1StringView("Attribute"));
+    function.wheel = attr(m_xml, QLatin1StringView("Wheel"));
+    function.from = parseDmx(value(m_xml, "DMXFrom"));
+    if (!m_xml.attributes().hasAttribute(QLatin1StringView("DMXFrom")))
+        function.from = DmxText {};
+    function.defaultValue = parseDmx(value(m_xml, "Default"));
+    function.modeMaster = !value(m_xml, "ModeMaster").isEmpty();
+    function.physicalFrom = number(m_xml, QLatin1StringView("PhysicalFrom"), 0);
+    function.physicalTo = number(m_xml, QLatin1StringView("PhysicalTo"), 1);
+    channel().functions.append(function);
+}
+
+void RawReader::readChannelSet()
+{
+    bool okSlot = false;
+    const int slot = value(m_xml, "WheelSlotIndex").toInt(&okSlot);
+    RawSet set { .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
+        .from = parseDmx(value(m_xml, "DMXFrom")),
+        .slot = okSlot && slot > 0 ? slot : 0,
+        .physicalFrom = {},
+        .physicalTo = {} };
+    if (m_xml.attributes().hasAttribute(QLatin1StringView("PhysicalFrom")))
+        set.physicalFrom = number(m_xml, QLatin1StringView("PhysicalFrom"), 0);
+    if (m_xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
+        set.physicalTo = number(m_xml, QLatin1StringView("PhysicalTo"), 1);
+    channel().functions.last().sets.append(set);
 }
 
 // ---- names the user reads
@@ -641,67 +537,9 @@ CapabilityKind shutterState(const RawFunction &function, const RawSet &set)
 
 CapabilityKind capabilityKindOf(const RawFunction &function, bool slotSet)
 {
-    const QString n = normalised(function.attribute);
-    if (n == u"NoFeature" || n == u"Dummy")
-        return CapabilityKind::Nothing;
-    if (n == u"Shutter(n)")
-        return shutterState(function);
-    if (n.startsWith(u"Shutter(n)Strobe") || n.startsWith(u"StrobeMode")) {
-        const bool plain = n == u"Shutter(n)Strobe" || n == u"Shutter(n)StrobeRandom"
-            || n == u"StrobeModeStrobe" || n == u"StrobeModeRandom";
-        return plain ? CapabilityKind::Strobe : CapabilityKind::Pulse;
-    }
-    if (slotSet) {
-        if (n.endsWith(u"SelectShake") || n.endsWith(u"WheelShake"))
-            return CapabilityKind::WheelShake;
-        if (n.endsWith(u"SelectSpin"))
-            return CapabilityKind::Rotation;
-        return CapabilityKind::WheelSlot;
-    }
-    if (n.endsWith(u"WheelSpin"))
-        return CapabilityKind::WheelRotation;
-    if (n.endsWith(u"WheelRandom"))
-        return CapabilityKind::WheelRandom;
-    if (n.endsWith(u"WheelShake") || n.endsWith(u"SelectShake"))
-        return CapabilityKind::WheelShake;
-    if (n.endsWith(u"PosRotate") || n.endsWith(u"SelectSpin") || n.endsWith(u"Rotate"))
-        return CapabilityKind::Rotation;
-    if (isSpeed(n) || n.endsWith(u"Rate") || n == u"StrobeFrequency")
-        return CapabilityKind::Speed;
-    if (n == u"CTO" || n == u"CTC" || n == u"CTB" || n == u"Tint")
-        return CapabilityKind::ColourTemperature;
-    if (n == u"ColorMacro(n)")
-        return CapabilityKind::ColourPreset;
-    if (n == u"Fog(n)" || n == u"Haze(n)")
-        return CapabilityKind::FogOutput;
-    const GdtfKind kind = gdtfKindOf(function.attribute);
-    switch (kind.kind) {
-    case ChannelKind::Intensity:
-    case ChannelKind::ColourIntensity:
-        return CapabilityKind::Intensity;
-    case ChannelKind::Pan:
-    case ChannelKind::Tilt:
-    case ChannelKind::Iris:
-    case ChannelKind::Focus:
-    case ChannelKind::Zoom:
-    case ChannelKind::Frost:
-    case ChannelKind::Blade:
-    case ChannelKind::GoboRotation:
-    case ChannelKind::PrismRotation:
-        return CapabilityKind::Position;
-    case ChannelKind::Effect:
-    case ChannelKind::EffectMacro:
-    case ChannelKind::Program:
-    case ChannelKind::ColourMacro:
-    case ChannelKind::Prism:
-        return CapabilityKind::Effect;
-    case ChannelKind::Maintenance:
-        return CapabilityKind::Maintenance;
-    case ChannelKind::Nothing:
-        return CapabilityKind::Nothing;
-    default:
-        return CapabilityKind::Unknown;
-    }
+    if (const auto kind = gdtfCapabilityKind(function.attribute, slotSet))
+        return *kind;
+    return shutterState(function);
 }
 
 Speed speedOf(double from, double to)
@@ -743,14 +581,141 @@ quint64 setEnd(const RawFunction &function, qsizetype s, quint64 setFrom, quint6
     return to;
 }
 
+// Where function `i` of a channel ends: before the next function that starts later, else at the
+// channel's top.
+quint64 functionEnd(const RawChannel &channel, qsizetype i, quint64 from, int bytes)
+{
+    for (qsizetype j = i + 1; j < channel.functions.size(); ++j) {
+        const auto &next = channel.functions[j].from;
+        if (!next)
+            continue;
+        const quint64 nextFrom = atResolution(*next, bytes);
+        if (nextFrom > from)
+            return nextFrom - 1;
+    }
+    return maxOf(bytes);
+}
+
+// The DMX values a function covers, at the channel's resolution.
+struct FunctionRange
+{
+    quint64 from = 0;
+    quint64 to = 0;
+    int bytes = 1;
+
+    // Down to the coarse byte, which the neutral description keeps.
+    int coarse(quint64 value) const { return int(value >> (8 * (bytes - 1))); }
+};
+
+// A function whose sets choose slots of its wheel: a capability per slot.
+void addSlotCapabilities(const RawFunction &function, const FunctionRange &range,
+    const QList<RawSlot> &wheel, const GdtfKind &channelKind, QList<Capability> &capabilities)
+{
+    const CapabilityKind kind = capabilityKindOf(function, true);
+    for (qsizetype s = 0; s < function.sets.size(); ++s) {
+        const RawSet &set = function.sets[s];
+        if (set.slot <= 0 || !set.from)
+            continue;
+        const quint64 setFrom
+            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
+        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
+        Capability capability;
+        capability.min = range.coarse(setFrom);
+        capability.max = range.coarse(setTo);
+        capability.kind = kind;
+        capability.marked = true;
+        const RawSlot *slot = set.slot <= wheel.size() ? &wheel[set.slot - 1] : nullptr;
+        capability.name = slot && !slot->name.isEmpty() ? slot->name : set.name;
+        capability.text = set.name.isEmpty() ? capability.name : set.name;
+        if (kind == CapabilityKind::WheelSlot) {
+            capability.open = isOpenSlot(capability.name);
+            if (slot && slot->colour && channelKind.kind == ChannelKind::ColourWheel)
+                capability.colours = { *slot->colour };
+        }
+        capabilities.append(capability);
+    }
+}
+
+// A plain shutter range often holds a closed and an open part, one set each.
+void addShutterCapabilities(
+    const RawFunction &function, const FunctionRange &range, QList<Capability> &capabilities)
+{
+    for (qsizetype s = 0; s < function.sets.size(); ++s) {
+        const RawSet &set = function.sets[s];
+        if (!set.from)
+            continue;
+        const quint64 setFrom
+            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
+        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
+        Capability capability;
+        capability.min = range.coarse(setFrom);
+        capability.max = range.coarse(setTo);
+        capability.kind = shutterState(function, set);
+        capability.marked = capability.kind != CapabilityKind::Unknown;
+        capability.text = set.name.isEmpty() ? functionText(function) : set.name;
+        if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
+            continue;
+        // Sets that only mark points of one state ("Closed" at 0, an unnamed set at 1) are one
+        // range.
+        if (!capabilities.isEmpty() && capabilities.last().kind == capability.kind
+            && capability.kind != CapabilityKind::Unknown
+            && capabilities.last().max + 1 == capability.min) {
+            capabilities.last().max = capability.max;
+            continue;
+        }
+        capabilities.append(capability);
+    }
+}
+
+// A function as one range; `pattern` is its attribute's (gdtfAttributePattern).
+Capability functionCapability(
+    const RawFunction &function, const FunctionRange &range, const QString &pattern)
+{
+    Capability capability;
+    capability.min = range.coarse(range.from);
+    capability.max = range.coarse(range.to);
+    capability.kind = capabilityKindOf(function, false);
+    capability.marked = capability.kind != CapabilityKind::Unknown;
+    capability.text = functionText(function);
+    if (capability.kind == CapabilityKind::Strobe || capability.kind == CapabilityKind::Pulse) {
+        // The physical values of a strobe are its frequency in Hz.
+        capability.frequencyAtMin = std::max(0.0, function.physicalFrom);
+        capability.frequencyAtMax = std::max(0.0, function.physicalTo);
+        capability.speed = speedOf(function.physicalFrom, function.physicalTo);
+        capability.random = pattern.contains(u"Random");
+    } else if (capability.kind == CapabilityKind::Rotation
+        || capability.kind == CapabilityKind::WheelRotation
+        || capability.kind == CapabilityKind::Speed) {
+        capability.speed = speedOf(std::abs(function.physicalFrom), std::abs(function.physicalTo));
+    }
+    return capability;
+}
+
+void addCapabilities(const RawFunction &function, const FunctionRange &range,
+    const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind,
+    QList<Capability> &capabilities)
+{
+    const auto wheel = wheels.constFind(function.wheel);
+    const bool slotSets = wheel != wheels.cend()
+        && std::any_of(function.sets.begin(), function.sets.end(),
+            [](const RawSet &set) { return set.slot > 0; });
+    if (slotSets) {
+        addSlotCapabilities(function, range, *wheel, channelKind, capabilities);
+        return;
+    }
+    const QString pattern = gdtfAttributePattern(function.attribute);
+    if (pattern == u"Shutter(n)" && function.sets.size() > 1)
+        addShutterCapabilities(function, range, capabilities);
+    else
+        capabilities.append(functionCapability(function, range, pattern));
+}
+
 // `repeated` receives the texts of the functions (other than no function) left out because an
 // earlier one already describes their levels.
 QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
     const QHash<QString, QList<RawSlot>> &wheels, const GdtfKind &channelKind,
     QStringList *repeated = nullptr)
 {
-    const int shift = 8 * (bytes - 1);
-    const quint64 top = maxOf(bytes);
     QList<Capability> capabilities;
     quint64 covered = 0; // every value below this has a capability
     bool any = false;
@@ -758,19 +723,8 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         const RawFunction &function = channel.functions[i];
         if (!function.from)
             continue;
-        const quint64 from = std::min(atResolution(*function.from, bytes), top);
-        // The range ends where the next function that starts later begins.
-        quint64 to = top;
-        for (qsizetype j = i + 1; j < channel.functions.size(); ++j) {
-            const auto &next = channel.functions[j].from;
-            if (!next)
-                continue;
-            const quint64 nextFrom = atResolution(*next, bytes);
-            if (nextFrom > from) {
-                to = nextFrom - 1;
-                break;
-            }
-        }
+        const quint64 from = std::min(atResolution(*function.from, bytes), maxOf(bytes));
+        const quint64 to = functionEnd(channel, i, from, bytes);
         // Functions that switch with another channel (ModeMaster) repeat ranges already
         // described; the first description of a range stands.
         if (any && from < covered && (function.modeMaster || to < covered)) {
@@ -782,85 +736,7 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
         }
         any = true;
         covered = std::max(covered, to + 1);
-
-        const auto found = wheels.constFind(function.wheel);
-        const QList<RawSlot> *wheel = found == wheels.cend() ? nullptr : &*found;
-        const bool slotSets = wheel
-            && std::any_of(function.sets.begin(), function.sets.end(),
-                [](const RawSet &set) { return set.slot > 0; });
-        if (slotSets) {
-            const CapabilityKind kind = capabilityKindOf(function, true);
-            for (qsizetype s = 0; s < function.sets.size(); ++s) {
-                const RawSet &set = function.sets[s];
-                if (set.slot <= 0 || !set.from)
-                    continue;
-                const quint64 setFrom = std::clamp(atResolution(*set.from, bytes), from, to);
-                const quint64 setTo = setEnd(function, s, setFrom, to, bytes);
-                Capability capability;
-                capability.min = int(setFrom >> shift);
-                capability.max = int(setTo >> shift);
-                capability.kind = kind;
-                capability.marked = true;
-                const RawSlot *slot = set.slot <= wheel->size() ? &(*wheel)[set.slot - 1] : nullptr;
-                capability.name = slot && !slot->name.isEmpty() ? slot->name : set.name;
-                capability.text = set.name.isEmpty() ? capability.name : set.name;
-                if (kind == CapabilityKind::WheelSlot) {
-                    capability.open = isOpenSlot(capability.name);
-                    if (slot && slot->colour && channelKind.kind == ChannelKind::ColourWheel)
-                        capability.colours = { *slot->colour };
-                }
-                capabilities.append(capability);
-            }
-            continue;
-        }
-        const QString n = normalised(function.attribute);
-        if (n == u"Shutter(n)" && function.sets.size() > 1) {
-            // A plain shutter range often holds a closed and an open part, one set each.
-            for (qsizetype s = 0; s < function.sets.size(); ++s) {
-                const RawSet &set = function.sets[s];
-                if (!set.from)
-                    continue;
-                const quint64 setFrom = std::clamp(atResolution(*set.from, bytes), from, to);
-                const quint64 setTo = setEnd(function, s, setFrom, to, bytes);
-                Capability capability;
-                capability.min = int(setFrom >> shift);
-                capability.max = int(setTo >> shift);
-                capability.kind = shutterState(function, set);
-                capability.marked = capability.kind != CapabilityKind::Unknown;
-                capability.text = set.name.isEmpty() ? functionText(function) : set.name;
-                if (!capabilities.isEmpty() && capabilities.last().max >= capability.min)
-                    continue;
-                // Sets that only mark points of one state ("Closed" at 0, an unnamed set at 1)
-                // are one range.
-                if (!capabilities.isEmpty() && capabilities.last().kind == capability.kind
-                    && capability.kind != CapabilityKind::Unknown
-                    && capabilities.last().max + 1 == capability.min) {
-                    capabilities.last().max = capability.max;
-                    continue;
-                }
-                capabilities.append(capability);
-            }
-            continue;
-        }
-        Capability capability;
-        capability.min = int(from >> shift);
-        capability.max = int(to >> shift);
-        capability.kind = capabilityKindOf(function, false);
-        capability.marked = capability.kind != CapabilityKind::Unknown;
-        capability.text = functionText(function);
-        if (capability.kind == CapabilityKind::Strobe || capability.kind == CapabilityKind::Pulse) {
-            // The physical values of a strobe are its frequency in Hz.
-            capability.frequencyAtMin = std::max(0.0, function.physicalFrom);
-            capability.frequencyAtMax = std::max(0.0, function.physicalTo);
-            capability.speed = speedOf(function.physicalFrom, function.physicalTo);
-            capability.random = n.contains(u"Random");
-        } else if (capability.kind == CapabilityKind::Rotation
-            || capability.kind == CapabilityKind::WheelRotation
-            || capability.kind == CapabilityKind::Speed) {
-            capability.speed
-                = speedOf(std::abs(function.physicalFrom), std::abs(function.physicalTo));
-        }
-        capabilities.append(capability);
+        addCapabilities(function, { from, to, bytes }, wheels, channelKind, capabilities);
     }
     return capabilities;
 }
@@ -928,7 +804,7 @@ QString fineSuffix(int byte)
 double virtualDimmerShare(const RawMode &mode)
 {
     for (const RawChannel &channel : mode.channels) {
-        if (offsetsOf(channel.offset) || normalised(channel.attribute) != u"Dimmer")
+        if (offsetsOf(channel.offset) || gdtfAttributePattern(channel.attribute) != u"Dimmer")
             continue;
         if (const auto value = defaultOf(channel, 2))
             return double(*value) / double(maxOf(2));
@@ -955,173 +831,269 @@ QString attributeName(const QString &attribute)
     return words.isEmpty() ? attribute : words;
 }
 
-void addMode(
-    const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
+// Where a mode's channels land: the channel's byte at each DMX address, later claims of an
+// address already taken, and the channels of further DMX breaks, which are left out.
+struct ModePlacement
 {
-    const double emitterShare = virtualDimmerShare(mode);
-    const QString modeName
-        = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
+    ModePlacement(const RawFixture &inFixture, const RawMode &inMode)
+        : fixture(inFixture), mode(inMode)
+    { }
+
+    const RawFixture &fixture;
+    const RawMode &mode;
     QMap<int, Placed> placed;
     QList<std::pair<int, Placed>> overlapping; // a later claim of an address already taken
     QMap<int, QStringList> breakNames; // DMX break → names of its channels, left out
     QMap<int, int> breakCounts; // DMX break → how many of its channels were left out
-    const auto place = [&placed, &overlapping](int address, const Placed &what) {
-        if (address < 1 || address > Universe)
-            return;
-        if (placed.contains(address))
-            overlapping.append({ address, what });
-        else
-            placed.insert(address, what);
-    };
-    const auto leaveOut = [&breakNames, &breakCounts](int dmxBreak, const RawChannel &channel) {
-        ++breakCounts[dmxBreak];
-        const QString name = attributeName(channel.attribute);
-        if (!name.isEmpty() && !breakNames[dmxBreak].contains(name))
-            breakNames[dmxBreak] << name;
-    };
-    for (const RawChannel &channel : mode.channels) {
-        const auto offsets = offsetsOf(channel.offset);
-        if (!offsets)
-            continue; // virtual: no DMX address
-        const bool overwrite = channel.dmxBreak.trimmed() == u"Overwrite";
-        bool okBreak = false;
-        int dmxBreak = channel.dmxBreak.toInt(&okBreak);
-        if (!okBreak)
-            dmxBreak = 1;
-        const QString top = fixture.topOf.value(channel.geometry, channel.geometry);
-        QList<const RawReference *> references;
-        if (top != mode.geometry) {
-            for (const RawReference &reference : fixture.references) {
-                if (reference.geometry == top && reference.top == mode.geometry)
-                    references.append(&reference);
+
+    void placeChannel(const RawChannel &channel);
+
+private:
+    void place(int address, const Placed &what);
+    void placeAll(const RawChannel &channel, const QList<int> &offsets, int instance, int shift);
+    void leaveOut(int dmxBreak, const RawChannel &channel);
+    QList<const RawReference *> referencesOf(const RawChannel &channel) const;
+    QList<int> shiftsOf(const RawChannel &channel, const QList<const RawReference *> &references,
+        bool overwrite, int dmxBreak);
+};
+
+void ModePlacement::place(int address, const Placed &what)
+{
+    if (address < 1 || address > Universe)
+        return;
+    if (placed.contains(address))
+        overlapping.append({ address, what });
+    else
+        placed.insert(address, what);
+}
+
+void ModePlacement::placeAll(
+    const RawChannel &channel, const QList<int> &offsets, int instance, int shift)
+{
+    const int bytes = int(offsets.size());
+    for (int b = 0; b < bytes; ++b) {
+        place(offsets.at(b) + shift,
+            { .channel = &channel,
+                .instance = instance,
+                .byte = b,
+                .bytes = bytes,
+                .coarseAddress = offsets.first() + shift });
+    }
+}
+
+void ModePlacement::leaveOut(int dmxBreak, const RawChannel &channel)
+{
+    ++breakCounts[dmxBreak];
+    const QString name = attributeName(channel.attribute);
+    if (!name.isEmpty() && !breakNames[dmxBreak].contains(name))
+        breakNames[dmxBreak] << name;
+}
+
+// The references of the mode's geometry that repeat the channel's geometry.
+QList<const RawReference *> ModePlacement::referencesOf(const RawChannel &channel) const
+{
+    QList<const RawReference *> references;
+    const QString top = fixture.topOf.value(channel.geometry, channel.geometry);
+    if (top == mode.geometry)
+        return references;
+    for (const RawReference &reference : fixture.references) {
+        if (reference.geometry == top && reference.top == mode.geometry)
+            references.append(&reference);
+    }
+    return references;
+}
+
+// Each reference places the channel at its own offset, in DMX order; only the first break
+// reaches the controller's one start address.
+QList<int> ModePlacement::shiftsOf(const RawChannel &channel,
+    const QList<const RawReference *> &references, bool overwrite, int dmxBreak)
+{
+    QList<int> shifts;
+    for (const RawReference *reference : references) {
+        std::optional<std::pair<int, int>> chosen;
+        if (overwrite) {
+            chosen = reference->breaks.isEmpty() ? std::pair { 1, 1 } : reference->breaks.last();
+        } else {
+            for (const auto &b : reference->breaks) {
+                if (b.first == dmxBreak) {
+                    chosen = b;
+                    break;
+                }
             }
+            if (!chosen && reference->breaks.isEmpty())
+                chosen = std::pair { dmxBreak, 1 };
         }
-        const int bytes = int(offsets->size());
-        const auto placeAll = [&](int instance, int shift) {
-            for (int b = 0; b < bytes; ++b) {
-                place(offsets->at(b) + shift,
-                    { .channel = &channel,
-                        .instance = instance,
-                        .byte = b,
-                        .bytes = bytes,
-                        .coarseAddress = offsets->first() + shift });
-            }
-        };
-        if (references.isEmpty()) {
-            if (overwrite || dmxBreak == 1)
-                placeAll(0, 0);
-            else
-                leaveOut(dmxBreak, channel);
+        if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
+            shifts.append(chosen->second - 1);
+        else if (chosen && chosen->first != 1)
+            leaveOut(chosen->first, channel);
+    }
+    std::sort(shifts.begin(), shifts.end());
+    return shifts;
+}
+
+void ModePlacement::placeChannel(const RawChannel &channel)
+{
+    const auto offsets = offsetsOf(channel.offset);
+    if (!offsets)
+        return; // virtual: no DMX address
+    const bool overwrite = channel.dmxBreak.trimmed() == u"Overwrite";
+    bool okBreak = false;
+    int dmxBreak = channel.dmxBreak.toInt(&okBreak);
+    if (!okBreak)
+        dmxBreak = 1;
+    const QList<const RawReference *> references = referencesOf(channel);
+    if (references.isEmpty()) {
+        if (overwrite || dmxBreak == 1)
+            placeAll(channel, *offsets, 0, 0);
+        else
+            leaveOut(dmxBreak, channel);
+        return;
+    }
+    // The repetitions are numbered in DMX order.
+    const QList<int> shifts = shiftsOf(channel, references, overwrite, dmxBreak);
+    for (qsizetype r = 0; r < shifts.size(); ++r)
+        placeAll(channel, *offsets, shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
+}
+
+// A placed mode's channels in DMX order, with what each of them lost; addresses nobody claims
+// are channels without function.
+class ModeBuilder
+{
+public:
+    ModeBuilder(const ModePlacement &placement, qsizetype modeNumber, Definition &definition)
+        : m_placement(placement)
+        , m_definition(definition)
+        , m_modeIndex(int(definition.modes.size()))
+        , m_prefix(QStringLiteral("%1/").arg(modeNumber + 1))
+        , m_emitterShare(virtualDimmerShare(placement.mode))
+    { }
+
+    void build(const QString &modeName);
+
+private:
+    void lose(int address, const QString &name, const QString &line)
+    {
+        m_losses << ReportEntry { ReportEntry::What::SourceLoss, address, name, 0, line,
+            m_modeIndex };
+    }
+    void reportBreaks();
+    Channel placedChannel(int address, const Placed &p);
+    void reportLogicalChannels(int address, const Channel &channel, const Placed &p);
+    void append(const Channel &channel);
+
+    const ModePlacement &m_placement;
+    Definition &m_definition;
+    int m_modeIndex;
+    QString m_prefix; // of the channels' keys
+    double m_emitterShare;
+    Mode m_mode;
+    QList<ReportEntry> m_losses;
+};
+
+void ModeBuilder::build(const QString &modeName)
+{
+    reportBreaks();
+    m_mode.name = modeName;
+    const int footprint = m_placement.placed.lastKey();
+    for (int address = 1; address <= footprint; ++address) {
+        const auto it = m_placement.placed.constFind(address);
+        if (it == m_placement.placed.cend()) {
+            Channel channel;
+            channel.key = m_prefix + QString::number(address);
+            channel.kind = ChannelKind::Nothing;
+            channel.name = QStringLiteral("No function");
+            append(channel);
             continue;
         }
-        // Each reference places the channel at its own offset; the repetitions are numbered
-        // in DMX order.
-        QList<int> shifts;
-        for (const RawReference *reference : references) {
-            std::optional<std::pair<int, int>> chosen;
-            if (overwrite) {
-                chosen
-                    = reference->breaks.isEmpty() ? std::pair { 1, 1 } : reference->breaks.last();
-            } else {
-                for (const auto &b : reference->breaks) {
-                    if (b.first == dmxBreak) {
-                        chosen = b;
-                        break;
-                    }
-                }
-                if (!chosen && reference->breaks.isEmpty())
-                    chosen = std::pair { dmxBreak, 1 };
-            }
-            // Only the first break reaches the controller's one start address.
-            if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
-                shifts.append(chosen->second - 1);
-            else if (chosen && chosen->first != 1)
-                leaveOut(chosen->first, channel);
+        const Channel channel = placedChannel(address, *it);
+        for (const auto &[at, other] : m_placement.overlapping) {
+            if (at == address)
+                lose(address, channel.name,
+                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
         }
-        std::sort(shifts.begin(), shifts.end());
-        for (qsizetype r = 0; r < shifts.size(); ++r)
-            placeAll(shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
+        append(channel);
     }
-    if (placed.isEmpty()) {
+    m_definition.modes.append(m_mode);
+    m_definition.losses << m_losses;
+}
+
+void ModeBuilder::reportBreaks()
+{
+    // At most this many names of a left-out break's channels; the count says the rest.
+    constexpr qsizetype NamesShown = 4;
+    for (auto it = m_placement.breakCounts.cbegin(); it != m_placement.breakCounts.cend(); ++it) {
+        const QStringList names = m_placement.breakNames.value(it.key());
+        lose(0, {},
+            Msg::gdtfBreakLeftOut(it.key(), it.value(),
+                names.first(std::min(names.size(), NamesShown)), names.size() > NamesShown));
+    }
+}
+
+Channel ModeBuilder::placedChannel(int address, const Placed &p)
+{
+    Channel channel;
+    channel.key = m_prefix + QString::number(address);
+    const GdtfKind kind = gdtfKindOf(p.channel->attribute);
+    channel.name = placedName(p, address);
+    channel.kind = kind.kind;
+    channel.colour = kind.colour;
+    channel.sourceKind = p.channel->attribute;
+    channel.fine.byte = p.byte;
+    if (p.byte > 0)
+        channel.fine.coarse = m_prefix + QString::number(p.coarseAddress);
+    if (auto value = defaultOf(*p.channel, p.bytes)) {
+        if (kind.kind == ChannelKind::ColourIntensity && m_emitterShare < 1)
+            *value = quint64(std::floor(double(*value) * m_emitterShare));
+        channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
+    }
+    if (p.byte == 0) {
+        QStringList repeated;
+        channel.capabilities
+            = capabilitiesOf(*p.channel, p.bytes, m_placement.fixture.wheels, kind, &repeated);
+        reportLogicalChannels(address, channel, p);
+        if (!repeated.isEmpty())
+            lose(address, channel.name, Msg::gdtfRepeatedRanges(address, channel.name, repeated));
+    }
+    return channel;
+}
+
+void ModeBuilder::reportLogicalChannels(int address, const Channel &channel, const Placed &p)
+{
+    QStringList further;
+    for (const QString &attribute : p.channel->furtherAttributes) {
+        const QString name = attributeName(attribute);
+        if (!further.contains(name))
+            further << name;
+    }
+    if (!further.isEmpty())
+        lose(
+            address, channel.name, Msg::gdtfFurtherLogicalChannels(address, channel.name, further));
+}
+
+void ModeBuilder::append(const Channel &channel)
+{
+    m_mode.channels.append(
+        { .channel = int(m_definition.channels.size()), .reference = channel.name });
+    m_definition.channels.append(channel);
+}
+
+void addMode(
+    const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
+{
+    const QString modeName
+        = mode.name.isEmpty() ? QStringLiteral("Mode %1").arg(modeNumber + 1) : mode.name;
+    ModePlacement placement(fixture, mode);
+    for (const RawChannel &channel : mode.channels)
+        placement.placeChannel(channel);
+    if (placement.placed.isEmpty()) {
         if (!mode.channels.isEmpty()) {
             definition.losses << ReportEntry { ReportEntry::What::SourceLoss, 0, {}, 0,
                 Msg::gdtfModeLeftOut(modeName) };
         }
         return;
     }
-
-    const int modeIndex = int(definition.modes.size());
-    QList<ReportEntry> losses;
-    const auto lose = [&losses, modeIndex](int address, const QString &name, const QString &line) {
-        losses << ReportEntry { ReportEntry::What::SourceLoss, address, name, 0, line, modeIndex };
-    };
-    // At most this many names of a left-out break's channels; the count says the rest.
-    constexpr qsizetype NamesShown = 4;
-    for (auto it = breakCounts.cbegin(); it != breakCounts.cend(); ++it) {
-        const QStringList &names = breakNames[it.key()];
-        lose(0, {},
-            Msg::gdtfBreakLeftOut(it.key(), it.value(),
-                names.first(std::min(names.size(), NamesShown)), names.size() > NamesShown));
-    }
-
-    Mode out;
-    out.name = modeName;
-    const int footprint = placed.lastKey();
-    const QString prefix = QStringLiteral("%1/").arg(modeNumber + 1);
-    for (int address = 1; address <= footprint; ++address) {
-        Channel channel;
-        channel.key = prefix + QString::number(address);
-        const auto it = placed.constFind(address);
-        if (it == placed.cend()) {
-            channel.kind = ChannelKind::Nothing;
-            channel.name = QStringLiteral("No function");
-            out.channels.append(
-                { .channel = int(definition.channels.size()), .reference = channel.name });
-            definition.channels.append(channel);
-            continue;
-        }
-        const Placed &p = *it;
-        const GdtfKind kind = gdtfKindOf(p.channel->attribute);
-        channel.name = placedName(p, address);
-        channel.kind = kind.kind;
-        channel.colour = kind.colour;
-        channel.sourceKind = p.channel->attribute;
-        channel.fine.byte = p.byte;
-        if (p.byte > 0)
-            channel.fine.coarse = prefix + QString::number(p.coarseAddress);
-        if (auto value = defaultOf(*p.channel, p.bytes)) {
-            if (kind.kind == ChannelKind::ColourIntensity && emitterShare < 1)
-                *value = quint64(std::floor(double(*value) * emitterShare));
-            channel.defaultValue = int((*value >> (8 * (p.bytes - 1 - p.byte))) & 0xff);
-        }
-        if (p.byte == 0) {
-            QStringList repeated;
-            channel.capabilities
-                = capabilitiesOf(*p.channel, p.bytes, fixture.wheels, kind, &repeated);
-            QStringList further;
-            for (const QString &attribute : p.channel->furtherAttributes) {
-                const QString name = attributeName(attribute);
-                if (!further.contains(name))
-                    further << name;
-            }
-            if (!further.isEmpty())
-                lose(address, channel.name,
-                    Msg::gdtfFurtherLogicalChannels(address, channel.name, further));
-            if (!repeated.isEmpty())
-                lose(address, channel.name,
-                    Msg::gdtfRepeatedRanges(address, channel.name, repeated));
-        }
-        for (const auto &[at, other] : std::as_const(overlapping)) {
-            if (at == address)
-                lose(address, channel.name,
-                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
-        }
-        out.channels.append(
-            { .channel = int(definition.channels.size()), .reference = channel.name });
-        definition.channels.append(channel);
-    }
-    definition.modes.append(out);
-    definition.losses << losses;
+    ModeBuilder(placement, modeNumber, definition).build(modeName);
 }
 
 } // namespace
@@ -1143,7 +1115,7 @@ Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
         return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
     };
     RawFixture fixture;
-    if (const auto error = readRaw(xml, fixture))
+    if (const auto error = RawReader(xml, fixture).read())
         return invalid(*error);
 
     Definition definition;
@@ -1166,27 +1138,6 @@ Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fi
             .reason = Reason::DefinitionInvalid, .file = fileName, .text = archive.error
         };
     return readGdtfXml(archive.description, fileName);
-}
-
-GdtfKind gdtfKindOf(QStringView attribute)
-{
-    const QString n = normalised(attribute);
-    for (const KindRow &row : KindRows) {
-        if (n == QStringView(row.pattern))
-            return { row.kind, row.colour };
-    }
-    for (const KindRow &row : PrefixRows) {
-        if (n.startsWith(QStringView(row.pattern)))
-            return { row.kind, row.colour };
-    }
-    if (isSpeed(n))
-        return { n.startsWith(u"Position") || n.startsWith(u"Pan") || n.startsWith(u"Tilt")
-                ? ChannelKind::PanTiltSpeed
-                : ChannelKind::Speed,
-            Emitter::None };
-    if (n.endsWith(u"Mode") || n.endsWith(u"Reset"))
-        return { ChannelKind::Maintenance, Emitter::None };
-    return {};
 }
 
 std::optional<Rgb> cieToRgb(double x, double y, double luminance)

@@ -31,17 +31,6 @@ Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fi
 // The same from description.xml itself.
 Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName);
 
-// What a GDTF attribute name (Pan, ColorAdd_R, Gobo2Pos, Shutter1Strobe …) stands for; Unknown
-// for names GDTF does not predefine, which the mapping then judges by the channel's words.
-struct GdtfKind
-{
-    ChannelKind kind = ChannelKind::Unknown;
-    Emitter colour = Emitter::None;
-
-    bool operator==(const GdtfKind &) const = default;
-};
-GdtfKind gdtfKindOf(QStringView attribute);
-
 // A GDTF colour (CIE 1931 xyY, Y from 0 to 100) as the swatch of a wheel slot shows it: the
 // chromaticity at the brightest sRGB level that keeps it, clipped into the gamut. Nothing for a
 // colour without chromaticity (y = 0) or without light.

@@ -1,7 +1,9 @@
 #include "oflreader.h"
 
 #include "formats/importmessages.h"
+#include "model/catalogue.h"
 #include "model/messages.h"
+#include "oflattributes.h"
 #include "oflmessages.h"
 
 #include <QDir>
@@ -190,6 +192,41 @@ struct Amount
     Unit unit = Unit::Other;
 };
 
+// Keywords stand for percentages ("fast" 100 %, "slow" 1 %, "off" 0 %).
+struct Keyword
+{
+    QLatin1StringView word;
+    double percent;
+};
+constexpr Keyword Keywords[] = {
+    { "fast reverse"_L1, -100 },
+    { "slow reverse"_L1, -1 },
+    { "fast CCW"_L1, -100 },
+    { "slow CCW"_L1, -1 },
+    { "fast CW"_L1, 100 },
+    { "slow CW"_L1, 1 },
+    { "stop"_L1, 0 },
+    { "slow"_L1, 1 },
+    { "fast"_L1, 100 },
+    { "off"_L1, 0 },
+    { "instant"_L1, 0 },
+    { "short"_L1, 1 },
+    { "long"_L1, 100 },
+    { "weak"_L1, 1 },
+    { "strong"_L1, 100 },
+    { "low"_L1, 1 },
+    { "high"_L1, 100 },
+    { "small"_L1, 1 },
+    { "big"_L1, 100 },
+    { "dark"_L1, 0 },
+    { "bright"_L1, 100 },
+    { "near"_L1, 1 },
+    { "far"_L1, 100 },
+    { "closed"_L1, 0 },
+    { "narrow"_L1, 1 },
+    { "wide"_L1, 100 },
+    { "open"_L1, 100 },
+};
 std::optional<Amount> amountOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -197,41 +234,6 @@ std::optional<Amount> amountOf(const QJsonValue &value)
     if (!value.isString())
         return std::nullopt;
     const QString text = value.toString().trimmed();
-    // Keywords stand for percentages (capability-types.md, "Possible entities and keywords").
-    struct Keyword
-    {
-        QLatin1StringView word;
-        double percent;
-    };
-    static constexpr Keyword Keywords[] = {
-        { "fast reverse"_L1, -100 },
-        { "slow reverse"_L1, -1 },
-        { "fast CCW"_L1, -100 },
-        { "slow CCW"_L1, -1 },
-        { "fast CW"_L1, 100 },
-        { "slow CW"_L1, 1 },
-        { "stop"_L1, 0 },
-        { "slow"_L1, 1 },
-        { "fast"_L1, 100 },
-        { "off"_L1, 0 },
-        { "instant"_L1, 0 },
-        { "short"_L1, 1 },
-        { "long"_L1, 100 },
-        { "weak"_L1, 1 },
-        { "strong"_L1, 100 },
-        { "low"_L1, 1 },
-        { "high"_L1, 100 },
-        { "small"_L1, 1 },
-        { "big"_L1, 100 },
-        { "dark"_L1, 0 },
-        { "bright"_L1, 100 },
-        { "near"_L1, 1 },
-        { "far"_L1, 100 },
-        { "closed"_L1, 0 },
-        { "narrow"_L1, 1 },
-        { "wide"_L1, 100 },
-        { "open"_L1, 100 },
-    };
     for (const Keyword &keyword : Keywords) {
         if (text.compare(keyword.word, Qt::CaseInsensitive) == 0)
             return Amount { keyword.percent, Amount::Unit::Percent };
@@ -303,26 +305,6 @@ QList<Rgb> coloursOf(const QJsonValue &value)
     return colours;
 }
 
-Emitter emitterOf(const QString &colour)
-{
-    static const QHash<QString, Emitter> Emitters = {
-        { u"Red"_s, Emitter::Red },
-        { u"Green"_s, Emitter::Green },
-        { u"Blue"_s, Emitter::Blue },
-        { u"Cyan"_s, Emitter::Cyan },
-        { u"Magenta"_s, Emitter::Magenta },
-        { u"Yellow"_s, Emitter::Yellow },
-        { u"Amber"_s, Emitter::Amber },
-        { u"White"_s, Emitter::White },
-        { u"Warm White"_s, Emitter::WarmWhite },
-        { u"Cold White"_s, Emitter::ColdWhite },
-        { u"UV"_s, Emitter::UV },
-        { u"Lime"_s, Emitter::Lime },
-        { u"Indigo"_s, Emitter::Indigo },
-    };
-    return colour.isEmpty() ? Emitter::None : Emitters.value(colour, Emitter::Other);
-}
-
 // "ColorJump" -> "Color jump", "RampUpDown" -> "Ramp up down".
 QString wordsOf(const QString &camelCase)
 {
@@ -380,20 +362,11 @@ Wheels readWheels(const QJsonObject &json)
 
 ChannelKind wheelKind(const QList<WheelSlot> &wheelSlots)
 {
-    const auto has = [&wheelSlots](QLatin1StringView type) {
-        return std::any_of(wheelSlots.begin(), wheelSlots.end(),
-            [type](const WheelSlot &slot) { return slot.type.startsWith(type); });
-    };
-    if (has("Color"_L1))
-        return ChannelKind::ColourWheel;
-    if (has("Gobo"_L1) || has("AnimationGobo"_L1))
-        return ChannelKind::GoboWheel;
-    if (has("Prism"_L1))
-        return ChannelKind::Prism;
-    if (has("Iris"_L1))
-        return ChannelKind::Iris;
-    if (has("Frost"_L1))
-        return ChannelKind::Frost;
+    for (const OflWheelRow &row : OflWheelRows) {
+        if (std::any_of(wheelSlots.begin(), wheelSlots.end(),
+                [&row](const WheelSlot &slot) { return slot.type.startsWith(row.slotType); }))
+            return row.kind;
+    }
     return ChannelKind::Unknown;
 }
 
@@ -507,82 +480,46 @@ QString phraseOf(const QString &type, const QJsonObject &json, const Capability 
     return what + turning + speedWords();
 }
 
-Capability readCapability(const QJsonObject &json, const CapabilityContext &context)
+// What the type's properties add to its kind: the slot of a wheel, the colours of a preset, the
+// name of an effect.
+void readDetails(
+    const QString &type, const QJsonObject &json, const CapabilityContext &context, Capability &c)
 {
-    Capability c;
-    c.marked = true;
-    const QString type = json.value("type"_L1).toString();
-    readSpeed(json, type == u"WheelShake" ? u"shakeSpeed"_s : u"speed"_s, c);
-    c.random = json.value("randomTiming"_L1).toBool();
-
-    if (type == u"NoFunction") {
-        c.kind = CapabilityKind::Nothing;
-    } else if (type == u"ShutterStrobe") {
-        const QString effect = json.value("shutterEffect"_L1).toString();
-        c.kind = effect == u"Open" ? CapabilityKind::ShutterOpen
-            : effect == u"Closed"  ? CapabilityKind::ShutterClosed
-            : effect == u"Strobe"  ? CapabilityKind::Strobe
-                                   : CapabilityKind::Pulse;
-    } else if (type == u"Intensity" || type == u"ColorIntensity") {
-        c.kind = CapabilityKind::Intensity;
-    } else if (type == u"ColorPreset") {
-        c.kind = CapabilityKind::ColourPreset;
-        // A fade from one colour to another shows no one colour.
-        c.colours = coloursOf(json.value("colors"_L1));
-    } else if (type == u"ColorTemperature") {
-        c.kind = CapabilityKind::ColourTemperature;
-    } else if (type == u"WheelSlot") {
-        c.kind = CapabilityKind::WheelSlot;
+    if (type == u"WheelSlot") {
         readWheelSlot(json, context, c);
     } else if (type == u"WheelShake") {
-        c.kind = CapabilityKind::WheelShake;
         if (json.contains("slotNumber"_L1))
             readWheelSlot(json, context, c);
-        c.kind = CapabilityKind::WheelShake;
         c.open = false;
-    } else if (type == u"WheelRotation") {
-        c.kind = CapabilityKind::WheelRotation;
     } else if (type == u"WheelSlotRotation" && json.contains("slotNumber"_L1)) {
         readWheelSlot(json, context, c);
-        c.kind = CapabilityKind::Rotation;
         c.open = false;
         c.colours.clear();
-    } else if (type == u"WheelSlotRotation" || type == u"PanContinuous" || type == u"TiltContinuous"
-        || type == u"PrismRotation" || type == u"Rotation" || type == u"BladeSystemRotation") {
-        c.kind = CapabilityKind::Rotation;
-    } else if (type == u"StrobeSpeed" || type == u"PanTiltSpeed" || type == u"EffectSpeed"
-        || type == u"Speed") {
-        c.kind = CapabilityKind::Speed;
+    } else if (type == u"ColorPreset") {
+        // A fade from one colour to another shows no one colour.
+        c.colours = coloursOf(json.value("colors"_L1));
     } else if (type == u"Effect") {
-        c.kind = CapabilityKind::Effect;
         c.name = json.value("effectName"_L1).toString().simplified();
         if (c.name.isEmpty())
             c.name = wordsOf(json.value("effectPreset"_L1).toString());
         if (json.value("soundControlled"_L1).toBool())
             c.name += u" (sound-controlled)"_s;
-    } else if (type == u"Prism") {
-        // A prism turning while it is in is a rotation; otherwise the prism is simply in.
-        c.kind = c.speed == Speed::Unspecified ? CapabilityKind::Effect : CapabilityKind::Rotation;
-    } else if (type == u"Pan" || type == u"Tilt" || type == u"Focus" || type == u"Zoom"
-        || type == u"Iris" || type == u"Frost" || type == u"BeamAngle" || type == u"BeamPosition"
-        || type == u"BladeInsertion" || type == u"BladeRotation") {
-        c.kind = CapabilityKind::Position;
-    } else if (type == u"Fog" || type == u"FogOutput") {
-        c.kind = CapabilityKind::FogOutput;
-    } else if (type == u"Maintenance") {
-        c.kind = CapabilityKind::Maintenance;
     } else if (type == u"FogType") {
-        c.kind = CapabilityKind::Effect;
         c.name = json.value("fogType"_L1).toString();
-    } else if (type == u"Generic") {
-        c.marked = false;
-    } else {
-        // StrobeDuration, EffectDuration, EffectParameter, SoundSensitivity, IrisEffect,
-        // FrostEffect, Time: a parameter of an effect.
-        c.kind = CapabilityKind::Effect;
-        if (type == u"IrisEffect" || type == u"FrostEffect")
-            c.name = json.value("effectName"_L1).toString().simplified();
+    } else if (type == u"IrisEffect" || type == u"FrostEffect") {
+        c.name = json.value("effectName"_L1).toString().simplified();
     }
+}
+
+Capability readCapability(const QJsonObject &json, const CapabilityContext &context)
+{
+    Capability c;
+    const QString type = json.value("type"_L1).toString();
+    readSpeed(json, type == u"WheelShake" ? u"shakeSpeed"_s : u"speed"_s, c);
+    c.random = json.value("randomTiming"_L1).toBool();
+    c.kind = oflCapabilityKind(type, json.value("shutterEffect"_L1).toString(), c.speed);
+    c.marked = type != u"Generic";
+    readDetails(type, json, context, c);
 
     const QString phrase = phraseOf(type, json, c);
     QString comment = json.value("comment"_L1).toString();
@@ -603,67 +540,13 @@ ChannelKind voteOf(
     const QJsonObject &json, const CapabilityContext &context, bool hasSlots, Emitter *emitter)
 {
     const QString type = json.value("type"_L1).toString();
-    if (type == u"ShutterStrobe")
-        return ChannelKind::Shutter;
-    if (type == u"StrobeSpeed")
-        return ChannelKind::StrobeSpeed;
-    if (type == u"Intensity")
-        return ChannelKind::Intensity;
-    if (type == u"ColorIntensity") {
-        if (*emitter == Emitter::None)
-            *emitter = emitterOf(json.value("color"_L1).toString());
-        return ChannelKind::ColourIntensity;
-    }
-    if (type == u"ColorPreset")
-        return ChannelKind::ColourMacro;
-    if (type == u"ColorTemperature")
-        return ChannelKind::ColourMixer;
-    if (type == u"Pan")
-        return ChannelKind::Pan;
-    if (type == u"Tilt")
-        return ChannelKind::Tilt;
-    if (type == u"PanTiltSpeed")
-        return ChannelKind::PanTiltSpeed;
-    if (type.startsWith("Wheel"_L1)) {
-        const ChannelKind wheel = wheelKind(context.wheels.value(wheelNameOf(json, context)));
-        // Slots chosen on the channel make it the wheel; turning the slot alone makes it the
-        // slot's rotation; turning the whole wheel alone is a wheel rotation.
-        if (hasSlots)
-            return wheel;
-        if (type == u"WheelSlotRotation") {
-            return wheel == ChannelKind::GoboWheel ? ChannelKind::GoboRotation
-                : wheel == ChannelKind::Prism      ? ChannelKind::PrismRotation
-                                                   : ChannelKind::EffectRotation;
-        }
-        return ChannelKind::WheelRotation;
-    }
-    if (type == u"Effect" || type == u"EffectParameter" || type == u"StrobeDuration")
-        return ChannelKind::Effect;
-    if (type == u"EffectSpeed" || type == u"EffectDuration" || type == u"SoundSensitivity")
-        return ChannelKind::EffectSpeed;
-    if (type == u"BeamAngle" || type == u"Zoom")
-        return ChannelKind::Zoom;
-    if (type == u"Focus")
-        return ChannelKind::Focus;
-    if (type == u"Iris" || type == u"IrisEffect")
-        return ChannelKind::Iris;
-    if (type == u"Frost" || type == u"FrostEffect")
-        return ChannelKind::Frost;
-    if (type == u"Prism")
-        return ChannelKind::Prism;
-    if (type == u"PrismRotation")
-        return ChannelKind::PrismRotation;
-    if (type.startsWith("Blade"_L1))
-        return ChannelKind::Blade;
-    // Fog, of whatever type, is fog coming out.
-    if (type == u"Fog" || type == u"FogOutput")
-        return ChannelKind::FogOutput;
-    if (type == u"FogType")
-        return ChannelKind::FogType;
-    if (type == u"Maintenance")
-        return ChannelKind::Maintenance;
-    // Generic, Speed, Time, Rotation, PanContinuous, BeamPosition: the name says what it is.
-    return ChannelKind::Unknown;
+    const ChannelKind wheel = type.startsWith("Wheel"_L1)
+        ? wheelKind(context.wheels.value(wheelNameOf(json, context)))
+        : ChannelKind::Unknown;
+    const ChannelKind kind = oflChannelKind(type, wheel, hasSlots);
+    if (kind == ChannelKind::ColourIntensity && *emitter == Emitter::None)
+        *emitter = oflEmitter(json.value("color"_L1).toString());
+    return kind;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -830,7 +713,7 @@ int level(double value)
 {
     if (!std::isfinite(value))
         return -1;
-    return int(std::clamp(std::floor(value), 0.0, 255.0));
+    return int(std::clamp(std::floor(value), 0.0, double(MaxLevel)));
 }
 
 class Reader
@@ -854,6 +737,14 @@ private:
     int addChannel(
         const QString &key, const Source &source, const QSet<QString> &modeKeys, int depth);
     Channel channelOf(const QString &key, const Source &source) const;
+    void readFixture();
+    bool readMatrix(const QJsonObject &matrix);
+    void readTemplates();
+    void readAvailableChannels();
+    bool readMode(const QJsonObject &json, int modeIndex);
+    bool readReferences(const QJsonArray &channels, QList<std::optional<QString>> &references);
+    bool expandInsert(const QJsonObject &insert, QList<std::optional<QString>> &references);
+    void reportSwitchingMeanings(const QList<std::optional<QString>> &references, int modeIndex);
     void addSwitches(const QJsonObject &json, const QString &trigger);
     QStringList repeatFor(const QJsonValue &value) const;
 
@@ -874,6 +765,23 @@ private:
 
 Result<Definition> Reader::read()
 {
+    readFixture();
+    if (m_root.contains("matrix"_L1) && !readMatrix(m_root.value("matrix"_L1).toObject()))
+        return invalid(m_fileName, Msg::oflTooLarge(MaxPixels));
+    readTemplates();
+    readAvailableChannels();
+    const QJsonArray modes = m_root.value("modes"_L1).toArray();
+    for (int m = 0; m < modes.size(); ++m) {
+        if (!readMode(modes[m].toObject(), m))
+            return invalid(m_fileName, Msg::oflTooLarge(MaxModeSlots));
+    }
+    if (m_definition.modes.isEmpty())
+        return invalid(m_fileName, Msg::oflNoMode());
+    return std::move(m_definition);
+}
+
+void Reader::readFixture()
+{
     m_definition.fileName = m_fileName;
     m_definition.manufacturer = oflMakerName(m_fileName);
     m_definition.model = m_root.value("name"_L1).toString().simplified();
@@ -881,21 +789,26 @@ Result<Definition> Reader::read()
     for (const QJsonValue &category : m_root.value("categories"_L1).toArray())
         m_definition.categories << category.toString();
     m_wheels = readWheels(m_root.value("wheels"_L1).toObject());
+}
 
-    if (m_root.contains("matrix"_L1)) {
-        const QJsonObject matrix = m_root.value("matrix"_L1).toObject();
-        bool tooMany = false;
-        m_pixels = pixelsOf(matrix, &tooMany);
-        if (tooMany)
-            return invalid(m_fileName, Msg::oflTooLarge(MaxPixels));
-        m_groups = orderedKeys(matrix.value("pixelGroups"_L1).toObject(),
-            m_keys.keysAt({ "matrix"_L1, "pixelGroups"_L1 }));
-        for (const Pixel &pixel : std::as_const(m_pixels))
-            m_pixelKeys.insert(pixel.key);
-        for (const QString &group : std::as_const(m_groups))
-            m_pixelKeys.insert(group);
-    }
+bool Reader::readMatrix(const QJsonObject &matrix)
+{
+    bool tooMany = false;
+    m_pixels = pixelsOf(matrix, &tooMany);
+    if (tooMany)
+        return false;
+    m_groups = orderedKeys(matrix.value("pixelGroups"_L1).toObject(),
+        m_keys.keysAt({ "matrix"_L1, "pixelGroups"_L1 }));
+    for (const Pixel &pixel : std::as_const(m_pixels))
+        m_pixelKeys.insert(pixel.key);
+    for (const QString &group : std::as_const(m_groups))
+        m_pixelKeys.insert(group);
+    return true;
+}
 
+// Each template channel, its fine aliases and the switching aliases its capabilities set.
+void Reader::readTemplates()
+{
     const QJsonObject templates = m_root.value("templateChannels"_L1).toObject();
     for (const QString &key : orderedKeys(templates, m_keys.keysAt({ "templateChannels"_L1 }))) {
         const QJsonObject json = templates.value(key).toObject();
@@ -915,7 +828,10 @@ Result<Definition> Reader::read()
             }
         }
     }
+}
 
+void Reader::readAvailableChannels()
+{
     const QJsonObject available = m_root.value("availableChannels"_L1).toObject();
     const QStringList availableKeys
         = orderedKeys(available, m_keys.keysAt({ "availableChannels"_L1 }));
@@ -934,79 +850,97 @@ Result<Definition> Reader::read()
         for (const QJsonValue &fine : available.value(key)["fineChannelAliases"_L1].toArray())
             channelFor(fine.toString(), {});
     }
+}
 
-    const QJsonArray modes = m_root.value("modes"_L1).toArray();
-    for (int m = 0; m < modes.size(); ++m) {
-        const QJsonObject json = modes[m].toObject();
-        Mode mode;
-        mode.name = json.value("name"_L1).toString().simplified();
-        if (mode.name.isEmpty())
-            mode.name = json.value("shortName"_L1).toString().simplified();
-        if (mode.name.isEmpty())
-            mode.name = u"%1-channel"_s.arg(json.value("channels"_L1).toArray().size());
-        // A null reference is an unused slot.
-        QList<std::optional<QString>> references;
-        for (const QJsonValue &item : json.value("channels"_L1).toArray()) {
-            if (item.isString()) {
-                references << item.toString();
-            } else if (item.isObject()) {
-                const QJsonObject insert = item.toObject();
-                const QStringList pixels = repeatFor(insert.value("repeatFor"_L1));
-                const QJsonArray keys = insert.value("templateChannels"_L1).toArray();
-                const bool perPixel = insert.value("channelOrder"_L1).toString() != u"perChannel";
-                const qsizetype outer = perPixel ? pixels.size() : keys.size();
-                const qsizetype inner = perPixel ? keys.size() : pixels.size();
-                if (outer * inner > MaxModeSlots)
-                    return invalid(m_fileName, Msg::oflTooLarge(MaxModeSlots));
-                for (qsizetype o = 0; o < outer; ++o) {
-                    for (qsizetype i = 0; i < inner; ++i) {
-                        const QJsonValue key = keys[int(perPixel ? i : o)];
-                        if (key.isString())
-                            references << key.toString().replace(
-                                PixelKeyVariable, pixels[perPixel ? o : i]);
-                        else
-                            references << std::nullopt;
-                    }
-                }
-            } else {
-                references << std::nullopt;
-            }
-            if (references.size() > MaxModeSlots)
-                return invalid(m_fileName, Msg::oflTooLarge(MaxModeSlots));
-        }
-        QSet<QString> modeKeys;
-        for (const auto &reference : std::as_const(references)) {
-            if (reference)
-                modeKeys.insert(*reference);
-        }
-        for (const auto &reference : std::as_const(references)) {
-            if (reference)
-                mode.channels << ModeSlot { channelFor(*reference, modeKeys), *reference };
-            else
-                mode.channels << ModeSlot { nothingChannel(), {} };
-        }
-        // The profile holds one meaning of each switching channel; the others are reported
-        // once per mode, at the channel's first slot.
-        QSet<QString> reported;
-        for (qsizetype slot = 0; slot < references.size(); ++slot) {
-            const auto &reference = references[slot];
-            if (!reference || reported.contains(*reference))
-                continue;
-            const auto it = m_switchMeanings.constFind(*reference);
-            if (it == m_switchMeanings.cend() || it->others.isEmpty())
-                continue;
-            reported.insert(*reference);
-            m_definition.losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1,
-                *reference, 0,
-                Msg::switchingMeanings(
-                    int(slot) + 1, *reference, it->trigger, it->taken, it->others),
-                m };
-        }
-        m_definition.modes << mode;
+QString modeNameOf(const QJsonObject &json)
+{
+    QString name = json.value("name"_L1).toString().simplified();
+    if (name.isEmpty())
+        name = json.value("shortName"_L1).toString().simplified();
+    if (name.isEmpty())
+        name = u"%1-channel"_s.arg(json.value("channels"_L1).toArray().size());
+    return name;
+}
+
+bool Reader::readMode(const QJsonObject &json, int modeIndex)
+{
+    Mode mode;
+    mode.name = modeNameOf(json);
+    QList<std::optional<QString>> references;
+    if (!readReferences(json.value("channels"_L1).toArray(), references))
+        return false;
+    QSet<QString> modeKeys;
+    for (const auto &reference : std::as_const(references)) {
+        if (reference)
+            modeKeys.insert(*reference);
     }
-    if (m_definition.modes.isEmpty())
-        return invalid(m_fileName, Msg::oflNoMode());
-    return std::move(m_definition);
+    for (const auto &reference : std::as_const(references)) {
+        if (reference)
+            mode.channels << ModeSlot { channelFor(*reference, modeKeys), *reference };
+        else
+            mode.channels << ModeSlot { nothingChannel(), {} };
+    }
+    reportSwitchingMeanings(references, modeIndex);
+    m_definition.modes << mode;
+    return true;
+}
+
+// A mode's channel keys, insert blocks expanded; a null reference is an unused slot. False
+// when the mode has more slots than any fixture.
+bool Reader::readReferences(const QJsonArray &channels, QList<std::optional<QString>> &references)
+{
+    for (const QJsonValue &item : channels) {
+        if (item.isString())
+            references << item.toString();
+        else if (!item.isObject())
+            references << std::nullopt;
+        else if (!expandInsert(item.toObject(), references))
+            return false;
+        if (references.size() > MaxModeSlots)
+            return false;
+    }
+    return true;
+}
+
+bool Reader::expandInsert(const QJsonObject &insert, QList<std::optional<QString>> &references)
+{
+    const QStringList pixels = repeatFor(insert.value("repeatFor"_L1));
+    const QJsonArray keys = insert.value("templateChannels"_L1).toArray();
+    const bool perPixel = insert.value("channelOrder"_L1).toString() != u"perChannel";
+    const qsizetype outer = perPixel ? pixels.size() : keys.size();
+    const qsizetype inner = perPixel ? keys.size() : pixels.size();
+    if (outer * inner > MaxModeSlots)
+        return false;
+    for (qsizetype o = 0; o < outer; ++o) {
+        for (qsizetype i = 0; i < inner; ++i) {
+            const QJsonValue key = keys[int(perPixel ? i : o)];
+            if (key.isString())
+                references << key.toString().replace(PixelKeyVariable, pixels[perPixel ? o : i]);
+            else
+                references << std::nullopt;
+        }
+    }
+    return true;
+}
+
+// The profile holds one meaning of each switching channel; the others are reported once per
+// mode, at the channel's first slot.
+void Reader::reportSwitchingMeanings(const QList<std::optional<QString>> &references, int modeIndex)
+{
+    QSet<QString> reported;
+    for (qsizetype slot = 0; slot < references.size(); ++slot) {
+        const auto &reference = references[slot];
+        if (!reference || reported.contains(*reference))
+            continue;
+        const auto it = m_switchMeanings.constFind(*reference);
+        if (it == m_switchMeanings.cend() || it->others.isEmpty())
+            continue;
+        reported.insert(*reference);
+        m_definition.losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1,
+            *reference, 0,
+            Msg::switchingMeanings(int(slot) + 1, *reference, it->trigger, it->taken, it->others),
+            modeIndex };
+    }
 }
 
 void Reader::addSwitches(const QJsonObject &json, const QString &trigger)
@@ -1199,98 +1133,109 @@ int Reader::switchedChannel(const QString &alias, const QString &aliasInTrigger,
     return add(channel);
 }
 
-Channel Reader::channelOf(const QString &key, const Source &source) const
+// The channel's name with its pixel filled in; a fine alias of a nameless channel takes the
+// coarse channel's key.
+QString coarseNameOf(const QString &key, const Source &source)
 {
-    const QJsonObject &json = source.json;
-    Channel channel;
-    channel.key = key;
-    QString coarseName = json.value("name"_L1).toString();
-    coarseName.replace(PixelKeyVariable, source.pixelKey);
-    coarseName = coarseName.simplified();
-    if (coarseName.isEmpty())
-        coarseName = source.byte == 0 ? key : source.coarseKey;
-    channel.name = source.byte == 0 ? coarseName : key;
-    channel.fine = FineRole { source.byte, source.coarseKey };
+    QString name = source.json.value("name"_L1).toString();
+    name.replace(PixelKeyVariable, source.pixelKey);
+    name = name.simplified();
+    if (name.isEmpty())
+        name = source.byte == 0 ? key : source.coarseKey;
+    return name;
+}
 
-    // DMX values are given in the channel's finest resolution unless it says otherwise; the
-    // neutral description keeps the coarse byte of each.
-    const int fineCount = std::min(int(json.value("fineChannelAliases"_L1).toArray().size()), 3);
+// How many bytes the channel's DMX values are given in: its finest resolution unless it says
+// otherwise.
+int valueBytesOf(const QJsonObject &json, int fineCount)
+{
     const QString resolution = json.value("dmxValueResolution"_L1).toString();
-    const int bytes = resolution == u"8bit" ? 1
-        : resolution == u"16bit"            ? 2
-        : resolution == u"24bit"            ? 3
-                                            : fineCount + 1;
-    const double divisor = std::pow(256.0, bytes - 1);
+    return resolution == u"8bit" ? 1
+        : resolution == u"16bit" ? 2
+        : resolution == u"24bit" ? 3
+                                 : fineCount + 1;
+}
 
+// The channel's default in the finest resolution, then the byte `byte` of it; -1 when it gives
+// none.
+int defaultLevelOf(const QJsonObject &json, int fineCount, int bytes, int byte)
+{
     const QJsonValue defaultValue = json.value("defaultValue"_L1);
-    if (defaultValue.isDouble() || defaultValue.isString()) {
-        // The default in the finest resolution, then the byte this channel carries.
-        const double finest = std::pow(256.0, fineCount + 1);
-        double full = defaultValue.toDouble() * std::pow(256.0, fineCount + 1 - bytes);
-        if (defaultValue.isString()) {
-            const auto amount = amountOf(defaultValue);
-            full = amount ? std::round(amount->value / 100 * (finest - 1)) : 0;
-        }
-        const double shifted = std::floor(full / std::pow(256.0, fineCount - source.byte));
-        const int value = level(source.byte == 0 ? shifted : std::fmod(shifted, 256.0));
-        if (value >= 0)
-            channel.defaultValue = value;
+    if (!defaultValue.isDouble() && !defaultValue.isString())
+        return -1;
+    const double finest = std::pow(256.0, fineCount + 1);
+    double full = defaultValue.toDouble() * std::pow(256.0, fineCount + 1 - bytes);
+    if (defaultValue.isString()) {
+        const auto amount = amountOf(defaultValue);
+        full = amount ? std::round(amount->value / 100 * (finest - 1)) : 0;
     }
+    const double shifted = std::floor(full / std::pow(256.0, fineCount - byte));
+    return level(byte == 0 ? shifted : std::fmod(shifted, 256.0));
+}
 
-    const CapabilityContext context { m_wheels, coarseName, source.pixelKey };
-    QJsonArray items = json.value("capabilities"_L1).toArray();
-    const bool single = json.contains("capability"_L1);
-    if (single)
-        items = QJsonArray { json.value("capability"_L1) };
+// Whether the channel chooses slots of a wheel: then its wheel capabilities make it the wheel.
+bool choosesSlots(const QJsonArray &items)
+{
     bool hasSlots = false;
-    for (const QJsonValue &item : std::as_const(items)) {
+    for (const QJsonValue &item : items) {
         const QJsonObject capability = item.toObject();
         const QString type = capability.value("type"_L1).toString();
         hasSlots = hasSlots || type == u"WheelSlot"
             || (type == u"WheelShake" && capability.contains("slotNumber"_L1));
     }
+    return hasSlots;
+}
 
-    QList<std::pair<ChannelKind, int>> votes;
-    QString sourceKind;
-    bool anything = false;
-    for (const QJsonValue &item : std::as_const(items)) {
-        const QJsonObject object = item.toObject();
-        Capability capability = readCapability(object, context);
-        if (single) {
-            capability.min = 0;
-            capability.max = 255;
-        } else {
-            const QJsonArray range = object.value("dmxRange"_L1).toArray();
-            if (range.size() == 2 && range[0].isDouble() && range[1].isDouble()) {
-                capability.min = level(range[0].toDouble() / divisor);
-                capability.max = level(range[1].toDouble() / divisor);
-                if (capability.min > capability.max)
-                    std::swap(capability.min, capability.max);
-            }
-        }
-        if (object.value("type"_L1).toString() != u"NoFunction") {
-            anything = true;
-            const ChannelKind vote = voteOf(object, context, hasSlots, &channel.colour);
-            const int width = capability.min < 0 ? 1 : capability.max - capability.min + 1;
-            auto it = std::find_if(
-                votes.begin(), votes.end(), [vote](const auto &v) { return v.first == vote; });
-            if (it == votes.end()) {
-                votes.append({ vote, width });
-                if (votes.size() == 1 || sourceKind.isEmpty())
-                    sourceKind = object.value("type"_L1).toString();
-            } else {
-                it->second += width;
-            }
-        }
-        if (source.byte == 0)
-            channel.capabilities << capability;
+// A capability's range in coarse levels; one capability alone covers the whole channel.
+void readRange(const QJsonObject &json, bool single, double divisor, Capability &capability)
+{
+    if (single) {
+        capability.min = 0;
+        capability.max = MaxLevel;
+        return;
     }
-    if (!votes.isEmpty()) {
-        const auto best = std::max_element(votes.begin(), votes.end(),
+    const QJsonArray range = json.value("dmxRange"_L1).toArray();
+    if (range.size() == 2 && range[0].isDouble() && range[1].isDouble()) {
+        capability.min = level(range[0].toDouble() / divisor);
+        capability.max = level(range[1].toDouble() / divisor);
+        if (capability.min > capability.max)
+            std::swap(capability.min, capability.max);
+    }
+}
+
+// The kinds a channel's capabilities vote for, each by the width of its range.
+struct KindVotes
+{
+    QList<std::pair<ChannelKind, int>> votes;
+    QString sourceKind; // the type of the first capability that voted
+    bool anything = false; // a capability other than NoFunction
+
+    void add(ChannelKind vote, int width, const QString &type)
+    {
+        anything = true;
+        auto it = std::find_if(
+            votes.begin(), votes.end(), [vote](const auto &v) { return v.first == vote; });
+        if (it == votes.end()) {
+            votes.append({ vote, width });
+            if (votes.size() == 1 || sourceKind.isEmpty())
+                sourceKind = type;
+        } else {
+            it->second += width;
+        }
+    }
+};
+
+// The kind most of the range voted for, with the type of the first capability that voted for
+// it; a channel of nothing but NoFunction does nothing.
+void chooseKind(const QJsonArray &items, const CapabilityContext &context, bool hasSlots,
+    const KindVotes &votes, Channel &channel)
+{
+    QString sourceKind = votes.sourceKind;
+    if (!votes.votes.isEmpty()) {
+        const auto best = std::max_element(votes.votes.begin(), votes.votes.end(),
             [](const auto &a, const auto &b) { return a.second < b.second; });
         channel.kind = best->first;
-        // The type of the first capability that voted for the winning kind.
-        for (const QJsonValue &item : std::as_const(items)) {
+        for (const QJsonValue &item : items) {
             const QJsonObject object = item.toObject();
             Emitter ignored = Emitter::None;
             if (object.value("type"_L1).toString() != u"NoFunction"
@@ -1299,13 +1244,55 @@ Channel Reader::channelOf(const QString &key, const Source &source) const
                 break;
             }
         }
-    } else if (!items.isEmpty() && !anything) {
+    } else if (!items.isEmpty() && !votes.anything) {
         channel.kind = ChannelKind::Nothing;
         sourceKind = u"NoFunction"_s;
     }
     if (channel.kind != ChannelKind::ColourIntensity)
         channel.colour = Emitter::None;
     channel.sourceKind = sourceKind;
+}
+
+// The capabilities of the channel's byte `byte` (a fine byte keeps none) and its kind.
+void readCapabilities(const QJsonObject &json, const CapabilityContext &context, int bytes,
+    int byte, Channel &channel)
+{
+    const bool single = json.contains("capability"_L1);
+    const QJsonArray items = single ? QJsonArray { json.value("capability"_L1) }
+                                    : json.value("capabilities"_L1).toArray();
+    const bool hasSlots = choosesSlots(items);
+    // The neutral description keeps the coarse byte of each DMX value.
+    const double divisor = std::pow(256.0, bytes - 1);
+    KindVotes votes;
+    for (const QJsonValue &item : items) {
+        const QJsonObject object = item.toObject();
+        Capability capability = readCapability(object, context);
+        readRange(object, single, divisor, capability);
+        const QString type = object.value("type"_L1).toString();
+        if (type != u"NoFunction") {
+            const ChannelKind vote = voteOf(object, context, hasSlots, &channel.colour);
+            votes.add(vote, capability.min < 0 ? 1 : capability.max - capability.min + 1, type);
+        }
+        if (byte == 0)
+            channel.capabilities << capability;
+    }
+    chooseKind(items, context, hasSlots, votes, channel);
+}
+
+Channel Reader::channelOf(const QString &key, const Source &source) const
+{
+    const QJsonObject &json = source.json;
+    Channel channel;
+    channel.key = key;
+    const QString coarseName = coarseNameOf(key, source);
+    channel.name = source.byte == 0 ? coarseName : key;
+    channel.fine = FineRole { source.byte, source.coarseKey };
+    const int fineCount = std::min(int(json.value("fineChannelAliases"_L1).toArray().size()), 3);
+    const int bytes = valueBytesOf(json, fineCount);
+    if (const int value = defaultLevelOf(json, fineCount, bytes, source.byte); value >= 0)
+        channel.defaultValue = value;
+    readCapabilities(json, CapabilityContext { m_wheels, coarseName, source.pixelKey }, bytes,
+        source.byte, channel);
     return channel;
 }
 
