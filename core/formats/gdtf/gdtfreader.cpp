@@ -2,6 +2,7 @@
 
 #include "gdtfarchive.h"
 
+#include "formats/formats.h"
 #include "gdtfmessages.h"
 #include "model/messages.h"
 
@@ -1139,9 +1140,8 @@ bool looksLikeGdtf(QByteArrayView head)
 
 Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
 {
-    const auto invalid = [&fileName](const QString &why) {
-        return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
-    };
+    const auto invalid
+        = [&fileName](const QString &why) { return invalidDefinition(fileName, why); };
     RawFixture fixture;
     if (const auto error = readRaw(xml, fixture))
         return invalid(*error);
@@ -1162,9 +1162,7 @@ Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fi
 {
     const GdtfArchiveRead archive = readGdtfDescription(bytes);
     if (!archive.ok())
-        return Refusal {
-            .reason = Reason::DefinitionInvalid, .file = fileName, .text = archive.error
-        };
+        return invalidDefinition(fileName, archive.error);
     return readGdtfXml(archive.description, fileName);
 }
 
