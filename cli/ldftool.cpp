@@ -250,20 +250,11 @@ Result<Import::Definition> readDefinition(const QString &file)
     const QByteArray &bytes = *read.value;
     const QByteArrayView head = QByteArrayView(bytes).first(qMin(bytes.size(), Import::SniffBytes));
     const Import::Format *format = Import::formatFor(QString(), head);
-    if (!format) {
-        QStringList known;
-        for (const Import::Format &f : Import::formats())
-            known << f.filter;
-        return Refusal { .reason = Reason::DefinitionUnknownFormat,
-            .file = shownName(file),
-            .text = known.join(u", "_s) };
-    }
+    if (!format)
+        return Import::unknownFormat(shownName(file));
     const qint64 cap = std::min(format->maxBytes, MaxDocumentBytes);
-    if (bytes.size() > cap) {
-        return Refusal { .reason = Reason::DefinitionUnreadable,
-            .file = shownName(file),
-            .text = Msg::definitionTooLarge(cap) };
-    }
+    if (bytes.size() > cap)
+        return Import::unreadableDefinition(shownName(file), Msg::definitionTooLarge(cap));
     Result<Import::Definition> definition = format->read(bytes, shownName(file));
     if (definition.value)
         definition.value->format = format->name;

@@ -2,7 +2,6 @@
 
 #include "formats/importmessages.h"
 #include "model/fixture.h"
-#include "model/messages.h"
 
 #include <QFileInfo>
 
@@ -15,15 +14,15 @@ QString lineOf(const ReportEntry &entry, const QString &fileName)
     using What = ReportEntry::What;
     switch (entry.what) {
     case What::NoName:
-        return Msg::qlcNoName(fileName);
+        return Msg::importNoName(fileName);
     case What::Undescribed:
-        return Msg::qlcUndescribed(entry.channel, entry.channelName);
+        return Msg::importUndescribed(entry.channel, entry.channelName);
     case What::NoCounterpart:
-        return Msg::qlcNoCounterpart(entry.channel, entry.channelName);
+        return Msg::importNoCounterpart(entry.channel, entry.channelName);
     case What::Surplus:
         return entry.detail;
     case What::NoStrobeRange:
-        return Msg::qlcNoStrobeRange(entry.channel, entry.channelName);
+        return Msg::importNoStrobeRange(entry.channel, entry.channelName);
     case What::SlotsBeyondTable:
         return Msg::reportSlotsBeyondTable(entry.channel, entry.channelName, entry.count);
     case What::SlotsNotFitted:
@@ -32,8 +31,6 @@ QString lineOf(const ReportEntry &entry, const QString &fileName)
         return Msg::reportSplitSlot(entry.channel, entry.channelName, entry.detail);
     case What::MeaningNotHeld:
         return Msg::reportMeaningNotHeld(entry.channel, entry.channelName, entry.detail);
-    case What::ChannelsCut:
-        return Msg::reportChannelsCut(entry.detail, entry.count);
     case What::PageRefused:
     case What::SourceLoss:
         return entry.detail;

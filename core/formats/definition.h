@@ -225,12 +225,11 @@ struct ReportEntry
         Undescribed, // the mode names a channel the source does not describe: Generic
         NoCounterpart, // nothing of the controller fits the channel: Generic
         Surplus, // a limit of the fixture refused the attribute: Generic; detail: the line
-        NoStrobeRange, // a shutter with no strobe range: 0 to 255
+        NoStrobeRange, // a shutter with no strobe range: 0 to MaxLevel
         SlotsBeyondTable, // wheel slots beyond the steps of a table; count: how many
         SlotsNotFitted, // a further gobo wheel's slots that found no step; count: how many
         SplitSlotSkipped, // split colours: not a step; detail: the slot's text
         MeaningNotHeld, // a capability the profile cannot hold; detail: its text
-        ChannelsCut, // channels beyond a limit; count: how many, detail: which limit
         SourceLoss, // a reader's own: what the source says that the description cannot;
                     // detail: the whole line
         PageRefused, // a derived page could not be entered; detail: the refusal's message
@@ -282,7 +281,7 @@ struct Report
 
 // Position of the mode called `modeName` (exact first, then ignoring letter case), or -1.
 int modeIndex(const Definition &definition, const QString &modeName);
-// Position of the first mode a fixture can take (1 to 36 channels), or -1.
+// Position of the first mode a fixture can take (1 to MaxChannels channels), or -1.
 int firstFittingMode(const Definition &definition);
 // "Maker Model", or the file's name when the source names neither.
 QString displayName(const Definition &definition);

@@ -5,8 +5,8 @@
 #include "formats/qlc/qlcreader.h"
 
 #include "formats/importmessages.h"
-#include "model/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +19,24 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
-// Adding a format: its reader, and one row here.
+// Adding a format: its folder, and one row here.
 const auto Formats = std::to_array<Format>({
-    { QLatin1StringView("QLC+"), QLatin1StringView("QLC+ fixture definitions (*.qxf)"),
+    { QLatin1StringView("QLC+"), QT_TRANSLATE_NOOP("Formats", "QLC+ fixture definitions (*.qxf)"),
         QLatin1StringView("qxf"), &looksLikeQlcDefinition, &readQlcDefinition, 16 * MiB },
-    { QLatin1StringView("OFL"), QLatin1StringView("Open Fixture Library fixtures (*.json)"),
+    { QLatin1StringView("OFL"),
+        QT_TRANSLATE_NOOP("Formats", "Open Fixture Library fixtures (*.json)"),
         QLatin1StringView("json"), &looksLikeOflFixture, &readOflFixture, 16 * MiB },
     // A zip with images and 3D models beside description.xml, which alone is unpacked.
-    { QLatin1StringView("GDTF"), QLatin1StringView("GDTF fixtures (*.gdtf)"),
+    { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
 });
 
 } // namespace
+
+QString Format::filter() const
+{
+    return QCoreApplication::translate("Formats", filterSource);
+}
 
 bool Format::hasSuffix(const QString &path) const
 {
@@ -76,51 +82,73 @@ const Format *formatForSuffix(const QString &path)
 Result<Definition> readDefinition(const QString &path, Recognise by)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const auto unreadable = [&shown](const QString &why) {
-        return Refusal { .reason = Reason::DefinitionUnreadable, .file = shown, .text = why };
-    };
     const QFileInfo info(path);
     if (!info.exists())
-        return unreadable(Msg::definitionMissing());
+        return unreadableDefinition(shown, Msg::definitionMissing());
     if (info.isDir())
-        return unreadable(Msg::definitionIsFolder());
+        return unreadableDefinition(shown, Msg::definitionIsFolder());
     // A FIFO or a device could be read for ever.
     if (!info.isFile())
-        return unreadable(Msg::definitionNotRegular());
+        return unreadableDefinition(shown, Msg::definitionNotRegular());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
+        return unreadableDefinition(shown, file.errorString());
     const QByteArray head = file.peek(SniffBytes);
     const Format *format = formatFor(path, head);
     if (format && by == Recognise::ContentOnly && !format->sniff(head))
         format = nullptr;
-    if (!format) {
-        QStringList known;
-        for (const Format &f : Formats)
-            known << f.filter;
-        return Refusal { .reason = Reason::DefinitionUnknownFormat,
-            .file = shown,
-            .text = known.join(QStringLiteral(", ")) };
-    }
+    if (!format)
+        return unknownFormat(shown);
     if (file.size() > format->maxBytes)
-        return unreadable(Msg::definitionTooLarge(format->maxBytes));
+        return unreadableDefinition(shown, Msg::definitionTooLarge(format->maxBytes));
     // Read no more than the cap even if the file grows meanwhile.
     const QByteArray bytes = file.read(format->maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
+        return unreadableDefinition(shown, file.errorString());
     if (bytes.size() > format->maxBytes)
-        return unreadable(Msg::definitionTooLarge(format->maxBytes));
+        return unreadableDefinition(shown, Msg::definitionTooLarge(format->maxBytes));
     Result<Definition> read = format->read(bytes, shown);
     if (read.value)
         read.value->format = format->name;
     return read;
 }
 
+Refusal unreadableDefinition(const QString &file, const QString &why)
+{
+    return Refusal { .reason = Reason::DefinitionUnreadable,
+        .file = file,
+        .text = Msg::definitionCannotOpen(file, why) };
+}
+
+Refusal unknownFormat(const QString &file)
+{
+    QStringList known;
+    for (const Format &format : Formats)
+        known << format.filter();
+    return Refusal { .reason = Reason::DefinitionUnknownFormat,
+        .file = file,
+        .text = Msg::definitionUnknownFormat(file, known.join(Msg::listSeparator())) };
+}
+
+Refusal invalidDefinition(const QString &file, const QString &why)
+{
+    return Refusal {
+        .reason = Reason::DefinitionInvalid, .file = file, .text = Msg::definitionInvalid(file, why)
+    };
+}
+
+Refusal definitionElsewhere(const QString &file, const QString &why)
+{
+    return Refusal { .reason = Reason::DefinitionElsewhere,
+        .file = file,
+        .text = Msg::definitionInvalid(file, why) };
+}
+
 QString dialogFilters()
 {
     QStringList filters;
     for (const Format &format : Formats)
-        filters << format.filter;
+        filters << format.filter();
     return filters.join(QStringLiteral(";;"));
 }
 

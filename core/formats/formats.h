@@ -13,14 +13,17 @@
 
 // The fixture library formats the editor and `ldf` import, in one table: the Open dialog's
 // filters, what a drop or the command line accepts, and which reader reads a file all come
-// from here. Adding a format is one reader and one row in formats.cpp.
+// from here. Adding a format is its folder, one row in formats.cpp and one name in
+// formats/CMakeLists.txt (docs/import.md).
 
 namespace qx7::Import {
 
 struct Format
 {
-    QLatin1StringView name; // "QLC+": short, for messages and Definition::format
-    QLatin1StringView filter; // the Open dialog's filter, e.g. "QLC+ fixture definitions (*.qxf)"
+    QLatin1StringView name; // "QLC+": short and never translated, for Definition::format
+    // The Open dialog's filter before translation (context "Formats"), e.g. "QLC+ fixture
+    // definitions (*.qxf)"; filter() is what the user reads.
+    const char *filterSource;
     // File name suffixes without the dot, blank-separated, compared ignoring letter case.
     QLatin1StringView suffixes;
     // Whether the first bytes of a file (at most SniffBytes) look like this format.
@@ -31,6 +34,7 @@ struct Format
     // Larger files are refused before they are read.
     qint64 maxBytes;
 
+    QString filter() const;
     bool hasSuffix(const QString &path) const;
 };
 
@@ -61,6 +65,18 @@ enum class Recognise {
 // than the format's cap, unreadable, in no known format (Reason::DefinitionUnknownFormat), or
 // that its reader refuses.
 Result<Definition> readDefinition(const QString &path, Recognise by = Recognise::ContentOrSuffix);
+
+// The refusals of reading a definition, for the readers and for whoever reads a file itself,
+// each naming the file as `file`. The model knows no format, so each carries its whole message
+// (formats/importmessages.h) in Refusal::text.
+// A file that cannot be read; `why` is one of Msg::definition… or the system's words.
+Refusal unreadableDefinition(const QString &file, const QString &why);
+// A file in no format of the table: the message lists their filters.
+Refusal unknownFormat(const QString &file);
+// What a reader refuses; `why` is its own account, starting with the format's name.
+Refusal invalidDefinition(const QString &file, const QString &why);
+// A file that only names another definition of its library, which is read on its own.
+Refusal definitionElsewhere(const QString &file, const QString &why);
 
 // The Open dialog's filters of all formats, one per format, joined with ";;".
 QString dialogFilters();

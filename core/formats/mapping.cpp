@@ -4,7 +4,6 @@
 #include "words.h"
 
 #include "formats/importmessages.h"
-#include "model/messages.h"
 #include "tables/pageentry.h"
 
 #include <algorithm>
@@ -399,29 +398,22 @@ void typeSteps(Fixture &fixture, Grid grid, int row, const QList<int> &levels)
     }
 }
 
-QString quoted(const QStringList &texts)
-{
-    QStringList shown;
-    for (const QString &text : texts)
-        shown << u'"' + text + u'"';
-    return shown.join(QStringLiteral(", "));
-}
-
 // ------------------------------------------------------------------------------------------
 
-// Why the attribute check refused a channel, in the words of an import's note.
-QString surplusReason(const Refusal &refusal, int attribute)
+// The report's line for a channel whose attribute the attribute check refused: which limit.
+QString surplusLine(int channel, const QString &name, int attribute, Reason why)
 {
-    switch (refusal.reason) {
+    const QString wanted = QString(attributeText(attribute)).trimmed();
+    switch (why) {
     case Reason::OccurrenceBeyondLimit:
-        return Msg::qlcOccurrenceWhy(
-            QString(attributeText(attribute)).trimmed(), occurrenceLimit(attribute));
+        return Msg::importSurplusOccurrence(channel, name, wanted, occurrenceLimit(attribute));
     case Reason::ColourRowsBeyondLimit:
-        return Msg::qlcColourWhy();
+        return Msg::importSurplusColour(channel, name, wanted);
     case Reason::RgbWithCmy:
-        return Msg::qlcRgbCmyWhy();
+        return Msg::importSurplusRgbCmy(channel, name, wanted);
     default:
-        return refusal.message();
+        // The check refuses for no other reason.
+        return Msg::importSurplus(channel, name, wanted);
     }
 }
 
@@ -480,10 +472,8 @@ void ModeImport::chooseAttribute(int row)
         add(ReportEntry::What::NoCounterpart, row);
 
     if (const Outcome choice = m_fixture.chooseAttribute(row, attribute); choice.refused()) {
-        const QString wanted = QString(attributeText(attribute)).trimmed();
         add(ReportEntry::What::Surplus, row, 0,
-            Msg::qlcSurplus(
-                row + 1, shownName(row), wanted, surplusReason(*choice.refusal, attribute)));
+            surplusLine(row + 1, shownName(row), attribute, choice.refusal->reason));
         attribute = Attr::Generic;
         // Generic Channel has no limit and belongs to no group, so the check takes it.
         m_fixture.chooseAttribute(row, attribute);
@@ -559,7 +549,7 @@ void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, co
         }
     }
     if (!lost.isEmpty())
-        add(ReportEntry::What::MeaningNotHeld, row, int(lost.size()), quoted(lost));
+        add(ReportEntry::What::MeaningNotHeld, row, int(lost.size()), Msg::quotedNames(lost));
 }
 
 void ModeImport::typeWheelSteps()
@@ -677,31 +667,31 @@ Result<Fixture> importMode(const Definition &definition, const QString &modeName
 {
     const int index = modeIndex(definition, modeName);
     if (index < 0) {
-        return Refusal {
-            .reason = Reason::QlcNoSuchMode, .file = definition.fileName, .text = modeName
-        };
+        return Refusal { .reason = Reason::ModeMissing,
+            .file = definition.fileName,
+            .text = Msg::modeMissing(definition.fileName, modeName) };
     }
     return importMode(definition, index, report);
 }
 
 Result<Fixture> importMode(const Definition &definition, int modeIndex, Report *report)
 {
+    const QString &file = definition.fileName;
     if (modeIndex < 0 || modeIndex >= definition.modes.size()) {
-        return Refusal { .reason = Reason::QlcNoModeNumber,
-            .number = modeIndex + 1,
-            .count = definition.modes.size(),
-            .file = definition.fileName };
+        return Refusal { .reason = Reason::ModeNumberMissing,
+            .file = file,
+            .text = Msg::modeNumberMissing(file, modeIndex + 1, definition.modes.size()) };
     }
     const Mode &mode = definition.modes[modeIndex];
-    if (mode.channels.isEmpty())
+    if (mode.channels.isEmpty()) {
         return Refusal {
-            .reason = Reason::QlcModeEmpty, .file = definition.fileName, .text = mode.name
+            .reason = Reason::ModeEmpty, .file = file, .text = Msg::modeEmpty(file, mode.name)
         };
+    }
     if (mode.channels.size() > MaxChannels) {
-        return Refusal { .reason = Reason::QlcTooManyChannels,
-            .count = mode.channels.size(),
-            .file = definition.fileName,
-            .text = mode.name };
+        return Refusal { .reason = Reason::ModeTooLarge,
+            .file = file,
+            .text = Msg::modeTooLarge(file, mode.name, mode.channels.size()) };
     }
     Report made { definition.fileName, mode.name, {} };
     Result<Fixture> result { ModeImport(definition, modeIndex, made).run() };

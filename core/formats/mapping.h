@@ -16,7 +16,8 @@ namespace qx7::Import {
 // channel in order the mapped attribute (chosen through the channel table's own check; a
 // choice the check refuses becomes Generic Channel, reported), a label of at most 6 bytes that
 // no other channel of the mode has, a safe default as its value, and for Shutter/Strobe its
-// strobe range. More than 36 channels, no channel, or no such mode: refused.
+// strobe range. More than MaxChannels channels, no channel, or no such mode: refused, the
+// message naming the definition's file.
 //
 // The fixture is a fresh one with no remembered profile path. Its derived pages are entered as
 // the loader enters them, and the colour-wheel and gobo steps are then typed into their

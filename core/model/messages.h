@@ -322,51 +322,6 @@ inline QString noFreeName(const QString &name, int tries)
         .arg(name)
         .arg(tries - 1);
 }
-// A JSON document that does not describe a profile: what is wrong with it
-inline QString jsonNotJson(const QString &error, int offset)
-{
-    return QStringLiteral("it is not JSON (%1 at byte %2)").arg(error).arg(offset);
-}
-inline QString jsonTooLarge(qint64 limit)
-{
-    return QStringLiteral("it is larger than %1 bytes, far more than any profile").arg(limit);
-}
-// A field of a JSON document the editor would not take when typed, named as in the document.
-inline QString jsonFieldRefused(const QString &field, const QString &why)
-{
-    return QStringLiteral("%1: %2").arg(field, why);
-}
-inline QString jsonFormat(int format)
-{
-    return QStringLiteral("its \"format\" is not %1").arg(format);
-}
-inline QString jsonChannelCount(int limit)
-{
-    return QStringLiteral("\"channels\" must list 1 to %1 channels").arg(limit);
-}
-inline QString jsonChannel(int number)
-{
-    return QStringLiteral("channel %1").arg(number);
-}
-inline QString jsonNotObject(const QString &what)
-{
-    return QStringLiteral("%1 is not an object of the documented layout").arg(what);
-}
-inline QString jsonNotText(const QString &what)
-{
-    return QStringLiteral("%1 is not a string").arg(what);
-}
-inline QString jsonBadNumber(const QString &what, int low, int high)
-{
-    return QStringLiteral("%1 is not a whole number from %2 to %3").arg(what).arg(low).arg(high);
-}
-inline QString jsonRowWidth(const QString &table, qsizetype row, qsizetype width)
-{
-    return QStringLiteral("row %2 of the %1 table does not hold %3 levels")
-        .arg(table)
-        .arg(row)
-        .arg(width);
-}
 // A folder on the way to the file cannot be searched.
 inline QString permissionDenied()
 {
@@ -533,55 +488,6 @@ inline QString noStrobeRecord(int channel)
     return QStringLiteral("Channel %1: only the first 4 Shutter/Strobe channels can carry a "
                           "speed range.")
         .arg(channel);
-}
-
-// Importing a QLC+ fixture definition
-inline QString qlcCannotOpen(const QString &file, const QString &reason)
-{
-    return QStringLiteral("Cannot open %1: %2").arg(file, reason);
-}
-inline QString qlcNotXml(const QString &file, const QString &error, qint64 line, qint64 column)
-{
-    return QStringLiteral("%1 is not a readable QLC+ fixture definition: %2 (line %3, column %4).")
-        .arg(file, error, QString::number(line), QString::number(column));
-}
-inline QString qlcNotDefinition(const QString &file)
-{
-    return QStringLiteral("%1 is not a QLC+ fixture definition (no <FixtureDefinition>).")
-        .arg(file);
-}
-inline QString qlcNoMode(const QString &file)
-{
-    return QStringLiteral("%1 describes no mode, so there are no channels to import.").arg(file);
-}
-inline QString qlcNoSuchMode(const QString &file, const QString &mode)
-{
-    return QStringLiteral("%1 has no mode \"%2\".").arg(file, mode);
-}
-inline QString qlcNoModeNumber(const QString &file, int number, qsizetype modes)
-{
-    return QStringLiteral("%1 has %2 modes; there is no mode %3.")
-        .arg(file, QString::number(modes), QString::number(number));
-}
-inline QString qlcModeEmpty(const QString &file, const QString &mode)
-{
-    return QStringLiteral("Mode \"%2\" of %1 has no channels.").arg(file, mode);
-}
-inline QString qlcTooManyChannels(const QString &file, const QString &mode, qsizetype channels)
-{
-    return QStringLiteral("Mode \"%2\" of %1 has %3 channels; a fixture of the controller has at "
-                          "most 36. Choose a smaller mode.")
-        .arg(file, mode, QString::number(channels));
-}
-inline QString definitionUnknownFormat(const QString &file, const QString &formats)
-{
-    return QStringLiteral("%1 is not a fixture definition that can be imported (%2).")
-        .arg(file, formats);
-}
-// `why` is the reader's own account, starting with the format's name.
-inline QString definitionInvalid(const QString &file, const QString &why)
-{
-    return QStringLiteral("%1 is not a readable fixture definition: %2").arg(file, why);
 }
 
 } // namespace qx7::Msg

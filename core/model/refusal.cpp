@@ -112,29 +112,16 @@ QString Refusal::message() const
         return Msg::fileUnreadable(file, text);
     case Reason::NotAProfile:
         return file.isEmpty() ? text : Msg::profileRefused(file, text);
-    case Reason::QlcCannotOpen:
-        return Msg::qlcCannotOpen(file, text);
-    case Reason::QlcNotXml:
-        return Msg::qlcNotXml(file, text, number, count);
-    case Reason::QlcNotDefinition:
-        return Msg::qlcNotDefinition(file);
-    case Reason::QlcNoMode:
-        return Msg::qlcNoMode(file);
-    case Reason::QlcNoSuchMode:
-        return Msg::qlcNoSuchMode(file, text);
-    case Reason::QlcNoModeNumber:
-        return Msg::qlcNoModeNumber(file, int(number), count);
-    case Reason::QlcModeEmpty:
-        return Msg::qlcModeEmpty(file, text);
-    case Reason::QlcTooManyChannels:
-        return Msg::qlcTooManyChannels(file, text, count);
     case Reason::DefinitionUnreadable:
-        return Msg::qlcCannotOpen(file, text);
     case Reason::DefinitionUnknownFormat:
-        return Msg::definitionUnknownFormat(file, text);
     case Reason::DefinitionInvalid:
     case Reason::DefinitionElsewhere:
-        return Msg::definitionInvalid(file, text);
+    case Reason::DefinitionNoMode:
+    case Reason::ModeMissing:
+    case Reason::ModeNumberMissing:
+    case Reason::ModeEmpty:
+    case Reason::ModeTooLarge:
+        return text;
     }
     return {};
 }

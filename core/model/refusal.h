@@ -59,21 +59,18 @@ enum class Reason : unsigned char {
     FileUnreadable,
     NotAProfile, // text: what makes the bytes no complete profile; file: empty for bare bytes
 
-    // Importing a QLC+ fixture definition: file names the definition
-    QlcCannotOpen, // text: why
-    QlcNotXml, // text: the XML error, number: its line, count: its column
-    QlcNotDefinition,
-    QlcNoMode,
-    QlcNoSuchMode, // text: the mode asked for
-    QlcNoModeNumber, // number: the mode asked for (from 1), count: how many there are
-    QlcModeEmpty, // text: the mode
-    QlcTooManyChannels, // text: the mode, count: its channels
-
-    // Reading a fixture definition of any format: file names it
-    DefinitionUnreadable, // text: why (missing, a folder, not a regular file, too large …)
-    DefinitionUnknownFormat, // text: the formats that can be imported
-    DefinitionInvalid, // text: what the reader found wrong; count unused
-    DefinitionElsewhere, // the file only names another definition of its library; text: why
+    // Importing a fixture definition, of any format. The model knows no format: file names the
+    // definition and text is the whole message, which the formats layer wrote
+    // (formats/formats.h); code decides by the reason alone.
+    DefinitionUnreadable, // missing, a folder, not a regular file, too large, unreadable
+    DefinitionUnknownFormat, // in no format that can be imported
+    DefinitionInvalid, // its reader refused what it holds
+    DefinitionElsewhere, // the file only names another definition of its library
+    DefinitionNoMode, // it describes no mode
+    ModeMissing, // no mode of the name asked for
+    ModeNumberMissing, // no mode of the number asked for
+    ModeEmpty, // the mode has no channels
+    ModeTooLarge, // the mode has more than MaxChannels channels
 };
 
 // A refusal and what its message names. Only the fields its reason lists are used.

@@ -61,9 +61,9 @@ bool importDefinition(
     const Import::Definition &definition = *read.value;
     QStringList modes;
     for (const Import::Mode &mode : definition.modes)
-        modes << Msg::qlcModeChoice(mode.name, mode.channels.size());
+        modes << Msg::modeChoice(mode.name, mode.channels.size());
     const std::optional<int> mode
-        = dialogs.askChoice(Msg::qlcChooseMode(Import::displayName(definition)), modes);
+        = dialogs.askChoice(Msg::chooseMode(Import::displayName(definition)), modes);
     return mode && importChosenMode(fixture, file, dialogs, definition, *mode);
 }
 

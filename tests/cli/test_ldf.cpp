@@ -67,7 +67,7 @@ QStringList editorMessages(const QString &path)
 QString zoomNote()
 {
     return u"ldf: "_s + MiniSpot + u": mode \"Extended\" (9 channels)\n"_s + u"ldf: "_s
-        + Msg::qlcNoCounterpart(9, u"Zoom"_s) + u'\n';
+        + Msg::importNoCounterpart(9, u"Zoom"_s) + u'\n';
 }
 
 } // namespace
@@ -507,9 +507,9 @@ void TestLdf::importRefusalsWriteNothing_data()
     QTest::newRow("missing file") << QByteArray() << QStringList {} << QString();
     QTest::newRow("not XML") << QByteArray("Pan, Tilt") << QStringList {} << QString();
     QTest::newRow("no such mode") << dimmersQxf(3) << QStringList { u"--mode"_s, u"Full"_s }
-                                  << Msg::qlcNoSuchMode(u"%1"_s, u"Full"_s);
+                                  << Msg::modeMissing(u"%1"_s, u"Full"_s);
     QTest::newRow("37 channels") << dimmersQxf(37) << QStringList {}
-                                 << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
+                                 << Msg::modeTooLarge(u"%1"_s, u"Std"_s, 37);
     // Imported, but "Save" refuses it: the model's name has nothing the profile can store.
     QTest::newRow("no storable name")
         << dimmersQxf(2, u"\U0001F600"_s) << QStringList {} << Msg::nameEmpty();

@@ -2,6 +2,7 @@
 
 #include "formats/gdtf/gdtfattributes.h"
 #include "formats/gdtf/gdtfmessages.h"
+#include "formats/importmessages.h"
 #include "formats/mapping.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
@@ -104,8 +105,7 @@ void TestGdtfReader::refusesBadDescriptions()
     QVERIFY(!read.value);
     QCOMPARE(read.refusal->reason, Reason::DefinitionInvalid);
     QCOMPARE(read.refusal->file, file);
-    QCOMPARE(read.refusal->text, why);
-    QVERIFY(read.message().contains(file));
+    QCOMPARE(read.message(), Msg::definitionInvalid(file, why));
 }
 
 void TestGdtfReader::refusesWhatIsNoFixture_data()
@@ -129,7 +129,7 @@ void TestGdtfReader::refusesWhatIsNoFixture()
     QFETCH(QString, why);
     const auto read = readGdtfXml(xml, u"x.gdtf"_s);
     QVERIFY(!read.value);
-    QCOMPARE(read.refusal->text, why);
+    QCOMPARE(read.message(), Msg::definitionInvalid(u"x.gdtf"_s, why));
 }
 
 void TestGdtfReader::sniffsArchives()

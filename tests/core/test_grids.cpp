@@ -168,9 +168,10 @@ void TestGrids::refusalMessages_data()
     QTest::newRow("file") << Refusal {
         .reason = Reason::NotAProfile, .file = file, .text = u"why"_s
     } << Msg::profileRefused(file, u"why"_s);
-    QTest::newRow("xml") << Refusal {
-        .reason = Reason::QlcNotXml, .number = 3, .count = 7, .file = file, .text = u"bad"_s
-    } << Msg::qlcNotXml(file, u"bad"_s, 3, 7);
+    // An import's message is written by the formats layer, which the model does not know.
+    QTest::newRow("import") << Refusal {
+        .reason = Reason::DefinitionInvalid, .file = file, .text = u"the whole message"_s
+    } << u"the whole message"_s;
 }
 
 void TestGrids::refusalMessages()

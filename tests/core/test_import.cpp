@@ -185,7 +185,7 @@ void TestImport::unreadableFiles()
     }
     const Result<Definition> read = readDefinition(path);
     QVERIFY(!read.value);
-    QCOMPARE(read.message(), Msg::qlcCannotOpen(QDir::toNativeSeparators(path), why));
+    QCOMPARE(read.message(), Msg::definitionCannotOpen(QDir::toNativeSeparators(path), why));
 }
 
 void TestImport::attributeOfKind_data()

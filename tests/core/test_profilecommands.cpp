@@ -1,6 +1,7 @@
 #include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/mapping.h"
+#include "formats/qlc/qlcmessages.h"
 #include "formats/qlc/qlcreader.h"
 #include "model/messages.h"
 #include "profile/profilewriter.h"
@@ -274,7 +275,7 @@ void TestProfileCommands::openImportsAQlcMode_data()
     QTest::addColumn<QStringList>("information");
 
     QTest::newRow("first mode, with its note")
-        << u"minispot.qxf"_s << 0 << 9 << QStringList { Msg::qlcNoCounterpart(9, u"Zoom"_s) };
+        << u"minispot.qxf"_s << 0 << 9 << QStringList { Msg::importNoCounterpart(9, u"Zoom"_s) };
     QTest::newRow("second mode, extension in capitals")
         << u"MINISPOT.QXF"_s << 1 << 4 << QStringList {};
 }
@@ -300,7 +301,7 @@ void TestProfileCommands::openImportsAQlcMode()
     QVERIFY(ProfileCommands::openProfile(f, remembered, dialogs));
 
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(dialogs.choiceQuestions, QStringList { Msg::qlcChooseMode(u"Test Mini Spot 7"_s) });
+    QCOMPARE(dialogs.choiceQuestions, QStringList { Msg::chooseMode(u"Test Mini Spot 7"_s) });
     const QStringList modes { u"Extended (9 channels)"_s, u"Basic (4 channels)"_s };
     QCOMPARE(dialogs.choiceItems, QList<QStringList> { modes });
     QCOMPARE(dialogs.information, information);
@@ -329,7 +330,7 @@ void TestProfileCommands::failedImportChangesNothing_data()
 
     QTest::newRow("mode choice cancelled") << dimmersQxf(2) << false << QString();
     QTest::newRow("37 channels") << dimmersQxf(37) << true
-                                 << Msg::qlcTooManyChannels(u"%1"_s, u"Std"_s, 37);
+                                 << Msg::modeTooLarge(u"%1"_s, u"Std"_s, 37);
     QTest::newRow("not a definition")
         << QByteArray("<Workspace/>") << true << Msg::qlcNotDefinition(u"%1"_s);
 }

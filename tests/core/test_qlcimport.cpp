@@ -3,6 +3,7 @@
 #include "formats/qlc/qlcreader.h"
 
 #include "formats/importmessages.h"
+#include "formats/qlc/qlcmessages.h"
 #include "model/messages.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
@@ -272,7 +273,7 @@ void TestQlcImport::channelMapping_data()
         << groupChannel("Shutter", "Shutter", 0,
                capability(0, 127, {}, "Closed") + capability(128, 255, {}, "Open"))
         << int(Attr::ShutterStrobe) << "Shuttr"
-        << "191" << QList<int> { 0, 255 } << QStringList { Msg::qlcNoStrobeRange(1, "Shutter") };
+        << "191" << QList<int> { 0, 255 } << QStringList { Msg::importNoStrobeRange(1, "Shutter") };
     QTest::newRow("iris preset") << channel("Iris", "ShutterIrisMaxToMin") << int(Attr::Iris)
                                  << "Iris"
                                  << "0" << QList<int> {} << none;
@@ -300,7 +301,7 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << none;
     QTest::newRow("program speed is not a program")
         << groupChannel("Program speed", "Speed") << int(Attr::Generic) << "ProSpe"
-        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Program speed") };
+        << "0" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Program speed") };
     QTest::newRow("shows") << groupChannel("Shows", "Effect") << int(Attr::Show) << "Show"
                            << "0" << QList<int> {} << none;
     QTest::newRow("other effects")
@@ -311,22 +312,22 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << none;
     QTest::newRow("zoom has no counterpart")
         << channel("Zoom", "BeamZoomSmallBig") << int(Attr::Generic) << "Zoom"
-        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Zoom") };
+        << "0" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Zoom") };
     QTest::newRow("focus fine stays generic")
         << channel("Focus fine", "BeamFocusFine") << int(Attr::Generic) << "FocFin"
-        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Focus fine") };
+        << "0" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Focus fine") };
     QTest::newRow("fine gobo has no fine attribute")
         << groupChannel("Gobo fine", "Gobo", 1) << int(Attr::Generic) << "GobFin"
-        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Gobo fine") };
+        << "0" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Gobo fine") };
     QTest::newRow("lime has no counterpart")
         << groupChannel("Lime", "Intensity", 0, "  <Colour>Lime</Colour>\n") << int(Attr::Generic)
         << "Lime"
-        << "0" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Lime") };
+        << "0" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Lime") };
     QTest::newRow("maintenance keeps its default, clamped")
         << QStringLiteral(" <Channel Name=\"Reset\" Default=\"300\">\n"
                           "  <Group Byte=\"0\">Maintenance</Group>\n </Channel>\n")
         << int(Attr::Generic) << "Reset"
-        << "255" << QList<int> {} << QStringList { Msg::qlcNoCounterpart(1, "Reset") };
+        << "255" << QList<int> {} << QStringList { Msg::importNoCounterpart(1, "Reset") };
 }
 
 void TestQlcImport::channelMapping()
@@ -367,29 +368,27 @@ void TestQlcImport::surplusBecomesGeneric_data()
     {
         QList<int> expected(5, Attr::Gobo);
         expected << Attr::Generic;
-        QTest::newRow("sixth gobo") << repeated("Gobo", "GoboWheel", 6) << expected
-                                    << QStringList { Msg::qlcSurplus(
-                                           6, "Gobo 6", "Gobo", Msg::qlcOccurrenceWhy("Gobo", 5)) };
+        const QStringList notes { Msg::importSurplusOccurrence(6, "Gobo 6", "Gobo", 5) };
+        QTest::newRow("sixth gobo") << repeated("Gobo", "GoboWheel", 6) << expected << notes;
     }
     {
         QList<int> expected(4, Attr::Pan);
         expected << Attr::Generic << Attr::Tilt;
         QTest::newRow("fifth pan, then a tilt")
             << repeated("Pan", "PositionPan", 5) + channel("Tilt", "PositionTilt") << expected
-            << QStringList { Msg::qlcSurplus(5, "Pan 5", "Pan", Msg::qlcOccurrenceWhy("Pan", 4)) };
+            << QStringList { Msg::importSurplusOccurrence(5, "Pan 5", "Pan", 4) };
     }
     QTest::newRow("CMY after RGB")
         << channel("Red", "IntensityRed") + channel("Green", "IntensityGreen")
             + channel("Blue", "IntensityBlue") + channel("Cyan", "IntensityCyan")
             + channel("Yellow", "IntensityYellow")
         << QList<int> { Attr::Red, Attr::Green, Attr::Blue, Attr::Generic, Attr::Generic }
-        << QStringList { Msg::qlcSurplus(4, "Cyan", "Cyan", Msg::qlcRgbCmyWhy()),
-               Msg::qlcSurplus(5, "Yellow", "Yellow", Msg::qlcRgbCmyWhy()) };
-    QTest::newRow("RGB after CMY")
-        << channel("Cyan", "IntensityCyan") + channel("Red", "IntensityRed")
-            + channel("Magenta", "IntensityMagenta")
-        << QList<int> { Attr::Cyan, Attr::Generic, Attr::Magenta }
-        << QStringList { Msg::qlcSurplus(2, "Red", "Red", Msg::qlcRgbCmyWhy()) };
+        << QStringList { Msg::importSurplusRgbCmy(4, "Cyan", "Cyan"),
+               Msg::importSurplusRgbCmy(5, "Yellow", "Yellow") };
+    QTest::newRow("RGB after CMY") << channel("Cyan", "IntensityCyan")
+            + channel("Red", "IntensityRed") + channel("Magenta", "IntensityMagenta")
+                                   << QList<int> { Attr::Cyan, Attr::Generic, Attr::Magenta }
+                                   << QStringList { Msg::importSurplusRgbCmy(2, "Red", "Red") };
     {
         // 4 each of the six mixing colours fill the 24 colour rows; the wheel is the 25th.
         QString channels;
@@ -407,7 +406,7 @@ void TestQlcImport::surplusBecomesGeneric_data()
         expected << Attr::Generic;
         QTest::newRow("25th colour channel")
             << channels << expected
-            << QStringList { Msg::qlcSurplus(25, "Colour Wheel", "Color", Msg::qlcColourWhy()) };
+            << QStringList { Msg::importSurplusColour(25, "Colour Wheel", "Color") };
     }
 }
 
@@ -459,8 +458,7 @@ void TestQlcImport::strobeRecordsFollowTheStrobeChannels()
         QCOMPARE(f.strobeRanges[r], (StrobeRecord { (r + 1) * 10, (r + 1) * 10 + 5, 0 }));
     }
     QCOMPARE(result.notes,
-        QStringList { Msg::qlcSurplus(
-            6, "Strobe 5", "Shutter/Strobe", Msg::qlcOccurrenceWhy("Shutter/Strobe", 4)) });
+        QStringList { Msg::importSurplusOccurrence(6, "Strobe 5", "Shutter/Strobe", 4) });
 }
 
 void TestQlcImport::importEntersTheDerivedPages()
@@ -508,8 +506,8 @@ void TestQlcImport::modesAndChannelOrder()
     QCOMPARE(attributesOf((*extended.value)), (QList<int> { Attr::Pan, Attr::Tilt, Attr::Dimmer }));
     QCOMPARE(attributesOf(*importMode(definition, 0).value), QList<int> { Attr::Dimmer });
 
-    QCOMPARE(importMode(definition, "Full").message(), Msg::qlcNoSuchMode(SnippetFile, "Full"));
-    QCOMPARE(importMode(definition, 2).message(), Msg::qlcNoModeNumber(SnippetFile, 3, 2));
+    QCOMPARE(importMode(definition, "Full").message(), Msg::modeMissing(SnippetFile, "Full"));
+    QCOMPARE(importMode(definition, 2).message(), Msg::modeNumberMissing(SnippetFile, 3, 2));
 }
 
 void TestQlcImport::undescribedChannelKeepsItsPlace()
@@ -520,7 +518,7 @@ void TestQlcImport::undescribedChannelKeepsItsPlace()
     QVERIFY2(result.value.has_value(), qPrintable(result.message()));
     QCOMPARE(attributesOf(*result.value), (QList<int> { Attr::Pan, Attr::Generic, Attr::Tilt }));
     QCOMPARE(result.value->rows[1].label, QStringLiteral("Myster"));
-    QCOMPARE(result.notes, QStringList { Msg::qlcUndescribed(2, "Mystery") });
+    QCOMPARE(result.notes, QStringList { Msg::importUndescribed(2, "Mystery") });
 }
 
 // A channel that another one switches (<Alias>) keeps its own meaning; the report names the
@@ -563,8 +561,8 @@ void TestQlcImport::channelCountLimits_data()
 
     QTest::newRow("one") << 1 << QString();
     QTest::newRow("36") << 36 << QString();
-    QTest::newRow("37") << 37 << Msg::qlcTooManyChannels(SnippetFile, "Std", 37);
-    QTest::newRow("none") << 0 << Msg::qlcModeEmpty(SnippetFile, "Std");
+    QTest::newRow("37") << 37 << Msg::modeTooLarge(SnippetFile, "Std", 37);
+    QTest::newRow("none") << 0 << Msg::modeEmpty(SnippetFile, "Std");
 }
 
 void TestQlcImport::channelCountLimits()
@@ -688,7 +686,7 @@ void TestQlcImport::brokenFilesAreRefused_data()
     QTest::newRow("no mode") << QByteArray(
         "<FixtureDefinition><Model>M</Model>"
         "<Channel Name=\"Pan\" Preset=\"PositionPan\"/></FixtureDefinition>")
-                             << Msg::qlcNoMode(SnippetFile);
+                             << Msg::definitionNoMode(SnippetFile);
 }
 
 void TestQlcImport::brokenFilesAreRefused()
@@ -773,8 +771,7 @@ void TestQlcImport::libraryDefinitions()
         if (!result.value.has_value()) {
             // Refused only for its size, with a message naming the file and the mode.
             QVERIFY2(mode.channels.size() > MaxChannels, qPrintable(where + result.message()));
-            QCOMPARE(
-                result.message(), Msg::qlcTooManyChannels(path, mode.name, mode.channels.size()));
+            QCOMPARE(result.message(), Msg::modeTooLarge(path, mode.name, mode.channels.size()));
             continue;
         }
         const Fixture &f = *result.value;

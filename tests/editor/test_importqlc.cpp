@@ -45,10 +45,10 @@ void TestImportQlc::importFillsTheChannelTable()
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(editor.dialogs.asked,
         (QStringList {
-            u"open dialog"_s, u"open dialog"_s, Msg::qlcChooseMode(u"Test Mini Spot 7"_s) }));
+            u"open dialog"_s, u"open dialog"_s, Msg::chooseMode(u"Test Mini Spot 7"_s) }));
     const QStringList modes { u"Extended (9 channels)"_s, u"Basic (4 channels)"_s };
     QCOMPARE(editor.dialogs.choiceItems, QList<QStringList> { modes });
-    QCOMPARE(editor.dialogs.information, QStringList { Msg::qlcNoCounterpart(9, u"Zoom"_s) });
+    QCOMPARE(editor.dialogs.information, QStringList { Msg::importNoCounterpart(9, u"Zoom"_s) });
     QCOMPARE(editor.visiblePage(), u"goboShowPage"_s);
     // The gobo wheel's slots (open 0-127, dots 128-255) are its steps, as if typed.
     QCOMPARE(

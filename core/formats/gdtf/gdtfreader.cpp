@@ -3,6 +3,7 @@
 #include "gdtfarchive.h"
 #include "gdtfattributes.h"
 
+#include "formats/formats.h"
 #include "gdtfmessages.h"
 #include "model/messages.h"
 
@@ -1111,9 +1112,8 @@ bool looksLikeGdtf(QByteArrayView head)
 
 Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
 {
-    const auto invalid = [&fileName](const QString &why) {
-        return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
-    };
+    const auto invalid
+        = [&fileName](const QString &why) { return invalidDefinition(fileName, why); };
     RawFixture fixture;
     if (const auto error = RawReader(xml, fixture).read())
         return invalid(*error);
@@ -1134,9 +1134,7 @@ Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fi
 {
     const GdtfArchiveRead archive = readGdtfDescription(bytes);
     if (!archive.ok())
-        return Refusal {
-            .reason = Reason::DefinitionInvalid, .file = fileName, .text = archive.error
-        };
+        return invalidDefinition(fileName, archive.error);
     return readGdtfXml(archive.description, fileName);
 }
 

@@ -1,5 +1,7 @@
 #include "profilejson.h"
 
+#include "jsonmessages.h"
+
 #include "model/catalogue.h"
 #include "model/fixture.h"
 #include "model/grids.h"
@@ -50,27 +52,30 @@ QJsonValue tableJson(const std::optional<ProfileTable> &table)
     return QJsonObject { { ChannelsKey, channels }, { RowsKey, rows } };
 }
 
-// Reads a document; the first field that does not fit ends it with `problem` set.
+// Reads a document; the first field that does not fit ends it with `problem` set. A field's
+// message is made only when it does not fit: `why` of number() gets the range, that of text()
+// nothing.
 class Reader
 {
 public:
     QString problem;
 
-    std::optional<int> number(const QJsonValue &value, const QString &what, int low, int high)
+    template <typename Why>
+    std::optional<int> number(const QJsonValue &value, int low, int high, Why why)
     {
         // The range first: a double far beyond int has no int to compare with.
         const double n = value.toDouble(-1);
         if (!value.isDouble() || n < low || n > high || n != std::floor(n)) {
-            fail(Msg::jsonBadNumber(what, low, high));
+            fail(why(low, high));
             return std::nullopt;
         }
         return static_cast<int>(n);
     }
 
-    std::optional<QString> text(const QJsonValue &value, const QString &what)
+    template <typename Why> std::optional<QString> text(const QJsonValue &value, Why why)
     {
         if (!value.isString()) {
-            fail(Msg::jsonNotText(what));
+            fail(why());
             return std::nullopt;
         }
         return value.toString();
@@ -78,14 +83,19 @@ public:
 
     std::optional<ProfileChannel> channel(const QJsonValue &value, int n)
     {
-        const QString where = Msg::jsonChannel(n);
         if (!value.isObject())
-            return fail(Msg::jsonNotObject(where));
+            return fail(Msg::jsonChannelNotObject(n));
         const QJsonObject o = value.toObject();
+        // The message of a field of this channel that is no number in its range.
+        const auto numberField = [n](const QString &field) {
+            return [n, field](int low, int high) {
+                return Msg::jsonChannelBadNumber(n, field, low, high);
+            };
+        };
         ProfileChannel c;
-        const auto index = number(o[IndexKey], where + u' ' + IndexKey, 0, AttributeCount - 1);
-        const auto label = text(o[LabelKey], where + u' ' + LabelKey);
-        const auto value_ = number(o[ValueKey], where + u' ' + ValueKey, 0, MaxNumber);
+        const auto index = number(o[IndexKey], 0, AttributeCount - 1, numberField(IndexKey));
+        const auto label = text(o[LabelKey], [n] { return Msg::jsonChannelNotText(n, LabelKey); });
+        const auto value_ = number(o[ValueKey], 0, MaxNumber, numberField(ValueKey));
         if (!index || !label || !value_)
             return std::nullopt;
         c.attribute = *index;
@@ -96,9 +106,9 @@ public:
         if (*index == Attr::ShutterStrobe && o.contains(StrobeKey)) {
             const QJsonObject strobe = o[StrobeKey].toObject();
             const auto minimum = number(
-                strobe[MinimumKey], where + QStringLiteral(" strobe minimum"), 0, MaxNumber);
+                strobe[MinimumKey], 0, MaxNumber, numberField(StrobeKey + u' ' + MinimumKey));
             const auto maximum = number(
-                strobe[MaximumKey], where + QStringLiteral(" strobe maximum"), 0, MaxNumber);
+                strobe[MaximumKey], 0, MaxNumber, numberField(StrobeKey + u' ' + MaximumKey));
             if (!minimum || !maximum)
                 return std::nullopt;
             c.minimum = *minimum;
@@ -116,20 +126,21 @@ public:
         if (value.isNull() || value.isUndefined())
             return std::nullopt;
         ok = false;
+        const QString name = QLatin1StringView(what);
         if (!value.isObject())
-            return fail(Msg::jsonNotObject(QLatin1StringView(what)));
+            return fail(Msg::jsonTableNotObject(name));
         const QJsonObject o = value.toObject();
         ProfileTable t;
         if (!o[ChannelsKey].isArray() || !o[RowsKey].isArray())
-            return fail(Msg::jsonNotObject(QLatin1StringView(what)));
+            return fail(Msg::jsonTableNotObject(name));
         const FileTableShape limits = fileTableShape(kind);
         if (o[ChannelsKey].toArray().size() > limits.channels)
             return fail(Msg::profileTableTooLarge(what, limits.channels, "channels"));
         if (o[RowsKey].toArray().size() > limits.rows)
             return fail(Msg::profileTableTooLarge(what, limits.rows, "rows"));
         for (const QJsonValue &channel : o[ChannelsKey].toArray()) {
-            const auto n = number(
-                channel, QLatin1StringView(what) + QStringLiteral(" channel"), 1, MaxChannels);
+            const auto n = number(channel, 1, MaxChannels,
+                [&name](int low, int high) { return Msg::jsonTableBadChannel(name, low, high); });
             if (!n)
                 return std::nullopt;
             t.channels << *n;
@@ -138,11 +149,10 @@ public:
         for (const QJsonValue &rowValue : o[RowsKey].toArray()) {
             const QJsonArray row = rowValue.toArray();
             if (!rowValue.isArray() || row.size() != t.channels.size())
-                return fail(
-                    Msg::jsonRowWidth(QLatin1StringView(what), t.rowCount + 1, t.channels.size()));
+                return fail(Msg::jsonRowWidth(name, t.rowCount + 1, t.channels.size()));
             for (qsizetype j = 0; j < row.size(); ++j) {
-                const auto level = number(
-                    row[j], QLatin1StringView(what) + QStringLiteral(" level"), 0, MaxNumber);
+                const auto level = number(row[j], 0, MaxNumber,
+                    [&name](int low, int high) { return Msg::jsonTableBadLevel(name, low, high); });
                 if (!level)
                     return std::nullopt;
                 levels[static_cast<std::size_t>(j)] = *level;
@@ -205,13 +215,13 @@ Result<Profile> fromJson(const QByteArray &bytes, const QString &shown)
     if (error.error != QJsonParseError::NoError)
         return refused(Msg::jsonNotJson(error.errorString(), error.offset));
     if (!document.isObject())
-        return refused(Msg::jsonNotObject(QStringLiteral("the document")));
+        return refused(Msg::jsonDocumentNotObject());
     const QJsonObject o = document.object();
     if (o[FormatKey].toInt(-1) != Format)
         return refused(Msg::jsonFormat(Format));
     Reader read;
     Profile profile;
-    const auto name = read.text(o[NameKey], NameKey);
+    const auto name = read.text(o[NameKey], [] { return Msg::jsonNotText(NameKey); });
     const QJsonArray channels = o[ChannelsKey].toArray();
     if (!o[ChannelsKey].isArray() || channels.isEmpty() || channels.size() > MaxChannels)
         return refused(Msg::jsonChannelCount(MaxChannels));

@@ -1,5 +1,6 @@
 #include "oflreader.h"
 
+#include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
@@ -37,7 +38,7 @@ const QString PixelKeyVariable = u"$pixelKey"_s;
 
 Refusal invalid(const QString &fileName, const QString &why)
 {
-    return Refusal { .reason = Reason::DefinitionInvalid, .file = fileName, .text = why };
+    return invalidDefinition(fileName, why);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -1323,9 +1324,8 @@ Result<Definition> readOflFixture(const QByteArray &bytes, const QString &fileNa
     const QJsonObject root = document.object();
     if (root.contains("redirectTo"_L1)) {
         // Not a fault of the file: a library lists the fixture under its other name too.
-        return Refusal { .reason = Reason::DefinitionElsewhere,
-            .file = fileName,
-            .text = Msg::oflRedirect(root.value("redirectTo"_L1).toString()) };
+        return definitionElsewhere(
+            fileName, Msg::oflRedirect(root.value("redirectTo"_L1).toString()));
     }
     if (!root.value("modes"_L1).isArray()) {
         if (root.contains("format"_L1) && root.contains("channels"_L1))

@@ -13,8 +13,8 @@
 
 // The QLC+ fixture definition format (.qxf, XML). Reading keeps the file's own words in the
 // plain structures below, then translates them into the neutral description: the channel's
-// preset, group, byte, colour and words of its name give its kind (the table in
-// qlcreader.cpp, docs/qlc-import.md), the capabilities' presets and texts their meaning.
+// preset, group, byte, colour and words of its name give its kind (the attribute table,
+// qlcattributes.h, docs/qlc-import.md), the capabilities' presets and texts their meaning.
 
 namespace qx7::Import {
 
@@ -52,7 +52,7 @@ struct QlcChannel
     QString group; // "Intensity", "Colour", "Gobo", "Shutter", "Effect" ...
     int byte = 0; // of the group: 0 coarse, 1 fine
     QString colour; // <Colour> of an intensity channel: "Red", "White" ...
-    std::optional<int> defaultValue; // the Default attribute, clamped to 0..255
+    std::optional<int> defaultValue; // the Default attribute, clamped to 0..MaxLevel
     QList<QlcCapability> capabilities;
 
     bool operator==(const QlcChannel &) const = default;
@@ -67,15 +67,5 @@ Result<Definition> readQlcDefinition(const QByteArray &bytes, const QString &fil
 
 // A QLC+ channel in neutral words.
 Channel neutralChannel(const QlcChannel &channel);
-
-// The attribute the import gives a QLC+ channel, before the limits of one fixture.
-int qlcAttributeOf(const QlcChannel &channel);
-
-// The import table read backwards, for writing a QLC+ channel of `attribute`: for each row that
-// gives the attribute, in table order, a channel that qlcAttributeOf() turns into it again: the
-// row's preset, or its group, byte and colour, named `name` with the words the row looks for
-// added when `name` lacks them. Rows that ask for capabilities showing colours are left out.
-// Empty for None and Generic Channel, which the table gives to whatever matches nothing.
-QList<QlcChannel> qlcChannelsFor(int attribute, const QString &name);
 
 } // namespace qx7::Import
