@@ -30,7 +30,6 @@ namespace {
 // Fixture definitions from standard input are read whole, as JSON documents are.
 constexpr qint64 MaxDocumentBytes = ProfileJson::MaxBytes;
 
-
 // A fixture definition of any format the import reads: from a file, or for "-" from standard
 // input, whose format its first bytes tell.
 Result<Import::Definition> readDefinition(const QString &file)
@@ -128,8 +127,6 @@ QString profileFileName(const QString &file, const QString &mode)
     return modePart.isEmpty() ? base : base + u"__"_s + modePart;
 }
 
-// The fixture saved as "Save" saves it, or its channel table printed and checked. The notes
-// and refusals go to the error stream.
 // Entered once more: an import whose page entry was refused still has that refusal.
 bool enteredAgain(Fixture &fixture)
 {
@@ -139,6 +136,8 @@ bool enteredAgain(Fixture &fixture)
     return refusals.isEmpty();
 }
 
+// The fixture saved as "Save" saves it, or its channel table printed and checked. The notes
+// and refusals go to the error stream.
 bool saveImport(Fixture &fixture, const QString &output)
 {
     if (!enteredAgain(fixture))
@@ -158,11 +157,8 @@ bool saveImport(Fixture &fixture, const QString &output)
 // nothing, with the refusals on the error stream, otherwise.
 std::optional<QByteArray> checkedProfile(Fixture &fixture)
 {
-    if (const QList<Refusal> refusals = enterDerivedPages(fixture); !refusals.isEmpty()) {
-        for (const Refusal &refusal : refusals)
-            warn({ refusal.message() });
+    if (!enteredAgain(fixture))
         return std::nullopt;
-    }
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         warn(check.messages());
         return std::nullopt;
@@ -170,115 +166,193 @@ std::optional<QByteArray> checkedProfile(Fixture &fixture)
     return ProfileWriter::buildProfile(fixture);
 }
 
-bool isTerminal(FILE *stream)
+// The line "[3/120] file" a bulk import keeps on a terminal's error stream, so that a long run
+// shows how far it is; cleared before anything else goes there. Off the terminal it says nothing.
+class ProgressLine
 {
-    return isatty(fileno(stream)) == 1;
+public:
+    ProgressLine() : m_shown(isatty(fileno(stderr)) == 1) { }
+
+    void show(qsizetype done, qsizetype total, const QString &file) const
+    {
+        if (!m_shown)
+            return;
+        err() << "\r\x1b[K[" << done << '/' << total << "] " << printable(file);
+        err().flush();
+    }
+    void clear() const
+    {
+        if (m_shown)
+            err() << "\r\x1b[K";
+    }
+
+private:
+    bool m_shown;
+};
+
+// The modes of `definition` to import, by index: the named one (-1 when the definition has no
+// mode of that name: importing it by name says so), every one that fits, or the first that
+// fits, which is then said on the error stream.
+QList<int> chosenModes(const Import::Definition &definition, const ImportRequest &request,
+    const QString &file, const ProgressLine &progress)
+{
+    QList<int> modes;
+    if (request.mode) {
+        modes << Import::modeIndex(definition, *request.mode);
+    } else if (request.allModes) {
+        for (int m = 0; m < definition.modes.size(); ++m) {
+            const qsizetype count = definition.modes[m].channels.size();
+            if (count > 0 && count <= MaxChannels)
+                modes << m;
+        }
+    } else {
+        modes << std::max(Import::firstFittingMode(definition), 0);
+        if (!definition.modes.isEmpty()) {
+            progress.clear();
+            const Import::Mode &taken = definition.modes[modes.first()];
+            err() << "ldf: " << printable(file) << ": mode \"" << printable(taken.name) << "\" ("
+                  << taken.channels.size() << " channels)" << Qt::endl;
+        }
+    }
+    return modes;
 }
 
-// Imports modes of fixture definitions of any format the import reads: of each file the named
-// mode, every mode that fits, or the first that fits (and says which). With one profile to
-// write or none, as before: the channel table, or one file. With a directory, one profile per
-// mode, named after the file and the mode, and one line per profile written or mode refused.
-// Any refusal gives exit status 1.
-int import(const QStringList &files, const ImportRequest &request)
+Result<Fixture> importChosen(
+    const Import::Definition &definition, int mode, const ImportRequest &request)
+{
+    return mode >= 0 ? Import::importMode(definition, mode)
+                     : Import::importMode(definition, *request.mode);
+}
+
+QString chosenName(const Import::Definition &definition, int mode, const ImportRequest &request)
+{
+    return mode >= 0 ? definition.modes[mode].name : *request.mode;
+}
+
+// Said when --all-modes finds no mode that fits.
+void noModeFits(const QString &file)
+{
+    out() << printable(file) << ": refused: no mode of 1 to 36 channels" << Qt::endl;
+}
+
+// Imports the chosen modes of each file, and prints the channel table of each or saves the one
+// to `request.output`.
+int importEach(const QStringList &files, const ImportRequest &request)
 {
     if (!request.output.isEmpty() && outputIsInput(files.first(), request.output))
         return Failure;
-    const bool bulk = !request.into.isEmpty();
-    const bool progress = bulk && isTerminal(stderr);
+    const ProgressLine silent; // never shown: only a bulk import has one
     bool allGood = true;
-    BulkWriter writer;
-    for (qsizetype f = 0; f < files.size(); ++f) {
-        const QString &file = files[f];
-        if (progress) {
-            err() << "\r\x1b[K[" << f + 1 << '/' << files.size() << "] " << printable(file);
-            err().flush();
-        }
-        const auto clearProgress = [&] {
-            if (progress)
-                err() << "\r\x1b[K";
-        };
+    for (const QString &file : files) {
         const Result<Import::Definition> read = readDefinition(file);
         if (!read.value) {
-            clearProgress();
             warn(read.messages());
             allGood = false;
             continue;
         }
-        const Import::Definition &definition = *read.value;
-        QList<int> modes;
-        if (request.mode) {
-            modes << Import::modeIndex(definition, *request.mode);
-        } else if (request.allModes) {
-            for (int m = 0; m < definition.modes.size(); ++m) {
-                const qsizetype count = definition.modes[m].channels.size();
-                if (count > 0 && count <= MaxChannels)
-                    modes << m;
-            }
-        } else {
-            modes << std::max(Import::firstFittingMode(definition), 0);
-            if (!definition.modes.isEmpty()) {
-                clearProgress();
-                const Import::Mode &taken = definition.modes[modes.first()];
-                err() << "ldf: " << printable(file) << ": mode \"" << printable(taken.name)
-                      << "\" (" << taken.channels.size() << " channels)" << Qt::endl;
-            }
-        }
+        const QList<int> modes = chosenModes(*read.value, request, file, silent);
         if (modes.isEmpty()) {
-            clearProgress();
-            writer.finish(true); // the lines stay in the order of the arguments
-            out() << printable(file) << ": refused: no mode of 1 to 36 channels" << Qt::endl;
+            noModeFits(file);
             allGood = false;
         }
-        for (int m : std::as_const(modes)) {
-            Result<Fixture> imported = m >= 0 ? Import::importMode(definition, m)
-                                              : Import::importMode(definition, *request.mode);
-            clearProgress();
-            const QString modeName = m >= 0 ? definition.modes[m].name : *request.mode;
+        for (int m : modes) {
+            Result<Fixture> imported = importChosen(*read.value, m, request);
             if (!imported.value) {
-                writer.finish(true);
-                if (bulk)
-                    out() << printable(file) << ": mode \"" << printable(modeName) << "\": refused"
-                          << Qt::endl;
                 warn(imported.messages());
                 allGood = false;
                 continue;
             }
             warn(imported.notes);
-            if (!bulk) {
-                allGood = saveImport(*imported.value, request.output) && allGood;
-                continue;
-            }
-            // A name that is taken, by this run or before it, is left alone for the next free
-            // one; the names follow the order of the arguments.
-            const std::optional<QByteArray> bytes = checkedProfile(*imported.value);
-            const auto report = [&allGood, file, modeName](const std::optional<QString> &saved) {
-                out() << printable(file) << ": mode \"" << printable(modeName)
-                      << "\": " << printable(saved.value_or(u"refused"_s)) << Qt::endl;
-                allGood = allGood && saved;
-            };
-            if (!bytes) {
-                writer.finish(true);
-                report(std::nullopt);
-                continue;
-            }
-            writer.writeNew(QDir(request.into), profileFileName(file, modeName), *bytes,
-                [report](const FreeNameSave &save) {
-                    if (!save.path)
-                        warn({ save.failure });
-                    report(save.path);
-                });
-            writer.finish(false);
+            allGood = saveImport(*imported.value, request.output) && allGood;
         }
     }
+    return allGood ? Success : Failure;
+}
+
+// Queues the profile of one imported mode for writing into `folder` under a free name; its line
+// is printed once it is written, and a refusal clears `allGood`, so that must outlive `writer`.
+void queueProfile(Fixture &fixture, const QString &file, const QString &modeName,
+    const QDir &folder, BulkWriter &writer, bool &allGood)
+{
+    // A name that is taken, by this run or before it, is left alone for the next free
+    // one; the names follow the order of the arguments.
+    const std::optional<QByteArray> bytes = checkedProfile(fixture);
+    const auto report = [&allGood, file, modeName](const std::optional<QString> &saved) {
+        out() << printable(file) << ": mode \"" << printable(modeName)
+              << "\": " << printable(saved.value_or(u"refused"_s)) << Qt::endl;
+        allGood = allGood && saved;
+    };
+    if (!bytes) {
+        writer.finish(true);
+        report(std::nullopt);
+        return;
+    }
+    writer.writeNew(
+        folder, profileFileName(file, modeName), *bytes, [report](const FreeNameSave &save) {
+            if (!save.path)
+                warn({ save.failure });
+            report(save.path);
+        });
+    writer.finish(false);
+}
+
+// Saves the chosen modes of one definition into `request.into`, with one line per profile
+// written or mode refused; a refusal clears `allGood`.
+void importModesInto(const QString &file, const Import::Definition &definition,
+    const ImportRequest &request, const ProgressLine &progress, BulkWriter &writer, bool &allGood)
+{
+    const QList<int> modes = chosenModes(definition, request, file, progress);
+    if (modes.isEmpty()) {
+        progress.clear();
+        writer.finish(true); // the lines stay in the order of the arguments
+        noModeFits(file);
+        allGood = false;
+    }
+    for (int m : modes) {
+        Result<Fixture> imported = importChosen(definition, m, request);
+        progress.clear();
+        const QString modeName = chosenName(definition, m, request);
+        if (!imported.value) {
+            writer.finish(true);
+            out() << printable(file) << ": mode \"" << printable(modeName) << "\": refused"
+                  << Qt::endl;
+            warn(imported.messages());
+            allGood = false;
+            continue;
+        }
+        warn(imported.notes);
+        queueProfile(*imported.value, file, modeName, QDir(request.into), writer, allGood);
+    }
+}
+
+// Saves one profile per chosen mode of each file into `request.into`, named after the file and
+// the mode, and prints one line per profile written or mode refused.
+int importInto(const QStringList &files, const ImportRequest &request)
+{
+    const ProgressLine progress;
+    bool allGood = true; // the writes' lines clear it too, up to the last finish()
+    BulkWriter writer;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        progress.show(f + 1, files.size(), files[f]);
+        const Result<Import::Definition> read = readDefinition(files[f]);
+        if (!read.value) {
+            progress.clear();
+            warn(read.messages());
+            allGood = false;
+            continue;
+        }
+        importModesInto(files[f], *read.value, request, progress, writer, allGood);
+    }
     writer.finish(true);
-    if (progress)
-        err() << "\r\x1b[K";
+    progress.clear();
     return allGood ? Success : Failure;
 }
 
 } // namespace
 
+// Imports modes of fixture definitions of any format the import reads: of each file the named
+// mode, every mode that fits, or the first that fits (and says which). Any refusal gives exit
+// status 1.
 int runImport(const Invocation &call)
 {
     if (call.has(Option::List)) {
@@ -300,7 +374,8 @@ int runImport(const Invocation &call)
     request.allModes = call.has(Option::AllModes);
     if (call.has(Option::Mode))
         request.mode = call.mode;
-    return import(call.files, request);
+    return request.into.isEmpty() ? importEach(call.files, request)
+                                  : importInto(call.files, request);
 }
 
 } // namespace qx7::cli
