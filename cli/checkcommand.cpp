@@ -20,6 +20,8 @@ int check(const QStringList &files, bool quiet)
         QStringList messages = opened.messages();
         if (!opened.refused())
             messages << problemTexts(checkFixture(fixture));
+        // Scripts read these lines: "FILE: OK" and "FILE: message" stay as they are, only the
+        // messages are translated.
         if (messages.isEmpty() && !quiet)
             out() << printable(file) << ": OK" << Qt::endl;
         for (const QString &message : messages)

@@ -12,6 +12,7 @@
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -210,8 +211,9 @@ QList<int> chosenModes(const Import::Definition &definition, const ImportRequest
         if (!definition.modes.isEmpty()) {
             progress.clear();
             const Import::Mode &taken = definition.modes[modes.first()];
-            err() << "ldf: " << printable(file) << ": mode \"" << printable(taken.name) << "\" ("
-                  << taken.channels.size() << " channels)" << Qt::endl;
+            //: %1 is a file, %2 the mode of it taken, %3 the mode's number of channels.
+            warn({ QCoreApplication::translate("Ldf", "%1: mode \"%2\" (%3 channels)")
+                       .arg(file, taken.name, QString::number(taken.channels.size())) });
         }
     }
     return modes;
@@ -229,10 +231,14 @@ QString chosenName(const Import::Definition &definition, int mode, const ImportR
     return mode >= 0 ? definition.modes[mode].name : *request.mode;
 }
 
+// The lines of a bulk import on standard output, one per profile written or mode refused, are
+// read by scripts: they are not translated.
+
 // Said when --all-modes finds no mode that fits.
 void noModeFits(const QString &file)
 {
-    out() << printable(file) << ": refused: no mode of 1 to 36 channels" << Qt::endl;
+    out() << printable(file) << ": refused: no mode of 1 to " << MaxChannels << " channels"
+          << Qt::endl;
 }
 
 // Imports the chosen modes of each file, and prints the channel table of each or saves the one
@@ -357,17 +363,23 @@ int runImport(const Invocation &call)
 {
     if (call.has(Option::List)) {
         if (call.given.size() > 1)
-            return usageError(QStringLiteral("import --list takes no other option."));
+            return usageError(
+                QCoreApplication::translate("Ldf", "import --list takes no other option."));
         return listModes(call.files);
     }
     if (call.has(Option::Mode) && call.has(Option::AllModes))
-        return usageError(QStringLiteral("import takes --mode or --all-modes, not both."));
+        return usageError(
+            QCoreApplication::translate("Ldf", "import takes --mode or --all-modes, not both."));
     if (call.has(Option::Output) && call.has(Option::Into))
-        return usageError(QStringLiteral("import takes -o or --into, not both."));
+        return usageError(
+            QCoreApplication::translate("Ldf", "import takes -o or --into, not both."));
     if (call.has(Option::Output) && (call.files.size() > 1 || call.has(Option::AllModes)))
-        return usageError(QStringLiteral("import -o writes one mode of one file; use --into."));
+        return usageError(QCoreApplication::translate(
+            "Ldf", "import -o writes one mode of one file; use --into."));
     if (call.has(Option::Into) && !QFileInfo(call.into).isDir())
-        return usageError(QStringLiteral("--into: no directory \"%1\".").arg(call.into));
+        //: %1 is the folder given to --into.
+        return usageError(
+            QCoreApplication::translate("Ldf", "--into: no directory \"%1\".").arg(call.into));
     ImportRequest request;
     request.output = call.output;
     request.into = call.into;

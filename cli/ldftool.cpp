@@ -3,9 +3,11 @@
 #include "commands.h"
 #include "console.h"
 
+#include "model/fixture.h"
 #include "model/messages.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -22,28 +24,49 @@ QString listed(const QStringList &words)
 {
     if (words.size() < 2)
         return words.join(QString());
-    return words.first(words.size() - 1).join(u", "_s) + u" and "_s + words.last();
+    //: The end of a list of commands, as in "--output belongs to resave, build and export."
+    return QCoreApplication::translate("Ldf", "%1 and %2")
+        .arg(words.first(words.size() - 1).join(u", "_s), words.last());
 }
 
 int dispatch(const QStringList &arguments);
 
 } // namespace
 
+// The texts of the table are translated once, when ldf first asks for them.
 const QList<OptionInfo> &options()
 {
     static const QList<OptionInfo> table {
-        { Option::Quiet, { u"quiet"_s }, {}, u"print only problems."_s },
-        { Option::Json, { u"json"_s }, {}, u"print a JSON document."_s },
-        { Option::Output, { u"o"_s, u"output"_s }, u"file"_s,
-            u"write to <file> (\"-\": standard output)."_s },
-        { Option::Mode, { u"mode"_s }, u"name"_s, u"the mode to import, by name."_s },
-        { Option::List, { u"list"_s }, {}, u"print the modes and their channel counts."_s },
-        { Option::AllModes, { u"all-modes"_s }, {}, u"every mode of 36 channels or fewer."_s },
-        { Option::Into, { u"into"_s }, u"folder"_s,
-            u"write each profile into <folder> (import: one per mode)."_s },
-        { Option::All, { u"all"_s }, {}, u"modes of more than 36 channels as well."_s },
-        { Option::In, { u"in"_s }, u"folder"_s,
-            u"search <folder> instead of the library (repeatable)."_s },
+        { Option::Quiet, { u"quiet"_s }, {},
+            QCoreApplication::translate("Ldf", "print only problems.") },
+        { Option::Json, { u"json"_s }, {},
+            QCoreApplication::translate("Ldf", "print a JSON document.") },
+        { Option::Output, { u"o"_s, u"output"_s },
+            //: The value of --output, as --help shows it: "--output <file>".
+            QCoreApplication::translate("Ldf", "file"),
+            QCoreApplication::translate("Ldf", "write to <file> (\"-\": standard output).") },
+        { Option::Mode, { u"mode"_s },
+            //: The value of --mode, as --help shows it: "--mode <name>".
+            QCoreApplication::translate("Ldf", "name"),
+            QCoreApplication::translate("Ldf", "the mode to import, by name.") },
+        { Option::List, { u"list"_s }, {},
+            QCoreApplication::translate("Ldf", "print the modes and their channel counts.") },
+        { Option::AllModes, { u"all-modes"_s }, {},
+            //: %1 is the most channels a profile has.
+            QCoreApplication::translate("Ldf", "every mode of %1 channels or fewer.")
+                .arg(MaxChannels) },
+        { Option::Into, { u"into"_s },
+            //: The value of --into and --in, as --help shows it: "--into <folder>".
+            QCoreApplication::translate("Ldf", "folder"),
+            QCoreApplication::translate(
+                "Ldf", "write each profile into <folder> (import: one per mode).") },
+        { Option::All, { u"all"_s }, {},
+            //: %1 is the most channels a profile has.
+            QCoreApplication::translate("Ldf", "modes of more than %1 channels as well.")
+                .arg(MaxChannels) },
+        { Option::In, { u"in"_s }, QCoreApplication::translate("Ldf", "folder"),
+            QCoreApplication::translate(
+                "Ldf", "search <folder> instead of the library (repeatable).") },
     };
     return table;
 }
@@ -52,55 +75,86 @@ const QList<Command> &commands()
 {
     static const QList<Command> table {
         { u"check"_s,
-            { { u"check FILE... [--quiet]"_s,
-                u"Opens each file as the editor does and lists every problem\n"
-                u"\"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
-                u"or one line per message."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate("Ldf", "check FILE... [--quiet]"),
+                //: At most 62 characters a line.
+                QCoreApplication::translate("Ldf",
+                    "Opens each file as the editor does and lists every problem\n"
+                    "\"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
+                    "or one line per message.") } },
             { Option::Quiet }, {}, 1, -1, runCheck },
         { u"show"_s,
-            { { u"show FILE... [--json]"_s,
-                u"Prints each fixture: name, channels and the colour, gobo and\n"
-                u"show tables; with --json a JSON document (docs/json.md)."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate("Ldf", "show FILE... [--json]"),
+                //: At most 62 characters a line.
+                QCoreApplication::translate("Ldf",
+                    "Prints each fixture: name, channels and the colour, gobo and\n"
+                    "show tables; with --json a JSON document (docs/json.md).") } },
             { Option::Json }, {}, 1, -1, runShow },
         { u"resave"_s,
-            { { u"resave FILE... [-o OUT | --into DIR]"_s,
-                u"Opens each file and saves it as \"Save\" does: back to itself,\n"
-                u"into the folder DIR, or (one file) to OUT."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate("Ldf", "resave FILE... [-o OUT | --into DIR]"),
+                //: At most 62 characters a line.
+                QCoreApplication::translate("Ldf",
+                    "Opens each file and saves it as \"Save\" does: back to itself,\n"
+                    "into the folder DIR, or (one file) to OUT.") } },
             { Option::Output, Option::Into }, {}, 1, -1, runResave },
         { u"build"_s,
-            { { u"build FILE.json -o OUT.LDF"_s,
-                u"Makes a profile from a JSON document as \"Save\" would; nothing\n"
-                u"is written when \"Save\" would refuse."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate("Ldf", "build FILE.json -o OUT.LDF"),
+                //: At most 62 characters a line.
+                QCoreApplication::translate("Ldf",
+                    "Makes a profile from a JSON document as \"Save\" would; nothing\n"
+                    "is written when \"Save\" would refuse.") } },
             { Option::Output }, { Option::Output }, 1, 1, runBuild },
         { u"export"_s,
-            { { u"export FILE -o OUT.qxf"_s,
-                u"Writes the profile as a QLC+ fixture definition of one mode\n"
-                u"(docs/qlc-export.md)."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate("Ldf", "export FILE -o OUT.qxf"),
+                //: At most 62 characters a line.
+                QCoreApplication::translate("Ldf",
+                    "Writes the profile as a QLC+ fixture definition of one mode\n"
+                    "(docs/qlc-export.md).") } },
             { Option::Output }, { Option::Output }, 1, 1, runExport },
         { u"import"_s,
-            { { u"import DEF [--mode NAME] [-o OUT.LDF]"_s,
-                  u"Starts a fixture from a mode of a fixture definition (QLC+\n"
-                  u".qxf, Open Fixture Library .json or GDTF .gdtf; \"-\" reads\n"
-                  u"standard input; docs/import.md): the first mode of 36\n"
-                  u"channels or fewer without --mode. Prints its channel table,\n"
-                  u"or saves it to OUT as \"Save\" does. The import report,\n"
-                  u"everything of the definition that did not reach the profile,\n"
-                  u"goes to the error stream."_s },
-                { u"import DEF... [--mode NAME | --all-modes] --into DIR"_s,
-                    u"Saves one profile per mode into DIR, named DEF__MODE.LDF, and\n"
-                    u"prints one line per profile written or mode refused."_s },
-                { u"import --list DEF..."_s,
-                    u"Prints each mode and its channel count, tab-separated."_s } },
+            { { //: The command line as typed: the command and its options stay as they are.
+                  QCoreApplication::translate("Ldf", "import DEF [--mode NAME] [-o OUT.LDF]"),
+                  //: At most 62 characters a line; %1 is the most channels a profile has.
+                  QCoreApplication::translate("Ldf",
+                      "Starts a fixture from a mode of a fixture definition (QLC+\n"
+                      ".qxf, Open Fixture Library .json or GDTF .gdtf; \"-\" reads\n"
+                      "standard input; docs/import.md): the first mode of %1\n"
+                      "channels or fewer without --mode. Prints its channel table,\n"
+                      "or saves it to OUT as \"Save\" does. The import report,\n"
+                      "everything of the definition that did not reach the profile,\n"
+                      "goes to the error stream.")
+                      .arg(MaxChannels) },
+                { //: The command line as typed: the command and its options stay as they are.
+                    QCoreApplication::translate(
+                        "Ldf", "import DEF... [--mode NAME | --all-modes] --into DIR"),
+                    //: At most 62 characters a line.
+                    QCoreApplication::translate("Ldf",
+                        "Saves one profile per mode into DIR, named DEF__MODE.LDF, and\n"
+                        "prints one line per profile written or mode refused.") },
+                { //: The command line as typed: the command and its options stay as they are.
+                    QCoreApplication::translate("Ldf", "import --list DEF..."),
+                    //: At most 62 characters a line.
+                    QCoreApplication::translate(
+                        "Ldf", "Prints each mode and its channel count, tab-separated.") } },
             { Option::Mode, Option::List, Option::AllModes, Option::Output, Option::Into }, {}, 1,
             -1, runImport },
         { u"find"_s,
-            { { u"find WORDS... [--all] [--json] [--in FOLDER]..."_s,
-                u"Searches the fixture library (QLC+, the Open Fixture Library,\n"
-                u"the user's folders) and prints one matching mode per line:\n"
-                u"source, maker, model, mode, channels and file, tab-separated.\n"
-                u"Only modes of 36 channels or fewer without --all; --in\n"
-                u"searches FOLDER instead. Exit status 1 when nothing matches."_s } },
-            { Option::All, Option::Json, Option::In }, {}, 1, -1, runFind, u"word"_s },
+            { { //: The command line as typed: the command and its options stay as they are.
+                QCoreApplication::translate(
+                    "Ldf", "find WORDS... [--all] [--json] [--in FOLDER]..."),
+                //: At most 62 characters a line; %1 is the most channels a profile has.
+                QCoreApplication::translate("Ldf",
+                    "Searches the fixture library (QLC+, the Open Fixture Library,\n"
+                    "the user's folders) and prints one matching mode per line:\n"
+                    "source, maker, model, mode, channels and file, tab-separated.\n"
+                    "Only modes of %1 channels or fewer without --all; --in\n"
+                    "searches FOLDER instead. Exit status 1 when nothing matches.")
+                    .arg(MaxChannels) } },
+            { Option::All, Option::Json, Option::In }, {}, 1, -1, runFind, Command::Operand::Word },
     };
     return table;
 }
@@ -116,9 +170,10 @@ QString optionName(Option option)
 
 QString helpDescription()
 {
-    QString text = u"Checks, shows, re-saves, builds, exports and imports fixture profiles\n"
-                   u"(.LDF) of the Orvia QX7 controller, and finds fixtures in the library.\n"
-                   u"\nCommands:\n"_s;
+    QString text = QCoreApplication::translate("Ldf",
+                       "Checks, shows, re-saves, builds, exports and imports fixture profiles\n"
+                       "(.LDF) of the Orvia QX7 controller, and finds fixtures in the library.")
+        + u"\n\n"_s + QCoreApplication::translate("Ldf", "Commands:") + u'\n';
     for (const Command &command : commands()) {
         for (const CommandUsage &usage : command.usages) {
             text += u"  "_s + usage.synopsis + u'\n';
@@ -126,9 +181,12 @@ QString helpDescription()
                 text += QString(22, u' ') + line + u'\n';
         }
     }
-    return text
-        + u"\nA FILE or OUT of \"-\" is standard input or standard output.\n"
-          u"Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage."_s;
+    return text + u'\n'
+        + QCoreApplication::translate(
+            "Ldf", "A FILE or OUT of \"-\" is standard input or standard output.")
+        + u'\n'
+        + QCoreApplication::translate("Ldf",
+            "Exit status: 0 on success, 1 when a file is refused or not OK, 2 on bad usage.");
 }
 
 QString optionNotTaken(Option option)
@@ -138,29 +196,43 @@ QString optionNotTaken(Option option)
         if (command.options.contains(option))
             takers << command.name;
     }
-    return u"%1 belongs to %2."_s.arg(optionName(option), listed(takers));
+    //: %1 is an option, %2 the commands that take it: "--json belongs to show and find."
+    return QCoreApplication::translate("Ldf", "%1 belongs to %2.")
+        .arg(optionName(option), listed(takers));
 }
 
 QString optionRequired(const Command &command, Option option)
 {
-    return u"%1 needs %2."_s.arg(command.name, optionName(option));
+    //: %1 is a command, %2 an option: "build needs --output."
+    return QCoreApplication::translate("Ldf", "%1 needs %2.").arg(command.name, optionName(option));
 }
 
 QString optionNeedsValue(Option option)
 {
-    return u"%1 needs a value."_s.arg(optionName(option));
+    //: %1 is an option: "--output needs a value."
+    return QCoreApplication::translate("Ldf", "%1 needs a value.").arg(optionName(option));
 }
 
 QString fileCountWrong(const Command &command)
 {
+    const bool words = command.operand == Command::Operand::Word;
+    //: %1 is a command.
+    if (command.mostFiles == 1 && words)
+        return QCoreApplication::translate("Ldf", "%1 takes exactly one word.").arg(command.name);
+    //: %1 is a command.
     if (command.mostFiles == 1)
-        return u"%1 takes exactly one %2."_s.arg(command.name, command.operand);
-    return u"%1 needs at least one %2."_s.arg(command.name, command.operand);
+        return QCoreApplication::translate("Ldf", "%1 takes exactly one file.").arg(command.name);
+    //: %1 is a command.
+    if (words)
+        return QCoreApplication::translate("Ldf", "%1 needs at least one word.").arg(command.name);
+    //: %1 is a command.
+    return QCoreApplication::translate("Ldf", "%1 needs at least one file.").arg(command.name);
 }
 
 int usageError(const QString &why)
 {
-    err() << "ldf: " << printable(why) << Qt::endl << "Try 'ldf --help'." << Qt::endl;
+    err() << "ldf: " << printable(why) << Qt::endl
+          << QCoreApplication::translate("Ldf", "Try 'ldf --help'.") << Qt::endl;
     return Usage;
 }
 
@@ -169,7 +241,8 @@ int run(const QStringList &arguments)
     const int status = dispatch(arguments);
     if (!flushOut() || outError() != 0) {
         err() << "ldf: "
-              << Msg::writeFailed(QStringLiteral("standard output"),
+              //: Stands for a file name, as in "writing to standard output failed: …".
+              << Msg::writeFailed(QCoreApplication::translate("Ldf", "standard output"),
                      QString::fromLocal8Bit(std::strerror(outError())))
               << Qt::endl;
         return Failure;
@@ -192,17 +265,26 @@ int dispatch(const QStringList &arguments)
             if (command.options.contains(info.id))
                 takers << command.name;
         }
+        //: %1 are the commands that take an option, %2 what it does: "show, find: print a JSON
+        //: document."
+        const QString text = QCoreApplication::translate("Ldf", "%1: %2");
         parserOptions << QCommandLineOption(
-            info.names, takers.join(u", "_s) + u": "_s + info.text, info.valueName);
+            info.names, text.arg(takers.join(u", "_s), info.text), info.valueName);
         parser.addOption(parserOptions.last());
     }
     QStringList names;
     for (const Command &command : commands())
         names << command.name;
-    parser.addPositionalArgument(u"command"_s, u"one of "_s + names.join(u", "_s) + u'.');
-    parser.addPositionalArgument(u"files"_s,
-        u"Profile files; for import, fixture definitions (docs/import.md); for find, words."_s,
-        u"FILE..."_s);
+    //: As --help names the first argument.
+    parser.addPositionalArgument(QCoreApplication::translate("Ldf", "command"),
+        //: %1 are the commands: "one of check, show, find."
+        QCoreApplication::translate("Ldf", "one of %1.").arg(names.join(u", "_s)));
+    //: As --help names the arguments after the command.
+    parser.addPositionalArgument(QCoreApplication::translate("Ldf", "files"),
+        QCoreApplication::translate("Ldf",
+            "Profile files; for import, fixture definitions (docs/import.md); for find, words."),
+        //: As the usage line of --help shows the arguments after the command.
+        QCoreApplication::translate("Ldf", "FILE..."));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -214,12 +296,12 @@ int dispatch(const QStringList &arguments)
     Invocation call;
     call.files = parser.positionalArguments();
     if (call.files.isEmpty())
-        return usageError(u"no command given."_s);
+        return usageError(QCoreApplication::translate("Ldf", "no command given."));
     const QString name = call.files.takeFirst();
     const auto command = std::find_if(
         commands().begin(), commands().end(), [&name](const Command &c) { return c.name == name; });
     if (command == commands().end())
-        return usageError(u"unknown command \"%1\"."_s.arg(name));
+        return usageError(QCoreApplication::translate("Ldf", "unknown command \"%1\".").arg(name));
 
     // An option the command does not take first: it tells more than one it lacks.
     for (qsizetype o = 0; o < options().size(); ++o) {

@@ -5,6 +5,7 @@
 #include "model/fixture.h"
 #include "model/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -50,9 +51,11 @@ int resave(const QStringList &files, const QString &output, const QString &into)
 int runResave(const Invocation &call)
 {
     if (call.has(Option::Output) && (call.has(Option::Into) || call.files.size() != 1))
-        return usageError(QStringLiteral("--output takes one file and no --into."));
+        return usageError(
+            QCoreApplication::translate("Ldf", "--output takes one file and no --into."));
     if (call.has(Option::Into) && call.files.contains(Dash))
-        return usageError(QStringLiteral("--into needs named files, not \"-\"."));
+        return usageError(
+            QCoreApplication::translate("Ldf", "--into needs named files, not \"-\"."));
     return resave(call.files, call.output, call.into);
 }
 

@@ -8,6 +8,7 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,21 +41,23 @@ QString codeText(int attribute)
     return code ? QString(QChar::fromLatin1(code)) : QString();
 }
 
-void showTable(const char *title, const std::optional<ProfileTable> &table)
+// A level table: the line `none` when the fixture has none, else the line `heading` (its
+// channels as %1, its row count as %2) and its rows.
+void showTable(
+    const QString &none, const QString &heading, const std::optional<ProfileTable> &table)
 {
-    out() << title << " table: ";
     if (!table) {
-        out() << "none" << Qt::endl;
+        out() << none << Qt::endl;
         return;
     }
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << "channels " << channels.join(u' ') << ", " << table->rowCount << " rows" << Qt::endl;
+    out() << heading.arg(channels.join(u' '), QString::number(table->rowCount)) << Qt::endl;
     for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
         for (int level : table->row(r))
-            out() << qSetFieldWidth(5) << level << qSetFieldWidth(0);
+            out() << qSetFieldWidth(LevelDigits + 2) << level << qSetFieldWidth(0);
         out() << Qt::endl;
     }
 }
@@ -63,17 +66,22 @@ void showTable(const char *title, const std::optional<ProfileTable> &table)
 
 void showChannels(const Fixture &f, const Profile &p)
 {
-    out() << "Name: " << f.name << Qt::endl;
-    out() << "Channels: " << f.channelCount << Qt::endl;
+    out() << QCoreApplication::translate("Ldf", "Name: %1").arg(f.name) << Qt::endl;
+    out() << QCoreApplication::translate("Ldf", "Channels: %1").arg(f.channelCount) << Qt::endl;
     for (int i = 0; i < f.channelCount; ++i) {
         const int attribute = f.attributeOf(i);
         out() << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(16)
               << Qt::left << QString(attributeText(attribute)) << qSetFieldWidth(0) << "  "
               << qSetFieldWidth(1) << codeText(attribute) << qSetFieldWidth(0) << "  "
               << qSetFieldWidth(8) << u'"' + f.rows[i].label + u'"' << qSetFieldWidth(0) << "  "
-              << Qt::right << qSetFieldWidth(3) << p.channels[i].defaultValue << qSetFieldWidth(0);
-        if (const std::optional<StrobeRange> range = strobeRange(f, i))
-            out() << "  range " << range->minimum << " to " << range->maximum;
+              << Qt::right << qSetFieldWidth(LevelDigits) << p.channels[i].defaultValue
+              << qSetFieldWidth(0);
+        if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
+            //: The speed range of a Shutter/Strobe channel, at the end of its row.
+            out() << "  "
+                  << QCoreApplication::translate("Ldf", "range %1 to %2")
+                         .arg(QString::number(range->minimum), QString::number(range->maximum));
+        }
         out() << Qt::endl;
     }
 }
@@ -83,9 +91,15 @@ namespace {
 void showText(const Fixture &f, const Profile &p)
 {
     showChannels(f, p);
-    showTable("Colour", p.colour);
-    showTable("Gobo", p.gobo);
-    showTable("Show", p.show);
+    //: %1 are the channels of the table, %2 its number of rows.
+    const QString colour = QCoreApplication::translate("Ldf", "Colour table: channels %1, %2 rows");
+    showTable(QCoreApplication::translate("Ldf", "Colour table: none"), colour, p.colour);
+    //: %1 are the channels of the table, %2 its number of rows.
+    const QString gobo = QCoreApplication::translate("Ldf", "Gobo table: channels %1, %2 rows");
+    showTable(QCoreApplication::translate("Ldf", "Gobo table: none"), gobo, p.gobo);
+    //: %1 are the channels of the table, %2 its number of rows.
+    const QString show = QCoreApplication::translate("Ldf", "Show table: channels %1, %2 rows");
+    showTable(QCoreApplication::translate("Ldf", "Show table: none"), show, p.show);
 }
 
 // Each file in turn; with --json one document for one file, an array of them for several.
@@ -112,7 +126,8 @@ int show(const QStringList &files, bool json)
         } else {
             warn(opened.messages());
             if (files.size() > 1)
-                out() << "File: " << printable(file) << Qt::endl;
+                out() << QCoreApplication::translate("Ldf", "File: %1").arg(printable(file))
+                      << Qt::endl;
             showText(fixture, profile);
         }
     }
