@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -252,9 +253,10 @@ int run(const QStringList &arguments)
 
 namespace {
 
-int dispatch(const QStringList &arguments)
+// The options, the commands and --help as the parser knows them; returns the parser's options
+// in the order of options().
+QList<QCommandLineOption> addArguments(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(helpDescription());
     parser.addHelpOption();
     parser.addVersionOption();
@@ -285,7 +287,47 @@ int dispatch(const QStringList &arguments)
             "Profile files; for import, fixture definitions (docs/import.md); for find, words."),
         //: As the usage line of --help shows the arguments after the command.
         QCoreApplication::translate("Ldf", "FILE..."));
+    return parserOptions;
+}
 
+// Checks the options given against what `command` takes and needs, and puts them into `call`;
+// returns the usage error of the first rule they break.
+std::optional<QString> readOptions(const QCommandLineParser &parser,
+    const QList<QCommandLineOption> &parserOptions, const Command &command, Invocation &call)
+{
+    // An option the command does not take first: it tells more than one it lacks.
+    for (qsizetype o = 0; o < options().size(); ++o) {
+        if (parser.isSet(parserOptions[o]) && !command.options.contains(options()[o].id))
+            return optionNotTaken(options()[o].id);
+    }
+    for (qsizetype o = 0; o < options().size(); ++o) {
+        const OptionInfo &info = options()[o];
+        if (!parser.isSet(parserOptions[o])) {
+            if (command.required.contains(info.id))
+                return optionRequired(command, info.id);
+            continue;
+        }
+        const QStringList values = parser.values(parserOptions[o]);
+        const QString value = values.isEmpty() ? QString() : values.last();
+        if (!info.valueName.isEmpty() && (values.isEmpty() || values.contains(QString())))
+            return optionNeedsValue(info.id);
+        call.given << info.id;
+        if (info.id == Option::Output)
+            call.output = value;
+        else if (info.id == Option::Into)
+            call.into = value;
+        else if (info.id == Option::Mode)
+            call.mode = value;
+        else if (info.id == Option::In)
+            call.folders = values;
+    }
+    return std::nullopt;
+}
+
+int dispatch(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QList<QCommandLineOption> parserOptions = addArguments(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(u"help"_s))
@@ -302,33 +344,8 @@ int dispatch(const QStringList &arguments)
         commands().begin(), commands().end(), [&name](const Command &c) { return c.name == name; });
     if (command == commands().end())
         return usageError(QCoreApplication::translate("Ldf", "unknown command \"%1\".").arg(name));
-
-    // An option the command does not take first: it tells more than one it lacks.
-    for (qsizetype o = 0; o < options().size(); ++o) {
-        if (parser.isSet(parserOptions[o]) && !command->options.contains(options()[o].id))
-            return usageError(optionNotTaken(options()[o].id));
-    }
-    for (qsizetype o = 0; o < options().size(); ++o) {
-        const OptionInfo &info = options()[o];
-        if (!parser.isSet(parserOptions[o])) {
-            if (command->required.contains(info.id))
-                return usageError(optionRequired(*command, info.id));
-            continue;
-        }
-        const QStringList values = parser.values(parserOptions[o]);
-        const QString value = values.isEmpty() ? QString() : values.last();
-        if (!info.valueName.isEmpty() && (values.isEmpty() || values.contains(QString())))
-            return usageError(optionNeedsValue(info.id));
-        call.given << info.id;
-        if (info.id == Option::Output)
-            call.output = value;
-        else if (info.id == Option::Into)
-            call.into = value;
-        else if (info.id == Option::Mode)
-            call.mode = value;
-        else if (info.id == Option::In)
-            call.folders = values;
-    }
+    if (const std::optional<QString> why = readOptions(parser, parserOptions, *command, call))
+        return usageError(*why);
     const qsizetype fileCount = call.files.size();
     if (fileCount < command->leastFiles
         || (command->mostFiles >= 0 && fileCount > command->mostFiles))
