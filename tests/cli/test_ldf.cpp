@@ -188,6 +188,9 @@ void TestLdf::badUsage_data()
         << QStringList { u"check"_s } << cli::fileCountWrong(command("check"));
     QTest::newRow("too many files") << QStringList { u"build"_s, u"a.json"_s, u"b.json"_s, u"-o"_s,
         u"c.LDF"_s } << cli::fileCountWrong(command("build"));
+    // Each operand has a sentence of its own.
+    QTest::newRow("find without words")
+        << QStringList { u"find"_s } << u"find needs at least one word."_s;
     QTest::newRow("option not taken") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s }
                                       << cli::optionNotTaken(cli::Option::Json);
     QTest::newRow("option needed") << QStringList { u"export"_s, u"a.LDF"_s }
