@@ -168,11 +168,11 @@ std::optional<QByteArray> checkedProfile(Fixture &fixture)
 }
 
 // The line "[3/120] file" a bulk import keeps on a terminal's error stream, so that a long run
-// shows how far it is; cleared before anything else goes there. Off the terminal it says nothing.
+// shows how far it is; cleared before anything else goes there. Unless `shown`, it says nothing.
 class ProgressLine
 {
 public:
-    ProgressLine() : m_shown(isatty(fileno(stderr)) == 1) { }
+    explicit ProgressLine(bool shown) : m_shown(shown) { }
 
     void show(qsizetype done, qsizetype total, const QString &file) const
     {
@@ -247,7 +247,7 @@ int importEach(const QStringList &files, const ImportRequest &request)
 {
     if (!request.output.isEmpty() && outputIsInput(files.first(), request.output))
         return Failure;
-    const ProgressLine silent; // never shown: only a bulk import has one
+    const ProgressLine silent(false); // only a bulk import shows one
     bool allGood = true;
     for (const QString &file : files) {
         const Result<Import::Definition> read = readDefinition(file);
@@ -335,7 +335,7 @@ void importModesInto(const QString &file, const Import::Definition &definition,
 // the mode, and prints one line per profile written or mode refused.
 int importInto(const QStringList &files, const ImportRequest &request)
 {
-    const ProgressLine progress;
+    const ProgressLine progress(isatty(fileno(stderr)) == 1);
     bool allGood = true; // the writes' lines clear it too, up to the last finish()
     BulkWriter writer;
     for (qsizetype f = 0; f < files.size(); ++f) {
