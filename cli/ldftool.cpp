@@ -25,7 +25,7 @@ QString listed(const QStringList &words)
 {
     if (words.size() < 2)
         return words.join(QString());
-    //: The end of a list of commands, as in "--output belongs to resave, build and export."
+    //: The end of a list of commands: "--output belongs to resave, build, export and import."
     return QCoreApplication::translate("Ldf", "%1 and %2")
         .arg(words.first(words.size() - 1).join(u", "_s), words.last());
 }
