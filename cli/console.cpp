@@ -7,6 +7,7 @@
 #include "session/profilecommands.h"
 #include "session/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -105,7 +106,8 @@ QString printable(const QString &text)
 // How messages name standard input.
 QString shownName(const QString &file)
 {
-    return file == Dash ? QStringLiteral("standard input") : file;
+    //: Stands for a file name in messages, as in "standard input: not a profile".
+    return file == Dash ? QCoreApplication::translate("Ldf", "standard input") : file;
 }
 
 // Reads a whole input: a file, or standard input for "-". A pipe gives its bytes as the

@@ -1,5 +1,6 @@
 #include "findcommand.h"
 
+#include "commands.h"
 #include "console.h"
 
 #include "library/libraryindex.h"
@@ -61,6 +62,14 @@ int find(const FindRequest &request)
         return Failure;
     }
     return Success;
+}
+
+int runFind(const Invocation &call)
+{
+    return find({ .words = call.files,
+        .all = call.has(Option::All),
+        .json = call.has(Option::Json),
+        .folders = call.folders });
 }
 
 } // namespace qx7::cli

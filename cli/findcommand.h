@@ -8,7 +8,7 @@ namespace qx7::cli {
 struct FindRequest
 {
     QStringList words;
-    bool all = false; // modes of more than 36 channels too
+    bool all = false; // modes of more than MaxChannels channels too
     bool json = false;
     // Folders searched instead of the library's sources (no cache); empty: the library.
     QStringList folders;

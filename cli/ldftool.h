@@ -19,8 +19,8 @@ struct OptionInfo
 {
     Option id;
     QStringList names; // the long name last
-    QString valueName; // empty for a switch
-    QString text;
+    QString valueName; // empty for a switch; translated, as --help shows it
+    QString text; // translated
 };
 
 // What ldf was asked: the command's files and the options given.
@@ -40,7 +40,7 @@ struct Invocation
 struct CommandUsage
 {
     QString synopsis;
-    QString text; // lines of at most 62 characters
+    QString text; // lines of at most 62 characters, translated
 };
 
 // A command of ldf: --help, the checks of its options and files, and the dispatch all come from
@@ -54,7 +54,8 @@ struct Command
     int leastFiles = 1;
     int mostFiles = -1; // -1: any number
     int (*run)(const Invocation &) = nullptr;
-    QString operand = QStringLiteral("file"); // what its arguments are, as a usage error names them
+    // What its arguments are, as a usage error names them.
+    enum class Operand { File, Word } operand = Operand::File;
 };
 
 const QList<OptionInfo> &options();

@@ -25,8 +25,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdlib>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +103,8 @@ private slots:
     void failedWritesAreErrors_data();
     void failedWritesAreErrors();
     void closedPipeIsAnError();
+    void progressOnlyOnATerminal_data();
+    void progressOnlyOnATerminal();
     void severalFiles();
     void showJsonBuildsTheSameProfile_data();
     void showJsonBuildsTheSameProfile();
@@ -188,6 +192,9 @@ void TestLdf::badUsage_data()
         << QStringList { u"check"_s } << cli::fileCountWrong(command("check"));
     QTest::newRow("too many files") << QStringList { u"build"_s, u"a.json"_s, u"b.json"_s, u"-o"_s,
         u"c.LDF"_s } << cli::fileCountWrong(command("build"));
+    // Each operand has a sentence of its own.
+    QTest::newRow("find without words")
+        << QStringList { u"find"_s } << u"find needs at least one word."_s;
     QTest::newRow("option not taken") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s }
                                       << cli::optionNotTaken(cli::Option::Json);
     QTest::newRow("option needed") << QStringList { u"export"_s, u"a.LDF"_s }
@@ -647,6 +654,63 @@ void TestLdf::closedPipeIsAnError()
     QVERIFY2(WIFEXITED(status), "ended by a signal");
     QCOMPARE(WEXITSTATUS(status), 1);
     QVERIFY2(messages.startsWith("ldf: writing to standard output failed: "), messages);
+}
+
+void TestLdf::progressOnlyOnATerminal_data()
+{
+    QTest::addColumn<bool>("bulk");
+    QTest::newRow("into a folder") << true;
+    QTest::newRow("one mode") << false;
+}
+
+// A bulk import on a terminal keeps "[n/total] file" on its error stream and clears it before
+// each message and at the end; any other import writes no control codes there at all.
+void TestLdf::progressOnlyOnATerminal()
+{
+    QFETCH(bool, bulk);
+    QTemporaryDir dir;
+    const QByteArray program = QX7_LDF_PATH;
+    const QByteArray into = dir.path().toLocal8Bit();
+    const QByteArray file = MiniSpot.toLocal8Bit();
+    QList<char *> argv { const_cast<char *>(program.constData()), const_cast<char *>("import") };
+    if (bulk)
+        argv << const_cast<char *>("--into") << const_cast<char *>(into.constData());
+    argv << const_cast<char *>(file.constData()) << nullptr;
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0);
+    QCOMPARE(::grantpt(terminal), 0);
+    QCOMPARE(::unlockpt(terminal), 0);
+    const int errorStream = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    QVERIFY(errorStream >= 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::dup2(errorStream, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errorStream);
+    QByteArray shown;
+    char buffer[512];
+    // The read fails (EIO) once the tool has ended and the terminal has no writer left.
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, n);
+    ::close(terminal);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    const QByteArray clear = "\r\x1b[K";
+    QVERIFY2(shown.contains("mode \"Extended\" (9 channels)"), shown);
+    if (!bulk) {
+        QVERIFY2(!shown.contains('\x1b'), shown);
+        return;
+    }
+    QVERIFY2(shown.startsWith(clear + "[1/1] " + file + clear + "ldf: "), shown);
+    QVERIFY2(shown.endsWith(clear), shown);
 }
 
 void TestLdf::severalFiles()

@@ -1,0 +1,40 @@
+#include "commands.h"
+
+#include "console.h"
+
+#include "formats/qlc/qlcexport.h"
+#include "model/fixture.h"
+#include "session/savefile.h"
+
+namespace qx7::cli {
+
+namespace {
+
+// Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
+int exportQlc(const QString &file, const QString &output)
+{
+    if (outputIsInput(file, output))
+        return Failure;
+    Fixture fixture;
+    const Outcome opened = openInput(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
+        return Failure;
+    const QByteArray bytes = exportQlcDefinition(fixture);
+    if (output == Dash)
+        return flushOut() && writeStdout(bytes) ? Success : Failure;
+    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
+        warn({ refused->message() });
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace
+
+int runExport(const Invocation &call)
+{
+    return exportQlc(call.files.first(), call.output);
+}
+
+} // namespace qx7::cli
