@@ -606,6 +606,16 @@ struct FunctionRange
 
     // Down to the coarse byte, which the neutral description keeps.
     int coarse(quint64 value) const { return int(value >> (8 * (bytes - 1))); }
+
+    // A capability over set `s` of `function` (which has a start), up to where the next begins.
+    Capability setCapability(const RawFunction &function, qsizetype s) const
+    {
+        const quint64 setFrom = std::clamp(atResolution(*function.sets[s].from, bytes), from, to);
+        Capability capability;
+        capability.min = coarse(setFrom);
+        capability.max = coarse(setEnd(function, s, setFrom, to, bytes));
+        return capability;
+    }
 };
 
 // A function whose sets choose slots of its wheel: a capability per slot.
@@ -617,12 +627,7 @@ void addSlotCapabilities(const RawFunction &function, const FunctionRange &range
         const RawSet &set = function.sets[s];
         if (set.slot <= 0 || !set.from)
             continue;
-        const quint64 setFrom
-            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
-        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
-        Capability capability;
-        capability.min = range.coarse(setFrom);
-        capability.max = range.coarse(setTo);
+        Capability capability = range.setCapability(function, s);
         capability.kind = kind;
         capability.marked = true;
         const RawSlot *slot = set.slot <= wheel.size() ? &wheel[set.slot - 1] : nullptr;
@@ -645,12 +650,7 @@ void addShutterCapabilities(
         const RawSet &set = function.sets[s];
         if (!set.from)
             continue;
-        const quint64 setFrom
-            = std::clamp(atResolution(*set.from, range.bytes), range.from, range.to);
-        const quint64 setTo = setEnd(function, s, setFrom, range.to, range.bytes);
-        Capability capability;
-        capability.min = range.coarse(setFrom);
-        capability.max = range.coarse(setTo);
+        Capability capability = range.setCapability(function, s);
         capability.kind = shutterState(function, set);
         capability.marked = capability.kind != CapabilityKind::Unknown;
         capability.text = set.name.isEmpty() ? functionText(function) : set.name;
