@@ -210,8 +210,8 @@ bool MainWindow::isModified() const
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::beforeImporting()
-                                                                   : Text::beforeOpening()))
+    if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::NextStep::Importing
+                                                                   : Text::NextStep::Opening))
         return false;
     return openFile(path);
 }
@@ -269,7 +269,7 @@ void MainWindow::addLibraryFolder()
 void MainWindow::importFromLibrary(const QString &file, int mode)
 {
     const bool definition = ProfileCommands::isDefinitionFile(file);
-    if (!mayReplaceFixture(definition ? Text::beforeImporting() : Text::beforeOpening()))
+    if (!mayReplaceFixture(definition ? Text::NextStep::Importing : Text::NextStep::Opening))
         return; // the window stays, with its search
     m_libraryWindow->accept();
     const bool opened = definition
@@ -326,7 +326,7 @@ void MainWindow::pageRequested(Page target)
 
 void MainWindow::openProfile()
 {
-    if (!mayReplaceFixture(Text::beforeOpening()))
+    if (!mayReplaceFixture(Text::NextStep::Opening))
         return;
     if (const std::optional<QString> chosen = m_dialogs.askOpenFileName())
         openFile(*chosen);
@@ -334,7 +334,7 @@ void MainWindow::openProfile()
 
 void MainWindow::newFixture()
 {
-    if (!mayReplaceFixture(Text::beforeNew()))
+    if (!mayReplaceFixture(Text::NextStep::New))
         return;
     m_fixture = Fixture();
     m_file = {};
@@ -345,13 +345,15 @@ void MainWindow::newFixture()
     showOpenedFixture();
 }
 
-bool MainWindow::mayReplaceFixture(const QString &action)
+bool MainWindow::mayReplaceFixture(Text::NextStep next)
 {
     commitEdits();
     recordChange();
     if (!isModified())
         return true;
-    switch (m_dialogs.askSaveChanges(Text::saveChangesQuestion(workName(), action))) {
+    const std::optional<QString> name = workName();
+    switch (m_dialogs.askSaveChanges(
+        name ? Text::saveChangesQuestion(*name, next) : Text::saveNewFixtureQuestion(next))) {
     case SaveAnswer::Save:
         if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
             return false;
@@ -365,16 +367,19 @@ bool MainWindow::mayReplaceFixture(const QString &action)
     return false;
 }
 
-QString MainWindow::workName() const
+std::optional<QString> MainWindow::workName() const
 {
     if (m_file.pathSet)
         return QFileInfo(m_file.target()).fileName();
-    return m_fixture.name.isEmpty() ? Text::newFixtureName() : m_fixture.name;
+    if (m_fixture.name.isEmpty())
+        return std::nullopt;
+    return m_fixture.name;
 }
 
 void MainWindow::showFileStatus()
 {
-    const QString file = m_file.pathSet ? workName() : Text::notSavedYet();
+    const QString file
+        = m_file.pathSet ? QFileInfo(m_file.target()).fileName() : Text::notSavedYet();
     const QString status = Text::fileStatus(file, isModified());
     QStringList parts;
     if (m_copyName.isEmpty())
@@ -476,7 +481,7 @@ void MainWindow::fitFrameToScreen()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayReplaceFixture(Text::beforeClosing()))
+    if (mayReplaceFixture(Text::NextStep::Closing))
         event->accept();
     else
         event->ignore();

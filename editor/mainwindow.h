@@ -16,6 +16,10 @@ class QTimer;
 
 namespace qx7 {
 
+namespace Text {
+enum class NextStep;
+}
+
 class ChannelPage;
 class CheckPanel;
 struct CheckProblem;
@@ -87,9 +91,9 @@ private:
     void newFixture();
     void undo();
     void redo();
-    // The question before the work is closed or replaced (`action`: what comes next). True when
+    // The question before the work is closed or replaced (`next`: what comes next). True when
     // the fixture may go: it holds no unsaved work, was saved, or the user discards it.
-    bool mayReplaceFixture(const QString &action);
+    bool mayReplaceFixture(Text::NextStep next);
     // Takes in what the user just did as a step of the history.
     void recordChange();
     void scheduleRecord();
@@ -100,7 +104,8 @@ private:
     // "Save Fixture As " last wrote, and a passing notice.
     void showFileStatus();
     void showNotice(const QString &text);
-    QString workName() const;
+    // The file's name, or the fixture's; nothing for a new fixture without a name.
+    std::optional<QString> workName() const;
     void addShortcuts();
     // Shrinks and moves the window so that it lies within the screen's free area with its frame,
     // as far as the window system tells the frame.

@@ -146,26 +146,21 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
     const struct
     {
         Page page;
-        QString caption;
-        QString tip;
         const char *name;
         int width;
         QKeySequence keys;
     } pages[] = {
-        { Page::Main, Text::fixturePropertiesButton(), Text::fixturePropertiesTip(),
-            "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1) },
-        { Page::ColourMix, Text::colourMixButton(), Text::colourMixTip(), "colourMixButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_2) },
-        { Page::CmyWheel, Text::cmyWheelButton(), Text::cmyWheelTip(), "cmyWheelButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_3) },
-        { Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_4) },
+        { Page::Main, "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1) },
+        { Page::ColourMix, "colourMixButton", 105, QKeySequence(Qt::CTRL | Qt::Key_2) },
+        { Page::CmyWheel, "cmyWheelButton", 105, QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { Page::GoboShow, "goboShowButton", 105, QKeySequence(Qt::CTRL | Qt::Key_4) },
     };
     layout->startGroup();
     for (const auto &entry : pages) {
-        QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
+        QPushButton *button
+            = addButton(Text::pageCaption(entry.page), QLatin1StringView(entry.name), entry.width);
         button->setToolTip(
-            Text::withKeys(entry.tip, entry.keys.toString(QKeySequence::NativeText)));
+            Text::pageTip(entry.page, entry.keys.toString(QKeySequence::NativeText)));
         m_pageButtons[static_cast<int>(entry.page)] = button;
         const Page page = entry.page;
         connect(button, &QPushButton::clicked, this, [this, page] { emit pageRequested(page); });
@@ -178,27 +173,26 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
     const struct
     {
         QString caption;
-        QString tip;
+        QString (*tip)(const QString &keys);
         const char *name;
         int width;
         QKeySequence keys;
         void (PageBar::*signal)();
     } commands[] = {
-        { Text::openButton(), Text::openTip(), "openButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested },
-        { Text::libraryButton(), Text::libraryTip(), "libraryButton", 105,
+        { Text::openButton(), Text::openTip, "openButton", 105, QKeySequence(Qt::CTRL | Qt::Key_O),
+            &PageBar::openRequested },
+        { Text::libraryButton(), Text::libraryTip, "libraryButton", 105,
             QKeySequence(Qt::CTRL | Qt::Key_L), &PageBar::libraryRequested },
-        { Text::saveButton(), Text::saveTip(), "saveButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested },
-        { Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
+        { Text::saveButton(), Text::saveTip, "saveButton", 105, QKeySequence(Qt::CTRL | Qt::Key_S),
+            &PageBar::saveRequested },
+        { Text::saveAsButton(), Text::saveAsTip, "saveAsButton", 153,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested },
     };
     layout->startGroup();
     for (const auto &command : commands) {
         QPushButton *button
             = addButton(command.caption, QLatin1StringView(command.name), command.width);
-        button->setToolTip(
-            Text::withKeys(command.tip, command.keys.toString(QKeySequence::NativeText)));
+        button->setToolTip(command.tip(command.keys.toString(QKeySequence::NativeText)));
         connect(button, &QPushButton::clicked, this, command.signal);
         auto *shortcut = new QShortcut(command.keys, this);
         shortcut->setContext(Qt::WindowShortcut);

@@ -16,16 +16,15 @@ namespace {
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Editor of fixture profiles for the Orvia QX7 DMX controller."));
+    parser.setApplicationDescription(Text::commandLineDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("A fixture profile (.LDF) to open at start, or a fixture definition to "
-                       "import (%1).")
-            .arg(Import::dialogPatterns()),
-        QStringLiteral("[FILE.LDF|%1]")
-            .arg(Import::dialogPatterns().replace(u"*."_s, u"FILE."_s).replace(u' ', u'|')));
+    // "[FILE.LDF|FILE.qxf|…]": the profile, or a file of any format the import reads.
+    const QString file = Text::commandLineFileName() + u'.';
+    parser.addPositionalArgument(Text::commandLineFile(),
+        Text::commandLineFileHelp(Import::dialogPatterns()),
+        u'[' + file + ProfileSuffix + u'|'
+            + Import::dialogPatterns().replace(u"*."_s, file).replace(u' ', u'|') + u']');
 }
 
 } // namespace
