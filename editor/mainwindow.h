@@ -52,9 +52,10 @@ public:
     bool isModified() const;
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, or imports a
-    // QLC+ fixture definition (.qxf) with the choice of its mode, and shows it; a file that
-    // cannot be opened is reported and changes nothing. The file named on the command line and
-    // a file dropped on the window come this way; unsaved work is asked about first.
+    // fixture definition of any format the import reads, with the choice of its mode, and
+    // shows it; a file that cannot be opened is reported and changes nothing. The file named on
+    // the command line and a file dropped on the window come this way; unsaved work is asked
+    // about first.
     bool openNamedProfile(const QString &path);
 
     // Where the library window searches and keeps its index; the user's sources and cache
