@@ -15,6 +15,7 @@
 #include "session/userdialogs.h"
 #include "tables/pageentry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,7 +29,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -69,14 +69,6 @@ public:
 bool isProfile(const QString &path)
 {
     return hasSuffix(path, ProfileSuffix);
-}
-
-// The keys of the window's undo and redo.
-bool isHistoryKey(const QKeyEvent *event)
-{
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-        || event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)
-        || event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
 }
 
 } // namespace
@@ -164,7 +156,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
 
-    addShortcuts();
+    addCommands();
     setAcceptDrops(true);
     // The boxes' own undo gives way to the window's; a file dropped on a box is the window's.
     qApp->installEventFilter(this);
@@ -187,20 +179,38 @@ MainWindow::~MainWindow()
     m_pages = nullptr;
 }
 
-void MainWindow::addShortcuts()
+void MainWindow::addCommands()
 {
-    const auto bind = [this](const QKeySequence &keys, auto slot) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
+    const auto add = [this](const char *name, const QList<QKeySequence> &keys, auto slot) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1StringView(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
     };
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
-    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newFixture);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
-    bind(QKeySequence(Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(1); });
-    bind(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(-1); });
+    m_undoAction = add("undoAction", { QKeySequence(Qt::CTRL | Qt::Key_Z) }, &MainWindow::undo);
+    m_redoAction = add("redoAction",
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
+        &MainWindow::redo);
+    add("newAction", { QKeySequence(Qt::CTRL | Qt::Key_N) }, &MainWindow::newFixture);
+    add("quitAction", { QKeySequence(Qt::CTRL | Qt::Key_Q) }, &QWidget::close);
+    add("nextProblemAction", { QKeySequence(Qt::Key_F8) },
+        [this] { m_checkPanel->goToNeighbour(1); });
+    add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
+        [this] { m_checkPanel->goToNeighbour(-1); });
+}
+
+QAction *MainWindow::historyAction(const QKeyEvent *key) const
+{
+    // The window's own keys, and those a text box would take for its own undo and redo.
+    const QKeySequence pressed(key->keyCombination());
+    if (m_undoAction->shortcuts().contains(pressed) || key->matches(QKeySequence::Undo))
+        return m_undoAction;
+    if (m_redoAction->shortcuts().contains(pressed) || key->matches(QKeySequence::Redo))
+        return m_redoAction;
+    return nullptr;
 }
 
 bool MainWindow::isModified() const
@@ -529,11 +539,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         // A box that keeps these keys for its own undo gets them as key presses; the window's
         // history takes them instead.
-        if (const auto *key = static_cast<QKeyEvent *>(event); isHistoryKey(key)) {
-            if (key->matches(QKeySequence::Undo))
-                undo();
-            else
-                redo();
+        if (QAction *history = historyAction(static_cast<QKeyEvent *>(event))) {
+            history->trigger();
             return true;
         }
         break;

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -107,7 +109,11 @@ private:
     void showNotice(const QString &text);
     // The file's name, or the fixture's; nothing for a new fixture without a name.
     std::optional<QString> workName() const;
-    void addShortcuts();
+    // The window's commands and their keys: undo, redo, New, quit, the next and previous
+    // problem. The page bar holds the commands of its buttons.
+    void addCommands();
+    // The history command a key runs, also where a text box would take the key for its own.
+    QAction *historyAction(const QKeyEvent *key) const;
     // Shrinks and moves the window so that it lies within the screen's free area with its frame,
     // as far as the window system tells the frame.
     void fitFrameToScreen();
@@ -130,6 +136,8 @@ private:
     ProfileFileState m_file;
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     bool m_recordScheduled = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;

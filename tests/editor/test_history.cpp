@@ -161,6 +161,9 @@ void TestHistory::undoneEditsLeaveNoTrace_data()
     QTest::newRow("label and value, both undone, one redone") << Savable
             + QStringList { u"label 1 ab"_s, u"value 2 12"_s, u"undo"_s, u"undo"_s,
                   u"redo"_s } << Savable + QStringList { u"label 1 ab"_s };
+    QTest::newRow("Ctrl+Y in a text box redoes the window's step")
+        << Savable + QStringList { u"label 1 ab"_s, u"undo"_s, u"key Ctrl+Y"_s }
+        << Savable + QStringList { u"label 1 ab"_s };
     QTest::newRow("a lowered count brings its rows back")
         << Savable + QStringList { u"count 1"_s, u"undo"_s } << Savable;
     QTest::newRow("a paste is one step, Ctrl+Y redoes it")
