@@ -226,6 +226,12 @@ inline QString previewSteps()
 {
     return QCoreApplication::translate("LibraryWindow", "Steps");
 }
+// One column's steps in the preview: "CH7 C_W1: 3 17 31".
+inline QString previewStepLine(const QString &channel, const QString &column, const QString &levels)
+{
+    //: %1 is the channel, as "CH7", %2 the grid's column, as "C_W1", %3 its levels in order.
+    return QCoreApplication::translate("LibraryWindow", "%1 %2: %3").arg(channel, column, levels);
+}
 inline QString previewReport()
 {
     return QCoreApplication::translate("LibraryWindow", "Import report");

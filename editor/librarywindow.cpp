@@ -68,8 +68,8 @@ QString describe(const Fixture &fixture, const QStringList &notes)
             for (int row = 0; row < grid.rowCount() && grid.hasValue(column, row); ++row)
                 levels << grid.cell(column, row);
             if (!levels.isEmpty())
-                steps << QStringLiteral("%1 %2: %3")
-                             .arg(channelHeader(channel), grid.caption(column), levels.join(u' '));
+                steps << Text::previewStepLine(
+                    channelHeader(channel), grid.caption(column), levels.join(u' '));
         }
     }
     if (!steps.isEmpty()) {
