@@ -361,6 +361,7 @@ inline QString cmyTitle()
 }
 inline QString wheelTitle()
 {
+    //: The title of the colour wheel's grid, beside the CMY grid.
     return QCoreApplication::translate("DerivedPage", "C_W");
 }
 
