@@ -13,9 +13,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <algorithm>
 
 using namespace qx7;
 using namespace Qt::StringLiterals;
