@@ -58,9 +58,13 @@ void answerInformationOptions(int &argc, char **argv)
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(Text::applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
-    if (help)
-        parser.showHelp(0);
-    parser.showVersion();
+    if (!help)
+        parser.showVersion();
+    // The help's texts are taken anew once the application exists: only then can a translation
+    // be installed that they go through.
+    QCommandLineParser described;
+    describeCommandLine(described);
+    described.showHelp(0);
 }
 
 std::optional<QString> profileToOpen(const QStringList &arguments)
