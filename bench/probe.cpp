@@ -13,6 +13,7 @@
 // filter fires once the frame is complete. Launch times are taken on the system-wide monotonic
 // clock, from just before the driver spawns the child.
 
+#include "editortexts.h"
 #include "fullfixture.h"
 #include "mainwindow.h"
 #include "model/fixture.h"
@@ -202,7 +203,7 @@ int emptyChild(int argc, char **argv, bool withText)
     steps.app = monotonicNs();
     QMainWindow window;
     if (withText)
-        window.setCentralWidget(new QLabel(u"Orvia QX7 Profile Creator"_s));
+        window.setCentralWidget(new QLabel(Text::windowCaption()));
     steps.built = monotonicNs();
     FirstFrame first(&window, [&] {
         afterStartup();

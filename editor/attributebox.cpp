@@ -82,14 +82,10 @@ QString AttributeBox::entryTip(int attribute)
 {
     const Page page = pageOf(attribute);
     switch (attributeInfo(attribute).kind) {
-    case ValueBoxKind::Fixed: {
+    case ValueBoxKind::Fixed:
         if (page == Page::Main)
             break;
-        const QString captions[] = { QString(), Text::colourMixButton(), Text::cmyWheelButton(),
-            Text::goboShowButton() };
-        static_assert(std::size(captions) == PageCount);
-        return Text::levelFromPage(captions[static_cast<int>(page)]);
-    }
+        return Text::levelFromPage(Text::pageCaption(page));
     case ValueBoxKind::Range:
         return Text::levelFromRange();
     case ValueBoxKind::Editable:

@@ -5,6 +5,7 @@
 #include "countbox.h"
 #include "editortexts.h"
 #include "fieldbox.h"
+#include "model/catalogue.h"
 #include "model/channeloperations.h"
 #include "model/messages.h"
 #include "rangedialog.h"
@@ -223,7 +224,7 @@ void ChannelPage::buildEntries(int row)
 
     widgets.valueBox = new QLineEdit(m_tableBox);
     widgets.valueBox->setObjectName(QStringLiteral("valueBox") + channel);
-    widgets.valueBox->setMaxLength(3);
+    widgets.valueBox->setMaxLength(LevelDigits);
     // A fixed value comes from a derived page: the box is disabled, and grey as well.
     QPalette palette = widgets.valueBox->palette();
     palette.setColor(
@@ -247,7 +248,7 @@ void ChannelPage::buildEntries(int row)
         widgets.defaultButton, &QPushButton::clicked, this, [this, row] { defaultClicked(row); });
 
     // The "Default" button lies over the value box, in the same place and size.
-    const int valueWidth = qMax(fittedWidth(widgets.valueBox, 49, QStringLiteral("888")),
+    const int valueWidth = qMax(fittedWidth(widgets.valueBox, 49, QString(LevelDigits, u'8')),
         fittedWidth(widgets.defaultButton, 49, Text::defaultButton()));
     widgets.valueBox->setFixedWidth(valueWidth);
     widgets.defaultButton->setFixedSize(valueWidth, widgets.valueBox->sizeHint().height());

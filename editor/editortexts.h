@@ -1,17 +1,26 @@
 #pragma once
 
+#include "model/catalogue.h"
+#include "model/fixture.h"
 #include "model/messages.h"
+#include "model/page.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// The editor's own captions, spelt exactly (trailing blanks and full-width colons included).
+// The editor's own texts, spelt exactly (trailing blanks and full-width colons included), each
+// through Qt's translation in the context of the window that shows it.
 namespace qx7::Text {
 
+// The product's name, the caption of its window and of its questions.
 inline QString windowCaption()
 {
-    return QStringLiteral("Orvia QX7 Profile Creator");
+    //: The product's name, the caption of its window.
+    return QCoreApplication::translate("MainWindow", "Orvia QX7 Profile Creator");
 }
+// The application's name: the X11 window class, which task bars match with the installed
+// desktop entry, and the name --version prints. A name, never translated.
 inline QString applicationTitle()
 {
     return QStringLiteral("Quor-QX7 Sumbrack");
@@ -25,204 +34,251 @@ inline QString desktopFileName()
 // Page bar
 inline QString fixturePropertiesButton()
 {
-    return QStringLiteral("Fixture Properties ");
+    return QCoreApplication::translate("MainWindow", "Fixture Properties ");
 }
-// The derived pages' buttons carry the pages' names.
-inline QString colourMixButton()
+// The caption of a page, on its button and wherever a text names the page: the derived pages
+// carry their names.
+inline QString pageCaption(Page page)
 {
-    return Msg::colourMixPage();
-}
-inline QString cmyWheelButton()
-{
-    return Msg::cmyWheelPage();
-}
-inline QString goboShowButton()
-{
-    return Msg::goboShowPage();
+    return page == Page::Main ? fixturePropertiesButton() : Msg::pageName(page);
 }
 inline QString openButton()
 {
-    return QStringLiteral("Open . . .");
+    return QCoreApplication::translate("MainWindow", "Open . . .");
 }
 inline QString saveButton()
 {
-    return QStringLiteral("Save");
+    return QCoreApplication::translate("MainWindow", "Save");
 }
 inline QString saveAsButton()
 {
-    return QStringLiteral("Save Fixture As ");
-}
-
-// Tooltips of the page bar; `keys` is the shortcut that presses the button.
-inline QString withKeys(const QString &what, const QString &keys)
-{
-    return QStringLiteral("%1 (%2)").arg(what, keys);
-}
-inline QString fixturePropertiesTip()
-{
-    return QStringLiteral("The channel table: name, channels, attributes, labels and defaults");
-}
-inline QString colourMixTip()
-{
-    return QStringLiteral(
-        "Levels of the red, green, blue, white, amber and UV channels, step by step");
-}
-inline QString cmyWheelTip()
-{
-    return QStringLiteral(
-        "Levels of the cyan, magenta, yellow and colour-wheel channels, step by step");
-}
-inline QString goboShowTip()
-{
-    return QStringLiteral("Levels of the gobo and show channels, step by step");
-}
-inline QString openTip()
-{
-    return QStringLiteral("Open a profile or import a QLC+ fixture definition");
-}
-inline QString saveTip()
-{
-    return QStringLiteral("Save the profile");
+    return QCoreApplication::translate("MainWindow", "Save Fixture As ");
 }
 inline QString libraryButton()
 {
-    return QStringLiteral("Library . . .");
+    return QCoreApplication::translate("MainWindow", "Library . . .");
 }
-inline QString libraryTip()
+
+// Tooltips of the page bar; `keys` is the shortcut that presses the button.
+inline QString pageTip(Page page, const QString &keys)
 {
-    return QStringLiteral("Find a fixture in the QLC+ and Open Fixture libraries and import it");
+    switch (page) {
+    case Page::Main:
+        //: %1 is the shortcut that presses the button.
+        return QCoreApplication::translate(
+            "MainWindow", "The channel table: name, channels, attributes, labels and defaults (%1)")
+            .arg(keys);
+    case Page::ColourMix:
+        //: %1 is the shortcut that presses the button.
+        return QCoreApplication::translate("MainWindow",
+            "Levels of the red, green, blue, white, amber and UV channels, step by step (%1)")
+            .arg(keys);
+    case Page::CmyWheel:
+        //: %1 is the shortcut that presses the button.
+        return QCoreApplication::translate("MainWindow",
+            "Levels of the cyan, magenta, yellow and colour-wheel channels, step by step (%1)")
+            .arg(keys);
+    case Page::GoboShow:
+        break;
+    }
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate(
+        "MainWindow", "Levels of the gobo and show channels, step by step (%1)")
+        .arg(keys);
+}
+inline QString openTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate(
+        "MainWindow", "Open a profile or import a QLC+ fixture definition (%1)")
+        .arg(keys);
+}
+inline QString libraryTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate(
+        "MainWindow", "Find a fixture in the QLC+ and Open Fixture libraries and import it (%1)")
+        .arg(keys);
+}
+inline QString saveTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate("MainWindow", "Save the profile (%1)").arg(keys);
+}
+inline QString saveAsTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate("MainWindow", "Save the profile to another file (%1)")
+        .arg(keys);
 }
 
 // The library window
 inline QString libraryTitle()
 {
-    return QStringLiteral("Fixture library");
+    return QCoreApplication::translate("LibraryWindow", "Fixture library");
 }
 inline QString librarySearchHint()
 {
-    return QStringLiteral("Maker, model, mode or kind, e.g. \"robe 16ch\"");
+    return QCoreApplication::translate(
+        "LibraryWindow", "Maker, model, mode or kind, e.g. \"robe 16ch\"");
 }
 inline QString libraryFitsOnly()
 {
-    return QStringLiteral("&Fits the controller (36 channels or fewer)");
+    //: %1 is the most channels the controller takes.
+    return QCoreApplication::translate(
+        "LibraryWindow", "&Fits the controller (%1 channels or fewer)")
+        .arg(MaxChannels);
 }
 inline QString libraryAddFolder()
 {
-    return QStringLiteral("&Add folder . . .");
+    return QCoreApplication::translate("LibraryWindow", "&Add folder . . .");
 }
 inline QString libraryImport()
 {
-    return QStringLiteral("&Import");
+    return QCoreApplication::translate("LibraryWindow", "&Import");
 }
 inline QString libraryClose()
 {
-    return QStringLiteral("Close");
+    return QCoreApplication::translate("LibraryWindow", "Close");
 }
 inline QString libraryMaker()
 {
-    return QStringLiteral("Maker");
+    return QCoreApplication::translate("LibraryWindow", "Maker");
 }
 inline QString libraryModel()
 {
-    return QStringLiteral("Model");
+    return QCoreApplication::translate("LibraryWindow", "Model");
 }
 inline QString librarySource()
 {
-    return QStringLiteral("Source");
+    return QCoreApplication::translate("LibraryWindow", "Source");
 }
 inline QString libraryModes()
 {
-    return QStringLiteral("Modes");
+    return QCoreApplication::translate("LibraryWindow", "Modes");
 }
-inline QString libraryModesHeading()
+inline QString libraryModesHeading(const QString &previousKeys, const QString &nextKeys)
 {
-    return QStringLiteral("Modes (Alt+Up, Alt+Down)");
+    //: %1 and %2 are the keys that step to the previous and the next mode.
+    return QCoreApplication::translate("LibraryWindow", "Modes (%1, %2)")
+        .arg(previousKeys, nextKeys);
 }
 inline QString libraryPreviewHeading()
 {
-    return QStringLiteral("What the import makes");
+    return QCoreApplication::translate("LibraryWindow", "What the import makes");
 }
+// How many fixtures match the search.
 inline QString libraryMatches(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 fixture") : QStringLiteral("%1 fixtures").arg(count);
+    if (count == 1)
+        return QCoreApplication::translate("LibraryWindow", "1 fixture");
+    return QCoreApplication::translate("LibraryWindow", "%1 fixtures").arg(count);
 }
 inline QString libraryModeLine(const QString &mode, int channels)
 {
-    return QStringLiteral("%1 \u2014 %2 channels").arg(mode, QString::number(channels));
+    //: %1 is the mode's name, %2 how many channels it has.
+    return QCoreApplication::translate("LibraryWindow", "%1 — %2 channels")
+        .arg(mode, QString::number(channels));
+}
+// A mode in the list of matches, shorter: "Basic (9)".
+inline QString libraryModeBrief(const QString &mode, int channels)
+{
+    //: %1 is the mode's name, %2 how many channels it has.
+    return QCoreApplication::translate("LibraryWindow", "%1 (%2)")
+        .arg(mode, QString::number(channels));
+}
+inline QString libraryModeList(const QStringList &modes)
+{
+    //: Stands between the modes of a fixture in the list of matches, blanks included.
+    return modes.join(QCoreApplication::translate("LibraryWindow", ", "));
 }
 inline QString libraryProfileMode(int channels)
 {
-    return QStringLiteral("Profile \u2014 %1 channels").arg(channels);
+    return QCoreApplication::translate("LibraryWindow", "Profile — %1 channels").arg(channels);
 }
-inline QString libraryTooManyChannels()
+// A mode the controller cannot take, greyed out in the list.
+inline QString libraryModeTooLarge(const QString &modeLine)
 {
-    return QStringLiteral("more than 36 channels");
+    //: %1 is the mode and its channel count, %2 the most channels the controller takes.
+    return QCoreApplication::translate("LibraryWindow", "%1 (more than %2 channels)")
+        .arg(modeLine, QString::number(MaxChannels));
 }
 inline QString libraryUnreadable(qsizetype count)
 {
-    return count == 1
-        ? QStringLiteral("1 file or folder of the library cannot be read:")
-        : QStringLiteral("%1 files or folders of the library cannot be read:").arg(count);
+    if (count == 1)
+        return QCoreApplication::translate(
+            "LibraryWindow", "1 file or folder of the library cannot be read:");
+    return QCoreApplication::translate(
+        "LibraryWindow", "%1 files or folders of the library cannot be read:")
+        .arg(count);
 }
 inline QString libraryEmpty()
 {
-    return QStringLiteral("The library is empty: no QLC+ fixture library, no Open Fixture Library "
-                          "copy and no folder of your own was found. Add a folder.");
+    return QCoreApplication::translate("LibraryWindow",
+        "The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no "
+        "folder of your own was found. Add a folder.");
 }
 inline QString previewChannels()
 {
-    return QStringLiteral("Channels");
+    return QCoreApplication::translate("LibraryWindow", "Channels");
 }
 inline QString previewSteps()
 {
-    return QStringLiteral("Steps");
+    return QCoreApplication::translate("LibraryWindow", "Steps");
+}
+// One column's steps in the preview: "CH7 C_W1: 3 17 31".
+inline QString previewStepLine(const QString &channel, const QString &column, const QString &levels)
+{
+    //: %1 is the channel, as "CH7", %2 the grid's column, as "C_W1", %3 its levels in order.
+    return QCoreApplication::translate("LibraryWindow", "%1 %2: %3").arg(channel, column, levels);
 }
 inline QString previewReport()
 {
-    return QStringLiteral("Import report");
+    return QCoreApplication::translate("LibraryWindow", "Import report");
 }
 inline QString previewNothingLost()
 {
-    return QStringLiteral("Everything of the mode reaches the profile.");
+    return QCoreApplication::translate(
+        "LibraryWindow", "Everything of the mode reaches the profile.");
 }
 inline QString chooseLibraryFolder()
 {
-    return QStringLiteral("Add a folder to the library");
-}
-inline QString saveAsTip()
-{
-    return QStringLiteral("Save the profile to another file");
+    return QCoreApplication::translate("LibraryWindow", "Add a folder to the library");
 }
 
 // Channel table
 inline QString fixtureName()
 {
-    return QStringLiteral("Fixture name：");
+    return QCoreApplication::translate("ChannelPage", "Fixture name：");
 }
 inline QString channelCount()
 {
-    return QStringLiteral("Number of Channels：");
+    return QCoreApplication::translate("ChannelPage", "Number of Channels：");
 }
 inline QString headingChannel()
 {
-    return QStringLiteral("CH");
+    //: The heading of the column of channel numbers.
+    return QCoreApplication::translate("ChannelPage", "CH");
 }
 inline QString headingAttribute()
 {
-    return QStringLiteral("Trait ");
+    return QCoreApplication::translate("ChannelPage", "Trait ");
 }
 inline QString headingLabel()
 {
-    return QStringLiteral("Label ");
+    return QCoreApplication::translate("ChannelPage", "Label ");
 }
 inline QString headingValue()
 {
-    return QStringLiteral("Default");
+    //: The heading of the column of default levels.
+    return QCoreApplication::translate("ChannelPage", "Default", "heading");
 }
 inline QString defaultButton()
 {
-    return QStringLiteral("Default");
+    //: The button that opens a strobe channel's speed range.
+    return QCoreApplication::translate("ChannelPage", "Default", "button");
 }
+// A number, not a text: "07".
 inline QString channelNumber(int channel)
 {
     return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
@@ -231,76 +287,82 @@ inline QString channelNumber(int channel)
 // The room a name or label takes in its field, "5/8" bytes; and what did not fit.
 inline QString roomUsed(const QString &room)
 {
-    return QStringLiteral("%1 bytes").arg(room);
+    //: %1 is the room used of the room there is, as "5/8".
+    return QCoreApplication::translate("ChannelPage", "%1 bytes").arg(room);
 }
 inline QString nameCut(int bytes, const QString &dropped)
 {
-    return QStringLiteral("The name takes %1 bytes: \"%2\" was cut off")
+    //: %1 is the room of the name in bytes, %2 the characters cut off.
+    return QCoreApplication::translate("ChannelPage", "The name takes %1 bytes: \"%2\" was cut off")
         .arg(QString::number(bytes), dropped);
 }
 inline QString labelCut(int channel, int bytes, const QString &dropped)
 {
-    return QStringLiteral("The label of CH%1 takes %2 bytes: \"%3\" was cut off")
+    //: %1 is the channel, %2 the room of its label in bytes, %3 the characters cut off.
+    return QCoreApplication::translate(
+        "ChannelPage", "The label of CH%1 takes %2 bytes: \"%3\" was cut off")
         .arg(QString::number(channel), QString::number(bytes), dropped);
 }
 
 // Whole channels, from a row's context menu and keys
 inline QString insertChannelAbove()
 {
-    return QStringLiteral("Insert channel above");
+    return QCoreApplication::translate("ChannelPage", "Insert channel above");
 }
 inline QString deleteChannel()
 {
-    return QStringLiteral("Delete channel");
+    return QCoreApplication::translate("ChannelPage", "Delete channel");
 }
 inline QString moveChannelUp()
 {
-    return QStringLiteral("Move up");
+    return QCoreApplication::translate("ChannelPage", "Move up");
 }
 inline QString moveChannelDown()
 {
-    return QStringLiteral("Move down");
+    return QCoreApplication::translate("ChannelPage", "Move down");
 }
 inline QString duplicateChannel()
 {
-    return QStringLiteral("Duplicate");
+    return QCoreApplication::translate("ChannelPage", "Duplicate");
 }
 inline QString copyChannel()
 {
-    return QStringLiteral("Copy channel");
+    return QCoreApplication::translate("ChannelPage", "Copy channel");
 }
 inline QString pasteChannels()
 {
-    return QStringLiteral("Paste channels below");
+    return QCoreApplication::translate("ChannelPage", "Paste channels below");
 }
 
 // Tooltips of the attribute entries whose channels take no value from the channel table:
 // `page` is the caption of the page their levels come from.
 inline QString levelFromPage(const QString &page)
 {
-    return QStringLiteral("Its level comes from the %1 page").arg(page);
+    //: %1 is the caption of a page's button, as "RGBWAU".
+    return QCoreApplication::translate("ChannelPage", "Its level comes from the %1 page").arg(page);
 }
 inline QString levelFromRange()
 {
-    return QStringLiteral("Default opens its speed range");
+    return QCoreApplication::translate("ChannelPage", "Default opens its speed range");
 }
 
 // Titles of the derived pages' grids
 inline QString goboTitle()
 {
-    return QStringLiteral("Gobo");
+    return QCoreApplication::translate("DerivedPage", "Gobo");
 }
 inline QString showTitle()
 {
-    return QStringLiteral("Show");
+    return QCoreApplication::translate("DerivedPage", "Show");
 }
 inline QString cmyTitle()
 {
-    return QStringLiteral("CMY");
+    return QCoreApplication::translate("DerivedPage", "CMY");
 }
 inline QString wheelTitle()
 {
-    return QStringLiteral("C_W");
+    //: The title of the colour wheel's grid, beside the CMY grid.
+    return QCoreApplication::translate("DerivedPage", "C_W");
 }
 
 // Tooltips of the grids' column headers: what a column holds ("Red, group 2" where a grid has
@@ -308,91 +370,116 @@ inline QString wheelTitle()
 // ("CH7") or that it is idle.
 inline QString groupedColumn(const QString &kind, int group)
 {
-    return QStringLiteral("%1, group %2").arg(kind).arg(group);
+    //: %1 is the attribute of a grid's column, as "Red", %2 its group.
+    return QCoreApplication::translate("DerivedPage", "%1, group %2")
+        .arg(kind, QString::number(group));
 }
 inline QString numberedColumn(const QString &kind, int number)
 {
-    return QStringLiteral("%1 %2").arg(kind).arg(number);
+    //: %1 is the attribute of a grid's column, as "Gobo", %2 its number.
+    return QCoreApplication::translate("DerivedPage", "%1 %2").arg(kind, QString::number(number));
 }
 // The colour wheel's columns: its attribute alone ("Color") would read as any colour.
 inline QString colourWheelColumns()
 {
-    return QStringLiteral("Color wheel");
+    return QCoreApplication::translate("DerivedPage", "Color wheel");
 }
 inline QString columnInUse(const QString &channel, const QString &column)
 {
-    return QStringLiteral("%1 · %2").arg(channel, column);
+    //: %1 is the channel bound to a grid's column, as "CH7", %2 what the column holds.
+    return QCoreApplication::translate("DerivedPage", "%1 · %2").arg(channel, column);
 }
 inline QString columnIdle(const QString &column)
 {
-    return QStringLiteral("%1 · not in use").arg(column);
+    //: %1 is what a grid's column holds, as "Gobo 1".
+    return QCoreApplication::translate("DerivedPage", "%1 · not in use").arg(column);
 }
 
 // Value range dialog
 inline QString minimum()
 {
-    return QStringLiteral("Minimum：");
+    return QCoreApplication::translate("RangeDialog", "Minimum：");
 }
 inline QString defaultLevel()
 {
-    return QStringLiteral("Default：");
+    return QCoreApplication::translate("RangeDialog", "Default：");
 }
 inline QString maximum()
 {
-    return QStringLiteral("Maximum：");
+    return QCoreApplication::translate("RangeDialog", "Maximum：");
 }
 inline QString yes()
 {
-    return QStringLiteral("YES");
-}
-inline QString rangeTitle(int channel)
-{
-    return QStringLiteral("Strobe speed range of CH%1").arg(channel);
-}
-inline QString rangeExplanation()
-{
-    return QStringLiteral("Three levels from 0 to 255: the slowest strobe, the level the "
-                          "channel starts at, and the fastest strobe.");
-}
-inline QString rangeMinimumTip()
-{
-    return QStringLiteral("The slowest strobe, 0 to 255");
-}
-inline QString rangeDefaultTip()
-{
-    return QStringLiteral("The channel's default level, 0 to 255; it goes into its value box");
-}
-inline QString rangeMaximumTip()
-{
-    return QStringLiteral("The fastest strobe, 0 to 255");
+    return QCoreApplication::translate("RangeDialog", "YES");
 }
 inline QString no()
 {
-    return QStringLiteral("NO");
+    return QCoreApplication::translate("RangeDialog", "NO");
+}
+inline QString rangeTitle(int channel)
+{
+    return QCoreApplication::translate("RangeDialog", "Strobe speed range of CH%1").arg(channel);
+}
+inline QString rangeExplanation()
+{
+    //: %1 is the highest DMX level.
+    return QCoreApplication::translate("RangeDialog",
+        "Three levels from 0 to %1: the slowest strobe, the level the channel starts at, and the "
+        "fastest strobe.")
+        .arg(MaxLevel);
+}
+inline QString rangeMinimumTip()
+{
+    //: %1 is the highest DMX level.
+    return QCoreApplication::translate("RangeDialog", "The slowest strobe, 0 to %1").arg(MaxLevel);
+}
+inline QString rangeDefaultTip()
+{
+    //: %1 is the highest DMX level.
+    return QCoreApplication::translate(
+        "RangeDialog", "The channel's default level, 0 to %1; it goes into its value box")
+        .arg(MaxLevel);
+}
+inline QString rangeMaximumTip()
+{
+    //: %1 is the highest DMX level.
+    return QCoreApplication::translate("RangeDialog", "The fastest strobe, 0 to %1").arg(MaxLevel);
 }
 
-// Message and file dialogs
 // The check panel under the pages.
 inline QString checkTitle(int problems)
 {
     if (problems == 0)
-        return QStringLiteral("Check: ready to save");
-    return problems == 1 ? QStringLiteral("Check: 1 problem")
-                         : QStringLiteral("Check: %1 problems").arg(problems);
+        return QCoreApplication::translate("CheckPanel", "Check: ready to save");
+    if (problems == 1)
+        return QCoreApplication::translate("CheckPanel", "Check: 1 problem");
+    return QCoreApplication::translate("CheckPanel", "Check: %1 problems").arg(problems);
 }
+
+// Message and file dialogs
 inline QString errorTitle()
 {
-    return QStringLiteral("Error");
+    return QCoreApplication::translate("UserDialogs", "Error");
+}
+inline QString informationTitle()
+{
+    return QCoreApplication::translate("UserDialogs", "Information");
+}
+inline QString choiceTitle()
+{
+    return QCoreApplication::translate("UserDialogs", "Import a QLC+ fixture");
 }
 // The box after an import that lists what did not reach the profile.
 inline QString importReportHeading()
 {
-    return QStringLiteral("The import went through. What the profile could not take over:");
+    return QCoreApplication::translate(
+        "UserDialogs", "The import went through. What the profile could not take over:");
 }
 inline QString copyReport()
 {
-    return QStringLiteral("Copy");
+    return QCoreApplication::translate("UserDialogs", "Copy");
 }
+// A pattern, the same in every language.
 inline QString profileFilter()
 {
     return QStringLiteral("*.LDF");
@@ -402,81 +489,130 @@ inline QString openFilters(const QString &definitionFilters)
 {
     return profileFilter() + QStringLiteral(";;") + definitionFilters;
 }
+
 // The line under the page bar: the file "Save" writes to, and whether the work differs from it.
 inline QString notSavedYet()
 {
-    return QStringLiteral("not saved yet");
+    return QCoreApplication::translate("MainWindow", "not saved yet");
 }
 inline QString fileStatus(const QString &fileName, bool modified)
 {
-    return modified ? fileName + QStringLiteral(" (modified)") : fileName;
+    if (!modified)
+        return fileName;
+    //: %1 is the name of the file "Save" writes.
+    return QCoreApplication::translate("MainWindow", "%1 (modified)").arg(fileName);
 }
 // After "Save Fixture As ": "Save" still writes the file it wrote before.
 inline QString saveWrites(const QString &status)
 {
-    return QStringLiteral("Save writes ") + status;
+    //: %1 is the file "Save" writes, as "spot.LDF (modified)".
+    return QCoreApplication::translate("MainWindow", "Save writes %1").arg(status);
 }
 inline QString copySavedAs(const QString &fileName)
 {
-    return QStringLiteral("copy saved as ") + fileName;
+    //: %1 is the file "Save Fixture As " wrote last.
+    return QCoreApplication::translate("MainWindow", "copy saved as %1").arg(fileName);
 }
 // The parts of the status line, one after the other.
 inline QString statusParts(const QStringList &parts)
 {
-    return parts.join(QStringLiteral(" · "));
+    //: Stands between the parts of the status line, blanks included.
+    return parts.join(QCoreApplication::translate("MainWindow", " · "));
 }
-// Before the work is closed or replaced: `name` is the file's or the fixture's, `action` what
-// comes next ("closing").
-inline QString saveChangesQuestion(const QString &name, const QString &action)
+
+// What comes after the question about unsaved work.
+enum class NextStep { Closing, Opening, Importing, New };
+
+// Before the work is closed or replaced: `name` is the file's or the fixture's.
+inline QString saveChangesQuestion(const QString &name, NextStep next)
 {
-    return QStringLiteral("Save the changes to %1 before %2?").arg(name, action);
+    switch (next) {
+    case NextStep::Closing:
+        //: %1 is the name of the file or of the fixture.
+        return QCoreApplication::translate("MainWindow", "Save the changes to %1 before closing?")
+            .arg(name);
+    case NextStep::Opening:
+        //: %1 is the name of the file or of the fixture.
+        return QCoreApplication::translate(
+            "MainWindow", "Save the changes to %1 before opening another file?")
+            .arg(name);
+    case NextStep::Importing:
+        //: %1 is the name of the file or of the fixture.
+        return QCoreApplication::translate("MainWindow", "Save the changes to %1 before importing?")
+            .arg(name);
+    case NextStep::New:
+        break;
+    }
+    //: %1 is the name of the file or of the fixture.
+    return QCoreApplication::translate(
+        "MainWindow", "Save the changes to %1 before starting a new fixture?")
+        .arg(name);
 }
-inline QString newFixtureName()
+// The same of a fixture that has no name yet.
+inline QString saveNewFixtureQuestion(NextStep next)
 {
-    return QStringLiteral("the new fixture");
+    switch (next) {
+    case NextStep::Closing:
+        return QCoreApplication::translate(
+            "MainWindow", "Save the changes to the new fixture before closing?");
+    case NextStep::Opening:
+        return QCoreApplication::translate(
+            "MainWindow", "Save the changes to the new fixture before opening another file?");
+    case NextStep::Importing:
+        return QCoreApplication::translate(
+            "MainWindow", "Save the changes to the new fixture before importing?");
+    case NextStep::New:
+        break;
+    }
+    return QCoreApplication::translate(
+        "MainWindow", "Save the changes to the new fixture before starting a new fixture?");
 }
-inline QString beforeClosing()
-{
-    return QStringLiteral("closing");
-}
-inline QString beforeOpening()
-{
-    return QStringLiteral("opening another file");
-}
-inline QString beforeImporting()
-{
-    return QStringLiteral("importing");
-}
-inline QString beforeNew()
-{
-    return QStringLiteral("starting a new fixture");
-}
+
 // Something other than one profile or fixture definition dropped on the window.
-inline QString dropRefused(const QString &why)
-{
-    return why + QStringLiteral(" Drop one profile (.LDF) or one fixture definition to import.");
-}
 inline QString dropSeveral()
 {
-    return dropRefused(QStringLiteral("Several files were dropped."));
+    return QCoreApplication::translate("MainWindow",
+        "Several files were dropped. Drop one profile (.LDF) or one fixture definition to import.");
 }
 inline QString dropFolder(const QString &name)
 {
-    return dropRefused(QStringLiteral("%1 is a folder.").arg(name));
+    //: %1 is the folder dropped on the window.
+    return QCoreApplication::translate("MainWindow",
+        "%1 is a folder. Drop one profile (.LDF) or one fixture definition to import.")
+        .arg(name);
 }
 inline QString dropOtherType(const QString &name)
 {
-    return dropRefused(
-        QStringLiteral("%1 is neither a profile nor a fixture definition.").arg(name));
+    //: %1 is the file dropped on the window.
+    return QCoreApplication::translate("MainWindow",
+        "%1 is neither a profile nor a fixture definition. Drop one profile (.LDF) or one "
+        "fixture definition to import.")
+        .arg(name);
 }
 
-inline QString informationTitle()
+// The command line's help (--help).
+inline QString commandLineDescription()
 {
-    return QStringLiteral("Information");
+    return QCoreApplication::translate(
+        "CommandLine", "Editor of fixture profiles for the Orvia QX7 DMX controller.");
 }
-inline QString choiceTitle()
+inline QString commandLineFile()
 {
-    return QStringLiteral("Import a QLC+ fixture");
+    //: The name of the command line's argument, in the list of arguments.
+    return QCoreApplication::translate("CommandLine", "file");
+}
+inline QString commandLineFileHelp(const QString &patterns)
+{
+    //: %1 lists the fixture definitions' file patterns, as "*.qxf *.json".
+    return QCoreApplication::translate("CommandLine",
+        "A fixture profile (.LDF) to open at start, or a fixture definition to import (%1).")
+        .arg(patterns);
+}
+// The usage line's stand-in for the file's name, in "[FILE.LDF|FILE.qxf]".
+inline QString commandLineFileName()
+{
+    //: The stand-in for the file's name in the usage line, as in "FILE.LDF".
+    return QCoreApplication::translate("CommandLine", "FILE");
 }
 
 } // namespace qx7::Text

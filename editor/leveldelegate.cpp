@@ -1,5 +1,6 @@
 #include "leveldelegate.h"
 
+#include "model/catalogue.h"
 #include "model/leveltable.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@ namespace qx7 {
 
 QValidator::State LevelValidator::validate(QString &input, int &pos) const
 {
-    if (input.size() > 3 || LevelTable::levelInput(input) != input)
+    if (input.size() > LevelDigits || LevelTable::levelInput(input) != input)
         return Invalid;
     const QString level = LevelTable::clampLevel(input);
     if (level != input) {

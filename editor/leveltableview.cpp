@@ -2,6 +2,8 @@
 
 #include "leveldelegate.h"
 #include "leveltablemodel.h"
+#include "model/catalogue.h"
+#include "model/fixture.h"
 #include "model/leveltable.h"
 
 #include <QClipboard>
@@ -69,11 +71,11 @@ GridLayout LevelTableView::layoutFor(const QString &title, const GridGeometry &g
     constexpr int Margins = 12; // cell padding and grid line on both sides
 
     GridLayout layout;
-    // Three digits must never be clipped, in a cell or in its editor.
+    // A level's digits must never be clipped, in a cell or in its editor.
     layout.columnPitch = std::max(
-        geometry.columnPitch, metrics.horizontalAdvance(QStringLiteral("888")) + Margins);
+        geometry.columnPitch, metrics.horizontalAdvance(QString(LevelDigits, u'8')) + Margins);
     // Room for the widest channel a column can name, over its caption.
-    int headerWidth = metrics.horizontalAdvance(QStringLiteral("CH36"));
+    int headerWidth = metrics.horizontalAdvance(channelHeader(MaxChannels));
     for (int column = 0; column < table.columnCount(); ++column)
         headerWidth = std::max(headerWidth, metrics.horizontalAdvance(table.caption(column)));
     layout.columnPitch = std::max(layout.columnPitch, headerWidth + Margins);

@@ -53,11 +53,10 @@ QVariant LibraryMatchModel::data(const QModelIndex &index, int role) const
         QStringList modes;
         for (const int m : m_matches[index.row()].modes) {
             const LibraryMode &mode = e->modes[m];
-            modes << (mode.name.isEmpty()
-                    ? QString::number(mode.channelCount)
-                    : QStringLiteral("%1 (%2)").arg(mode.name).arg(mode.channelCount));
+            modes << (mode.name.isEmpty() ? QString::number(mode.channelCount)
+                                          : Text::libraryModeBrief(mode.name, mode.channelCount));
         }
-        return modes.join(QStringLiteral(", "));
+        return Text::libraryModeList(modes);
     }
     default:
         return {};

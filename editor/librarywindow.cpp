@@ -28,6 +28,10 @@ namespace qx7 {
 
 namespace {
 
+// The keys that step through the modes from the search box and the list of matches.
+constexpr QKeyCombination PreviousMode(Qt::ALT, Qt::Key_Up);
+constexpr QKeyCombination NextMode(Qt::ALT, Qt::Key_Down);
+
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -64,8 +68,8 @@ QString describe(const Fixture &fixture, const QStringList &notes)
             for (int row = 0; row < grid.rowCount() && grid.hasValue(column, row); ++row)
                 levels << grid.cell(column, row);
             if (!levels.isEmpty())
-                steps << QStringLiteral("%1 %2: %3")
-                             .arg(channelHeader(channel), grid.caption(column), levels.join(u' '));
+                steps << Text::previewStepLine(
+                    channelHeader(channel), grid.caption(column), levels.join(u' '));
         }
     }
     if (!steps.isEmpty()) {
@@ -148,7 +152,10 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     m_matchView->setColumnWidth(LibraryMatchModel::Source, 80);
     m_matchView->installEventFilter(this);
     leftLayout->addWidget(m_matchView, 1);
-    auto *modesHeading = new QLabel(Text::libraryModesHeading(), left);
+    auto *modesHeading = new QLabel(
+        Text::libraryModesHeading(QKeySequence(PreviousMode).toString(QKeySequence::NativeText),
+            QKeySequence(NextMode).toString(QKeySequence::NativeText)),
+        left);
     leftLayout->addWidget(modesHeading);
     m_modeList = new QListWidget(left);
     m_modeList->setObjectName(QStringLiteral("libraryModes"));
@@ -279,7 +286,7 @@ void LibraryWindow::showModes()
         item->setData(Qt::UserRole, m);
         if (!LibrarySearch::fits(mode.channelCount)) {
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            text += QStringLiteral(" (%1)").arg(Text::libraryTooManyChannels());
+            text = Text::libraryModeTooLarge(text);
         }
         item->setText(text);
     }
@@ -327,9 +334,8 @@ bool LibraryWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const bool alt = key->modifiers() == Qt::AltModifier;
-    if (alt && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-        stepMode(key->key() == Qt::Key_Up ? -1 : 1);
+    if (key->keyCombination() == PreviousMode || key->keyCombination() == NextMode) {
+        stepMode(key->keyCombination() == PreviousMode ? -1 : 1);
         return true;
     }
     if (watched == m_searchBox && key->modifiers() == Qt::NoModifier) {

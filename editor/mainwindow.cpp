@@ -15,6 +15,7 @@
 #include "session/userdialogs.h"
 #include "tables/pageentry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,7 +29,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -69,14 +69,6 @@ public:
 bool isProfile(const QString &path)
 {
     return hasSuffix(path, ProfileSuffix);
-}
-
-// The keys of the window's undo and redo.
-bool isHistoryKey(const QKeyEvent *event)
-{
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-        || event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)
-        || event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
 }
 
 } // namespace
@@ -164,7 +156,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
         setTabOrder(chain[i - 1], chain[i]);
     chain.front()->setFocus();
 
-    addShortcuts();
+    addCommands();
     setAcceptDrops(true);
     // The boxes' own undo gives way to the window's; a file dropped on a box is the window's.
     qApp->installEventFilter(this);
@@ -187,20 +179,38 @@ MainWindow::~MainWindow()
     m_pages = nullptr;
 }
 
-void MainWindow::addShortcuts()
+void MainWindow::addCommands()
 {
-    const auto bind = [this](const QKeySequence &keys, auto slot) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, slot);
+    const auto add = [this](const char *name, const QList<QKeySequence> &keys, auto slot) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1StringView(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
     };
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
-    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::redo);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &MainWindow::redo);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newFixture);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
-    bind(QKeySequence(Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(1); });
-    bind(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { m_checkPanel->goToNeighbour(-1); });
+    m_undoAction = add("undoAction", { QKeySequence(Qt::CTRL | Qt::Key_Z) }, &MainWindow::undo);
+    m_redoAction = add("redoAction",
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
+        &MainWindow::redo);
+    add("newAction", { QKeySequence(Qt::CTRL | Qt::Key_N) }, &MainWindow::newFixture);
+    add("quitAction", { QKeySequence(Qt::CTRL | Qt::Key_Q) }, &QWidget::close);
+    add("nextProblemAction", { QKeySequence(Qt::Key_F8) },
+        [this] { m_checkPanel->goToNeighbour(1); });
+    add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
+        [this] { m_checkPanel->goToNeighbour(-1); });
+}
+
+QAction *MainWindow::historyAction(const QKeyEvent *key) const
+{
+    // The window's own keys, and those a text box would take for its own undo and redo.
+    const QKeySequence pressed(key->keyCombination());
+    if (m_undoAction->shortcuts().contains(pressed) || key->matches(QKeySequence::Undo))
+        return m_undoAction;
+    if (m_redoAction->shortcuts().contains(pressed) || key->matches(QKeySequence::Redo))
+        return m_redoAction;
+    return nullptr;
 }
 
 bool MainWindow::isModified() const
@@ -210,8 +220,8 @@ bool MainWindow::isModified() const
 
 bool MainWindow::openNamedProfile(const QString &path)
 {
-    if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::beforeImporting()
-                                                                   : Text::beforeOpening()))
+    if (!mayReplaceFixture(ProfileCommands::isDefinitionFile(path) ? Text::NextStep::Importing
+                                                                   : Text::NextStep::Opening))
         return false;
     return openFile(path);
 }
@@ -269,7 +279,7 @@ void MainWindow::addLibraryFolder()
 void MainWindow::importFromLibrary(const QString &file, int mode)
 {
     const bool definition = ProfileCommands::isDefinitionFile(file);
-    if (!mayReplaceFixture(definition ? Text::beforeImporting() : Text::beforeOpening()))
+    if (!mayReplaceFixture(definition ? Text::NextStep::Importing : Text::NextStep::Opening))
         return; // the window stays, with its search
     m_libraryWindow->accept();
     const bool opened = definition
@@ -326,7 +336,7 @@ void MainWindow::pageRequested(Page target)
 
 void MainWindow::openProfile()
 {
-    if (!mayReplaceFixture(Text::beforeOpening()))
+    if (!mayReplaceFixture(Text::NextStep::Opening))
         return;
     if (const std::optional<QString> chosen = m_dialogs.askOpenFileName())
         openFile(*chosen);
@@ -334,7 +344,7 @@ void MainWindow::openProfile()
 
 void MainWindow::newFixture()
 {
-    if (!mayReplaceFixture(Text::beforeNew()))
+    if (!mayReplaceFixture(Text::NextStep::New))
         return;
     m_fixture = Fixture();
     m_file = {};
@@ -345,13 +355,15 @@ void MainWindow::newFixture()
     showOpenedFixture();
 }
 
-bool MainWindow::mayReplaceFixture(const QString &action)
+bool MainWindow::mayReplaceFixture(Text::NextStep next)
 {
     commitEdits();
     recordChange();
     if (!isModified())
         return true;
-    switch (m_dialogs.askSaveChanges(Text::saveChangesQuestion(workName(), action))) {
+    const std::optional<QString> name = workName();
+    switch (m_dialogs.askSaveChanges(
+        name ? Text::saveChangesQuestion(*name, next) : Text::saveNewFixtureQuestion(next))) {
     case SaveAnswer::Save:
         if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
             return false;
@@ -365,16 +377,19 @@ bool MainWindow::mayReplaceFixture(const QString &action)
     return false;
 }
 
-QString MainWindow::workName() const
+std::optional<QString> MainWindow::workName() const
 {
     if (m_file.pathSet)
         return QFileInfo(m_file.target()).fileName();
-    return m_fixture.name.isEmpty() ? Text::newFixtureName() : m_fixture.name;
+    if (m_fixture.name.isEmpty())
+        return std::nullopt;
+    return m_fixture.name;
 }
 
 void MainWindow::showFileStatus()
 {
-    const QString file = m_file.pathSet ? workName() : Text::notSavedYet();
+    const QString file
+        = m_file.pathSet ? QFileInfo(m_file.target()).fileName() : Text::notSavedYet();
     const QString status = Text::fileStatus(file, isModified());
     QStringList parts;
     if (m_copyName.isEmpty())
@@ -476,7 +491,7 @@ void MainWindow::fitFrameToScreen()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayReplaceFixture(Text::beforeClosing()))
+    if (mayReplaceFixture(Text::NextStep::Closing))
         event->accept();
     else
         event->ignore();
@@ -524,11 +539,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         // A box that keeps these keys for its own undo gets them as key presses; the window's
         // history takes them instead.
-        if (const auto *key = static_cast<QKeyEvent *>(event); isHistoryKey(key)) {
-            if (key->matches(QKeySequence::Undo))
-                undo();
-            else
-                redo();
+        if (QAction *history = historyAction(static_cast<QKeyEvent *>(event))) {
+            history->trigger();
             return true;
         }
         break;

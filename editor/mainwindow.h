@@ -9,12 +9,18 @@
 
 #include <optional>
 
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
 
 namespace qx7 {
+
+namespace Text {
+enum class NextStep;
+}
 
 class ChannelPage;
 class CheckPanel;
@@ -48,9 +54,10 @@ public:
     bool isModified() const;
 
     // Opens the profile at `path` as "Open . . ." does once a file is chosen, or imports a
-    // QLC+ fixture definition (.qxf) with the choice of its mode, and shows it; a file that
-    // cannot be opened is reported and changes nothing. The file named on the command line and
-    // a file dropped on the window come this way; unsaved work is asked about first.
+    // fixture definition of any format the import reads, with the choice of its mode, and
+    // shows it; a file that cannot be opened is reported and changes nothing. The file named on
+    // the command line and a file dropped on the window come this way; unsaved work is asked
+    // about first.
     bool openNamedProfile(const QString &path);
 
     // Where the library window searches and keeps its index; the user's sources and cache
@@ -87,9 +94,9 @@ private:
     void newFixture();
     void undo();
     void redo();
-    // The question before the work is closed or replaced (`action`: what comes next). True when
+    // The question before the work is closed or replaced (`next`: what comes next). True when
     // the fixture may go: it holds no unsaved work, was saved, or the user discards it.
-    bool mayReplaceFixture(const QString &action);
+    bool mayReplaceFixture(Text::NextStep next);
     // Takes in what the user just did as a step of the history.
     void recordChange();
     void scheduleRecord();
@@ -100,8 +107,13 @@ private:
     // "Save Fixture As " last wrote, and a passing notice.
     void showFileStatus();
     void showNotice(const QString &text);
-    QString workName() const;
-    void addShortcuts();
+    // The file's name, or the fixture's; nothing for a new fixture without a name.
+    std::optional<QString> workName() const;
+    // The window's commands and their keys: undo, redo, New, quit, the next and previous
+    // problem. The page bar holds the commands of its buttons.
+    void addCommands();
+    // The history command a key runs, also where a text box would take the key for its own.
+    QAction *historyAction(const QKeyEvent *key) const;
     // Shrinks and moves the window so that it lies within the screen's free area with its frame,
     // as far as the window system tells the frame.
     void fitFrameToScreen();
@@ -124,6 +136,8 @@ private:
     ProfileFileState m_file;
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     bool m_recordScheduled = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;

@@ -2,9 +2,9 @@
 
 #include "editortexts.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace qx7 {
 
@@ -146,70 +146,68 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
     const struct
     {
         Page page;
-        QString caption;
-        QString tip;
         const char *name;
         int width;
         QKeySequence keys;
     } pages[] = {
-        { Page::Main, Text::fixturePropertiesButton(), Text::fixturePropertiesTip(),
-            "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1) },
-        { Page::ColourMix, Text::colourMixButton(), Text::colourMixTip(), "colourMixButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_2) },
-        { Page::CmyWheel, Text::cmyWheelButton(), Text::cmyWheelTip(), "cmyWheelButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_3) },
-        { Page::GoboShow, Text::goboShowButton(), Text::goboShowTip(), "goboShowButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_4) },
+        { Page::Main, "fixturePropertiesButton", 137, QKeySequence(Qt::CTRL | Qt::Key_1) },
+        { Page::ColourMix, "colourMixButton", 105, QKeySequence(Qt::CTRL | Qt::Key_2) },
+        { Page::CmyWheel, "cmyWheelButton", 105, QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { Page::GoboShow, "goboShowButton", 105, QKeySequence(Qt::CTRL | Qt::Key_4) },
     };
     layout->startGroup();
     for (const auto &entry : pages) {
-        QPushButton *button = addButton(entry.caption, QLatin1StringView(entry.name), entry.width);
-        button->setToolTip(
-            Text::withKeys(entry.tip, entry.keys.toString(QKeySequence::NativeText)));
-        m_pageButtons[static_cast<int>(entry.page)] = button;
         const Page page = entry.page;
-        connect(button, &QPushButton::clicked, this, [this, page] { emit pageRequested(page); });
-        auto *shortcut = new QShortcut(entry.keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        QAction *action = addCommand(Text::pageCaption(page), entry.keys,
+            [page](const QString &keys) { return Text::pageTip(page, keys); });
+        connect(action, &QAction::triggered, this, [this, page] { emit pageRequested(page); });
+        m_pageActions[static_cast<int>(page)] = action;
+        addButton(action, QLatin1StringView(entry.name), entry.width);
     }
 
     // The file commands, from their buttons and from the keyboard on every page.
     const struct
     {
         QString caption;
-        QString tip;
+        QString (*tip)(const QString &keys);
         const char *name;
         int width;
         QKeySequence keys;
         void (PageBar::*signal)();
     } commands[] = {
-        { Text::openButton(), Text::openTip(), "openButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_O), &PageBar::openRequested },
-        { Text::libraryButton(), Text::libraryTip(), "libraryButton", 105,
+        { Text::openButton(), Text::openTip, "openButton", 105, QKeySequence(Qt::CTRL | Qt::Key_O),
+            &PageBar::openRequested },
+        { Text::libraryButton(), Text::libraryTip, "libraryButton", 105,
             QKeySequence(Qt::CTRL | Qt::Key_L), &PageBar::libraryRequested },
-        { Text::saveButton(), Text::saveTip(), "saveButton", 105,
-            QKeySequence(Qt::CTRL | Qt::Key_S), &PageBar::saveRequested },
-        { Text::saveAsButton(), Text::saveAsTip(), "saveAsButton", 153,
+        { Text::saveButton(), Text::saveTip, "saveButton", 105, QKeySequence(Qt::CTRL | Qt::Key_S),
+            &PageBar::saveRequested },
+        { Text::saveAsButton(), Text::saveAsTip, "saveAsButton", 153,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested },
     };
     layout->startGroup();
     for (const auto &command : commands) {
-        QPushButton *button
-            = addButton(command.caption, QLatin1StringView(command.name), command.width);
-        button->setToolTip(
-            Text::withKeys(command.tip, command.keys.toString(QKeySequence::NativeText)));
-        connect(button, &QPushButton::clicked, this, command.signal);
-        auto *shortcut = new QShortcut(command.keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, command.signal);
+        QAction *action = addCommand(command.caption, command.keys, command.tip);
+        connect(action, &QAction::triggered, this, command.signal);
+        addButton(action, QLatin1StringView(command.name), command.width);
     }
     setCurrentPage(Page::Main);
 }
 
-QPushButton *PageBar::addButton(const QString &caption, const QString &objectName, int width)
+QAction *PageBar::addCommand(const QString &caption, const QKeySequence &keys,
+    const std::function<QString(const QString &keys)> &tip)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *action = new QAction(caption, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(tip(keys.toString(QKeySequence::NativeText)));
+    // Its keys work wherever the keyboard is in the bar's window.
+    addAction(action);
+    return action;
+}
+
+QPushButton *PageBar::addButton(QAction *action, const QString &objectName, int width)
+{
+    auto *button = new QPushButton(this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     QFont bold = button->font();
@@ -217,6 +215,15 @@ QPushButton *PageBar::addButton(const QString &caption, const QString &objectNam
     button->setFont(bold);
     button->setMinimumSize(width, 33);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The button is the action's face: it runs it, and shows its caption, tooltip and state.
+    const auto follow = [button, action] {
+        button->setText(action->text());
+        button->setToolTip(action->toolTip());
+        button->setEnabled(action->isEnabled());
+    };
+    follow();
+    connect(action, &QAction::changed, button, follow);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
     layout()->addWidget(button);
     m_buttons.append(button);
     return button;
@@ -224,8 +231,8 @@ QPushButton *PageBar::addButton(const QString &caption, const QString &objectNam
 
 void PageBar::setCurrentPage(Page page)
 {
-    for (int button = 0; button < 4; ++button)
-        m_pageButtons[button]->setEnabled(button != static_cast<int>(page));
+    for (int at = 0; at < PageCount; ++at)
+        m_pageActions[at]->setEnabled(at != static_cast<int>(page));
 }
 
 QList<QWidget *> PageBar::buttons() const

@@ -5,13 +5,17 @@
 #include <QGroupBox>
 #include <QList>
 
+#include <functional>
+
+class QAction;
 class QPushButton;
 
 namespace qx7 {
 
 // The bar every page carries: the four page buttons, which Ctrl+1 .. Ctrl+4 press, and the four
-// file commands, which Ctrl+O, Ctrl+L, Ctrl+S and Ctrl+Shift+S run as well. The current page's own
-// button is disabled. The bar only reports what was pressed; the window decides.
+// file commands, which Ctrl+O, Ctrl+L, Ctrl+S and Ctrl+Shift+S run as well. Each button and its
+// keys are one action. The current page's own action is disabled, and its button with it. The
+// bar only reports what was pressed; the window decides.
 class PageBar : public QGroupBox
 {
     Q_OBJECT
@@ -31,9 +35,12 @@ signals:
     void saveAsRequested();
 
 private:
-    QPushButton *addButton(const QString &caption, const QString &objectName, int width);
+    // A command of the bar: its caption, its keys, and its tooltip, which names the keys.
+    QAction *addCommand(const QString &caption, const QKeySequence &keys,
+        const std::function<QString(const QString &keys)> &tip);
+    QPushButton *addButton(QAction *action, const QString &objectName, int width);
 
-    QPushButton *m_pageButtons[4] = {};
+    QAction *m_pageActions[PageCount] = {};
     QList<QWidget *> m_buttons;
 };
 

@@ -16,16 +16,15 @@ namespace {
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Editor of fixture profiles for the Orvia QX7 DMX controller."));
+    parser.setApplicationDescription(Text::commandLineDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-        QStringLiteral("A fixture profile (.LDF) to open at start, or a fixture definition to "
-                       "import (%1).")
-            .arg(Import::dialogPatterns()),
-        QStringLiteral("[FILE.LDF|%1]")
-            .arg(Import::dialogPatterns().replace(u"*."_s, u"FILE."_s).replace(u' ', u'|')));
+    // "[FILE.LDF|FILE.qxf|…]": the profile, or a file of any format the import reads.
+    const QString file = Text::commandLineFileName() + u'.';
+    parser.addPositionalArgument(Text::commandLineFile(),
+        Text::commandLineFileHelp(Import::dialogPatterns()),
+        u'[' + file + ProfileSuffix + u'|'
+            + Import::dialogPatterns().replace(u"*."_s, file).replace(u' ', u'|') + u']');
 }
 
 } // namespace
@@ -33,8 +32,8 @@ void describeCommandLine(QCommandLineParser &parser)
 void setApplicationTitle()
 {
     // Not the display name: Qt appends that to every window title on X11 and Windows, and the
-    // caption must read exactly "Orvia QX7 Profile Creator". The application name becomes the
-    // X11 window class, which task bars match with the installed desktop entry of this name.
+    // caption must read exactly Text::windowCaption(). The application name becomes the X11
+    // window class, which task bars match with the installed desktop entry of this name.
     QGuiApplication::setApplicationName(Text::applicationTitle());
     QGuiApplication::setDesktopFileName(Text::desktopFileName());
 }
@@ -59,9 +58,13 @@ void answerInformationOptions(int &argc, char **argv)
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(Text::applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
-    if (help)
-        parser.showHelp(0);
-    parser.showVersion();
+    if (!help)
+        parser.showVersion();
+    // The help's texts are taken anew once the application exists: only then can a translation
+    // be installed that they go through.
+    QCommandLineParser described;
+    describeCommandLine(described);
+    described.showHelp(0);
 }
 
 std::optional<QString> profileToOpen(const QStringList &arguments)

@@ -16,9 +16,9 @@ void setApplicationTitle();
 void answerInformationOptions(int &argc, char **argv);
 
 // The profile named on the command line (`qx7-profile-creator FILE.LDF`, as a file manager
-// starts the editor for a profile double-clicked), or the QLC+ fixture definition to import
-// (FILE.qxf), as an absolute path; nothing when none is
-// named. --help-all and unknown options print their text and end the program.
+// starts the editor for a profile double-clicked), or the fixture definition to import
+// (FILE.qxf, FILE.json …), as an absolute path; nothing when none is named. --help-all and
+// unknown options print their text and end the program.
 std::optional<QString> profileToOpen(const QStringList &arguments);
 
 } // namespace qx7

@@ -2,6 +2,7 @@
 
 #include "leveltablemodel.h"
 #include "leveltableview.h"
+#include "model/catalogue.h"
 #include "model/leveltable.h"
 
 #include <QHeaderView>
@@ -16,7 +17,8 @@ namespace qx7 {
 QColor mixedColour(Grid grid, std::span<const int> levels)
 {
     const auto level = [&](std::size_t kind) {
-        return kind < levels.size() ? std::clamp(levels[kind], 0, 255) / 255.0 : 0.0;
+        return kind < levels.size() ? std::clamp(levels[kind], 0, MaxLevel) / double(MaxLevel)
+                                    : 0.0;
     };
     if (grid == Grid::Cmy) {
         return QColor::fromRgbF(float(1 - level(0)), float(1 - level(1)), float(1 - level(2)));

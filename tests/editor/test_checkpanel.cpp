@@ -17,25 +17,12 @@ using qx7::test::readFile;
 
 namespace {
 
-// The typical use up to its "Save": SPOT with Pan, Tilt, Red, Green, Blue and Gobo, "RGBWAU",
-// then "Gobo--Show" with three gobo levels.
+// The typical use up to its "Save": its channels, then "Gobo--Show" with three gobo levels.
 [[nodiscard]] bool typicalUse(Editor &editor)
 {
-    Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
-    editor.setCount(6);
-    const int attributes[]
-        = { Attr::Pan, Attr::Tilt, Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo };
-    for (int channel = 1; channel <= 6; ++channel)
-        editor.choose(channel, attributes[channel - 1]);
-    if (!editor.regainKeyboard())
-        return false;
-    editor.click("colourMixButton");
-    editor.click("goboShowButton");
-    for (const char *level : { "8", "128", "200" }) {
-        QTest::keyClicks(static_cast<QWidget *>(nullptr), QLatin1StringView(level));
-        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
-    }
-    return editor.visiblePage() == QStringLiteral("goboShowPage");
+    return editor.chooseTypicalChannels()
+        && editor.typeGoboLevels(
+            { QStringLiteral("8"), QStringLiteral("128"), QStringLiteral("200") });
 }
 
 QStringList shownProblems(const Editor &editor)

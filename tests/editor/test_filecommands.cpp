@@ -45,33 +45,11 @@ const QStringList RedSteps = levels({ 255, 255, 255, 255, 255, 255, 200, 150, 10
 const QStringList BlueSteps = levels({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 150, 200, 255, 255,
     255, 255, 255, 255, 255, 255, 255, 255 });
 
-// Steps 1 and 2 of the typical use as a user does them, with keyboard and mouse: name and
-// channels on the main page, then "RGBWAU".
-[[nodiscard]] bool chooseTypicalChannels(Editor &editor)
-{
-    Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
-    editor.setCount(6);
-    const int attributes[]
-        = { Attr::Pan, Attr::Tilt, Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo };
-    for (int channel = 1; channel <= 6; ++channel)
-        editor.choose(channel, attributes[channel - 1]);
-    if (!editor.regainKeyboard())
-        return false;
-    editor.click("colourMixButton");
-    return editor.visiblePage() == QStringLiteral("colourMixPage");
-}
-
-// Step 3: "Gobo--Show" and three gobo levels typed, the last one above 255 and, unless
-// `enterLast`, still being typed.
+// Gobo levels 8, 128 and 300, the last above 255 and, unless `enterLast`, still being typed.
 [[nodiscard]] bool typeGoboLevels(Editor &editor, bool enterLast = true)
 {
-    editor.click("goboShowButton");
-    for (const char *level : { "8", "128", "300" }) {
-        QTest::keyClicks(static_cast<QWidget *>(nullptr), QLatin1StringView(level));
-        if (enterLast || *level != '3')
-            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
-    }
-    return editor.visiblePage() == QStringLiteral("goboShowPage");
+    return editor.typeGoboLevels(
+        { QStringLiteral("8"), QStringLiteral("128"), QStringLiteral("300") }, enterLast);
 }
 
 } // namespace
@@ -104,7 +82,7 @@ void TestFileCommands::typicalUse()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(chooseTypicalChannels(editor));
+    QVERIFY(editor.chooseTypicalChannels());
 
     // "RGBWAU" shows group 1 on channels 3, 4 and 5 with the three-colour steps.
     LevelTableView *colours = editor.grid("colourMixGrid");
@@ -295,7 +273,7 @@ void TestFileCommands::commandsKeepThePage()
 
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(chooseTypicalChannels(editor));
+    QVERIFY(editor.chooseTypicalChannels());
     QVERIFY(typeGoboLevels(editor, enterLast));
     if (!page.isEmpty())
         editor.click(qPrintable(page));
@@ -367,7 +345,7 @@ void TestFileCommands::failuresChangeNothing()
 {
     Editor editor;
     QVERIFY(editor.ok);
-    QVERIFY(chooseTypicalChannels(editor));
+    QVERIFY(editor.chooseTypicalChannels());
     QVERIFY(typeGoboLevels(editor));
     const Fixture before = editor.window.fixture();
 

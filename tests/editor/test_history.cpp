@@ -142,6 +142,8 @@ private slots:
     void closing_data();
     void closing();
     void newAsksThenStartsAgain();
+    void questionNamesTheWorkAndWhatComes_data();
+    void questionNamesTheWorkAndWhatComes();
     void drops_data();
     void drops();
     void fileLine();
@@ -161,6 +163,9 @@ void TestHistory::undoneEditsLeaveNoTrace_data()
     QTest::newRow("label and value, both undone, one redone") << Savable
             + QStringList { u"label 1 ab"_s, u"value 2 12"_s, u"undo"_s, u"undo"_s,
                   u"redo"_s } << Savable + QStringList { u"label 1 ab"_s };
+    QTest::newRow("Ctrl+Y in a text box redoes the window's step")
+        << Savable + QStringList { u"label 1 ab"_s, u"undo"_s, u"key Ctrl+Y"_s }
+        << Savable + QStringList { u"label 1 ab"_s };
     QTest::newRow("a lowered count brings its rows back")
         << Savable + QStringList { u"count 1"_s, u"undo"_s } << Savable;
     QTest::newRow("a paste is one step, Ctrl+Y redoes it")
@@ -290,6 +295,57 @@ void TestHistory::newAsksThenStartsAgain()
     QCOMPARE(editor.dialogs.saveQuestions.size(), 2);
 }
 
+void TestHistory::questionNamesTheWorkAndWhatComes_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("next"); // close, open (the button), import (a named file), new
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("named, opening") << u"name SPOT"_s << u"open"_s
+                                    << u"Save the changes to SPOT before opening another file?"_s;
+    QTest::newRow("named, importing")
+        << u"name SPOT"_s << u"import"_s << u"Save the changes to SPOT before importing?"_s;
+    QTest::newRow("no name, closing")
+        << u"count 1"_s << u"close"_s << u"Save the changes to the new fixture before closing?"_s;
+    QTest::newRow("no name, opening")
+        << u"count 1"_s << u"open"_s
+        << u"Save the changes to the new fixture before opening another file?"_s;
+    QTest::newRow("no name, importing")
+        << u"count 1"_s << u"import"_s
+        << u"Save the changes to the new fixture before importing?"_s;
+    QTest::newRow("no name, New")
+        << u"count 1"_s << u"new"_s
+        << u"Save the changes to the new fixture before starting a new fixture?"_s;
+}
+
+// The question before unsaved work goes names the work, or the new fixture where it has no name
+// yet, and what comes next. "Open . . ." asks before the file is chosen; a file named on the
+// command line or dropped is known to be an import.
+void TestHistory::questionNamesTheWorkAndWhatComes()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, next);
+    QFETCH(QString, question);
+
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(act(editor, edit, m_dir));
+    if (next == u"close") {
+        editor.dialogs.saveAnswers = { SaveAnswer::Cancel };
+        QVERIFY(!editor.window.close());
+    } else if (next == u"import") {
+        const QString copy = m_dir.filePath(u"minispot.qxf"_s);
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(dataPath("minispot.qxf"), copy));
+        editor.dialogs.saveAnswers = { SaveAnswer::Discard };
+        editor.dialogs.choices = { 0 };
+        QVERIFY(editor.window.openNamedProfile(copy));
+    } else {
+        QVERIFY(act(editor, next == u"open" ? u"open typical.LDF"_s : next, m_dir));
+    }
+    QCOMPARE(editor.dialogs.saveQuestions, QStringList { question });
+}
+
 void TestHistory::drops_data()
 {
     QTest::addColumn<QStringList>("files"); // in the test's folder; "/" ends a folder
@@ -340,6 +396,10 @@ void TestHistory::drops()
     } else {
         QCOMPARE(editor.dialogs.errors.size(), 1);
         QVERIFY2(editor.dialogs.errors.front().contains(error),
+            qPrintable(editor.dialogs.errors.front()));
+        // Each refusal ends with what the window does take.
+        QVERIFY2(editor.dialogs.errors.front().endsWith(
+                     u". Drop one profile (.LDF) or one fixture definition to import."_s),
             qPrintable(editor.dialogs.errors.front()));
         QVERIFY(editor.dialogs.saveQuestions.isEmpty());
     }

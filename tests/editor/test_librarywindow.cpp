@@ -180,13 +180,22 @@ void TestLibraryWindow::fitsFilterAndProblems()
     QTest::keyClicks(library->searchBox(), u"sharpy vector"_s);
     QCOMPARE(library->matchModel()->rowCount(), 0);
     auto *fits = library->findChild<QCheckBox *>(u"libraryFitsOnly"_s);
+    QCOMPARE(fits->text(), u"&Fits the controller (36 channels or fewer)"_s);
     QVERIFY(fits->isChecked());
     fits->setChecked(false);
     QCOMPARE(library->matchModel()->rowCount(), 1);
     QCOMPARE(library->chosenMode(), -1);
     auto *modes = library->findChild<QListWidget *>(u"libraryModes"_s);
     QCOMPARE(modes->count(), 2);
+    QCOMPARE(modes->item(1)->text(), u"Vector — 40 channels (more than 36 channels)"_s);
     QVERIFY(!(modes->item(1)->flags() & Qt::ItemIsEnabled));
+    // The heading of the modes names the keys that step through them.
+    QStringList headings;
+    for (const QLabel *label : library->findChildren<QLabel *>()) {
+        if (label->buddy() == modes)
+            headings << label->text();
+    }
+    QCOMPARE(headings, QStringList { u"Modes (Alt+Up, Alt+Down)"_s });
     QTest::keyClick(library->searchBox(), Qt::Key_Return);
     QVERIFY(library->isVisible());
     QCOMPARE(editor.dialogs.saveQuestions.size(), 0);

@@ -2,6 +2,7 @@
 #include "files.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
+#include "librarywindow.h"
 #include "pagefixture.h"
 
 #include "model/catalogue.h"
@@ -9,11 +10,18 @@
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
 
 using namespace qx7;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +58,48 @@ void forceRows(Fixture &fixture, int attribute, int count)
         fixture.rows[row].attribute = attribute;
 }
 
+// A language in which every text reads "⟦text⟧": a text shown without the brackets did not go
+// through the translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return source ? u"⟦"_s + QString::fromUtf8(source) + u"⟧"_s : QString();
+    }
+};
+
+// What `root` and the widgets within it show as text: window titles, captions, placeholders
+// and tooltips, each named by its widget.
+QStringList untranslatedTexts(const QWidget *root)
+{
+    QList<const QWidget *> widgets { root };
+    for (const QWidget *child : root->findChildren<QWidget *>())
+        widgets << child;
+    QStringList found;
+    for (const QWidget *widget : widgets) {
+        QStringList texts { widget->toolTip() };
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+            texts << box->placeholderText();
+        for (const QString &text : std::as_const(texts)) {
+            // Numbers ("07", "0/8") are no text, and the pages' names are the core's.
+            const bool words = std::ranges::any_of(text, [](QChar c) { return c.isLetter(); });
+            const bool pageName = text == Msg::colourMixPage() || text == Msg::cmyWheelPage()
+                || text == Msg::goboShowPage();
+            if (words && !pageName && !text.contains(u"⟦"_s))
+                found << widget->objectName() + u": "_s + text;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -58,6 +108,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void captionsAreExact();
+    void everyTextGoesThroughTranslation();
     void pageButtons_data();
     void pageButtons();
     void leavingIdlesTheDerivedPage();
@@ -82,6 +133,34 @@ void TestMainWindow::captionsAreExact()
     QCOMPARE(shown, captions);
     QCOMPARE(visiblePage(editor), QStringLiteral("channelPage"));
     QCOMPARE(disabledButtons(editor), QStringList { QStringLiteral("fixturePropertiesButton") });
+}
+
+// Under a translation every caption, tooltip and title of the window and its library window is
+// the translated one, also where a number or a key fills a placeholder.
+void TestMainWindow::everyTextGoesThroughTranslation()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(editor.chooseChannels({ Attr::ShutterStrobe, Attr::Red }));
+    QCOMPARE(editor.window.windowHandle()->title(), u"⟦Orvia QX7 Profile Creator⟧"_s);
+    const QStringList inWindow = untranslatedTexts(&editor.window);
+    QVERIFY2(inWindow.isEmpty(), qPrintable(inWindow.join(u'\n')));
+
+    const auto *colours = editor.grid("colourMixGrid")->model();
+    QVERIFY(colours->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString().contains(u"⟦"_s));
+    QTemporaryDir cache;
+    editor.window.setLibrarySources({}, cache.path());
+    editor.window.showLibrary();
+    LibraryWindow *library = editor.window.libraryWindow();
+    QVERIFY(library && library->isVisible());
+    const QStringList inLibrary = untranslatedTexts(library);
+    QVERIFY2(inLibrary.isEmpty(), qPrintable(inLibrary.join(u'\n')));
+    QCOMPARE(library->findChild<QLabel *>(u"libraryCount"_s)->text(),
+        u"⟦The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no "
+        u"folder of your own was found. Add a folder.⟧"_s);
 }
 
 void TestMainWindow::pageButtons_data()

@@ -1,6 +1,5 @@
 #include "editorharness.h"
 
-#include "editortexts.h"
 #include "model/catalogue.h"
 #include "model/messages.h"
 #include "rangedialog.h"
@@ -27,6 +26,11 @@ struct StrobeEditor : Editor
     QStringList boxTexts() const
     {
         return { box("minimumBox")->text(), box("defaultBox")->text(), box("maximumBox")->text() };
+    }
+    QStringList boxTips() const
+    {
+        return { box("minimumBox")->toolTip(), box("defaultBox")->toolTip(),
+            box("maximumBox")->toolTip() };
     }
     bool open() const
     {
@@ -69,7 +73,9 @@ void TestRangeDialog::opensOverTheMainPage()
     QCOMPARE(editor.boxTexts(),
         (QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255") }));
     // Its title and what its numbers are stand inside it, as it has no title bar.
-    const QStringList captions = { Text::rangeTitle(1), Text::rangeExplanation(),
+    const QStringList captions = { QStringLiteral("Strobe speed range of CH1"),
+        QStringLiteral("Three levels from 0 to 255: the slowest strobe, the level the channel "
+                       "starts at, and the fastest strobe."),
         QStringLiteral("Minimum："), QStringLiteral("Default："), QStringLiteral("Maximum："),
         QStringLiteral("YES"), QStringLiteral("NO") };
     QStringList shown;
@@ -78,6 +84,10 @@ void TestRangeDialog::opensOverTheMainPage()
     for (const QPushButton *button : dialog->findChildren<QPushButton *>())
         shown << button->text();
     QCOMPARE(shown, captions);
+    const QStringList tips = { QStringLiteral("The slowest strobe, 0 to 255"),
+        QStringLiteral("The channel's default level, 0 to 255; it goes into its value box"),
+        QStringLiteral("The fastest strobe, 0 to 255") };
+    QCOMPARE(editor.boxTips(), tips);
 }
 
 void TestRangeDialog::closing_data()

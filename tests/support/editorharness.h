@@ -2,6 +2,7 @@
 
 #include "leveltableview.h"
 #include "mainwindow.h"
+#include "model/catalogue.h"
 #include "scripteddialogs.h"
 
 #include <QAbstractItemView>
@@ -166,6 +167,35 @@ struct Editor
         QTest::mouseClick(find<QPushButton>(QLatin1StringView(button)), Qt::LeftButton);
     }
     QString visiblePage() const { return find<QStackedWidget>({})->currentWidget()->objectName(); }
+
+    // The typical use as a user does it, with keyboard and mouse: SPOT with Pan, Tilt, Red,
+    // Green, Blue and Gobo on the main page, then "RGBWAU"; true once that page shows.
+    [[nodiscard]] bool chooseTypicalChannels()
+    {
+        typeInto(find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
+        setCount(6);
+        const int attributes[]
+            = { Attr::Pan, Attr::Tilt, Attr::Red, Attr::Green, Attr::Blue, Attr::Gobo };
+        for (int channel = 1; channel <= 6; ++channel)
+            choose(channel, attributes[channel - 1]);
+        if (!regainKeyboard())
+            return false;
+        click("colourMixButton");
+        return visiblePage() == QStringLiteral("colourMixPage");
+    }
+
+    // Then "Gobo--Show" and `levels` typed down the first gobo column, each taken with Enter;
+    // unless `enterLast`, the last one is still being typed. True once that page shows.
+    [[nodiscard]] bool typeGoboLevels(const QStringList &levels, bool enterLast = true)
+    {
+        click("goboShowButton");
+        for (qsizetype at = 0; at < levels.size(); ++at) {
+            QTest::keyClicks(static_cast<QWidget *>(nullptr), levels[at]);
+            if (enterLast || at + 1 < levels.size())
+                QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        }
+        return visiblePage() == QStringLiteral("goboShowPage");
+    }
     LevelTableView *grid(const char *name) const
     {
         return find<LevelTableView>(QLatin1StringView(name));
