@@ -275,13 +275,14 @@ int &Fixture::binding(const GridKind &kind, int group)
     switch (gridShape(kind.grid).page) {
     case Page::ColourMix:
         return colourMixChannels[k][g];
+    case Page::CmyWheel:
+        return cmyWheelChannels[k][g];
     case Page::GoboShow:
         return goboShowChannels[k][g];
-    case Page::CmyWheel:
     case Page::Main:
-        break;
+        break; // every grid lies on a derived page
     }
-    return cmyWheelChannels[k][g];
+    Q_UNREACHABLE();
 }
 
 int Fixture::binding(const GridKind &kind, int group) const

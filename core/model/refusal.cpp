@@ -18,9 +18,9 @@ QString pageLimitMessage(int attribute)
     case Page::GoboShow:
         return attribute == Attr::Gobo ? Msg::goboLimit() : Msg::showLimit();
     case Page::Main:
-        break;
+        break; // the channel table has no columns to run out of
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
 QString pageNotEnteredMessage(Page page)
@@ -28,13 +28,14 @@ QString pageNotEnteredMessage(Page page)
     switch (page) {
     case Page::ColourMix:
         return Msg::enterColourMix();
+    case Page::CmyWheel:
+        return Msg::enterCmyWheel();
     case Page::GoboShow:
         return Msg::enterGoboShow();
-    case Page::CmyWheel:
     case Page::Main:
-        break;
+        break; // only a derived page is entered
     }
-    return Msg::enterCmyWheel();
+    Q_UNREACHABLE();
 }
 
 } // namespace
