@@ -102,7 +102,7 @@ QString Refusal::message() const
     case Reason::SaveFailedNoFile:
         return Msg::saveFailedNoFile(file, text);
     case Reason::SaveTargetNotFile:
-        return Msg::saveTargetNotFile(file, text);
+        return Msg::saveTargetNotFile(file, static_cast<NodeKind>(number));
     case Reason::FileMissing:
         return Msg::fileMissing(file);
     case Reason::IsFolder:
