@@ -223,7 +223,9 @@ QString Fixture::strobeBoxText(const QString &typed)
     QStringView significant(digits);
     while (significant.size() > 1 && significant.front() == u'0')
         significant = significant.mid(1);
-    return significant.size() > 3 || significant.toInt() > 255 ? QStringLiteral("255") : digits;
+    return significant.size() > LevelDigits || significant.toInt() > MaxLevel
+        ? QString::number(MaxLevel)
+        : digits;
 }
 
 int Fixture::occurrenceOf(int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/grids.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ struct ProfileChannel
     QString label;
     // Speed range of a Shutter/Strobe channel, carried in the row's tail block.
     int minimum = 0;
-    int maximum = 255;
+    int maximum = MaxLevel;
 
     bool operator==(const ProfileChannel &) const = default;
 };
