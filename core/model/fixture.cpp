@@ -260,9 +260,9 @@ LevelTable &Fixture::grid(Grid which)
     case Grid::Cmy:
         return cmy;
     case Grid::ColourWheel:
-        break;
+        return colourWheel;
     }
-    return colourWheel;
+    Q_UNREACHABLE();
 }
 
 const LevelTable &Fixture::grid(Grid which) const

@@ -81,9 +81,9 @@ struct Profile
         case FileTable::Gobo:
             return gobo;
         case FileTable::Show:
-            break;
+            return show;
         }
-        return show;
+        Q_UNREACHABLE();
     }
     std::optional<ProfileTable> &table(FileTable which)
     {
