@@ -13,8 +13,8 @@
 #include <QStringList>
 
 // Every message a user can see from the core, spelt exactly as users know them (typos included).
-// Each section is a family of messages and names the context its translations go under. A text
-// is made only when it is shown: a lookup costs more than the checks that lead to it.
+// Each section is a family of messages and names the context its translations go under. Make a
+// text only where it is shown: each one costs a translation lookup.
 namespace qx7::Msg {
 
 // Channel table
@@ -102,8 +102,7 @@ inline QString pastedLabelNotStored(qint64 row, const QString &label)
         .arg(pastedPiece(label));
 }
 
-// Entering the derived pages: a kind with more channels than the page has columns. The names
-// are those of the controller's own messages.
+// Entering the derived pages: a kind with more channels than the page has columns.
 inline QString colourLimit(int colourIndex)
 {
     switch (static_cast<MixColour>(colourIndex)) {
