@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -9,13 +10,16 @@ namespace qx7::LibraryMsg {
 
 inline QString sourceUnreadable(const QString &source, const QString &folder)
 {
-    return QStringLiteral("%1: %2 is not a folder that can be read; it is left out.")
+    //: %1: the name of a source of the library ("QLC+", "OFL" …)
+    return QCoreApplication::translate(
+        "Library", "%1: %2 is not a folder that can be read; it is left out.")
         .arg(source, QDir::toNativeSeparators(folder));
 }
 
 inline QString noMatch(const QString &words)
 {
-    return QStringLiteral("No fixture in the library matches \"%1\".").arg(words);
+    return QCoreApplication::translate("Library", "No fixture in the library matches \"%1\".")
+        .arg(words);
 }
 
 } // namespace qx7::LibraryMsg

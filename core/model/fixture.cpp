@@ -223,7 +223,9 @@ QString Fixture::strobeBoxText(const QString &typed)
     QStringView significant(digits);
     while (significant.size() > 1 && significant.front() == u'0')
         significant = significant.mid(1);
-    return significant.size() > 3 || significant.toInt() > 255 ? QStringLiteral("255") : digits;
+    return significant.size() > LevelDigits || significant.toInt() > MaxLevel
+        ? QString::number(MaxLevel)
+        : digits;
 }
 
 int Fixture::occurrenceOf(int row) const
@@ -258,9 +260,9 @@ LevelTable &Fixture::grid(Grid which)
     case Grid::Cmy:
         return cmy;
     case Grid::ColourWheel:
-        break;
+        return colourWheel;
     }
-    return colourWheel;
+    Q_UNREACHABLE();
 }
 
 const LevelTable &Fixture::grid(Grid which) const
@@ -275,13 +277,14 @@ int &Fixture::binding(const GridKind &kind, int group)
     switch (gridShape(kind.grid).page) {
     case Page::ColourMix:
         return colourMixChannels[k][g];
+    case Page::CmyWheel:
+        return cmyWheelChannels[k][g];
     case Page::GoboShow:
         return goboShowChannels[k][g];
-    case Page::CmyWheel:
     case Page::Main:
-        break;
+        break; // every grid lies on a derived page
     }
-    return cmyWheelChannels[k][g];
+    Q_UNREACHABLE();
 }
 
 int Fixture::binding(const GridKind &kind, int group) const

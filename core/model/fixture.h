@@ -47,7 +47,7 @@ struct ChannelRow
 struct StrobeRecord
 {
     int minimum = 0;
-    int maximum = 255;
+    int maximum = MaxLevel;
     int defaultLevel = 0;
 
     bool operator==(const StrobeRecord &) const = default;

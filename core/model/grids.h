@@ -102,9 +102,9 @@ constexpr FileTableShape fileTableShape(FileTable table)
     case FileTable::Gobo:
         return { gridShape(Grid::Gobo).columns(), gridShape(Grid::Gobo).rows };
     case FileTable::Show:
-        break;
+        return { gridShape(Grid::Shows).columns(), gridShape(Grid::Shows).rows };
     }
-    return { gridShape(Grid::Shows).columns(), gridShape(Grid::Shows).rows };
+    Q_UNREACHABLE();
 }
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "leveltable.h"
 
+#include "catalogue.h"
+
 namespace qx7 {
 
 LevelTable::LevelTable(int columns, int rows, QStringList captions)
@@ -34,10 +36,17 @@ LevelTable::LevelTable(Grid grid)
 
 int LevelTable::levelOf(const QString &text)
 {
+    // The last LevelDigits digits count, as a cell holds no more.
+    constexpr int beyond = [] {
+        int n = 1;
+        for (int i = 0; i < LevelDigits; ++i)
+            n *= 10;
+        return n;
+    }();
     int n = 0;
     for (QChar c : text) {
         if (c >= u'0' && c <= u'9')
-            n = (n * 10 + (c.unicode() - u'0')) % 1000;
+            n = (n * 10 + (c.unicode() - u'0')) % beyond;
     }
     return n;
 }
@@ -47,7 +56,7 @@ namespace {
 // Empty, or up to three digits 0 to 9: what a cell can hold.
 bool isCellText(const QString &text)
 {
-    if (text.size() > 3)
+    if (text.size() > LevelDigits)
         return false;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
@@ -90,9 +99,9 @@ QString channelHeader(int channel)
 QString LevelTable::levelInput(const QString &typed)
 {
     QString digits;
-    digits.reserve(3);
+    digits.reserve(LevelDigits);
     for (QChar c : typed) {
-        if (c >= u'0' && c <= u'9' && digits.size() < 3)
+        if (c >= u'0' && c <= u'9' && digits.size() < LevelDigits)
             digits.append(c);
     }
     return digits;
@@ -108,11 +117,11 @@ std::optional<QString> LevelTable::pastedLevel(const QString &cell)
         if (c < u'0' || c > u'9')
             return std::nullopt;
         level = level * 10 + (c.unicode() - u'0');
-        if (level > 255)
+        if (level > MaxLevel)
             return std::nullopt;
     }
     // Leading zeros beyond the three digits a cell holds are dropped.
-    return trimmed.size() <= 3 ? trimmed : levelText(level);
+    return trimmed.size() <= LevelDigits ? trimmed : levelText(level);
 }
 
 Result<QList<QStringList>> LevelTable::pastedLevels(const QString &text)
@@ -142,7 +151,7 @@ Result<QList<QStringList>> LevelTable::pastedLevels(const QString &text)
 
 QString LevelTable::clampLevel(const QString &digits)
 {
-    return levelOf(digits) > 255 ? QStringLiteral("255") : digits;
+    return levelOf(digits) > MaxLevel ? QString::number(MaxLevel) : digits;
 }
 
 } // namespace qx7

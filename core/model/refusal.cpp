@@ -18,9 +18,9 @@ QString pageLimitMessage(int attribute)
     case Page::GoboShow:
         return attribute == Attr::Gobo ? Msg::goboLimit() : Msg::showLimit();
     case Page::Main:
-        break;
+        break; // the channel table has no columns to run out of
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
 QString pageNotEnteredMessage(Page page)
@@ -28,13 +28,14 @@ QString pageNotEnteredMessage(Page page)
     switch (page) {
     case Page::ColourMix:
         return Msg::enterColourMix();
+    case Page::CmyWheel:
+        return Msg::enterCmyWheel();
     case Page::GoboShow:
         return Msg::enterGoboShow();
-    case Page::CmyWheel:
     case Page::Main:
-        break;
+        break; // only a derived page is entered
     }
-    return Msg::enterCmyWheel();
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -101,7 +102,7 @@ QString Refusal::message() const
     case Reason::SaveFailedNoFile:
         return Msg::saveFailedNoFile(file, text);
     case Reason::SaveTargetNotFile:
-        return Msg::saveTargetNotFile(file, text);
+        return Msg::saveTargetNotFile(file, static_cast<NodeKind>(number));
     case Reason::FileMissing:
         return Msg::fileMissing(file);
     case Reason::IsFolder:

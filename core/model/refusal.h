@@ -52,7 +52,7 @@ enum class Reason : unsigned char {
     // Files: file names the file, text holds the system's own words
     SaveFailed, // an old file stayed as it was; text: why
     SaveFailedNoFile, // there was no old file; text: why
-    SaveTargetNotFile, // text: what the node is (a FIFO, a device, a socket)
+    SaveTargetNotFile, // number: what the node is (NodeKind)
     FileMissing,
     IsFolder,
     NotLdfFile,
@@ -72,6 +72,9 @@ enum class Reason : unsigned char {
     ModeEmpty, // the mode has no channels
     ModeTooLarge, // the mode has more than MaxChannels channels
 };
+
+// A node in place of a file that "Save" would replace, by what it is.
+enum class NodeKind : unsigned char { Fifo, Device, Socket };
 
 // A refusal and what its message names. Only the fields its reason lists are used.
 struct Refusal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/grids.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ struct ProfileChannel
     QString label;
     // Speed range of a Shutter/Strobe channel, carried in the row's tail block.
     int minimum = 0;
-    int maximum = 255;
+    int maximum = MaxLevel;
 
     bool operator==(const ProfileChannel &) const = default;
 };
@@ -80,9 +81,9 @@ struct Profile
         case FileTable::Gobo:
             return gobo;
         case FileTable::Show:
-            break;
+            return show;
         }
-        return show;
+        Q_UNREACHABLE();
     }
     std::optional<ProfileTable> &table(FileTable which)
     {

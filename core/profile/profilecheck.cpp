@@ -22,34 +22,53 @@ struct Finding
     Refusal refusal;
 };
 
-using Findings = QList<Finding>;
-
-Finding onChannel(int row, CheckField field, const QString &what, Refusal refusal)
+// The findings of one run of the rules. Texts are made only for the check list, which shows
+// them; "Save" needs the refusals alone, and each text costs a translation lookup. A text is
+// given as a function that makes it.
+class Findings
 {
-    CheckProblem p;
-    p.text = Msg::checkChannel(row + 1, what);
-    p.channel = row + 1;
-    p.field = field;
-    return { std::move(p), std::move(refusal) };
-}
+public:
+    explicit Findings(bool texts) : m_texts(texts) { }
 
-Finding onFixture(CheckField field, const QString &text, Refusal refusal)
-{
-    CheckProblem p;
-    p.text = text;
-    p.field = field;
-    return { std::move(p), std::move(refusal) };
-}
+    template <typename Text>
+    Finding &onChannel(int row, CheckField field, const Text &text, Refusal refusal)
+    {
+        Finding &found = add(text, std::move(refusal));
+        found.problem.channel = row + 1;
+        found.problem.field = field;
+        return found;
+    }
 
-Finding onCell(Grid grid, int column, int row, const QString &text, Refusal refusal)
-{
-    CheckProblem p;
-    p.text = text;
-    p.grid = grid;
-    p.column = column;
-    p.row = row;
-    return { std::move(p), std::move(refusal) };
-}
+    template <typename Text> Finding &onFixture(CheckField field, const Text &text, Refusal refusal)
+    {
+        Finding &found = add(text, std::move(refusal));
+        found.problem.field = field;
+        return found;
+    }
+
+    template <typename Text>
+    void onCell(Grid grid, int column, int row, const Text &text, Refusal refusal)
+    {
+        Finding &found = add(text, std::move(refusal));
+        found.problem.grid = grid;
+        found.problem.column = column;
+        found.problem.row = row;
+    }
+
+    QList<Finding> &list() { return m_list; }
+
+private:
+    template <typename Text> Finding &add(const Text &text, Refusal refusal)
+    {
+        Finding &found = m_list.emplace_back(Finding { {}, std::move(refusal) });
+        if (m_texts)
+            found.problem.text = text();
+        return found;
+    }
+
+    bool m_texts;
+    QList<Finding> m_list;
+};
 
 // Channels beyond what a profile can carry, at the first channel over each limit.
 void limits(const Fixture &f, Findings &out)
@@ -58,12 +77,12 @@ void limits(const Fixture &f, Findings &out)
     for (int i = 0; i < f.channelCount; ++i) {
         const int a = f.attributeOf(i);
         if (isColourFamily(a) && ++colourRows == MaxColourRows + 1)
-            out << onChannel(i, CheckField::Attribute, Msg::checkColourRoom(),
+            out.onChannel(i, CheckField::Attribute, [i] { return Msg::checkColourRoom(i + 1); },
                 { Reason::ColourRowsBeyondLimit });
         const int limit = occurrenceLimit(a);
         if (limit > 0 && f.occurrenceOf(i) == limit + 1) {
-            out << onChannel(i, CheckField::Attribute,
-                Msg::checkChannelRoom(QString(attributeText(a)), limit),
+            out.onChannel(i, CheckField::Attribute,
+                [=] { return Msg::checkChannelRoom(i + 1, QString(attributeText(a)), limit); },
                 { .reason = Reason::TooManyChannels, .attribute = a });
         }
     }
@@ -74,12 +93,14 @@ void rows(const Fixture &f, Findings &out)
     for (int i = 0; i < f.channelCount; ++i) {
         const ChannelRow &row = f.rows[i];
         if (row.attribute == Attr::None)
-            out << onChannel(
-                i, CheckField::Attribute, Msg::checkAttributeEmpty(), { Reason::AttributeEmpty });
+            out.onChannel(i, CheckField::Attribute, [i] { return Msg::checkAttributeEmpty(i + 1); },
+                { Reason::AttributeEmpty });
         if (row.defaultValue.isEmpty())
-            out << onChannel(i, CheckField::Value, Msg::checkValueEmpty(), { Reason::ValueEmpty });
+            out.onChannel(i, CheckField::Value, [i] { return Msg::checkValueEmpty(i + 1); },
+                { Reason::ValueEmpty });
         if (row.label.isEmpty())
-            out << onChannel(i, CheckField::Label, Msg::checkLabelEmpty(), { Reason::LabelEmpty });
+            out.onChannel(i, CheckField::Label, [i] { return Msg::checkLabelEmpty(i + 1); },
+                { Reason::LabelEmpty });
     }
 }
 
@@ -109,7 +130,7 @@ void colourSteps(const Fixture &f, Findings &out)
         return;
     const Grid grid = checked->grid;
     const LevelTable &table = f.grid(grid);
-    const QString page = Msg::pageName(gridShape(grid).page);
+    const Page page = gridShape(grid).page;
     // The bound columns of each group, with their channels: the same for every step.
     struct Bound
     {
@@ -134,8 +155,10 @@ void colourSteps(const Fixture &f, Findings &out)
                 continue;
             const Bound &empty = *std::ranges::find_if(
                 columns, [&](const Bound &b) { return !table.hasValue(b.column, r); });
-            out << onCell(grid, empty.column, r,
-                Msg::checkColourStep(page, r + 1, g + 1, empty.channel),
+            out.onCell(grid, empty.column, r,
+                [&] {
+                    return Msg::checkColourStep(Msg::pageName(page), r + 1, g + 1, empty.channel);
+                },
                 { Reason::ColourStepIncomplete });
         }
     }
@@ -145,7 +168,6 @@ void colourSteps(const Fixture &f, Findings &out)
 void steps(const Fixture &f, Grid grid, Findings &out)
 {
     const bool gobo = grid == Grid::Gobo;
-    const QString what = gobo ? Msg::checkGoboStep() : Msg::checkShowStep();
     const LevelTable &table = f.grid(grid);
     int columns = 0;
     for (int j = 0; j < gridShape(grid).columns(); ++j)
@@ -165,15 +187,20 @@ void steps(const Fixture &f, Grid grid, Findings &out)
         if (filled == 0)
             continue;
         if (used != r) {
-            out << onCell(grid, 0, used, Msg::checkStepGap(what, used + 1),
-                { .reason = gobo ? Reason::GoboStepEmpty : Reason::ShowStepEmpty,
-                    .number = used + 1 });
+            const int step = used + 1;
+            out.onCell(grid, 0, used,
+                [=] { return gobo ? Msg::checkGoboStepGap(step) : Msg::checkShowStepGap(step); },
+                { .reason = gobo ? Reason::GoboStepEmpty : Reason::ShowStepEmpty, .number = step });
             used = r;
         }
         ++used;
         if (filled != columns) {
-            out << onCell(grid, emptyColumn, r,
-                Msg::checkStepIncomplete(what, r + 1, f.boundChannel(grid, emptyColumn)),
+            const int channel = f.boundChannel(grid, emptyColumn);
+            out.onCell(grid, emptyColumn, r,
+                [=] {
+                    return gobo ? Msg::checkGoboStepIncomplete(r + 1, channel)
+                                : Msg::checkShowStepIncomplete(r + 1, channel);
+                },
                 { gobo ? Reason::GoboStepIncomplete : Reason::ShowStepIncomplete });
         }
     }
@@ -187,37 +214,37 @@ void pending(const Fixture &f, Findings &out)
         const Page page = f.pendingMarks[i];
         if (page == Page::Main)
             continue;
-        Finding found
-            = onChannel(i, CheckField::Attribute, Msg::checkEnterPage(Msg::pageName(page)),
-                { .reason = Reason::PageNotEntered, .page = page });
-        found.problem.grid = firstGrid(page);
-        out << found;
+        out.onChannel(i, CheckField::Attribute,
+               [=] { return Msg::checkEnterPage(i + 1, Msg::pageName(page)); },
+               { .reason = Reason::PageNotEntered, .page = page })
+            .problem.grid
+            = firstGrid(page);
     }
     for (Page page : DerivedPages) {
         if (!f.pagePending[page])
             continue;
-        Finding found = onFixture(CheckField::None, Msg::checkPagePending(Msg::pageName(page)),
-            { .reason = Reason::PageNotEntered, .page = page });
-        found.problem.grid = firstGrid(page);
-        out << found;
+        out.onFixture(CheckField::None, [=] { return Msg::checkPagePending(Msg::pageName(page)); },
+               { .reason = Reason::PageNotEntered, .page = page })
+            .problem.grid
+            = firstGrid(page);
     }
 }
 
-// Every rule, in the order of the check list.
-Findings findings(const Fixture &f)
+// Every rule, in the order of the check list; with their texts when `texts`.
+QList<Finding> findings(const Fixture &f, bool texts)
 {
-    Findings found;
+    Findings found(texts);
     limits(f, found);
     if (f.name.isEmpty())
-        found << onFixture(CheckField::Name, Msg::checkNameEmpty(), { Reason::NameEmpty });
+        found.onFixture(CheckField::Name, &Msg::checkNameEmpty, { Reason::NameEmpty });
     if (f.channelCount < 1)
-        found << onFixture(CheckField::Count, Msg::checkCountZero(), { Reason::CountZero });
+        found.onFixture(CheckField::Count, &Msg::checkCountZero, { Reason::CountZero });
     rows(f, found);
     colourSteps(f, found);
     steps(f, Grid::Gobo, found);
     steps(f, Grid::Shows, found);
     pending(f, found);
-    return found;
+    return std::move(found.list());
 }
 
 // Which refusal "Save" shows when there are several: the one of the rule furthest down this
@@ -241,7 +268,7 @@ int saveRank(Reason reason)
 QList<CheckProblem> checkFixture(const Fixture &f)
 {
     QList<CheckProblem> problems;
-    for (Finding &found : findings(f))
+    for (Finding &found : findings(f, true))
         problems << std::move(found.problem);
     return problems;
 }
@@ -249,7 +276,7 @@ QList<CheckProblem> checkFixture(const Fixture &f)
 std::optional<Refusal> saveRefusal(const Fixture &f)
 {
     std::optional<Refusal> chosen;
-    for (Finding &found : findings(f)) {
+    for (Finding &found : findings(f, false)) {
         const Reason reason = found.refusal.reason;
         const bool firstWins = reason == Reason::GoboStepEmpty || reason == Reason::ShowStepEmpty;
         const int rank = saveRank(reason);

@@ -43,7 +43,7 @@ Result<Profile> readProfileFile(const QString &path)
         return refused(Reason::NotLdfFile);
     // A device or a pipe could be read for ever.
     if (!info.isFile())
-        return refused(Reason::FileUnreadable, QStringLiteral("it is not a regular file"));
+        return refused(Reason::FileUnreadable, Msg::notRegularFile());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(Reason::FileUnreadable, file.errorString());

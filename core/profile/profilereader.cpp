@@ -189,12 +189,10 @@ std::optional<QString> readChannelRow(
         while (i < row.size() && row[i] == ' ')
             ++i;
     };
-    const auto bad = [channel](const char *field) {
-        return Msg::profileBadRow(channel, QLatin1StringView(field));
-    };
+    const auto bad = [channel](Msg::RowField field) { return Msg::profileBadRow(channel, field); };
     skipSpaces();
     if (i + 1 >= row.size() || row[i + 1] != ' ')
-        return bad("attribute code");
+        return bad(Msg::RowField::AttributeCode);
     c.code = row[i++];
     skipSpaces();
     const qsizetype valueStart = i;
@@ -202,14 +200,14 @@ std::optional<QString> readChannelRow(
     while (i < row.size() && isDigit(row[i]) && i - valueStart <= Row::NumberWidth)
         c.defaultValue = c.defaultValue * 10 + (row[i++] - '0');
     if (i == valueStart || i - valueStart > Row::NumberWidth || i >= row.size() || row[i] != ' ')
-        return bad("default value");
+        return bad(Msg::RowField::DefaultValue);
     skipSpaces();
     if (i >= row.size())
-        return bad("occurrence");
+        return bad(Msg::RowField::Occurrence);
     ++i; // the occurrence is the controller's business
     const qsizetype tail = row.size() - Row::TailWidth;
     if (tail < i)
-        return bad("tail block");
+        return bad(Msg::RowField::TailBlock);
 
     // Blanks beyond the writer's gap are the label's own, and so are blanks at its end: the
     // label comes back exactly as it was typed.
@@ -221,7 +219,7 @@ std::optional<QString> readChannelRow(
         cut << Msg::cutLabel(channel);
     c.label = Gbk::decode(labelBytes);
     if (!Gbk::isStorable(c.label))
-        return Msg::profileBadText(QStringLiteral("the label of channel %1").arg(channel));
+        return Msg::profileLabelNotStorable(channel);
 
     const QByteArrayView block = row.sliced(tail);
     if (c.code == attributeCode(Attr::ShutterStrobe)) {
@@ -229,7 +227,7 @@ std::optional<QString> readChannelRow(
         const std::optional<int> minimum = rightAligned(block, Row::MinimumEnd);
         const std::optional<int> maximum = rightAligned(block, Row::MaximumEnd);
         if (!minimum || !maximum)
-            return bad("strobe range");
+            return bad(Msg::RowField::StrobeRange);
         c.minimum = *minimum;
         c.maximum = *maximum;
     } else if (c.code == '0') {
@@ -244,7 +242,7 @@ std::optional<QString> readChannelRow(
         } else if (isDigit(tens) && isDigit(units)) {
             c.attribute = qMin((tens - '0') * 10 + (units - '0'), int(Attr::Generic));
         } else {
-            return bad("attribute index");
+            return bad(Msg::RowField::AttributeIndex);
         }
     } else {
         c.attribute = attributeIndexOfCode(c.code);
@@ -289,14 +287,14 @@ private:
             return fail(Msg::notAProfile());
         qsizetype cr = 0;
         if (!m_text.lineFrom(tag, cr, m_pos))
-            return fail(Msg::profileLineEndMissing(QStringLiteral("the fixture name")));
+            return fail(Msg::profileNameLineEnd());
         const QByteArrayView whole = m_text.between(tag + ProfileTemplate::NameColumn, cr);
         const QByteArrayView bytes = fitBytes(whole, FieldBytes::Name);
         if (cutsText(whole, bytes))
             m_cut << Msg::cutName();
         profile.name = Gbk::decode(bytes);
         if (!Gbk::isStorable(profile.name))
-            return fail(Msg::profileBadText(QStringLiteral("the fixture name")));
+            return fail(Msg::profileNameNotStorable());
         return true;
     }
 
@@ -308,7 +306,7 @@ private:
             return fail(Msg::profileTagMissing(ProfileTemplate::ChannelTag));
         qsizetype cr = 0;
         if (!m_text.lineFrom(tag, cr, m_pos))
-            return fail(Msg::profileLineEndMissing(QStringLiteral("the channel count")));
+            return fail(Msg::profileCountLineEnd());
         QByteArrayView digits = m_text.between(tag + channelTag.size(), cr);
         while (!digits.isEmpty() && digits.front() == ' ')
             digits = digits.sliced(1);
@@ -323,8 +321,8 @@ private:
         return true;
     }
 
-    // Channel rows are the lines that begin with a channel number 1 to 36; any other line is
-    // skipped, up to the line that begins with the table's end.
+    // Channel rows are the lines that begin with a channel number 1 to MaxChannels; any other line
+    // is skipped, up to the line that begins with the table's end.
     bool readChannelTable(Profile &profile)
     {
         const qsizetype tag
@@ -333,7 +331,7 @@ private:
             return fail(Msg::profileTagMissing("DMX"));
         const qsizetype tagEnd = m_text.indexOf('\n', tag);
         if (tagEnd < 0)
-            return fail(Msg::profileLineEndMissing(QStringLiteral("the channel table tag")));
+            return fail(Msg::profileTableTagLineEnd());
         const int count = static_cast<int>(profile.channels.size());
         int expected = 1;
         for (qsizetype at = tagEnd + 1;;) {
@@ -361,8 +359,7 @@ private:
                 if (channel != expected || digits >= line.size() || line[digits] != ' ')
                     return fail(Msg::profileRowMissing(expected));
                 if (lf < 0 || line.back() != '\r')
-                    return fail(
-                        Msg::profileLineEndMissing(QStringLiteral("channel %1").arg(channel)));
+                    return fail(Msg::profileChannelLineEnd(channel));
                 if (const std::optional<QString> why = readChannelRow(
                         line.chopped(1), digits, channel, profile.channels[channel - 1], m_cut))
                     return fail(*why);
@@ -388,10 +385,8 @@ private:
             return fail(Msg::profileTagMissing(layout.tag));
         qsizetype cr = 0;
         qsizetype next = 0;
-        if (!m_text.lineFrom(tag, cr, next) || next > end) {
-            return fail(Msg::profileLineEndMissing(
-                QStringLiteral("the %1 header").arg(QLatin1StringView(layout.tag))));
-        }
+        if (!m_text.lineFrom(tag, cr, next) || next > end)
+            return fail(Msg::profileHeaderLineEnd(layout.tag));
         ProfileTable table;
         if (!readTableHeader(layout, m_text.between(tag + qstrlen(layout.tagSpace), cr),
                 static_cast<int>(profile.channels.size()), table)
@@ -399,11 +394,6 @@ private:
             return false;
         profile.table(layout.table) = std::move(table);
         return true;
-    }
-
-    bool badTable(const TableLayout &layout, const QString &what)
-    {
-        return fail(Msg::profileBadTable(layout.tag, what));
     }
 
     // The count, then its channels; a header naming more than the table can take is refused
@@ -415,25 +405,20 @@ private:
         std::array<int, 1 + MostTableChannels> header {};
         qsizetype headerSize = 0;
         if (!numbers(fields, 2, header, headerSize) || headerSize == 0)
-            return badTable(
-                layout, QStringLiteral("its header is not a count and channel numbers"));
+            return fail(Msg::profileTableBadHeader(layout.tag));
         const int count = header[0];
         const qsizetype named = headerSize - 1;
         if (count > limits.channels)
-            return fail(Msg::profileTableTooLarge(layout.tag, limits.channels, "channels"));
+            return fail(
+                Msg::profileTableTooManyChannels(QLatin1StringView(layout.tag), limits.channels));
         if (named != count)
-            return badTable(layout,
-                QStringLiteral("its header names %1 channels for a count of %2")
-                    .arg(named)
-                    .arg(count));
+            return fail(Msg::profileTableHeaderCount(layout.tag, named, count));
         table.channels.reserve(count);
         for (int channel : std::span(header).subspan(1, static_cast<std::size_t>(count))) {
             if (channel < 1 || channel > channelCount)
-                return badTable(layout,
-                    QStringLiteral("it names channel %1, which the fixture does not have")
-                        .arg(channel));
+                return fail(Msg::profileTableForeignChannel(layout.tag, channel));
             if (table.channels.contains(channel))
-                return badTable(layout, QStringLiteral("it names channel %1 twice").arg(channel));
+                return fail(Msg::profileTableChannelTwice(layout.tag, channel));
             table.channels << channel;
         }
         return true;
@@ -442,10 +427,7 @@ private:
     // Rows from `at` to the end marker: lines of levels; lines without digits add no row.
     bool readTableRows(const TableLayout &layout, qsizetype at, qsizetype end, ProfileTable &table)
     {
-        const auto lineEndMissing = [&] {
-            return fail(Msg::profileLineEndMissing(
-                QStringLiteral("a %1 table row").arg(QLatin1StringView(layout.tag))));
-        };
+        const auto lineEndMissing = [&] { return fail(Msg::profileTableRowLineEnd(layout.tag)); };
         const qsizetype count = table.channels.size();
         std::array<int, MostTableChannels> row {};
         const std::span<int> levels = std::span(row).first(static_cast<std::size_t>(count));
@@ -462,17 +444,16 @@ private:
             }
             qsizetype found = 0;
             if (!numbers(line, Row::NumberWidth, levels, found))
-                return badTable(layout, QStringLiteral("a row holds something other than levels"));
+                return fail(Msg::profileTableNotLevels(layout.tag));
             if (found == 0)
                 continue;
             if (!ended)
                 return lineEndMissing();
             if (found != count)
-                return badTable(layout,
-                    QStringLiteral("a row gives %1 levels for %2 channels").arg(found).arg(count));
+                return fail(Msg::profileTableRowWidth(layout.tag, found, count));
             if (table.rowCount == fileTableShape(layout.table).rows)
-                return fail(Msg::profileTableTooLarge(
-                    layout.tag, fileTableShape(layout.table).rows, "rows"));
+                return fail(Msg::profileTableTooManyRows(
+                    QLatin1StringView(layout.tag), fileTableShape(layout.table).rows));
             table.appendRow(levels);
         }
         return true;

@@ -36,7 +36,7 @@ bool saveProfileAs(Fixture &fixture, ProfileFileState &file, UserDialogs &dialog
 // "Save": writes to the remembered file without asking, or asks once when there is none.
 bool saveProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs);
 
-// "Open . . .": a profile, or a fixture definition of a library format (import/formats.h).
+// "Open . . .": a profile, or a fixture definition of a library format (formats/formats.h).
 bool openProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs);
 // "Open . . ." once the file is chosen; also the profile named when the editor starts. Every
 // message goes to the user; a file that cannot be opened changes nothing. "Save" then writes

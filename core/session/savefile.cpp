@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,16 +26,16 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// What a node that is no regular file is, in the user's words; empty for a regular file.
-QString nodeKind(mode_t mode)
+// What a node that is no regular file is; nothing for a regular file.
+std::optional<NodeKind> nodeKind(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return Msg::nodeFifo();
+        return NodeKind::Fifo;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Msg::nodeDevice();
+        return NodeKind::Device;
     if (S_ISSOCK(mode))
-        return Msg::nodeSocket();
-    return {};
+        return NodeKind::Socket;
+    return std::nullopt;
 }
 
 // Writes all of `bytes`; a short write is retried so that the failing one gives its reason.
@@ -116,8 +117,10 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
             return failed(systemText(EISDIR));
         // Renaming over a FIFO, a device or a socket would put a file in place of the node that
         // something else reads or writes.
-        if (const QString kind = nodeKind(old.st_mode); !kind.isEmpty())
-            return Refusal { .reason = Reason::SaveTargetNotFile, .file = shown, .text = kind };
+        if (const std::optional<NodeKind> kind = nodeKind(old.st_mode))
+            return Refusal { .reason = Reason::SaveTargetNotFile,
+                .number = static_cast<qint64>(*kind),
+                .file = shown };
         existed = true;
     } else if (errno == EACCES) {
         // A folder on the way may not be searched: nothing can be written into it either.

@@ -21,11 +21,11 @@ public:
     virtual void showError(const QString &message) = 0;
     // The replace question: true only when answered with OK.
     virtual bool askOkCancel(const QString &question) = 0;
-    // The save dialog (filter "*.LDF") and the open dialog (profiles, and QLC+ fixture
-    // definitions to import); nothing when cancelled.
+    // The save dialog (filter "*.LDF") and the open dialog (profiles, and fixture definitions
+    // to import); nothing when cancelled.
     virtual std::optional<QString> askSaveFileName() = 0;
     virtual std::optional<QString> askOpenFileName() = 0;
-    // One of `items` (the modes of a QLC+ fixture definition), the first offered: the position
+    // One of `items` (the modes of a fixture definition), the first offered: the position
     // of the one taken, nothing when cancelled.
     virtual std::optional<int> askChoice(const QString &question, const QStringList &items) = 0;
     // What the user should know about a command that went through (an import's notes): a box

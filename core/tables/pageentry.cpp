@@ -79,9 +79,9 @@ std::optional<Grid> gridWithDefaults(Page page)
         return Grid::Cmy;
     case Page::GoboShow:
     case Page::Main:
-        break;
+        return std::nullopt;
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
 }
 
 // Refused, the CMY and colour-wheel page opens all the same, with its grids as they were left.

@@ -263,7 +263,7 @@ void TestLdf::checkReportsWhatTheEditorShows()
     }
     QCOMPARE(editorMessages(strobes),
         (QStringList { Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
-            Msg::checkChannel(5, Msg::checkChannelRoom(u"Shutter/Strobe"_s, 4)) }));
+            Msg::checkChannelRoom(5, u"Shutter/Strobe"_s, 4) }));
     QCOMPARE(editorMessages(text), QStringList { Msg::notLdfFile(text) });
     const Run run = ldf(QStringList { u"check"_s } + files);
     QCOMPARE(run.exitCode, 1);

@@ -17,9 +17,9 @@ namespace {
 
 using Build = std::function<Fixture()>;
 
-CheckProblem channel(int number, CheckField field, const QString &what)
+CheckProblem channel(int number, CheckField field, const QString &text)
 {
-    return { Msg::checkChannel(number, what), number, field, std::nullopt, -1, -1 };
+    return { text, number, field, std::nullopt, -1, -1 };
 }
 
 CheckProblem cell(Grid grid, int column, int row, const QString &text)
@@ -86,9 +86,10 @@ void TestProfileCheck::listsEveryProblem_data()
                return f;
            })
         << QList<CheckProblem> { channel(5, CheckField::Attribute,
-                                     Msg::checkChannelRoom(QString(attributeText(Attr::Red)), 4)),
-               channel(6, CheckField::Value, Msg::checkValueEmpty()),
-               channel(6, CheckField::Label, Msg::checkLabelEmpty()) };
+                                     Msg::checkChannelRoom(
+                                         5, QString(attributeText(Attr::Red)), 4)),
+               channel(6, CheckField::Value, Msg::checkValueEmpty(6)),
+               channel(6, CheckField::Label, Msg::checkLabelEmpty(6)) };
 
     QTest::newRow("row, colour step and gobo gap")
         << Build([] {
@@ -98,9 +99,9 @@ void TestProfileCheck::listsEveryProblem_data()
                f.gobo.setCellRaw(0, 0, QString());
                return f;
            })
-        << QList<CheckProblem> { channel(2, CheckField::Label, Msg::checkLabelEmpty()),
+        << QList<CheckProblem> { channel(2, CheckField::Label, Msg::checkLabelEmpty(2)),
                cell(Grid::ColourMix, 1, 2, Msg::checkColourStep(Msg::colourMixPage(), 3, 1, 4)),
-               cell(Grid::Gobo, 0, 0, Msg::checkStepGap(Msg::checkGoboStep(), 1)) };
+               cell(Grid::Gobo, 0, 0, Msg::checkGoboStepGap(1)) };
 
     QTest::newRow("show step and a page not entered")
         << Build([] {
@@ -114,14 +115,13 @@ void TestProfileCheck::listsEveryProblem_data()
                f.shows.setCell(1, 1, u"3"_s);
                return f;
            })
-        << QList<CheckProblem> { cell(Grid::Shows, 1, 0,
-                                     Msg::checkStepIncomplete(Msg::checkShowStep(), 1, 2)),
-               { Msg::checkChannel(3, Msg::checkEnterPage(Msg::cmyWheelPage())), 3,
-                   CheckField::Attribute, Grid::Cmy, -1, -1 },
-               { Msg::checkChannel(4, Msg::checkEnterPage(Msg::cmyWheelPage())), 4,
-                   CheckField::Attribute, Grid::Cmy, -1, -1 },
-               { Msg::checkChannel(5, Msg::checkEnterPage(Msg::cmyWheelPage())), 5,
-                   CheckField::Attribute, Grid::Cmy, -1, -1 } };
+        << QList<CheckProblem> { cell(Grid::Shows, 1, 0, Msg::checkShowStepIncomplete(1, 2)),
+               { Msg::checkEnterPage(3, Msg::cmyWheelPage()), 3, CheckField::Attribute, Grid::Cmy,
+                   -1, -1 },
+               { Msg::checkEnterPage(4, Msg::cmyWheelPage()), 4, CheckField::Attribute, Grid::Cmy,
+                   -1, -1 },
+               { Msg::checkEnterPage(5, Msg::cmyWheelPage()), 5, CheckField::Attribute, Grid::Cmy,
+                   -1, -1 } };
 
     QTest::newRow("bound channels changed and removed")
         << Build([] {

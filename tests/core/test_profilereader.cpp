@@ -479,9 +479,9 @@ void TestProfileReader::refusedFilesChangeNothing_data()
                                << Msg::profileEndsAtNul(Msg::profileTagMissing("CHANNEL"), nul);
     QTest::newRow("ends in the name line")
         << Patch([](QByteArray b) { return b.first(b.indexOf("DEVICE  SPOT") + 12); })
-        << Msg::profileLineEndMissing(u"the fixture name"_s);
-    QTest::newRow("name with a tab") << replaceBytes("DEVICE  SPOT", "DEVICE  SP\tOT")
-                                     << Msg::profileBadText(u"the fixture name"_s);
+        << Msg::profileNameLineEnd();
+    QTest::newRow("name with a tab")
+        << replaceBytes("DEVICE  SPOT", "DEVICE  SP\tOT") << Msg::profileNameNotStorable();
     QTest::newRow("CHANNEL missing") << removeLine("CHANNEL") << Msg::profileTagMissing("CHANNEL");
     QTest::newRow("count 0") << replaceLine("CHANNEL", "CHANNEL  0")
                              << Msg::profileBadCount(u"0"_s);
@@ -502,16 +502,16 @@ void TestProfileReader::refusedFilesChangeNothing_data()
     QTest::newRow("more rows than channels")
         << replaceLine("CHANNEL", "CHANNEL  8") << Msg::profileExtraRow(9, 8);
     QTest::newRow("value not a number") << replaceBytes("3    S    255", "3    S    2x5")
-                                        << Msg::profileBadRow(3, u"default value"_s);
+                                        << Msg::profileBadRow(3, Msg::RowField::DefaultValue);
     QTest::newRow("strobe range unreadable") << replaceBytes("Shuttr   10  250", "Shuttr   1x  250")
-                                             << Msg::profileBadRow(4, u"strobe range"_s);
+                                             << Msg::profileBadRow(4, Msg::RowField::StrobeRange);
     QTest::newRow("attribute index unreadable") << Patch([](QByteArray b) {
         QByteArrayList lines = profileLines(b);
         lines[indexOfLine(lines, "1    K")] = "1    0      0  1    Effect        3x";
         return joinLines(lines);
-    }) << Msg::profileBadRow(1, u"attribute index"_s);
-    QTest::newRow("label with a tab") << replaceBytes("Dimmer        11", "Dim\ter        11")
-                                      << Msg::profileBadText(u"the label of channel 3"_s);
+    }) << Msg::profileBadRow(1, Msg::RowField::AttributeIndex);
+    QTest::newRow("label with a tab")
+        << replaceBytes("Dimmer        11", "Dim\ter        11") << Msg::profileLabelNotStorable(3);
     QTest::newRow("DMXEND missing") << removeLine("DMXEND") << Msg::profileEndMissing("DMXEND");
     QTest::newRow("CEND missing") << removeLine("CEND") << Msg::profileEndMissing("CEND");
     QTest::newRow("GEND missing") << removeLine("GEND") << Msg::profileEndMissing("GEND");
@@ -533,14 +533,11 @@ void TestProfileReader::refusedFilesChangeNothing_data()
             lines.insert(header + 1, lines[header + 1]);
     }) << Msg::profileTableTooLarge("SHOW", 12, "rows");
     QTest::newRow("level of four digits")
-        << replaceBytes("          20", "        2000")
-        << Msg::profileBadTable("GOBO", u"a row holds something other than levels"_s);
-    QTest::newRow("row with fewer levels")
-        << replaceBytes("           255    0    0", "           255    0     ")
-        << Msg::profileBadTable("COLOUR", u"a row gives 2 levels for 3 channels"_s);
-    QTest::newRow("header names a channel the fixture lacks")
-        << replaceLine("SHOW  1", padded("SHOW  1   19", 31))
-        << Msg::profileBadTable("SHOW", u"it names channel 19, which the fixture does not have"_s);
+        << replaceBytes("          20", "        2000") << Msg::profileTableNotLevels("GOBO");
+    QTest::newRow("row with fewer levels") << replaceBytes("           255    0    0",
+        "           255    0     ") << Msg::profileTableRowWidth("COLOUR", 2, 3);
+    QTest::newRow("header names a channel the fixture lacks") << replaceLine(
+        "SHOW  1", padded("SHOW  1   19", 31)) << Msg::profileTableForeignChannel("SHOW", 19);
 }
 
 void TestProfileReader::refusedFilesChangeNothing()

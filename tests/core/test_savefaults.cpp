@@ -218,22 +218,22 @@ QString nodeOf(const QString &path)
 void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
 {
     QTest::addColumn<Arrange>("arrange"); // makes the node, returns the path to save to
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<NodeKind>("kind");
 
     const auto fifo = [](const QString &dir) {
         const QString path = dir + u"/fifo.LDF"_s;
         ::mkfifo(QFile::encodeName(path).constData(), 0644);
         return path;
     };
-    QTest::newRow("a FIFO") << Arrange(fifo) << Msg::nodeFifo();
+    QTest::newRow("a FIFO") << Arrange(fifo) << NodeKind::Fifo;
     QTest::newRow("a link to a FIFO") << Arrange([fifo](const QString &dir) {
         QFile::link(fifo(dir), dir + u"/link.LDF"_s);
         return dir + u"/link.LDF"_s;
-    }) << Msg::nodeFifo();
+    }) << NodeKind::Fifo;
     QTest::newRow("a link to a device") << Arrange([](const QString &dir) {
         QFile::link(u"/dev/null"_s, dir + u"/null.LDF"_s);
         return dir + u"/null.LDF"_s;
-    }) << Msg::nodeDevice();
+    }) << NodeKind::Device;
     QTest::newRow("a socket") << Arrange([](const QString &dir) {
         const QString path = dir + u"/socket.LDF"_s;
         sockaddr_un address {};
@@ -244,14 +244,14 @@ void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
         ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
         ::close(fd);
         return path;
-    }) << Msg::nodeSocket();
+    }) << NodeKind::Socket;
 }
 
 // A node that is no regular file is refused by name and stays as it was; nothing is left behind.
 void TestSaveFaults::unsafeTargetsAreLeftAlone()
 {
     QFETCH(Arrange, arrange);
-    QFETCH(QString, kind);
+    QFETCH(NodeKind, kind);
     QTemporaryDir temporary;
     const QString path = arrange(temporary.path());
     const QString node = nodeOf(path);

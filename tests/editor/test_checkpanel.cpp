@@ -107,9 +107,8 @@ void TestCheckPanel::listFollowsEditsAndLeadsToTheProblem()
     Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
     editor.setCount(1);
     QTRY_COMPARE(shownProblems(editor),
-        (QStringList { Msg::checkChannel(1, Msg::checkAttributeEmpty()),
-            Msg::checkChannel(1, Msg::checkValueEmpty()),
-            Msg::checkChannel(1, Msg::checkLabelEmpty()) }));
+        (QStringList {
+            Msg::checkAttributeEmpty(1), Msg::checkValueEmpty(1), Msg::checkLabelEmpty(1) }));
     QSignalSpy chosen(panel, &CheckPanel::problemChosen);
     doubleClickProblem(editor, 2);
     QTRY_COMPARE(chosen.size(), 1);
