@@ -18,7 +18,7 @@
 namespace qx7::Msg {
 
 // Channel table
-inline QString colourBeyond24()
+inline QString colourBeyondLimit()
 {
     //: %1: how many colour channels a fixture may have
     return QCoreApplication::translate("ChannelTable", "Color attributes beyond %1")
@@ -35,7 +35,7 @@ inline QString propertyExceeded()
 }
 
 // Inserting, duplicating or pasting channels into a full table
-inline QString channelsBeyond36()
+inline QString channelsBeyondLimit()
 {
     return QCoreApplication::translate("ChannelTable", "A fixture has at most %1 channels")
         .arg(MaxChannels);
@@ -599,13 +599,6 @@ inline QString profileTableTooManyRows(QLatin1StringView table, int limit)
     return QCoreApplication::translate("Opening", "the %1 table has more than %2 rows")
         .arg(table)
         .arg(limit);
-}
-// For callers that name what is too many as a word: "channels" or "rows".
-inline QString profileTableTooLarge(const char *table, int limit, const char *what)
-{
-    return qstrcmp(what, "rows") == 0
-        ? profileTableTooManyRows(QLatin1StringView(table), limit)
-        : profileTableTooManyChannels(QLatin1StringView(table), limit);
 }
 inline QString profileTableBadHeader(const char *table)
 {

@@ -44,13 +44,13 @@ QString Refusal::message() const
 {
     switch (reason) {
     case Reason::ColourRowsBeyondLimit:
-        return Msg::colourBeyond24();
+        return Msg::colourBeyondLimit();
     case Reason::RgbWithCmy:
         return Msg::rgbWithCmy();
     case Reason::OccurrenceBeyondLimit:
         return Msg::propertyExceeded();
     case Reason::ChannelsBeyondLimit:
-        return Msg::channelsBeyond36();
+        return Msg::channelsBeyondLimit();
     case Reason::NotALevel:
         return Msg::notALevel(number, count, text);
     case Reason::PastedNoChannels:

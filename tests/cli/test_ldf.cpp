@@ -869,7 +869,7 @@ void TestLdf::everyPathKeepsThePromise_data()
                d[u"colour"_s] = colour;
            })
         << QStringList {} << QByteArrayList {} << 0 << 1
-        << Msg::profileTableTooLarge("colour", colourRows, "rows") << u"out.LDF"_s << old << old;
+        << Msg::profileTableTooManyRows("colour"_L1, colourRows) << u"out.LDF"_s << old << old;
     QTest::newRow("build: a number beyond any int")
         << buildArgs << spotJson([](QJsonObject &d) { setChannelField(d, 0, u"value"_s, 1e10); })
         << QStringList {} << QByteArrayList {} << 0 << 1 << u"channel 1 value is not a whole"_s

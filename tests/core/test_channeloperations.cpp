@@ -185,13 +185,13 @@ void TestChannelOperations::operation_data()
         sixColours += repeated(colour, 4);
     QTest::newRow("25th colour channel")
         << Op::Paste << 24 << QList<int> { Color } << sixColours << QStringList() << PageMarks {}
-        << noRanges << Msg::colourBeyond24();
+        << noRanges << Msg::colourBeyondLimit();
     QTest::newRow("37th channel") << Op::Insert << 0 << none << repeated(Generic, 36)
                                   << QStringList() << PageMarks {} << noRanges
-                                  << Msg::channelsBeyond36();
+                                  << Msg::channelsBeyondLimit();
     QTest::newRow("37th channel by duplicate")
         << Op::Duplicate << 35 << none << repeated(Generic, 36) << QStringList() << PageMarks {}
-        << noRanges << Msg::channelsBeyond36();
+        << noRanges << Msg::channelsBeyondLimit();
 }
 
 void TestChannelOperations::operation()

@@ -126,7 +126,7 @@ void TestFixture::attributeCheck_data()
     for (int c : ColourMixAttributes)
         full << c << c << c << c;
     QTest::newRow("24 colours") << full << 24 << int(Attr::Pan) << QString();
-    QTest::newRow("25th colour") << full << 24 << int(Attr::Color) << Msg::colourBeyond24();
+    QTest::newRow("25th colour") << full << 24 << int(Attr::Color) << Msg::colourBeyondLimit();
 }
 
 void TestFixture::attributeCheck()
@@ -165,7 +165,7 @@ void TestFixture::refusalBelowTheChangedRowKeepsItsLabel()
     for (int c : ColourMixAttributes)
         colours << c << c << c << c;
     Fixture g = fixtureWith(QList<int> { Attr::Pan } + colours);
-    QCOMPARE(g.chooseAttribute(0, Attr::Color).message(), Msg::colourBeyond24());
+    QCOMPARE(g.chooseAttribute(0, Attr::Color).message(), Msg::colourBeyondLimit());
     QCOMPARE(g.rows[0].attribute, int(Attr::None));
     QCOMPARE(g.attributeOf(24), int(Attr::UV));
 }

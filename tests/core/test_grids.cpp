@@ -139,7 +139,7 @@ void TestGrids::refusalMessages_data()
 
     const QString file = u"a.LDF"_s;
     QTest::newRow("colour rows") << Refusal { Reason::ColourRowsBeyondLimit }
-                                 << Msg::colourBeyond24();
+                                 << Msg::colourBeyondLimit();
     QTest::newRow("rgb with cmy") << Refusal { Reason::RgbWithCmy } << Msg::rgbWithCmy();
     QTest::newRow("occurrence") << Refusal { Reason::OccurrenceBeyondLimit }
                                 << Msg::propertyExceeded();

@@ -523,15 +523,15 @@ void TestProfileReader::refusedFilesChangeNothing_data()
         for (int r = 4; r <= 24; ++r)
             lines[header + r] = lines[header + 1];
         lines[header + 25] = lines[header + 1];
-    }) << Msg::profileTableTooLarge("COLOUR", 24, "rows");
+    }) << Msg::profileTableTooManyRows("COLOUR"_L1, 24);
     QTest::newRow("six gobo channels")
         << replaceLine("GOBO  1", "GOBO  6    1    2    3    4    5    8")
-        << Msg::profileTableTooLarge("GOBO", 5, "channels");
+        << Msg::profileTableTooManyChannels("GOBO"_L1, 5);
     QTest::newRow("13 show rows") << editLines([](QByteArrayList &lines) {
         const qsizetype header = indexOfLine(lines, "SHOW  1");
         for (int r = 0; r < 11; ++r)
             lines.insert(header + 1, lines[header + 1]);
-    }) << Msg::profileTableTooLarge("SHOW", 12, "rows");
+    }) << Msg::profileTableTooManyRows("SHOW"_L1, 12);
     QTest::newRow("level of four digits")
         << replaceBytes("          20", "        2000") << Msg::profileTableNotLevels("GOBO");
     QTest::newRow("row with fewer levels") << replaceBytes("           255    0    0",

@@ -372,7 +372,7 @@ void TestProfileWriter::validationOrder_data()
             f.rows[row].label = u"C"_s;
             f.rows[row].defaultValue = u"0"_s;
         }
-    }) << Msg::colourBeyond24();
+    }) << Msg::colourBeyondLimit();
 }
 
 void TestProfileWriter::validationOrder()

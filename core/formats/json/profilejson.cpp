@@ -135,9 +135,9 @@ public:
             return fail(Msg::jsonTableNotObject(name));
         const FileTableShape limits = fileTableShape(kind);
         if (o[ChannelsKey].toArray().size() > limits.channels)
-            return fail(Msg::profileTableTooLarge(what, limits.channels, "channels"));
+            return fail(Msg::profileTableTooManyChannels(QLatin1StringView(what), limits.channels));
         if (o[RowsKey].toArray().size() > limits.rows)
-            return fail(Msg::profileTableTooLarge(what, limits.rows, "rows"));
+            return fail(Msg::profileTableTooManyRows(QLatin1StringView(what), limits.rows));
         for (const QJsonValue &channel : o[ChannelsKey].toArray()) {
             const auto n = number(channel, 1, MaxChannels,
                 [&name](int low, int high) { return Msg::jsonTableBadChannel(name, low, high); });
