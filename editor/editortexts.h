@@ -395,6 +395,18 @@ inline QString columnIdle(const QString &column)
     return QCoreApplication::translate("DerivedPage", "%1 · not in use").arg(column);
 }
 
+// The swatches beside the colour-mix grid: a step's mixed colour, and its levels ("R 255  G 40").
+inline QString swatchStep(int step, int group, const QString &levels)
+{
+    //: %3 lists the step's levels by colour, as "R 255  G 40".
+    return QCoreApplication::translate("DerivedPage", "Step %1, group %2: %3")
+        .arg(QString::number(step), QString::number(group), levels);
+}
+inline QString swatchGroup(int group)
+{
+    return QCoreApplication::translate("DerivedPage", "Colour of each step in group %1").arg(group);
+}
+
 // Value range dialog
 inline QString minimum()
 {

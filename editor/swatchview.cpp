@@ -1,5 +1,6 @@
 #include "swatchview.h"
 
+#include "editortexts.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "model/catalogue.h"
@@ -89,10 +90,7 @@ QVariant SwatchModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::BackgroundRole)
         return mixedColour(m_grid, levels);
-    return tr("Step %1, group %2: %3")
-        .arg(index.row() + 1)
-        .arg(index.column() + 1)
-        .arg(parts.join(QStringLiteral("  ")));
+    return Text::swatchStep(index.row() + 1, index.column() + 1, parts.join(QStringLiteral("  ")));
 }
 
 QVariant SwatchModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -102,7 +100,7 @@ QVariant SwatchModel::headerData(int section, Qt::Orientation orientation, int r
     if (role == Qt::DisplayRole)
         return QString::number(section + 1);
     if (role == Qt::ToolTipRole)
-        return tr("Colour of each step in group %1").arg(section + 1);
+        return Text::swatchGroup(section + 1);
     return {};
 }
 
