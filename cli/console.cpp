@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "ldftexts.h"
+
 #include "model/fixture.h"
 #include "model/messages.h"
 #include "profile/profilefile.h"
@@ -7,7 +9,6 @@
 #include "session/profilecommands.h"
 #include "session/savefile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -106,8 +107,7 @@ QString printable(const QString &text)
 // How messages name standard input.
 QString shownName(const QString &file)
 {
-    //: Stands for a file name in messages, as in "standard input: not a profile".
-    return file == Dash ? QCoreApplication::translate("Ldf", "standard input") : file;
+    return file == Dash ? Text::standardInput() : file;
 }
 
 // Reads a whole input: a file, or standard input for "-". A pipe gives its bytes as the

@@ -2,6 +2,7 @@
 
 #include "bulkwriter.h"
 #include "console.h"
+#include "ldftexts.h"
 
 #include "formats/formats.h"
 #include "formats/importmessages.h"
@@ -12,7 +13,6 @@
 #include "profile/profilewriter.h"
 #include "tables/pageentry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -202,9 +202,7 @@ QList<int> chosenModes(const Import::Definition &definition, const ImportRequest
         if (!definition.modes.isEmpty()) {
             progress.clear();
             const Import::Mode &taken = definition.modes[modes.first()];
-            //: %1 is a file, %2 the mode of it taken, %3 the mode's number of channels.
-            warn({ QCoreApplication::translate("Ldf", "%1: mode \"%2\" (%3 channels)")
-                       .arg(file, taken.name, QString::number(taken.channels.size())) });
+            warn({ Text::modeTaken(file, taken.name, taken.channels.size()) });
         }
     }
     return modes;
@@ -354,23 +352,17 @@ int runImport(const Invocation &call)
 {
     if (call.has(Option::List)) {
         if (call.given.size() > 1)
-            return usageError(
-                QCoreApplication::translate("Ldf", "import --list takes no other option."));
+            return usageError(Text::importListAlone());
         return listModes(call.files);
     }
     if (call.has(Option::Mode) && call.has(Option::AllModes))
-        return usageError(
-            QCoreApplication::translate("Ldf", "import takes --mode or --all-modes, not both."));
+        return usageError(Text::importModeOrAllModes());
     if (call.has(Option::Output) && call.has(Option::Into))
-        return usageError(
-            QCoreApplication::translate("Ldf", "import takes -o or --into, not both."));
+        return usageError(Text::importOutputOrInto());
     if (call.has(Option::Output) && (call.files.size() > 1 || call.has(Option::AllModes)))
-        return usageError(QCoreApplication::translate(
-            "Ldf", "import -o writes one mode of one file; use --into."));
+        return usageError(Text::importOutputOneMode());
     if (call.has(Option::Into) && !QFileInfo(call.into).isDir())
-        //: %1 is the folder given to --into.
-        return usageError(
-            QCoreApplication::translate("Ldf", "--into: no directory \"%1\".").arg(call.into));
+        return usageError(Text::intoNoFolder(call.into));
     ImportRequest request;
     request.output = call.output;
     request.into = call.into;

@@ -1,11 +1,11 @@
 #include "commands.h"
 
 #include "console.h"
+#include "ldftexts.h"
 
 #include "model/fixture.h"
 #include "model/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -51,11 +51,9 @@ int resave(const QStringList &files, const QString &output, const QString &into)
 int runResave(const Invocation &call)
 {
     if (call.has(Option::Output) && (call.has(Option::Into) || call.files.size() != 1))
-        return usageError(
-            QCoreApplication::translate("Ldf", "--output takes one file and no --into."));
+        return usageError(Text::resaveOutputAlone());
     if (call.has(Option::Into) && call.files.contains(Dash))
-        return usageError(
-            QCoreApplication::translate("Ldf", "--into needs named files, not \"-\"."));
+        return usageError(Text::resaveIntoNeedsNames());
     return resave(call.files, call.output, call.into);
 }
 

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "console.h"
+#include "ldftexts.h"
 
 #include "formats/json/profilejson.h"
 #include "model/catalogue.h"
@@ -8,7 +9,6 @@
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,10 +41,10 @@ QString codeText(int attribute)
     return code ? QString(QChar::fromLatin1(code)) : QString();
 }
 
-// A level table: the line `none` when the fixture has none, else the line `heading` (its
-// channels as %1, its row count as %2) and its rows.
-void showTable(
-    const QString &none, const QString &heading, const std::optional<ProfileTable> &table)
+// A level table: the line `none` when the fixture has none, else its heading, of its channels
+// and its row count, and its rows.
+void showTable(const QString &none, QString (*heading)(const QString &channels, qsizetype rows),
+    const std::optional<ProfileTable> &table)
 {
     if (!table) {
         out() << none << Qt::endl;
@@ -53,7 +53,7 @@ void showTable(
     QStringList channels;
     for (int channel : table->channels)
         channels << QString::number(channel);
-    out() << heading.arg(channels.join(u' '), QString::number(table->rowCount)) << Qt::endl;
+    out() << heading(channels.join(u' '), table->rowCount) << Qt::endl;
     for (qsizetype r = 0; r < table->rowCount; ++r) {
         out() << qSetFieldWidth(4) << r + 1 << qSetFieldWidth(0) << ":";
         for (int level : table->row(r))
@@ -66,8 +66,8 @@ void showTable(
 
 void showChannels(const Fixture &f, const Profile &p)
 {
-    out() << QCoreApplication::translate("Ldf", "Name: %1").arg(f.name) << Qt::endl;
-    out() << QCoreApplication::translate("Ldf", "Channels: %1").arg(f.channelCount) << Qt::endl;
+    out() << Text::nameLine(f.name) << Qt::endl;
+    out() << Text::channelsLine(f.channelCount) << Qt::endl;
     for (int i = 0; i < f.channelCount; ++i) {
         const int attribute = f.attributeOf(i);
         out() << qSetFieldWidth(4) << i + 1 << qSetFieldWidth(0) << "  " << qSetFieldWidth(16)
@@ -76,12 +76,8 @@ void showChannels(const Fixture &f, const Profile &p)
               << qSetFieldWidth(8) << u'"' + f.rows[i].label + u'"' << qSetFieldWidth(0) << "  "
               << Qt::right << qSetFieldWidth(LevelDigits) << p.channels[i].defaultValue
               << qSetFieldWidth(0);
-        if (const std::optional<StrobeRange> range = strobeRange(f, i)) {
-            //: The speed range of a Shutter/Strobe channel, at the end of its row.
-            out() << "  "
-                  << QCoreApplication::translate("Ldf", "range %1 to %2")
-                         .arg(QString::number(range->minimum), QString::number(range->maximum));
-        }
+        if (const std::optional<StrobeRange> range = strobeRange(f, i))
+            out() << "  " << Text::strobeRange(range->minimum, range->maximum);
         out() << Qt::endl;
     }
 }
@@ -91,15 +87,9 @@ namespace {
 void showText(const Fixture &f, const Profile &p)
 {
     showChannels(f, p);
-    //: %1 are the channels of the table, %2 its number of rows.
-    const QString colour = QCoreApplication::translate("Ldf", "Colour table: channels %1, %2 rows");
-    showTable(QCoreApplication::translate("Ldf", "Colour table: none"), colour, p.colour);
-    //: %1 are the channels of the table, %2 its number of rows.
-    const QString gobo = QCoreApplication::translate("Ldf", "Gobo table: channels %1, %2 rows");
-    showTable(QCoreApplication::translate("Ldf", "Gobo table: none"), gobo, p.gobo);
-    //: %1 are the channels of the table, %2 its number of rows.
-    const QString show = QCoreApplication::translate("Ldf", "Show table: channels %1, %2 rows");
-    showTable(QCoreApplication::translate("Ldf", "Show table: none"), show, p.show);
+    showTable(Text::noColourTable(), Text::colourTableHeading, p.colour);
+    showTable(Text::noGoboTable(), Text::goboTableHeading, p.gobo);
+    showTable(Text::noShowTable(), Text::showTableHeading, p.show);
 }
 
 // Each file in turn; with --json one document for one file, an array of them for several.
@@ -126,8 +116,7 @@ int show(const QStringList &files, bool json)
         } else {
             warn(opened.messages());
             if (files.size() > 1)
-                out() << QCoreApplication::translate("Ldf", "File: %1").arg(printable(file))
-                      << Qt::endl;
+                out() << Text::fileLine(printable(file)) << Qt::endl;
             showText(fixture, profile);
         }
     }
