@@ -89,11 +89,9 @@ QStringList untranslatedTexts(const QWidget *root)
         if (const auto *box = qobject_cast<const QLineEdit *>(widget))
             texts << box->placeholderText();
         for (const QString &text : std::as_const(texts)) {
-            // Numbers ("07", "0/8") are no text, and the pages' names are the core's.
+            // Numbers ("07", "0/8") are no text.
             const bool words = std::ranges::any_of(text, [](QChar c) { return c.isLetter(); });
-            const bool pageName = text == Msg::colourMixPage() || text == Msg::cmyWheelPage()
-                || text == Msg::goboShowPage();
-            if (words && !pageName && !text.contains(u"⟦"_s))
+            if (words && !text.contains(u"⟦"_s))
                 found << widget->objectName() + u": "_s + text;
         }
     }
