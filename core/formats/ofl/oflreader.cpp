@@ -1355,10 +1355,16 @@ QString oflMakerName(const QString &path)
         if (const auto it = makersOf.constFind(makersFile); it != makersOf.cend()) {
             makers = *it;
         } else {
+            // Its size is no bound: a file of /proc says 0 and has no end, so no more than the
+            // limit is read, and a FIFO or device is never opened.
+            constexpr qint64 MaxMakersBytes = 4 * 1024 * 1024;
             QFile file(makersFile);
-            if (QFileInfo(makersFile).isFile() && file.size() < 4 * 1024 * 1024
-                && file.open(QIODevice::ReadOnly))
-                makers = QJsonDocument::fromJson(file.readAll()).object();
+            if (QFileInfo(makersFile).isFile()
+                && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                const QByteArray bytes = file.read(MaxMakersBytes + 1);
+                if (bytes.size() <= MaxMakersBytes)
+                    makers = QJsonDocument::fromJson(bytes).object();
+            }
             makersOf.insert(makersFile, makers);
         }
     }
