@@ -1,18 +1,17 @@
 #include "libraryindex.h"
 
+#include "librarycache.h"
 #include "librarymessages.h"
 
 #include "formats/formats.h"
 #include "profile/profilefile.h"
 
-#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -20,19 +19,6 @@
 namespace qx7 {
 
 namespace {
-
-constexpr quint32 CacheMagic = 0x51584c49; // "QXLI"
-// Raise when an entry's layout or what the readers make of a file changes.
-constexpr quint32 CacheVersion = 1;
-// More modes than any fixture has: the entry is damaged.
-constexpr qint32 MaxModes = 4096;
-
-// A file as the cache remembers it: what it gave, or why it could not be read.
-struct Known
-{
-    LibraryEntry entry;
-    QString problem; // empty when the file is a definition or profile of the library
-};
 
 // A file found in a source, not yet read.
 struct Found
@@ -42,92 +28,6 @@ struct Found
     qint64 size = 0;
     qint64 modified = 0;
 };
-
-QDataStream &operator<<(QDataStream &out, const Known &known)
-{
-    const LibraryEntry &e = known.entry;
-    out << e.file << e.format << e.maker << e.model << e.categories << e.size << e.modified
-        << known.problem << qint32(e.modes.size());
-    for (const LibraryMode &mode : e.modes)
-        out << mode.name << qint32(mode.channelCount);
-    return out;
-}
-
-QDataStream &operator>>(QDataStream &in, Known &known)
-{
-    LibraryEntry &e = known.entry;
-    qint32 modes = 0;
-    in >> e.file >> e.format >> e.maker >> e.model >> e.categories >> e.size >> e.modified
-        >> known.problem >> modes;
-    if (modes < 0 || modes > MaxModes || in.status() != QDataStream::Ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return in;
-    }
-    e.modes.resize(modes);
-    for (LibraryMode &mode : e.modes) {
-        qint32 count = 0;
-        in >> mode.name >> count;
-        mode.channelCount = count;
-    }
-    return in;
-}
-
-// The cache, by file; empty when it is missing, of another version or damaged. The entries
-// are checked against a checksum before they are read, so that a damaged file never sizes a
-// list.
-QHash<QString, Known> readCache(const QString &path)
-{
-    QHash<QString, Known> cache;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return cache;
-    QDataStream head(&file);
-    head.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    quint32 version = 0;
-    quint16 checksum = 0;
-    head >> magic >> version >> checksum;
-    if (magic != CacheMagic || version != CacheVersion || head.status() != QDataStream::Ok)
-        return cache;
-    const QByteArray payload = file.readAll();
-    if (qChecksum(payload) != checksum)
-        return cache;
-    QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_4);
-    qint32 count = 0;
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        Known known;
-        in >> known;
-        cache.insert(known.entry.file, std::move(known));
-    }
-    if (in.status() != QDataStream::Ok)
-        cache.clear();
-    return cache;
-}
-
-// A cache that cannot be written costs the next run time, nothing else.
-void writeCache(const QString &path, const QList<Known> &files)
-{
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << qint32(files.size());
-        for (const Known &known : files)
-            out << known;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << CacheMagic << CacheVersion << qChecksum(payload);
-    out.writeRawData(payload.constData(), int(payload.size()));
-    file.commit();
-}
 
 bool isProfileFile(const QString &path)
 {
@@ -141,9 +41,9 @@ bool isCandidate(const QString &path)
 }
 
 // Reads one file; nothing when it is not a fixture at all.
-std::optional<Known> readFile(const Found &found)
+std::optional<CachedFile> readFile(const Found &found)
 {
-    Known known;
+    CachedFile known;
     LibraryEntry &e = known.entry;
     e.file = found.path;
     e.size = found.size;
@@ -201,7 +101,12 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
     m_entries.clear();
     m_problems.clear();
     m_counts = {};
-    QHash<QString, Known> cache = readCache(cachePath);
+    LibraryCache::Loaded loaded = LibraryCache::read(cachePath);
+    if (!loaded.problem.isEmpty())
+        m_problems << loaded.problem;
+    QHash<QString, CachedFile> cache;
+    for (CachedFile &file : loaded.files)
+        cache.insert(file.entry.file, std::move(file));
     const qsizetype cached = cache.size();
 
     // Every file of every source, each once, in source order and by path within a source.
@@ -232,11 +137,11 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
 
     // Unchanged files come from the cache; the others are read. Reading one file after the
     // other meets the first search's target (bench/README.md), so it is done on one core.
-    QList<Known> known;
+    QList<CachedFile> known;
     known.reserve(found.size());
     for (const Found &file : found) {
         const auto hit = cache.constFind(file.path);
-        std::optional<Known> one;
+        std::optional<CachedFile> one;
         if (hit != cache.cend() && hit->entry.size == file.size
             && hit->entry.modified == file.modified) {
             one = *hit;
@@ -246,7 +151,7 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
             ++m_counts.read;
             if (!one) {
                 // Remembered as no fixture, so that it is not read again while unchanged.
-                one = Known {};
+                one = CachedFile {};
                 one->entry.file = file.path;
                 one->entry.size = file.size;
                 one->entry.modified = file.modified;
@@ -256,14 +161,14 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
         known << std::move(*one);
     }
 
-    for (const Known &file : std::as_const(known)) {
+    for (const CachedFile &file : std::as_const(known)) {
         if (!file.problem.isEmpty())
             m_problems << file.problem;
         else if (!file.entry.format.isEmpty())
             m_entries << file.entry;
     }
     if (m_counts.read > 0 || m_counts.reused != cached)
-        writeCache(cachePath, known);
+        LibraryCache::write(cachePath, known);
 }
 
 } // namespace qx7

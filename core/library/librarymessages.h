@@ -22,4 +22,19 @@ inline QString noMatch(const QString &words)
         .arg(words);
 }
 
+inline QString cacheNotOurs(const QString &cache, const QString &setAside)
+{
+    return QCoreApplication::translate("Library",
+        "The library's cache %1 is not a regular file of yours; it is moved, untouched, to %2 "
+        "and the cache is built again.")
+        .arg(QDir::toNativeSeparators(cache), QDir::toNativeSeparators(setAside));
+}
+
+inline QString cacheDamaged(const QString &cache, const QString &setAside)
+{
+    return QCoreApplication::translate("Library",
+        "The library's cache %1 cannot be used; it is kept as %2 and the cache is built again.")
+        .arg(QDir::toNativeSeparators(cache), QDir::toNativeSeparators(setAside));
+}
+
 } // namespace qx7::LibraryMsg
