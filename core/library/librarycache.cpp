@@ -121,7 +121,7 @@ std::optional<QByteArray> readBounded(const QString &path, bool &hostile)
 {
     hostile = false;
     const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
+    struct stat before = {};
     if (::lstat(name.constData(), &before) != 0)
         return std::nullopt;
     // Not even opened otherwise: opening a device may do something.
@@ -135,7 +135,7 @@ std::optional<QByteArray> readBounded(const QString &path, bool &hostile)
         return std::nullopt;
     }
     std::optional<QByteArray> bytes;
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !isOurRegularFile(info) || info.st_ino != before.st_ino
         || info.st_dev != before.st_dev) {
         hostile = true; // swapped since the look
@@ -233,7 +233,7 @@ Loaded read(const QString &path)
         loaded.files = std::move(*files);
         return loaded;
     }
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return loaded; // none yet
     if (setAside(path))
@@ -247,7 +247,7 @@ bool write(const QString &path, const QList<CachedFile> &files)
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) == 0 && !isOurRegularFile(info) && !setAside(path))
         return false;
     QSaveFile file(path);

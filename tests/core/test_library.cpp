@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include "library/librarycache.h"
 #include "library/libraryindex.h"
 #include "library/librarysearch.h"
 #include "library/librarysources.h"
@@ -11,6 +12,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace qx7;
 using namespace Qt::StringLiterals;
@@ -60,6 +70,37 @@ const LibraryEntry *entryOf(const LibraryIndex &index, const QString &fileName)
     return nullptr;
 }
 
+// What lies at `path` itself, a link not followed: S_IFREG, S_IFLNK, S_IFIFO …; 0 when nothing.
+mode_t typeAt(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & S_IFMT;
+}
+
+// Runs `work` on a thread of its own and says whether it ended within a minute. A read that
+// waits on a FIFO for ever is freed by `release` then, so that the test fails instead of hanging.
+bool finishes(const std::function<void()> &work, const std::function<void()> &release = {})
+{
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->start();
+    if (thread->wait(QDeadlineTimer(60 * 1000)))
+        return true;
+    if (release)
+        release();
+    thread->wait();
+    return false;
+}
+
+// Opens the FIFO for writing and closes it, so that a reader waiting for a writer reads its end.
+void releaseFifo(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+}
+
 } // namespace
 
 class TestLibrary : public QObject
@@ -77,6 +118,12 @@ private slots:
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
+    void hostileCacheSetAside_data();
+    void hostileCacheSetAside();
+    void failedDefinitionReadOnce_data();
+    void failedDefinitionReadOnce();
+    void makersFileReadWithABound_data();
+    void makersFileReadWithABound();
     void userFoldersRemembered();
 
 private:
@@ -302,6 +349,177 @@ void TestLibrary::damagedCacheReadsAgain()
     again.build(folderSource(Library), cachePath);
     QCOMPARE(again.counts().reused, 0);
     QCOMPARE(again.entries(), first.entries());
+}
+
+void TestLibrary::hostileCacheSetAside_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<int>("type"); // what the set-aside name holds afterwards
+    QTest::newRow("link to a file") << u"link"_s << int(S_IFLNK);
+    QTest::newRow("link to nothing") << u"dangling link"_s << int(S_IFLNK);
+    QTest::newRow("FIFO") << u"fifo"_s << int(S_IFIFO);
+    QTest::newRow("folder") << u"folder"_s << int(S_IFDIR);
+    QTest::newRow("3 GiB sparse, valid header") << u"sparse"_s << int(S_IFREG);
+    QTest::newRow("an entry's list count beyond its bytes") << u"list count"_s << int(S_IFREG);
+}
+
+// Whatever lies in the cache's place is moved aside untouched, nothing waits on it, and the
+// index is built and cached again as if there had been no cache.
+void TestLibrary::hostileCacheSetAside()
+{
+    QFETCH(QString, planted);
+    QFETCH(int, type);
+    QTemporaryDir dir;
+    const QString cachePath = dir.filePath(u"cache/library-index"_s);
+    const QString target = dir.filePath(u"target"_s);
+    const QByteArray targetBytes = "not a cache, and to stay as it is\n";
+    QVERIFY(QDir().mkpath(dir.filePath(u"cache"_s)));
+    const auto sources = folderSource(Library);
+    LibraryIndex plain;
+    plain.build(sources, QString());
+
+    if (planted == u"link") {
+        QVERIFY(test::writeFile(target, targetBytes));
+        QVERIFY(QFile::link(target, cachePath));
+    } else if (planted == u"dangling link") {
+        QVERIFY(QFile::link(target, cachePath));
+    } else if (planted == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(cachePath).constData(), 0600), 0);
+    } else if (planted == u"folder") {
+        QVERIFY(QDir().mkpath(cachePath + u"/inside"_s));
+    } else if (planted == u"sparse") {
+        LibraryIndex first;
+        first.build(sources, cachePath);
+        QFile file(cachePath);
+        QVERIFY(file.resize(3LL * 1024 * 1024 * 1024));
+    } else if (planted == u"list count") {
+        QVERIFY(QFile::copy(
+            test::dataPath("librarycache/category-count-beyond-bytes.library-index"), cachePath));
+    }
+    const qint64 plantedSize = QFileInfo(cachePath).size();
+
+    LibraryIndex index;
+    QVERIFY(finishes([&] { index.build(sources, cachePath); }, [&] { releaseFifo(cachePath); }));
+    QCOMPARE(index.counts().reused, 0);
+    QCOMPARE(index.entries(), plain.entries());
+    // One line more than the library's own: the cache was set aside.
+    QCOMPARE(index.problems().size(), plain.problems().size() + 1);
+    QVERIFY2(index.problems().front().contains(cachePath), qPrintable(index.problems().front()));
+
+    const QString aside = LibraryCache::setAsidePath(cachePath);
+    QCOMPARE(int(typeAt(aside)), type);
+    if (planted == u"link") {
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
+        QCOMPARE(test::readFile(target), targetBytes);
+    } else if (planted == u"dangling link") {
+        QVERIFY(!QFileInfo::exists(target));
+    } else if (type == S_IFREG) {
+        QCOMPARE(QFileInfo(aside).size(), plantedSize);
+    }
+
+    // A cache of ours is in its place, and the next run takes every file from it.
+    QCOMPARE(int(typeAt(cachePath)), int(S_IFREG));
+    QVERIFY(QFileInfo(cachePath).size() < 1024 * 1024);
+    LibraryIndex warm;
+    warm.build(sources, cachePath);
+    QCOMPARE(warm.counts().read, 0);
+    QCOMPARE(warm.entries(), plain.entries());
+    QCOMPARE(warm.problems(), plain.problems());
+}
+
+void TestLibrary::failedDefinitionReadOnce_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("size"); // a sparse file of this size; -1: the library's broken file
+    QTest::newRow("refused by its reader") << u"broken/Broken-Wash.qxf"_s << qint64(-1);
+    QTest::newRow("beyond the size limit") << u"huge/Huge.qxf"_s << qint64(1024) * 1024 * 1024;
+}
+
+// A file that fails is named on every run but read only once while it stays as it is.
+void TestLibrary::failedDefinitionReadOnce()
+{
+    QFETCH(QString, fileName);
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString library = dir.filePath(u"library"_s);
+    const QString cachePath = dir.filePath(u"cache/index"_s);
+    QVERIFY(copyLibrary(library));
+    const QString path = library + u'/' + fileName;
+    if (size >= 0) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<?xml version=\"1.0\"?>\n<FixtureDefinition>") > 0);
+        QVERIFY(file.resize(size));
+    }
+    const auto named = [&](const LibraryIndex &index) {
+        return std::count_if(index.problems().cbegin(), index.problems().cend(),
+            [&](const QString &line) { return line.contains(QFileInfo(path).fileName()); });
+    };
+
+    LibraryIndex cold;
+    cold.build(folderSource(library), cachePath);
+    QCOMPARE(named(cold), 1);
+    const int files = cold.counts().read;
+
+    LibraryIndex warm;
+    warm.build(folderSource(library), cachePath);
+    QCOMPARE(warm.counts().read, 0);
+    QCOMPARE(warm.counts().reused, files);
+    QCOMPARE(warm.problems(), cold.problems());
+
+    // Changed, it is read again.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    LibraryIndex changed;
+    changed.build(folderSource(library), cachePath);
+    QCOMPARE(changed.counts().read, 1);
+    QCOMPARE(named(changed), 1);
+}
+
+void TestLibrary::makersFileReadWithABound_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("link to a file without end") << u"pagemap"_s;
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("too large") << u"large"_s;
+}
+
+// The makers' names of an OFL library are read only from a regular file and never beyond a
+// bound; else the maker is made from its folder's name.
+void TestLibrary::makersFileReadWithABound()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir dir;
+    const QString library = dir.filePath(u"ofl"_s);
+    QVERIFY(QDir().mkpath(library + u"/cameo-light"_s));
+    QVERIFY(QFile::copy(
+        Library + u"/ofl/cameo/ts-60-rgbw.json"_s, library + u"/cameo-light/ts-60-rgbw.json"_s));
+    const QString makers = library + u"/manufacturers.json"_s;
+    if (planted == u"pagemap") {
+        if (!QFileInfo(u"/proc/self/pagemap"_s).isFile())
+            QSKIP("no /proc/self/pagemap here");
+        QVERIFY(QFile::link(u"/proc/self/pagemap"_s, makers));
+    } else if (planted == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(makers).constData(), 0600), 0);
+    } else {
+        // Well formed, naming the maker, but larger than any library's list.
+        QByteArray bytes = R"({"cameo-light": {"name": "Not This"}, "pad": ")";
+        bytes += QByteArray(5 * 1024 * 1024, 'x') + "\"}";
+        QVERIFY(test::writeFile(makers, bytes));
+    }
+
+    LibraryIndex index;
+    QVERIFY(finishes(
+        [&] { index.build(folderSource(library), QString()); }, [&] { releaseFifo(makers); }));
+    QCOMPARE(index.entries().size(), 1);
+    QCOMPARE(index.entries().front().maker, u"Cameo Light"_s);
+    if (planted == u"fifo")
+        QCOMPARE(int(typeAt(makers)), int(S_IFIFO)); // never opened
 }
 
 void TestLibrary::userFoldersRemembered()
