@@ -400,22 +400,23 @@ void TestLibrary::hostileCacheSetAside()
 
     LibraryIndex index;
     QVERIFY(finishes([&] { index.build(sources, cachePath); }, [&] { releaseFifo(cachePath); }));
-    QCOMPARE(index.counts().reused, 0);
-    QCOMPARE(index.entries(), plain.entries());
-    // One line more than the library's own: the cache was set aside.
-    QCOMPARE(index.problems().size(), plain.problems().size() + 1);
-    QVERIFY2(index.problems().front().contains(cachePath), qPrintable(index.problems().front()));
-
+    // What was planted is left as it was, under the set-aside name.
     const QString aside = LibraryCache::setAsidePath(cachePath);
-    QCOMPARE(int(typeAt(aside)), type);
     if (planted == u"link") {
-        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
         QCOMPARE(test::readFile(target), targetBytes);
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
     } else if (planted == u"dangling link") {
         QVERIFY(!QFileInfo::exists(target));
     } else if (type == S_IFREG) {
         QCOMPARE(QFileInfo(aside).size(), plantedSize);
     }
+    QCOMPARE(int(typeAt(aside)), type);
+
+    QCOMPARE(index.counts().reused, 0);
+    QCOMPARE(index.entries(), plain.entries());
+    // One line more than the library's own: the cache was set aside.
+    QCOMPARE(index.problems().size(), plain.problems().size() + 1);
+    QVERIFY2(index.problems().front().contains(cachePath), qPrintable(index.problems().front()));
 
     // A cache of ours is in its place, and the next run takes every file from it.
     QCOMPARE(int(typeAt(cachePath)), int(S_IFREG));
