@@ -54,12 +54,15 @@ public:
     // Walks the sources, takes unchanged files from the cache at `cachePath` (none when empty or
     // unreadable), reads the others through the fixture formats' readers (profiles through the
     // profile reader), and writes the cache back when anything changed. A source that does not
-    // exist is skipped without a word; one that is not a readable folder, and each file that
-    // looks like a definition but cannot be read, is named once in problems().
+    // exist is skipped without a word; one that is not a readable folder, each file that looks
+    // like a definition but cannot be read (read once, then named from the cache until it
+    // changes), and a cache that had to be set aside (librarycache.h) are named once in
+    // problems().
     void build(const QList<LibrarySource> &sources, const QString &cachePath);
 
     const QList<LibraryEntry> &entries() const { return m_entries; }
-    // One message per source that cannot be read and per broken file, in the order found.
+    // One message for a cache set aside, then one per source that cannot be read and per broken
+    // file, in the order found.
     const QStringList &problems() const { return m_problems; }
     Counts counts() const { return m_counts; }
 
