@@ -120,6 +120,7 @@ private slots:
     void damagedCacheReadsAgain();
     void hostileCacheSetAside_data();
     void hostileCacheSetAside();
+    void hostileFilesInAFolder();
     void failedDefinitionReadOnce_data();
     void failedDefinitionReadOnce();
     void makersFileReadWithABound_data();
@@ -426,6 +427,41 @@ void TestLibrary::hostileCacheSetAside()
     QCOMPARE(warm.counts().read, 0);
     QCOMPARE(warm.entries(), plain.entries());
     QCOMPARE(warm.problems(), plain.problems());
+}
+
+// A FIFO with a definition's suffix is passed over, and a link to a FIFO or a device is named
+// once, not opened; none of them makes the index wait, and none is read again from the cache.
+void TestLibrary::hostileFilesInAFolder()
+{
+    QTemporaryDir dir;
+    const QString library = dir.filePath(u"library"_s);
+    QVERIFY(QDir().mkpath(library + u"/maker"_s));
+    QVERIFY(QFile::copy(test::MiniSpot, library + u"/maker/minispot.qxf"_s));
+    const QString fifo = library + u"/maker/fifo.qxf"_s;
+    const QString linkedFifo = dir.filePath(u"elsewhere.fifo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(linkedFifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(linkedFifo, library + u"/maker/link-to-fifo.qxf"_s));
+    QVERIFY(QFile::link(u"/dev/zero"_s, library + u"/maker/zero.json"_s));
+    const QString cachePath = dir.filePath(u"cache/index"_s);
+
+    for (int run = 0; run < 2; ++run) { // cold, then from the cache
+        LibraryIndex index;
+        QVERIFY(finishes([&] { index.build(folderSource(library), cachePath); },
+            [&] {
+                releaseFifo(fifo);
+                releaseFifo(linkedFifo);
+            }));
+        QCOMPARE(index.entries().size(), 1);
+        QCOMPARE(index.problems().size(), 2);
+        QVERIFY2(
+            index.problems()[0].contains(u"link-to-fifo.qxf"_s), qPrintable(index.problems()[0]));
+        QVERIFY2(index.problems()[1].contains(u"zero.json"_s), qPrintable(index.problems()[1]));
+        if (run == 1)
+            QCOMPARE(index.counts().read, 0);
+    }
+    QCOMPARE(int(typeAt(fifo)), int(S_IFIFO));
+    QCOMPARE(int(typeAt(linkedFifo)), int(S_IFIFO));
 }
 
 void TestLibrary::failedDefinitionReadOnce_data()
