@@ -11,9 +11,12 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +107,46 @@ QString printable(const QString &text)
     return shown;
 }
 
+namespace {
+
+std::atomic<int> stopSignalTaken { 0 };
+pthread_t stopThread;
+struct sigaction oldInterrupt = {};
+struct sigaction oldTerminate = {};
+
+void noteStop(int signal)
+{
+    stopSignalTaken.store(signal, std::memory_order_relaxed);
+    // A writer thread may take the signal; the thread that reads the inputs must see it too, so
+    // that a read it waits in ends.
+    if (!pthread_equal(pthread_self(), stopThread))
+        pthread_kill(stopThread, signal);
+}
+
+} // namespace
+
+StopRequests::StopRequests()
+{
+    stopThread = pthread_self();
+    struct sigaction action = {};
+    action.sa_handler = noteStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a blocked read returns, and the caller sees the stop
+    sigaction(SIGINT, &action, &oldInterrupt);
+    sigaction(SIGTERM, &action, &oldTerminate);
+}
+
+StopRequests::~StopRequests()
+{
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    sigaction(SIGTERM, &oldTerminate, nullptr);
+}
+
+int stopSignal()
+{
+    return stopSignalTaken.load(std::memory_order_relaxed);
+}
+
 // How messages name standard input.
 QString shownName(const QString &file)
 {
@@ -129,6 +172,8 @@ Result<QByteArray> readInput(const QString &file, qint64 limit)
     QByteArray bytes;
     char buffer[65536];
     while (bytes.size() <= limit) {
+        if (stopSignal() != 0)
+            return unreadable(QString::fromLocal8Bit(std::strerror(EINTR)));
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;

@@ -42,6 +42,19 @@ void warn(const QStringList &messages);
 // (files, modes) goes through it before ldf prints it.
 QString printable(const QString &text);
 
+// While one lives, SIGINT and SIGTERM only note that the user asked ldf to stop, so that a bulk
+// write ends between two files: no temporary file stays, and what was written is still said.
+class StopRequests
+{
+public:
+    StopRequests();
+    ~StopRequests();
+    StopRequests(const StopRequests &) = delete;
+    StopRequests &operator=(const StopRequests &) = delete;
+};
+// The signal that asked ldf to stop while a StopRequests lived, or 0.
+int stopSignal();
+
 // How messages name a file: standard input for "-".
 QString shownName(const QString &file);
 // Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or

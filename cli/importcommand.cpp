@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -304,6 +305,8 @@ void importModesInto(const QString &file, const Import::Definition &definition,
         allGood = false;
     }
     for (int m : modes) {
+        if (stopSignal() != 0)
+            return;
         Result<Fixture> imported = importChosen(definition, m, request);
         progress.clear();
         const QString modeName = chosenName(definition, m, request);
@@ -326,10 +329,13 @@ int importInto(const QStringList &files, const ImportRequest &request)
 {
     const ProgressLine progress(isatty(fileno(stderr)) == 1);
     bool allGood = true; // the writes' lines clear it too, up to the last finish()
+    const StopRequests stop;
     BulkWriter writer;
-    for (qsizetype f = 0; f < files.size(); ++f) {
+    for (qsizetype f = 0; f < files.size() && stopSignal() == 0; ++f) {
         progress.show(f + 1, files.size(), files[f]);
         const Result<Import::Definition> read = readDefinition(files[f]);
+        if (stopSignal() != 0)
+            break; // a read that a stop ended is no refusal of the file
         if (!read.value) {
             progress.clear();
             warn(read.messages());
@@ -340,6 +346,10 @@ int importInto(const QStringList &files, const ImportRequest &request)
     }
     writer.finish(true);
     progress.clear();
+    if (const int signal = stopSignal(); signal != 0) {
+        warn({ Text::stoppedBySignal(QString::fromLocal8Bit(strsignal(signal))) });
+        return 128 + signal; // as the shell reports a command a signal ended
+    }
     return allGood ? Success : Failure;
 }
 

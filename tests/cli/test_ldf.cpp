@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -98,6 +99,8 @@ private slots:
     void importRefusalsWriteNothing();
     void importIntoDirectory();
     void importOflIntoDirectory();
+    void importIntoStopsCleanly_data();
+    void importIntoStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
     void failedWritesAreErrors_data();
@@ -1061,6 +1064,66 @@ void TestLdf::importOflIntoDirectory()
     QCOMPARE(written.size(), 3);
     for (const QString &file : written)
         QCOMPARE(ldf({ u"check"_s, QDir(into).filePath(file) }).exitCode, 0);
+}
+
+// SIGINT or SIGTERM during import --into: ldf ends by itself between two files, every profile
+// it wrote has its line and every line its profile, and no temporary file stays. Waiting on an
+// open standard input it stops at once; busy writing, the signal comes at any point of a write.
+void TestLdf::importIntoStopsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("SIGTERM, waiting for standard input") << SIGTERM << true;
+    QTest::newRow("SIGINT, waiting for standard input") << SIGINT << true;
+    QTest::newRow("SIGTERM, writing") << SIGTERM << false;
+    QTest::newRow("SIGINT, writing") << SIGINT << false;
+}
+
+void TestLdf::importIntoStopsCleanly()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, waiting);
+    QTemporaryDir dir;
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    QStringList arguments { u"import"_s, u"--all-modes"_s, u"--into"_s, into };
+    const int copies = waiting ? 1 : 400; // two modes each
+    for (int i = 0; i < copies; ++i)
+        arguments << MiniSpot;
+    if (waiting)
+        arguments << u"-"_s << MiniSpot;
+    QProcess process;
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments); // standard input stays open
+    QVERIFY(process.waitForStarted());
+    const auto written = [&into] { return QDir(into).entryList({ u"*.LDF"_s }, QDir::Files); };
+    QTRY_VERIFY_WITH_TIMEOUT(written().size() >= (waiting ? 2 : 1), 30000);
+    if (waiting)
+        QTest::qWait(300); // into the read of standard input
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        QFAIL("ldf went on after the signal");
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QStringList lines
+        = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const bool finished = !waiting && lines.size() == 2 * copies && process.exitCode() == 0;
+    if (!finished) {
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QVERIFY2(err.contains(u"ldf: stopped ("_s), qPrintable(err));
+    }
+    QStringList listed;
+    for (const QString &line : lines) {
+        const qsizetype at = line.lastIndexOf(u"\": "_s);
+        QVERIFY2(line.startsWith(MiniSpot + u": mode \""_s) && at > 0, qPrintable(line));
+        listed << QFileInfo(line.mid(at + 3)).fileName();
+    }
+    listed.sort();
+    QVERIFY(waiting ? listed.size() == 2 : !listed.isEmpty());
+    QCOMPARE(
+        QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+        listed);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)
