@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -240,7 +241,24 @@ Exit saveTo(Fixture &fixture, const QString &output)
 
 QString freeNameCandidate(const QString &base, int n)
 {
-    return base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+    const QString suffix = (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+    // A long base is cut to what a file system takes (NAME_MAX bytes of UTF-8), between two
+    // characters, so that the number and the suffix always fit.
+    const qsizetype room = NAME_MAX - suffix.size();
+    qsizetype bytes = 0;
+    qsizetype kept = 0;
+    while (kept < base.size()) {
+        const bool pair = base[kept].isHighSurrogate() && kept + 1 < base.size()
+            && base[kept + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(base[kept], base[kept + 1])
+                                : char32_t(base[kept].unicode());
+        const int width = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + width > room)
+            break;
+        bytes += width;
+        kept += pair ? 2 : 1;
+    }
+    return base.first(kept) + suffix;
 }
 
 FreeNameSave saveBytesUnderFreeName(const QByteArray &bytes, const QDir &folder,

@@ -72,7 +72,8 @@ Exit saveTo(Fixture &fixture, const QString &output);
 // A folder that holds this many profiles of one name is not one to add to.
 constexpr int MostFreeNameTries = 9999;
 
-// The n-th name a free-name save tries: BASE.LDF, then BASE-2.LDF, BASE-3.LDF …
+// The n-th name a free-name save tries: BASE.LDF, then BASE-2.LDF, BASE-3.LDF …, with BASE
+// cut short where the whole name would not fit in NAME_MAX bytes.
 QString freeNameCandidate(const QString &base, int n);
 
 // What a free-name save did: the path written, or the message that says why nothing was.

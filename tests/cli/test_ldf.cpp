@@ -1,3 +1,4 @@
+#include "console.h"
 #include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/mapping.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -100,6 +102,9 @@ private slots:
     void importIntoDirectory();
     void importOflIntoDirectory();
     void importIntoStopsCleanly_data();
+    void freeNamesFitTheFileSystem_data();
+    void freeNamesFitTheFileSystem();
+    void longModeNameIsImportedShortened();
     void importIntoStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
@@ -1124,6 +1129,59 @@ void TestLdf::importIntoStopsCleanly()
     QCOMPARE(
         QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
         listed);
+}
+
+void TestLdf::freeNamesFitTheFileSystem_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("short") << u"spot"_s << 1 << u"spot.LDF"_s;
+    QTest::newRow("ASCII") << QString(301, u'M') << 1 << QString(251, u'M') + u".LDF"_s;
+    QTest::newRow("ASCII, free name")
+        << QString(301, u'M') << 2 << QString(249, u'M') + u"-2.LDF"_s;
+    QTest::newRow("two-byte letters")
+        << QString(200, u'\u00e9') << 1 << QString(125, u'\u00e9') + u".LDF"_s;
+    QTest::newRow("four-byte characters")
+        << emoji.repeated(100) << 10 << emoji.repeated(62) + u"-10.LDF"_s;
+    QTest::newRow("never half a character")
+        << u"a"_s + emoji.repeated(100) << 1 << u"a"_s + emoji.repeated(62) + u".LDF"_s;
+}
+
+// A generated name longer than a file system takes is cut between characters, and the free-name
+// number and the suffix stay whole.
+void TestLdf::freeNamesFitTheFileSystem()
+{
+    QFETCH(QString, base);
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    const QString candidate = cli::freeNameCandidate(base, n);
+    QCOMPARE(candidate, name);
+    QVERIFY(candidate.toUtf8().size() <= NAME_MAX);
+}
+
+// A 301-character mode name: import --into writes it under a shortened name, and the second
+// import of it under the next free one.
+void TestLdf::longModeNameIsImportedShortened()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"dimmers.qxf"_s);
+    const QString mode = QString(301, u'M');
+    QVERIFY(
+        writeFile(file, dimmersQxf(2).replace("Name=\"Std\"", "Name=\"" + mode.toUtf8() + '"')));
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    const Run run = ldf({ u"import"_s, u"--into"_s, into, file, file });
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 0);
+    const QString first = (u"dimmers__"_s + mode).left(251) + u".LDF"_s;
+    const QString second = (u"dimmers__"_s + mode).left(249) + u"-2.LDF"_s;
+    const QString line = u"%1: mode \"%2\": %3\n"_s;
+    QCOMPARE(run.out,
+        line.arg(file, mode, QDir(into).filePath(first))
+            + line.arg(file, mode, QDir(into).filePath(second)));
+    QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name), (QStringList { second, first }));
 }
 
 QTEST_GUILESS_MAIN(TestLdf)
