@@ -6,7 +6,6 @@
 
 #include "formats/formats.h"
 #include "formats/importmessages.h"
-#include "formats/json/profilejson.h"
 #include "formats/mapping.h"
 #include "model/fixture.h"
 #include "model/messages.h"
@@ -29,8 +28,15 @@ namespace qx7::cli {
 
 namespace {
 
-// Fixture definitions from standard input are read whole, as JSON documents are.
-constexpr qint64 MaxDocumentBytes = ProfileJson::MaxBytes;
+// Standard input is read up to the largest file any format takes; the format its first bytes
+// tell then caps it as it caps a file.
+qint64 largestDefinition()
+{
+    qint64 largest = 0;
+    for (const Import::Format &format : Import::formats())
+        largest = std::max(largest, format.maxBytes);
+    return largest;
+}
 
 // A fixture definition of any format the import reads: from a file, or for "-" from standard
 // input, whose format its first bytes tell.
@@ -38,7 +44,7 @@ Result<Import::Definition> readDefinition(const QString &file)
 {
     if (file != Dash)
         return Import::readDefinition(file);
-    const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
+    const Result<QByteArray> read = readInput(file, largestDefinition());
     if (!read.value)
         return read.refusal.value_or(Refusal {});
     const QByteArray &bytes = *read.value;
@@ -46,9 +52,9 @@ Result<Import::Definition> readDefinition(const QString &file)
     const Import::Format *format = Import::formatFor(QString(), head);
     if (!format)
         return Import::unknownFormat(shownName(file));
-    const qint64 cap = std::min(format->maxBytes, MaxDocumentBytes);
-    if (bytes.size() > cap)
-        return Import::unreadableDefinition(shownName(file), Msg::definitionTooLarge(cap));
+    if (bytes.size() > format->maxBytes)
+        return Import::unreadableDefinition(
+            shownName(file), Msg::definitionTooLarge(format->maxBytes));
     Result<Import::Definition> definition = format->read(bytes, shownName(file));
     if (definition.value)
         definition.value->format = format->name;

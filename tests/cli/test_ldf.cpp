@@ -68,6 +68,78 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
+// A zip archive of stored entries, as a GDTF file may be.
+QByteArray storedZip(const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    const auto crc32 = [](const QByteArray &data) {
+        quint32 crc = 0xffffffffu;
+        for (const char byte : data) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    QByteArray zip;
+    QByteArray central;
+    const auto put = [](QByteArray &to, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to += char((value >> (8 * i)) & 0xff);
+    };
+    for (const auto &[name, data] : entries) {
+        const quint32 offset = quint32(zip.size());
+        const quint32 crc = crc32(data);
+        const quint32 size = quint32(data.size());
+        put(zip, 0x04034b50, 4);
+        put(zip, 20, 2); // version needed
+        put(zip, 0, 2); // flags
+        put(zip, 0, 2); // stored
+        put(zip, 0, 2); // time
+        put(zip, 0x21, 2); // 1 January 1980
+        put(zip, crc, 4);
+        put(zip, size, 4);
+        put(zip, size, 4);
+        put(zip, quint32(name.size()), 2);
+        put(zip, 0, 2);
+        zip += name + data;
+        put(central, 0x02014b50, 4);
+        put(central, 20, 2);
+        put(central, 20, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0x21, 2);
+        put(central, crc, 4);
+        put(central, size, 4);
+        put(central, size, 4);
+        put(central, quint32(name.size()), 2);
+        put(central, 0, 4); // extra and comment lengths
+        put(central, 0, 4); // disk and internal attributes
+        put(central, 0, 4); // external attributes
+        put(central, offset, 4);
+        central += name;
+    }
+    const quint32 centralOffset = quint32(zip.size());
+    zip += central;
+    put(zip, 0x06054b50, 4);
+    put(zip, 0, 4);
+    put(zip, quint32(entries.size()), 2);
+    put(zip, quint32(entries.size()), 2);
+    put(zip, quint32(central.size()), 4);
+    put(zip, centralOffset, 4);
+    put(zip, 0, 2);
+    return zip;
+}
+
+// A one-channel GDTF description.
+const QByteArray TinyGdtfDescription
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GDTF DataVersion=\"1.1\"><FixtureType "
+      "Name=\"Tiny\" ShortName=\"Tiny\" Manufacturer=\"Test\"><DMXModes><DMXMode Name=\"1ch\" "
+      "Geometry=\"Body\"><DMXChannels><DMXChannel Offset=\"1\" Default=\"0/1\" "
+      "Geometry=\"Body\"><LogicalChannel Attribute=\"Dimmer\"><ChannelFunction "
+      "Attribute=\"Dimmer\" DMXFrom=\"0/1\"/></LogicalChannel></DMXChannel></DMXChannels>"
+      "</DMXMode></DMXModes></FixtureType></GDTF>\n";
+
 // What an import of minispot.qxf without --mode says: the mode taken, and the note it gives.
 QString zoomNote()
 {
@@ -105,6 +177,7 @@ private slots:
     void freeNamesFitTheFileSystem_data();
     void freeNamesFitTheFileSystem();
     void longModeNameIsImportedShortened();
+    void largeGdtfFromStandardInput();
     void importIntoStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
@@ -1182,6 +1255,24 @@ void TestLdf::longModeNameIsImportedShortened()
         line.arg(file, mode, QDir(into).filePath(first))
             + line.arg(file, mode, QDir(into).filePath(second)));
     QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name), (QStringList { second, first }));
+}
+
+// A 20 MB GDTF file (its 3D model is most of it) imports from standard input as from a file:
+// both take what the format takes.
+void TestLdf::largeGdtfFromStandardInput()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"large.gdtf"_s);
+    QByteArray model(20 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(model.data()), model.size() / 4);
+    const QByteArray archive = storedZip(
+        { { "description.xml", TinyGdtfDescription }, { "models/3ds/body.3ds", model } });
+    QVERIFY(writeFile(file, archive));
+    const Run fromFile = ldf({ u"import"_s, file });
+    QCOMPARE(fromFile.exitCode, 0);
+    const Run fromInput = ldf({ u"import"_s, u"-"_s }, {}, archive);
+    QVERIFY2(fromInput.exitCode == 0, qPrintable(fromInput.err));
+    QCOMPARE(fromInput.out, fromFile.out);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)
