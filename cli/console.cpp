@@ -148,6 +148,19 @@ int stopSignal()
     return stopSignalTaken.load(std::memory_order_relaxed);
 }
 
+bool isStandardOutput(const QString &file)
+{
+    if (file == Dash)
+        return true;
+    struct stat named = {};
+    struct stat output = {};
+    if (::stat(QFile::encodeName(file).constData(), &named) != 0
+        || ::fstat(STDOUT_FILENO, &output) != 0)
+        return false;
+    return !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode) && named.st_dev == output.st_dev
+        && named.st_ino == output.st_ino;
+}
+
 // How messages name standard input.
 QString shownName(const QString &file)
 {
@@ -206,7 +219,7 @@ bool sameFile(const QString &file, const QString &other)
 // Refuses to write `output` when it is the input `file`: the input would be lost.
 bool outputIsInput(const QString &file, const QString &output)
 {
-    if (output == Dash || !sameFile(file, output))
+    if (isStandardOutput(output) || !sameFile(file, output))
         return false;
     warn({ Msg::outputIsInput(shownName(output)) });
     return true;
@@ -226,7 +239,7 @@ Outcome openInput(Fixture &fixture, const QString &file)
 // Saves as "Save" does: to the file `output`, or for "-" to standard output.
 Exit saveTo(Fixture &fixture, const QString &output)
 {
-    if (output == Dash) {
+    if (isStandardOutput(output)) {
         if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
             warn({ check.message() });
             return Failure;

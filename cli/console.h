@@ -55,6 +55,10 @@ public:
 // The signal that asked ldf to stop while a StopRequests lived, or 0.
 int stopSignal();
 
+// Whether output to `file` goes to standard output: "-", or a name of it (/dev/stdout) while it
+// is a pipe, a terminal or a device, where no file can take its place.
+bool isStandardOutput(const QString &file);
+
 // How messages name a file: standard input for "-".
 QString shownName(const QString &file);
 // Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or

@@ -149,23 +149,25 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
     QByteArray target = QFile::encodeName(path);
     struct stat old = {};
     if (::lstat(target.constData(), &old) == 0) {
-        if (S_ISLNK(old.st_mode)) {
-            if (::stat(target.constData(), &old) != 0)
-                return failed(Msg::linkLeadsNowhere(systemText(errno)));
+        const bool link = S_ISLNK(old.st_mode);
+        if (link && ::stat(target.constData(), &old) != 0)
+            return failed(Msg::linkLeadsNowhere(systemText(errno)));
+        if (S_ISDIR(old.st_mode))
+            return failed(systemText(EISDIR));
+        // Renaming over a FIFO, a device or a socket would put a file in place of the node that
+        // something else reads or writes. Told before the link is resolved: a pipe's link
+        // (/dev/stdout) leads to no name.
+        if (const std::optional<NodeKind> kind = nodeKind(old.st_mode))
+            return Refusal { .reason = Reason::SaveTargetNotFile,
+                .number = static_cast<qint64>(*kind),
+                .file = shown };
+        if (link) {
             char *real = ::realpath(target.constData(), nullptr);
             if (!real)
                 return failed(systemText(errno));
             target = real;
             std::free(real);
         }
-        if (S_ISDIR(old.st_mode))
-            return failed(systemText(EISDIR));
-        // Renaming over a FIFO, a device or a socket would put a file in place of the node that
-        // something else reads or writes.
-        if (const std::optional<NodeKind> kind = nodeKind(old.st_mode))
-            return Refusal { .reason = Reason::SaveTargetNotFile,
-                .number = static_cast<qint64>(*kind),
-                .file = shown };
         existed = true;
     } else if (errno == EACCES) {
         // A folder on the way may not be searched: nothing can be written into it either.

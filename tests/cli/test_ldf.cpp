@@ -178,6 +178,8 @@ private slots:
     void freeNamesFitTheFileSystem();
     void longModeNameIsImportedShortened();
     void largeGdtfFromStandardInput();
+    void standardOutputByName_data();
+    void standardOutputByName();
     void importIntoStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
@@ -1273,6 +1275,33 @@ void TestLdf::largeGdtfFromStandardInput()
     const Run fromInput = ldf({ u"import"_s, u"-"_s }, {}, archive);
     QVERIFY2(fromInput.exitCode == 0, qPrintable(fromInput.err));
     QCOMPARE(fromInput.out, fromFile.out);
+}
+
+void TestLdf::standardOutputByName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    const QString spot = dataPath("spot.LDF");
+    QTest::newRow("resave") << QStringList { u"resave"_s, spot, u"-o"_s, u"/dev/stdout"_s }
+                            << spotBytes();
+    Fixture spotFixture;
+    openProfileFile(spotFixture, spot);
+    QTest::newRow("export") << QStringList { u"export"_s, spot, u"-o"_s, u"/dev/stdout"_s }
+                            << exportQlcDefinition(spotFixture);
+}
+
+// -o /dev/stdout while standard output is a pipe writes into the pipe, as -o - does.
+void TestLdf::standardOutputByName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    QProcess process; // its standard output is a pipe
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), output);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

@@ -235,6 +235,13 @@ void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
         QFile::link(fifo(dir), dir + u"/link.LDF"_s);
         return dir + u"/link.LDF"_s;
     }) << NodeKind::Fifo;
+    // A pipe's link leads to no name ("pipe:[123]"): it is still said to be a FIFO.
+    QTest::newRow("a pipe by /proc/self/fd") << Arrange([](const QString &) {
+        static int ends[2] = { -1, -1 };
+        if (ends[0] < 0 && ::pipe(ends) != 0)
+            return QString();
+        return u"/proc/self/fd/"_s + QString::number(ends[1]);
+    }) << NodeKind::Fifo;
     QTest::newRow("a link to a device") << Arrange([](const QString &dir) {
         QFile::link(u"/dev/null"_s, dir + u"/null.LDF"_s);
         return dir + u"/null.LDF"_s;
