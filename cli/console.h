@@ -4,6 +4,7 @@
 
 #include "model/result.h"
 #include "session/userdialogs.h"
+#include "text/printable.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -37,10 +38,9 @@ int &outError();
 QTextStream &err();
 // Each message on the error stream, as "ldf: message", through printable().
 void warn(const QStringList &messages);
-// `text` with every character that could break or forge a line of ldf's output escaped: control
-// characters as \xNN, line separators and direction marks as \uNNNN. Every name from outside
-// (files, modes) goes through it before ldf prints it.
-QString printable(const QString &text);
+// Every name from outside (files, modes) goes through printable() (text/printable.h) before ldf
+// prints it.
+using qx7::printable;
 
 // While one lives, SIGINT and SIGTERM only note that the user asked ldf to stop, so that a bulk
 // write ends between two files: no temporary file stays, and what was written is still said.
