@@ -395,6 +395,8 @@ void TestSaveFaults::anotherUsersFileIsNotTaken()
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(3);
+        if (::access(QFile::encodeName(temporary.path()).constData(), W_OK | X_OK) != 0)
+            ::_exit(4); // a folder above the temporary one is closed to the user
         const std::optional<Refusal> refused = saveFileAtomically(file, "theirs");
         const bool told = refused && refused->reason == Reason::SaveFailed
             && refused->message()
@@ -405,6 +407,8 @@ void TestSaveFaults::anotherUsersFileIsNotTaken()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 4)
+        QSKIP("user 65534 cannot reach the temporary folder");
     // 1: refused with another message; 2: saved; 3: could not become the user.
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(readFile(file), QByteArray("old"));
