@@ -11,9 +11,13 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,24 +88,57 @@ void warn(const QStringList &messages)
         err() << "ldf: " << printable(message) << Qt::endl;
 }
 
-QString printable(const QString &text)
+namespace {
+
+std::atomic<int> stopSignalTaken { 0 };
+pthread_t stopThread;
+struct sigaction oldInterrupt = {};
+struct sigaction oldTerminate = {};
+
+void noteStop(int signal)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        // Control characters, line and paragraph separators, and the marks that turn or
-        // isolate the direction of the text that follows.
-        const QChar::Category category = c.category();
-        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        if (!hidden)
-            shown += c;
-        else if (c.unicode() < 0x100)
-            shown += u"\\x"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-        else
-            shown += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
-    }
-    return shown;
+    stopSignalTaken.store(signal, std::memory_order_relaxed);
+    // A writer thread may take the signal; the thread that reads the inputs must see it too, so
+    // that a read it waits in ends.
+    if (!pthread_equal(pthread_self(), stopThread))
+        pthread_kill(stopThread, signal);
+}
+
+} // namespace
+
+StopRequests::StopRequests()
+{
+    stopThread = pthread_self();
+    struct sigaction action = {};
+    action.sa_handler = noteStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a blocked read returns, and the caller sees the stop
+    sigaction(SIGINT, &action, &oldInterrupt);
+    sigaction(SIGTERM, &action, &oldTerminate);
+}
+
+StopRequests::~StopRequests()
+{
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    sigaction(SIGTERM, &oldTerminate, nullptr);
+}
+
+int stopSignal()
+{
+    return stopSignalTaken.load(std::memory_order_relaxed);
+}
+
+bool isStandardOutput(const QString &file)
+{
+    if (file == Dash)
+        return true;
+    struct stat named = {};
+    struct stat output = {};
+    if (::stat(QFile::encodeName(file).constData(), &named) != 0
+        || ::fstat(STDOUT_FILENO, &output) != 0)
+        return false;
+    return !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode) && named.st_dev == output.st_dev
+        && named.st_ino == output.st_ino;
 }
 
 // How messages name standard input.
@@ -129,6 +166,8 @@ Result<QByteArray> readInput(const QString &file, qint64 limit)
     QByteArray bytes;
     char buffer[65536];
     while (bytes.size() <= limit) {
+        if (stopSignal() != 0)
+            return unreadable(QString::fromLocal8Bit(std::strerror(EINTR)));
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -160,7 +199,7 @@ bool sameFile(const QString &file, const QString &other)
 // Refuses to write `output` when it is the input `file`: the input would be lost.
 bool outputIsInput(const QString &file, const QString &output)
 {
-    if (output == Dash || !sameFile(file, output))
+    if (isStandardOutput(output) || !sameFile(file, output))
         return false;
     warn({ Msg::outputIsInput(shownName(output)) });
     return true;
@@ -180,7 +219,7 @@ Outcome openInput(Fixture &fixture, const QString &file)
 // Saves as "Save" does: to the file `output`, or for "-" to standard output.
 Exit saveTo(Fixture &fixture, const QString &output)
 {
-    if (output == Dash) {
+    if (isStandardOutput(output)) {
         if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
             warn({ check.message() });
             return Failure;
@@ -195,7 +234,24 @@ Exit saveTo(Fixture &fixture, const QString &output)
 
 QString freeNameCandidate(const QString &base, int n)
 {
-    return base + (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+    const QString suffix = (n == 1 ? QString() : u'-' + QString::number(n)) + u".LDF"_s;
+    // A long base is cut to what a file system takes (NAME_MAX bytes of UTF-8), between two
+    // characters, so that the number and the suffix always fit.
+    const qsizetype room = NAME_MAX - suffix.size();
+    qsizetype bytes = 0;
+    qsizetype kept = 0;
+    while (kept < base.size()) {
+        const bool pair = base[kept].isHighSurrogate() && kept + 1 < base.size()
+            && base[kept + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(base[kept], base[kept + 1])
+                                : char32_t(base[kept].unicode());
+        const int width = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes + width > room)
+            break;
+        bytes += width;
+        kept += pair ? 2 : 1;
+    }
+    return base.first(kept) + suffix;
 }
 
 FreeNameSave saveBytesUnderFreeName(const QByteArray &bytes, const QDir &folder,

@@ -4,6 +4,7 @@
 
 #include "model/result.h"
 #include "session/userdialogs.h"
+#include "text/printable.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -37,10 +38,26 @@ int &outError();
 QTextStream &err();
 // Each message on the error stream, as "ldf: message", through printable().
 void warn(const QStringList &messages);
-// `text` with every character that could break or forge a line of ldf's output escaped: control
-// characters as \xNN, line separators and direction marks as \uNNNN. Every name from outside
-// (files, modes) goes through it before ldf prints it.
-QString printable(const QString &text);
+// Every name from outside (files, modes) goes through printable() (text/printable.h) before ldf
+// prints it.
+using qx7::printable;
+
+// While one lives, SIGINT and SIGTERM only note that the user asked ldf to stop, so that a bulk
+// write ends between two files: no temporary file stays, and what was written is still said.
+class StopRequests
+{
+public:
+    StopRequests();
+    ~StopRequests();
+    StopRequests(const StopRequests &) = delete;
+    StopRequests &operator=(const StopRequests &) = delete;
+};
+// The signal that asked ldf to stop while a StopRequests lived, or 0.
+int stopSignal();
+
+// Whether output to `file` goes to standard output: "-", or a name of it (/dev/stdout) while it
+// is a pipe, a terminal or a device, where no file can take its place.
+bool isStandardOutput(const QString &file);
 
 // How messages name a file: standard input for "-".
 QString shownName(const QString &file);
@@ -59,7 +76,8 @@ Exit saveTo(Fixture &fixture, const QString &output);
 // A folder that holds this many profiles of one name is not one to add to.
 constexpr int MostFreeNameTries = 9999;
 
-// The n-th name a free-name save tries: BASE.LDF, then BASE-2.LDF, BASE-3.LDF …
+// The n-th name a free-name save tries: BASE.LDF, then BASE-2.LDF, BASE-3.LDF …, with BASE
+// cut short where the whole name would not fit in NAME_MAX bytes.
 QString freeNameCandidate(const QString &base, int n);
 
 // What a free-name save did: the path written, or the message that says why nothing was.

@@ -21,7 +21,7 @@ int exportQlc(const QString &file, const QString &output)
     if (opened.refused())
         return Failure;
     const QByteArray bytes = exportQlcDefinition(fixture);
-    if (output == Dash)
+    if (isStandardOutput(output))
         return flushOut() && writeStdout(bytes) ? Success : Failure;
     if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
         warn({ refused->message() });

@@ -6,7 +6,6 @@
 
 #include "formats/formats.h"
 #include "formats/importmessages.h"
-#include "formats/json/profilejson.h"
 #include "formats/mapping.h"
 #include "model/fixture.h"
 #include "model/messages.h"
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -28,8 +28,15 @@ namespace qx7::cli {
 
 namespace {
 
-// Fixture definitions from standard input are read whole, as JSON documents are.
-constexpr qint64 MaxDocumentBytes = ProfileJson::MaxBytes;
+// Standard input is read up to the largest file any format takes; the format its first bytes
+// tell then caps it as it caps a file.
+qint64 largestDefinition()
+{
+    qint64 largest = 0;
+    for (const Import::Format &format : Import::formats())
+        largest = std::max(largest, format.maxBytes);
+    return largest;
+}
 
 // A fixture definition of any format the import reads: from a file, or for "-" from standard
 // input, whose format its first bytes tell.
@@ -37,7 +44,7 @@ Result<Import::Definition> readDefinition(const QString &file)
 {
     if (file != Dash)
         return Import::readDefinition(file);
-    const Result<QByteArray> read = readInput(file, MaxDocumentBytes);
+    const Result<QByteArray> read = readInput(file, largestDefinition());
     if (!read.value)
         return read.refusal.value_or(Refusal {});
     const QByteArray &bytes = *read.value;
@@ -45,9 +52,9 @@ Result<Import::Definition> readDefinition(const QString &file)
     const Import::Format *format = Import::formatFor(QString(), head);
     if (!format)
         return Import::unknownFormat(shownName(file));
-    const qint64 cap = std::min(format->maxBytes, MaxDocumentBytes);
-    if (bytes.size() > cap)
-        return Import::unreadableDefinition(shownName(file), Msg::definitionTooLarge(cap));
+    if (bytes.size() > format->maxBytes)
+        return Import::unreadableDefinition(
+            shownName(file), Msg::definitionTooLarge(format->maxBytes));
     Result<Import::Definition> definition = format->read(bytes, shownName(file));
     if (definition.value)
         definition.value->format = format->name;
@@ -304,6 +311,8 @@ void importModesInto(const QString &file, const Import::Definition &definition,
         allGood = false;
     }
     for (int m : modes) {
+        if (stopSignal() != 0)
+            return;
         Result<Fixture> imported = importChosen(definition, m, request);
         progress.clear();
         const QString modeName = chosenName(definition, m, request);
@@ -326,10 +335,13 @@ int importInto(const QStringList &files, const ImportRequest &request)
 {
     const ProgressLine progress(isatty(fileno(stderr)) == 1);
     bool allGood = true; // the writes' lines clear it too, up to the last finish()
+    const StopRequests stop;
     BulkWriter writer;
-    for (qsizetype f = 0; f < files.size(); ++f) {
+    for (qsizetype f = 0; f < files.size() && stopSignal() == 0; ++f) {
         progress.show(f + 1, files.size(), files[f]);
         const Result<Import::Definition> read = readDefinition(files[f]);
+        if (stopSignal() != 0)
+            break; // a read that a stop ended is no refusal of the file
         if (!read.value) {
             progress.clear();
             warn(read.messages());
@@ -340,6 +352,10 @@ int importInto(const QStringList &files, const ImportRequest &request)
     }
     writer.finish(true);
     progress.clear();
+    if (const int signal = stopSignal(); signal != 0) {
+        warn({ Text::stoppedBySignal(QString::fromLocal8Bit(strsignal(signal))) });
+        return 128 + signal; // as the shell reports a command a signal ended
+    }
     return allGood ? Success : Failure;
 }
 

@@ -400,4 +400,13 @@ inline QString noShowTable()
     return QCoreApplication::translate("Ldf", "Show table: none");
 }
 
+// import --into ended early by SIGINT or SIGTERM.
+inline QString stoppedBySignal(const QString &signal)
+{
+    //: %1: the signal, in the system's words ("Terminated", "Interrupt")
+    return QCoreApplication::translate("Ldf",
+        "stopped (%1): the profiles listed on standard output were written, no other file was")
+        .arg(signal);
+}
+
 } // namespace qx7::cli::Text

@@ -35,7 +35,7 @@ int resave(const QStringList &files, const QString &output, const QString &into)
             const QFileInfo source(file);
             const QString base = source.fileName().chopped(source.suffix().size() + 1);
             const std::optional<QString> saved = saveUnderFreeName(fixture, QDir(into), base, used);
-            const QString planned = QDir(into).filePath(base + u".LDF"_s);
+            const QString planned = QDir(into).filePath(freeNameCandidate(base, 1));
             if (saved && *saved != planned)
                 warn({ Msg::savedUnderFreeName(planned, *saved) });
             allSaved = saved && allSaved;

@@ -3,6 +3,7 @@
 #include "editortexts.h"
 
 #include "formats/formats.h"
+#include "text/printable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,13 +79,17 @@ std::optional<int> QtUserDialogs::askChoice(const QString &question, const QStri
     dialog.setObjectName(QStringLiteral("choiceDialog"));
     dialog.setWindowTitle(Text::choiceTitle());
     auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(question, &dialog);
+    // The question and the answers name a fixture and its modes as its file does: no character
+    // of theirs may turn the text around or break it, and no '<' make it rich text.
+    auto *label = new QLabel(printable(question), &dialog);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     layout->addWidget(label);
     // A list rather than a combo box: every mode and its channel count at a glance.
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("choiceList"));
-    list->addItems(items);
+    for (const QString &item : items)
+        list->addItem(printable(item));
     list->setCurrentRow(0);
     layout->addWidget(list);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -416,6 +416,15 @@ inline QString noFreeName(const QString &name, int tries)
         .arg(name)
         .arg(tries - 1);
 }
+// Why a save failed: the user may write the folder but not the file, and replacing the file
+// would take it from its owner.
+inline QString fileNotWritable(const QString &reason)
+{
+    //: %1: why, in the system's words
+    return QCoreApplication::translate("Saving",
+        "the file itself may not be written (%1), and replacing it would take it from its owner")
+        .arg(reason);
+}
 // A folder on the way to the file cannot be searched.
 inline QString permissionDenied()
 {

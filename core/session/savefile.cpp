@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qx7 {
@@ -71,6 +72,50 @@ int createTemporary(const QString &folder, QByteArray &temporary)
     return fd;
 }
 
+// Gives the new file `to` the extended attributes of `from`, and so its POSIX ACL, which is the
+// attribute system.posix_acl_access. One the file system or the process may not set (another
+// file system, a security label) is left out: the bytes matter more than it.
+void copyAttributes(const QByteArray &from, int to)
+{
+    QByteArray names;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+        if (size <= 0)
+            return;
+        names.resize(size);
+        const ssize_t listed = ::listxattr(from.constData(), names.data(), size_t(size));
+        if (listed >= 0) {
+            names.truncate(listed);
+            break;
+        }
+        names.clear();
+        if (errno != ERANGE) // ERANGE: an attribute came meanwhile
+            return;
+    }
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t size = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (size < 0)
+            continue;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got
+            = ::getxattr(from.constData(), name.constData(), value.data(), size_t(size));
+        if (got >= 0)
+            (void)::fsetxattr(to, name.constData(), value.constData(), size_t(got), 0);
+    }
+}
+
+// Whether the process could write the existing file in place. Replacing it takes only the
+// folder's permission, so another user's file in a folder anyone may write would become this
+// user's; its owner may change the permissions anyway.
+bool writableInPlace(const QByteArray &target, const struct stat &old)
+{
+    if (old.st_uid == ::geteuid())
+        return true;
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+}
+
 // Creates `path` only where no name is (O_EXCL, which fails on a link too) and writes the bytes
 // into it; a failed write leaves no part of a file behind.
 int writeExclusively(const QString &path, const QByteArray &bytes)
@@ -104,23 +149,25 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
     QByteArray target = QFile::encodeName(path);
     struct stat old = {};
     if (::lstat(target.constData(), &old) == 0) {
-        if (S_ISLNK(old.st_mode)) {
-            if (::stat(target.constData(), &old) != 0)
-                return failed(Msg::linkLeadsNowhere(systemText(errno)));
+        const bool link = S_ISLNK(old.st_mode);
+        if (link && ::stat(target.constData(), &old) != 0)
+            return failed(Msg::linkLeadsNowhere(systemText(errno)));
+        if (S_ISDIR(old.st_mode))
+            return failed(systemText(EISDIR));
+        // Renaming over a FIFO, a device or a socket would put a file in place of the node that
+        // something else reads or writes. Told before the link is resolved: a pipe's link
+        // (/dev/stdout) leads to no name.
+        if (const std::optional<NodeKind> kind = nodeKind(old.st_mode))
+            return Refusal { .reason = Reason::SaveTargetNotFile,
+                .number = static_cast<qint64>(*kind),
+                .file = shown };
+        if (link) {
             char *real = ::realpath(target.constData(), nullptr);
             if (!real)
                 return failed(systemText(errno));
             target = real;
             std::free(real);
         }
-        if (S_ISDIR(old.st_mode))
-            return failed(systemText(EISDIR));
-        // Renaming over a FIFO, a device or a socket would put a file in place of the node that
-        // something else reads or writes.
-        if (const std::optional<NodeKind> kind = nodeKind(old.st_mode))
-            return Refusal { .reason = Reason::SaveTargetNotFile,
-                .number = static_cast<qint64>(*kind),
-                .file = shown };
         existed = true;
     } else if (errno == EACCES) {
         // A folder on the way may not be searched: nothing can be written into it either.
@@ -129,6 +176,9 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
     } else if (errno != ENOENT) {
         return failed(systemText(errno));
     }
+
+    if (existed && !writableInPlace(target, old))
+        return failed(Msg::fileNotWritable(systemText(EACCES)));
 
     const QString targetPath = QFile::decodeName(target);
     const QString folder = QFileInfo(targetPath).absolutePath();
@@ -150,6 +200,9 @@ std::optional<Refusal> saveFileAtomically(const QString &path, const QByteArray 
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             error = errno;
+        // After the permissions: an ACL sets the group's bits again, to the same values.
+        if (error == 0)
+            copyAttributes(target, fd);
     }
     // A full disk may show only when the data reaches it.
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)

@@ -15,8 +15,10 @@ namespace qx7 {
 // The target is `path`, or the file a symbolic link at `path` leads to (the link stays). Only a
 // regular file is replaced: a folder, a FIFO, a device or a socket is refused and left alone, and
 // so is a link that leads nowhere.
-// The new file keeps the permissions of the one it replaces and, when the process may, its owner
-// and group; a new file gets the permissions the umask allows.
+// The new file keeps the permissions of the one it replaces, its extended attributes and POSIX
+// ACL where the file system takes them and, when the process may, its owner and group; a new
+// file gets the permissions the umask allows. A file of another owner that the process may not
+// write is refused: replacing it would make it the process's.
 //
 // Returns why nothing was saved: Reason::SaveFailed (an old file stayed as it was),
 // Reason::SaveFailedNoFile (there was none) or Reason::SaveTargetNotFile, naming `path`.

@@ -1,3 +1,4 @@
+#include "console.h"
 #include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/mapping.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -65,6 +68,78 @@ QStringList editorMessages(const QString &path)
     return messages;
 }
 
+// A zip archive of stored entries, as a GDTF file may be.
+QByteArray storedZip(const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    const auto crc32 = [](const QByteArray &data) {
+        quint32 crc = 0xffffffffu;
+        for (const char byte : data) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    QByteArray zip;
+    QByteArray central;
+    const auto put = [](QByteArray &to, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to += char((value >> (8 * i)) & 0xff);
+    };
+    for (const auto &[name, data] : entries) {
+        const quint32 offset = quint32(zip.size());
+        const quint32 crc = crc32(data);
+        const quint32 size = quint32(data.size());
+        put(zip, 0x04034b50, 4);
+        put(zip, 20, 2); // version needed
+        put(zip, 0, 2); // flags
+        put(zip, 0, 2); // stored
+        put(zip, 0, 2); // time
+        put(zip, 0x21, 2); // 1 January 1980
+        put(zip, crc, 4);
+        put(zip, size, 4);
+        put(zip, size, 4);
+        put(zip, quint32(name.size()), 2);
+        put(zip, 0, 2);
+        zip += name + data;
+        put(central, 0x02014b50, 4);
+        put(central, 20, 2);
+        put(central, 20, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0x21, 2);
+        put(central, crc, 4);
+        put(central, size, 4);
+        put(central, size, 4);
+        put(central, quint32(name.size()), 2);
+        put(central, 0, 4); // extra and comment lengths
+        put(central, 0, 4); // disk and internal attributes
+        put(central, 0, 4); // external attributes
+        put(central, offset, 4);
+        central += name;
+    }
+    const quint32 centralOffset = quint32(zip.size());
+    zip += central;
+    put(zip, 0x06054b50, 4);
+    put(zip, 0, 4);
+    put(zip, quint32(entries.size()), 2);
+    put(zip, quint32(entries.size()), 2);
+    put(zip, quint32(central.size()), 4);
+    put(zip, centralOffset, 4);
+    put(zip, 0, 2);
+    return zip;
+}
+
+// A one-channel GDTF description.
+const QByteArray TinyGdtfDescription
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GDTF DataVersion=\"1.1\"><FixtureType "
+      "Name=\"Tiny\" ShortName=\"Tiny\" Manufacturer=\"Test\"><DMXModes><DMXMode Name=\"1ch\" "
+      "Geometry=\"Body\"><DMXChannels><DMXChannel Offset=\"1\" Default=\"0/1\" "
+      "Geometry=\"Body\"><LogicalChannel Attribute=\"Dimmer\"><ChannelFunction "
+      "Attribute=\"Dimmer\" DMXFrom=\"0/1\"/></LogicalChannel></DMXChannel></DMXChannels>"
+      "</DMXMode></DMXModes></FixtureType></GDTF>\n";
+
 // What an import of minispot.qxf without --mode says: the mode taken, and the note it gives.
 QString zoomNote()
 {
@@ -98,6 +173,14 @@ private slots:
     void importRefusalsWriteNothing();
     void importIntoDirectory();
     void importOflIntoDirectory();
+    void importIntoStopsCleanly_data();
+    void freeNamesFitTheFileSystem_data();
+    void freeNamesFitTheFileSystem();
+    void longModeNameIsImportedShortened();
+    void largeGdtfFromStandardInput();
+    void standardOutputByName_data();
+    void standardOutputByName();
+    void importIntoStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
     void failedWritesAreErrors_data();
@@ -1061,6 +1144,164 @@ void TestLdf::importOflIntoDirectory()
     QCOMPARE(written.size(), 3);
     for (const QString &file : written)
         QCOMPARE(ldf({ u"check"_s, QDir(into).filePath(file) }).exitCode, 0);
+}
+
+// SIGINT or SIGTERM during import --into: ldf ends by itself between two files, every profile
+// it wrote has its line and every line its profile, and no temporary file stays. Waiting on an
+// open standard input it stops at once; busy writing, the signal comes at any point of a write.
+void TestLdf::importIntoStopsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("SIGTERM, waiting for standard input") << SIGTERM << true;
+    QTest::newRow("SIGINT, waiting for standard input") << SIGINT << true;
+    QTest::newRow("SIGTERM, writing") << SIGTERM << false;
+    QTest::newRow("SIGINT, writing") << SIGINT << false;
+}
+
+void TestLdf::importIntoStopsCleanly()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, waiting);
+    QTemporaryDir dir;
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    QStringList arguments { u"import"_s, u"--all-modes"_s, u"--into"_s, into };
+    const int copies = waiting ? 1 : 400; // two modes each
+    for (int i = 0; i < copies; ++i)
+        arguments << MiniSpot;
+    if (waiting)
+        arguments << u"-"_s << MiniSpot;
+    QProcess process;
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments); // standard input stays open
+    QVERIFY(process.waitForStarted());
+    const auto written = [&into] { return QDir(into).entryList({ u"*.LDF"_s }, QDir::Files); };
+    QTRY_VERIFY_WITH_TIMEOUT(written().size() >= (waiting ? 2 : 1), 30000);
+    if (waiting)
+        QTest::qWait(300); // into the read of standard input
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        QFAIL("ldf went on after the signal");
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QStringList lines
+        = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const bool finished = !waiting && lines.size() == 2 * copies && process.exitCode() == 0;
+    if (!finished) {
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QVERIFY2(err.contains(u"ldf: stopped ("_s), qPrintable(err));
+    }
+    QStringList listed;
+    for (const QString &line : lines) {
+        const qsizetype at = line.lastIndexOf(u"\": "_s);
+        QVERIFY2(line.startsWith(MiniSpot + u": mode \""_s) && at > 0, qPrintable(line));
+        listed << QFileInfo(line.mid(at + 3)).fileName();
+    }
+    listed.sort();
+    QVERIFY(waiting ? listed.size() == 2 : !listed.isEmpty());
+    QCOMPARE(
+        QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+        listed);
+}
+
+void TestLdf::freeNamesFitTheFileSystem_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("short") << u"spot"_s << 1 << u"spot.LDF"_s;
+    QTest::newRow("ASCII") << QString(301, u'M') << 1 << QString(251, u'M') + u".LDF"_s;
+    QTest::newRow("ASCII, free name")
+        << QString(301, u'M') << 2 << QString(249, u'M') + u"-2.LDF"_s;
+    QTest::newRow("two-byte letters")
+        << QString(200, u'\u00e9') << 1 << QString(125, u'\u00e9') + u".LDF"_s;
+    QTest::newRow("four-byte characters")
+        << emoji.repeated(100) << 10 << emoji.repeated(62) + u"-10.LDF"_s;
+    QTest::newRow("never half a character")
+        << u"a"_s + emoji.repeated(100) << 1 << u"a"_s + emoji.repeated(62) + u".LDF"_s;
+}
+
+// A generated name longer than a file system takes is cut between characters, and the free-name
+// number and the suffix stay whole.
+void TestLdf::freeNamesFitTheFileSystem()
+{
+    QFETCH(QString, base);
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    const QString candidate = cli::freeNameCandidate(base, n);
+    QCOMPARE(candidate, name);
+    QVERIFY(candidate.toUtf8().size() <= NAME_MAX);
+}
+
+// A 301-character mode name: import --into writes it under a shortened name, and the second
+// import of it under the next free one.
+void TestLdf::longModeNameIsImportedShortened()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"dimmers.qxf"_s);
+    const QString mode = QString(301, u'M');
+    QVERIFY(
+        writeFile(file, dimmersQxf(2).replace("Name=\"Std\"", "Name=\"" + mode.toUtf8() + '"')));
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    const Run run = ldf({ u"import"_s, u"--into"_s, into, file, file });
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 0);
+    const QString first = (u"dimmers__"_s + mode).left(251) + u".LDF"_s;
+    const QString second = (u"dimmers__"_s + mode).left(249) + u"-2.LDF"_s;
+    const QString line = u"%1: mode \"%2\": %3\n"_s;
+    QCOMPARE(run.out,
+        line.arg(file, mode, QDir(into).filePath(first))
+            + line.arg(file, mode, QDir(into).filePath(second)));
+    QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name), (QStringList { second, first }));
+}
+
+// A 20 MB GDTF file (its 3D model is most of it) imports from standard input as from a file:
+// both take what the format takes.
+void TestLdf::largeGdtfFromStandardInput()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"large.gdtf"_s);
+    QByteArray model(20 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(model.data()), model.size() / 4);
+    const QByteArray archive = storedZip(
+        { { "description.xml", TinyGdtfDescription }, { "models/3ds/body.3ds", model } });
+    QVERIFY(writeFile(file, archive));
+    const Run fromFile = ldf({ u"import"_s, file });
+    QCOMPARE(fromFile.exitCode, 0);
+    const Run fromInput = ldf({ u"import"_s, u"-"_s }, {}, archive);
+    QVERIFY2(fromInput.exitCode == 0, qPrintable(fromInput.err));
+    QCOMPARE(fromInput.out, fromFile.out);
+}
+
+void TestLdf::standardOutputByName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    const QString spot = dataPath("spot.LDF");
+    QTest::newRow("resave") << QStringList { u"resave"_s, spot, u"-o"_s, u"/dev/stdout"_s }
+                            << spotBytes();
+    Fixture spotFixture;
+    openProfileFile(spotFixture, spot);
+    QTest::newRow("export") << QStringList { u"export"_s, spot, u"-o"_s, u"/dev/stdout"_s }
+                            << exportQlcDefinition(spotFixture);
+}
+
+// -o /dev/stdout while standard output is a pipe writes into the pipe, as -o - does.
+void TestLdf::standardOutputByName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    QProcess process; // its standard output is a pipe
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), output);
 }
 
 QTEST_GUILESS_MAIN(TestLdf)

@@ -46,6 +46,17 @@ void TestGdtfArchive::refusesUnsafeArchives_data()
     QTest::newRow("encrypted") << u"encrypted.gdtf"_s << Msg::gdtfEncrypted(u"description.xml"_s);
     QTest::newRow("bzip2") << u"bzip2.gdtf"_s << Msg::gdtfCompression(u"description.xml"_s);
     QTest::newRow("size lies") << u"liar.gdtf"_s << Msg::gdtfDescriptionUnreadable();
+    QTest::newRow("./ and plain name")
+        << u"dotslash.gdtf"_s
+        << Msg::gdtfNamesCollide(u"./description.xml"_s, u"description.xml"_s);
+    QTest::newRow("letter case") << u"lettercase.gdtf"_s
+                                 << Msg::gdtfNamesCollide(
+                                        u"Description.xml"_s, u"description.xml"_s);
+    QTest::newRow("double slash") << u"doubleslash.gdtf"_s
+                                  << Msg::gdtfNamesCollide(
+                                         u"models//body.3ds"_s, u"models/body.3ds"_s);
+    QTest::newRow("NUL in a name")
+        << u"nul.gdtf"_s << Msg::gdtfNameHoldsNul(u"description.xml\\0x"_s);
 }
 
 void TestGdtfArchive::refusesUnsafeArchives()

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void switchingTakesDefault();
     void switchingMeaningsReported_data();
     void switchingMeaningsReported();
+    void unusedAndUndescribedSlots_data();
     void unusedAndUndescribedSlots();
     void refusals_data();
     void refusals();
@@ -611,12 +612,22 @@ void TestOflReader::switchingMeaningsReported()
 
 // A null in a mode is a slot that does nothing; a key the file does not describe keeps its
 // place and its name but refers to no channel.
+void TestOflReader::unusedAndUndescribedSlots_data()
+{
+    QTest::addColumn<QString>("channels");
+    const QString dimmer = uR"("Dimmer": {"capability": {"type": "Intensity"}})"_s;
+    QTest::newRow("plain") << dimmer;
+    // The unused slot is no channel of the file, whatever its key.
+    QTest::newRow("a channel keyed \"\"") << dimmer
+            + uR"(, "": {"capability": {"type": "ShutterStrobe", "shutterEffect": "Strobe"}})"_s;
+}
+
 void TestOflReader::unusedAndUndescribedSlots()
 {
-    const Result<Definition> read
-        = readOflFixture(fixtureJson(uR"("Dimmer": {"capability": {"type": "Intensity"}})"_s,
-                             uR"({"name": "3ch", "channels": ["Dimmer", null, "Ghost"]})"_s),
-            SnippetFile);
+    QFETCH(QString, channels);
+    const Result<Definition> read = readOflFixture(
+        fixtureJson(channels, uR"({"name": "3ch", "channels": ["Dimmer", null, "Ghost"]})"_s),
+        SnippetFile);
     QVERIFY2(read.value, qPrintable(read.message()));
     const Mode &mode = read.value->modes.first();
     QCOMPARE(mode.channels.size(), 3);

@@ -18,6 +18,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace qx7;
@@ -91,6 +93,9 @@ private slots:
     void unsafeTargetsAreLeftAlone_data();
     void unsafeTargetsAreLeftAlone();
     void linkIsFollowedAndRightsKept();
+    void attributesAreKept_data();
+    void attributesAreKept();
+    void anotherUsersFileIsNotTaken();
 };
 
 void TestSaveFaults::initTestCase()
@@ -230,6 +235,13 @@ void TestSaveFaults::unsafeTargetsAreLeftAlone_data()
         QFile::link(fifo(dir), dir + u"/link.LDF"_s);
         return dir + u"/link.LDF"_s;
     }) << NodeKind::Fifo;
+    // A pipe's link leads to no name ("pipe:[123]"): it is still said to be a FIFO.
+    QTest::newRow("a pipe by /proc/self/fd") << Arrange([](const QString &) {
+        static int ends[2] = { -1, -1 };
+        if (ends[0] < 0 && ::pipe(ends) != 0)
+            return QString();
+        return u"/proc/self/fd/"_s + QString::number(ends[1]);
+    }) << NodeKind::Fifo;
     QTest::newRow("a link to a device") << Arrange([](const QString &dir) {
         QFile::link(u"/dev/null"_s, dir + u"/null.LDF"_s);
         return dir + u"/null.LDF"_s;
@@ -300,6 +312,110 @@ void TestSaveFaults::linkIsFollowedAndRightsKept()
     QCOMPARE(refused, std::nullopt);
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
+}
+
+// A POSIX ACL as the kernel stores it in system.posix_acl_access: the owner may read and write,
+// user 1234 and the group may read, nobody else anything.
+QByteArray accessAcl()
+{
+    QByteArray acl;
+    const auto add32 = [&acl](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            acl += char((value >> shift) & 0xff);
+    };
+    const auto entry = [&](quint16 tag, quint16 permissions, quint32 id) {
+        add32(quint32(tag) | quint32(permissions) << 16);
+        add32(id);
+    };
+    add32(2); // the format's version
+    entry(0x01, 6, quint32(-1)); // the owner
+    entry(0x02, 4, 1234); // one user
+    entry(0x04, 4, quint32(-1)); // the group
+    entry(0x10, 4, quint32(-1)); // the mask
+    entry(0x20, 0, quint32(-1)); // others
+    return acl;
+}
+
+void TestSaveFaults::attributesAreKept_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("extended attribute") << QByteArray("user.qx7.origin") << QByteArray("lib\0x");
+    QTest::newRow("POSIX ACL") << QByteArray("system.posix_acl_access") << accessAcl();
+}
+
+// The replaced file's extended attributes and ACL are the new file's, on a file system that has
+// them.
+void TestSaveFaults::attributesAreKept()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    QTemporaryDir temporary;
+    const QString file = temporary.filePath(u"kept.LDF"_s);
+    QVERIFY(writeFile(file, "old"));
+    const QByteArray encoded = QFile::encodeName(file);
+    QCOMPARE(::chmod(encoded.constData(), 0640), 0);
+    if (::setxattr(
+            encoded.constData(), name.constData(), value.constData(), size_t(value.size()), 0)
+        != 0) {
+        const int error = errno;
+        if (error == ENOTSUP || error == EOPNOTSUPP)
+            QSKIP("the temporary folder's file system has no such attributes");
+        QFAIL(std::strerror(error));
+    }
+    QCOMPARE(saveFileAtomically(file, "new"), std::nullopt);
+    QCOMPARE(readFile(file), QByteArray("new"));
+    QByteArray after(256, '\0');
+    const ssize_t size
+        = ::getxattr(encoded.constData(), name.constData(), after.data(), size_t(after.size()));
+    QVERIFY2(size >= 0, std::strerror(errno));
+    QCOMPARE(after.first(size), value);
+    struct stat status = {};
+    QCOMPARE(::stat(encoded.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+}
+
+// Root's 0644 file in a folder anyone may write: a user who may not write the file is refused,
+// and the file stays root's, unchanged. Root passes every permission check, so the save runs in
+// a child process that has become user and group 65534.
+void TestSaveFaults::anotherUsersFileIsNotTaken()
+{
+    if (::geteuid() != 0)
+        QSKIP("making a file of another user takes root");
+    QTemporaryDir temporary;
+    QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 0777), 0);
+    const QString file = temporary.filePath(u"root.LDF"_s);
+    QVERIFY(writeFile(file, "old"));
+    const QByteArray encoded = QFile::encodeName(file);
+    QCOMPARE(::chmod(encoded.constData(), 0644), 0);
+    const QStringList before = contents(temporary.path());
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        if (::access(QFile::encodeName(temporary.path()).constData(), W_OK | X_OK) != 0)
+            ::_exit(4); // a folder above the temporary one is closed to the user
+        const std::optional<Refusal> refused = saveFileAtomically(file, "theirs");
+        const bool told = refused && refused->reason == Reason::SaveFailed
+            && refused->message()
+                == Msg::saveFailed(
+                    file, Msg::fileNotWritable(QString::fromLocal8Bit(std::strerror(EACCES))));
+        ::_exit(told ? 0 : refused ? 1 : 2);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 4)
+        QSKIP("user 65534 cannot reach the temporary folder");
+    // 1: refused with another message; 2: saved; 3: could not become the user.
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readFile(file), QByteArray("old"));
+    struct stat after = {};
+    QCOMPARE(::stat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_uid, uid_t(0));
+    QCOMPARE(contents(temporary.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

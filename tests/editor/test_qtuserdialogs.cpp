@@ -53,6 +53,7 @@ private slots:
     void fileDialogs();
     void choiceDialog_data();
     void choiceDialog();
+    void choiceDialogShowsNamesPlainly();
     void informationBox();
     void reportBox();
     void saveChangesQuestion_data();
@@ -198,6 +199,35 @@ void TestQtUserDialogs::choiceDialog()
     QVERIFY(asked);
     QCOMPARE(shown, modes);
     QCOMPARE(chosen.value_or(-1), answer);
+}
+
+// A maker named with a newline and a right-to-left override, and a mode named like markup:
+// shown escaped, as ldf prints them, in plain text.
+void TestQtUserDialogs::choiceDialogShowsNamesPlainly()
+{
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    const QString question
+        = QStringLiteral("Which mode of Acme\n\u202Etops do you want to import?");
+    const QStringList modes { QStringLiteral("<b>Basic</b>\u2028 (4 channels)") };
+    QString asked;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList shown;
+    Answerer answerer([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("choiceList"));
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        if (list && labels.size() == 1) {
+            asked = labels.first()->text();
+            format = labels.first()->textFormat();
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+        }
+        dialog->close();
+    });
+    dialogs.askChoice(question, modes);
+    QCOMPARE(asked, QStringLiteral("Which mode of Acme\\x0a\\u202etops do you want to import?"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, QStringList { QStringLiteral("<b>Basic</b>\\u2028 (4 channels)") });
 }
 
 void TestQtUserDialogs::informationBox()

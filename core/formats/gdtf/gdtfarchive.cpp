@@ -3,10 +3,15 @@
 #include "gdtfmessages.h"
 #include "model/messages.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <zip.h>
 
 #include <memory>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace qx7::Import {
 
@@ -79,6 +84,70 @@ std::optional<QString> entryFault(
     return std::nullopt;
 }
 
+// The path an unpacking tool makes of an entry's name: "." and empty pieces dropped, ".."
+// applied, '\\' as '/', letter case folded as file systems that ignore it do. Two entries of one
+// path are one file for one tool and another for the next.
+QString unpackedPath(const QString &name)
+{
+    QStringList pieces;
+    for (const auto part : QStringView(name).split(u'/')) {
+        for (const auto piece : part.split(u'\\')) {
+            if (piece == u"..") {
+                if (!pieces.isEmpty())
+                    pieces.removeLast();
+            } else if (!piece.isEmpty() && piece != u".") {
+                pieces << piece.toString().toCaseFolded();
+            }
+        }
+    }
+    return pieces.join(u'/');
+}
+
+// The first name in the central directory that holds a NUL, which the zip library shows as a
+// blank while other tools end the name there; nothing when none does or the directory cannot be
+// walked (the zip library then refuses the archive itself).
+std::optional<QString> nameWithNul(const QByteArray &archive)
+{
+    const auto read = [&archive](qsizetype at, int bytes) -> std::optional<quint64> {
+        if (at < 0 || at + bytes > archive.size())
+            return std::nullopt;
+        quint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | quint8(archive[at + i]);
+        return value;
+    };
+    // The end record, within the last 64 KiB (its comment) of the archive.
+    const qsizetype end = archive.lastIndexOf("PK\x05\x06");
+    if (end < 0 || archive.size() - end > 22 + 0xffff)
+        return std::nullopt;
+    std::optional<quint64> entries = read(end + 10, 2);
+    std::optional<quint64> offset = read(end + 16, 4);
+    if (entries == 0xffffu || offset == 0xffffffffu) { // ZIP64: the record its locator names
+        const std::optional<quint64> record = read(end - 20 + 8, 8);
+        if (read(end - 20, 4) != 0x07064b50u || !record
+            || read(qsizetype(*record), 4) != 0x06064b50u)
+            return std::nullopt;
+        entries = read(qsizetype(*record) + 32, 8);
+        offset = read(qsizetype(*record) + 48, 8);
+    }
+    if (!entries || !offset || *offset > quint64(archive.size()))
+        return std::nullopt;
+    qsizetype at = qsizetype(*offset);
+    for (quint64 i = 0; i < *entries; ++i) {
+        const std::optional<quint64> nameSize = read(at + 28, 2);
+        const std::optional<quint64> extraSize = read(at + 30, 2);
+        const std::optional<quint64> commentSize = read(at + 32, 2);
+        if (read(at, 4) != 0x02014b50u || !nameSize || !extraSize || !commentSize
+            || at + 46 + qsizetype(*nameSize) > archive.size())
+            return std::nullopt;
+        const QByteArray name = archive.sliced(at + 46, qsizetype(*nameSize));
+        if (name.contains('\0'))
+            return QString::fromUtf8(name).replace(QChar(0), u"\\0"_s);
+        at += 46 + qsizetype(*nameSize + *extraSize + *commentSize);
+    }
+    return std::nullopt;
+}
+
 // Checks every entry and finds description.xml; why the archive is refused, if it is.
 std::optional<QString> findDescription(
     zip_t *zip, const GdtfArchiveLimits &limits, DescriptionEntry &description)
@@ -87,6 +156,7 @@ std::optional<QString> findDescription(
     if (entries < 0 || entries > limits.maxEntries)
         return Msg::gdtfTooManyEntries(limits.maxEntries);
     qint64 total = 0;
+    QHash<QString, QString> paths; // unpackedPath() of each entry, and its name
     for (zip_int64_t i = 0; i < entries; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -96,6 +166,11 @@ std::optional<QString> findDescription(
             return Msg::gdtfNotZip();
         if (auto fault = entryFault(stat, limits, total))
             return fault;
+        const QString name = QString::fromUtf8(stat.name);
+        const QString path = unpackedPath(name);
+        if (const auto seen = paths.constFind(path); seen != paths.cend())
+            return Msg::gdtfNamesCollide(seen.value(), name);
+        paths.insert(path, name);
         if (qstrcmp(stat.name, DescriptionName) == 0) {
             if (description.index >= 0)
                 return Msg::gdtfDescriptionTwice();
@@ -162,6 +237,8 @@ GdtfArchiveRead readGdtfDescription(const QByteArray &archive, const GdtfArchive
     const auto zip = openZip(archive);
     if (!zip)
         return refused(Msg::gdtfNotZip());
+    if (const std::optional<QString> name = nameWithNul(archive))
+        return refused(Msg::gdtfNameHoldsNul(*name));
     DescriptionEntry description;
     if (auto fault = findDescription(zip.get(), limits, description))
         return refused(std::move(*fault));

@@ -178,4 +178,21 @@ inline QString gdtfNoMode()
         "GdtfReader", "description.xml describes no DMX mode with a channel");
 }
 
+inline QString gdtfNamesCollide(const QString &entry, const QString &other)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 and %2 are files inside
+    //: the archive.
+    return QCoreApplication::translate(
+        "GdtfReader", "\"%1\" and \"%2\" in the GDTF archive are one file when unpacked")
+        .arg(entry, other);
+}
+inline QString gdtfNameHoldsNul(const QString &entry)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a file inside the
+    //: archive, its NUL character shown as \0.
+    return QCoreApplication::translate(
+        "GdtfReader", "the name \"%1\" in the GDTF archive holds a NUL character")
+        .arg(entry);
+}
+
 } // namespace qx7::Msg

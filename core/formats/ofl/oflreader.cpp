@@ -762,6 +762,7 @@ private:
     QHash<QString, SwitchMeanings> m_switchMeanings; // switching alias -> what it was read as
     QList<Template> m_templates;
     QHash<QString, int> m_index; // channel key -> position in m_definition.channels
+    int m_nothing = -1; // the channel of the unused slots, once there is one
 };
 
 Result<Definition> Reader::read()
@@ -1040,13 +1041,14 @@ int Reader::addChannel(
 
 int Reader::nothingChannel()
 {
-    // Keys in the file are never empty, so the empty key is free for the unused slots.
-    if (const auto it = m_index.constFind(QString()); it != m_index.cend())
-        return *it;
+    // Kept apart from the keys: a file may key a channel "" as well.
+    if (m_nothing >= 0)
+        return m_nothing;
     Channel channel;
     channel.name = u"Unused"_s;
     channel.kind = ChannelKind::Nothing;
-    return add(channel);
+    m_nothing = add(channel);
+    return m_nothing;
 }
 
 int Reader::channelFor(const QString &key, const QSet<QString> &modeKeys, int depth)

@@ -59,3 +59,11 @@ write('truncated.gdtf', whole[: len(whole) // 2])
 write('notxml.gdtf', archive([('description.xml', b'<GDTF><FixtureType Name="x">')]))
 write('dtd.gdtf', archive([('description.xml', b'<?xml version="1.0"?>\n<!DOCTYPE GDTF [<!ENTITY a '
                                                b'"aaaa">]>\n<GDTF><FixtureType/></GDTF>\n')]))
+# Names that are one file once unpacked, or that end early for a tool that stops at a NUL.
+other = small.replace(b'Name="1ch"', b'Name="other"')
+write('dotslash.gdtf', archive([('./description.xml', other), ('description.xml', small)]))
+write('lettercase.gdtf', archive([('Description.xml', other), ('description.xml', small)]))
+write('doubleslash.gdtf', archive([('models//body.3ds', b'a'), ('models/body.3ds', b'b'),
+                                   ('description.xml', small)]))
+write('nul.gdtf', archive([('description.xml_x', other), ('description.xml', small)])
+      .replace(b'description.xml_x', b'description.xml\0x'))
