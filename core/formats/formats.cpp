@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace qx7::Import {
@@ -30,6 +31,25 @@ const auto Formats = std::to_array<Format>({
     { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
 });
+
+// The file's bytes, read in pieces up to one past `cap`: a small file never takes the cap's
+// memory, and a file that grew since its size was read still shows as too large.
+QByteArray readAtMost(QFile &file, qint64 cap)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::clamp(file.size(), qint64(0), cap) + 1));
+    while (bytes.size() <= cap) {
+        const qsizetype at = bytes.size();
+        const qint64 want = std::min(Piece, cap + 1 - at);
+        bytes.resize(at + qsizetype(want));
+        const qint64 got = file.read(bytes.data() + at, want);
+        bytes.resize(at + qsizetype(std::max(got, qint64(0))));
+        if (got <= 0)
+            break;
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -102,7 +122,7 @@ Result<Definition> readDefinition(const QString &path, Recognise by)
     if (file.size() > format->maxBytes)
         return unreadableDefinition(shown, Msg::definitionTooLarge(format->maxBytes));
     // Read no more than the cap even if the file grows meanwhile.
-    const QByteArray bytes = file.read(format->maxBytes + 1);
+    const QByteArray bytes = readAtMost(file, format->maxBytes);
     if (file.error() != QFileDevice::NoError)
         return unreadableDefinition(shown, file.errorString());
     if (bytes.size() > format->maxBytes)
