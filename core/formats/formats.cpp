@@ -133,6 +133,49 @@ Result<Definition> readDefinition(const QString &path, Recognise by)
     return read;
 }
 
+qsizetype mostXmlAttributes(QByteArrayView xml)
+{
+    const qsizetype size = xml.size();
+    qsizetype most = 0;
+    qsizetype at = 0;
+    while ((at = xml.indexOf('<', at)) >= 0) {
+        const QByteArrayView tag = xml.sliced(at);
+        const auto skipPast = [&](QByteArrayView end) {
+            const qsizetype found = xml.indexOf(end, at);
+            return found < 0 ? size : found + end.size();
+        };
+        if (tag.startsWith("<!--")) {
+            at = skipPast("-->");
+            continue;
+        }
+        if (tag.startsWith("<![CDATA[")) {
+            at = skipPast("]]>");
+            continue;
+        }
+        if (tag.startsWith("<?")) {
+            at = skipPast("?>");
+            continue;
+        }
+        qsizetype count = 0;
+        char quote = 0;
+        for (++at; at < size; ++at) {
+            const char c = xml[at];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                ++count;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        most = std::max(most, count);
+    }
+    return most;
+}
+
 Refusal unreadableDefinition(const QString &file, const QString &why)
 {
     return Refusal { .reason = Reason::DefinitionUnreadable,

@@ -220,6 +220,16 @@ void TestGdtfReader::limitsWhatADescriptionHolds_data()
             cells += dmxChannel(u"Cell"_s, QString::number(1 + c), u"Dimmer"_s);
         return oneModeXml(cells, xml);
     };
+    // The parser compared each attribute with all before it: 50 000 took 5 s.
+    const auto attributes = [](qsizetype count) {
+        QString more;
+        for (qsizetype a = 3; a < count; ++a) // beside Name, ShortName and Manufacturer
+            more += u" A%1=\"x\""_s.arg(a);
+        return oneModeXml(dmxChannel(u"Body"_s, u"1"_s, u"Dimmer"_s))
+            .replace("<FixtureType ", "<FixtureType" + more.toUtf8() + ' ');
+    };
+    QTest::newRow("attributes") << attributes(MaxXmlAttributes) << attributes(MaxXmlAttributes + 1)
+                                << Msg::gdtfTooManyAttributes(MaxXmlAttributes);
     QTest::newRow("references") << references(MaxReferences, 1) << references(MaxReferences + 1, 1)
                                 << Msg::gdtfTooManyReferences(MaxReferences);
     QTest::newRow("references times channels")

@@ -215,6 +215,13 @@ inline QString gdtfTooManyReferences(qsizetype limit)
         "GdtfReader", "description.xml has more than %1 geometry references")
         .arg(limit);
 }
+inline QString gdtfTooManyAttributes(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "an element of description.xml has more than %1 attributes")
+        .arg(limit);
+}
 inline QString gdtfTooManyPlacements(const QString &mode, qsizetype limit)
 {
     //: Completes "<file> is not a readable fixture definition: ". %1 is the mode's name, %2 a

@@ -1184,6 +1184,8 @@ Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
 {
     const auto invalid
         = [&fileName](const QString &why) { return invalidDefinition(fileName, why); };
+    if (mostXmlAttributes(xml) > MaxXmlAttributes)
+        return invalid(Msg::gdtfTooManyAttributes(MaxXmlAttributes));
     RawFixture fixture;
     if (const auto error = RawReader(xml, fixture).read())
         return invalid(*error);

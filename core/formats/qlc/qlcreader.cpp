@@ -3,6 +3,7 @@
 #include "qlcattributes.h"
 #include "qlcmessages.h"
 
+#include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/words.h"
 #include "model/catalogue.h"
@@ -524,6 +525,11 @@ bool looksLikeQlcDefinition(QByteArrayView firstBytes)
 
 Result<Definition> readQlcDefinition(const QByteArray &bytes, const QString &fileName)
 {
+    if (mostXmlAttributes(bytes) > MaxXmlAttributes) {
+        return Refusal { .reason = Reason::DefinitionInvalid,
+            .file = fileName,
+            .text = Msg::qlcTooManyAttributes(fileName, MaxXmlAttributes) };
+    }
     QXmlStreamReader xml(bytes);
     return readDefinition(xml, fileName);
 }
