@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace qx7::Import {
@@ -30,6 +31,25 @@ const auto Formats = std::to_array<Format>({
     { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
 });
+
+// The file's bytes, read in pieces up to one past `cap`: a small file never takes the cap's
+// memory, and a file that grew since its size was read still shows as too large.
+QByteArray readAtMost(QFile &file, qint64 cap)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::clamp(file.size(), qint64(0), cap) + 1));
+    while (bytes.size() <= cap) {
+        const qsizetype at = bytes.size();
+        const qint64 want = std::min(Piece, cap + 1 - at);
+        bytes.resize(at + qsizetype(want));
+        const qint64 got = file.read(bytes.data() + at, want);
+        bytes.resize(at + qsizetype(std::max(got, qint64(0))));
+        if (got <= 0)
+            break;
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -102,7 +122,7 @@ Result<Definition> readDefinition(const QString &path, Recognise by)
     if (file.size() > format->maxBytes)
         return unreadableDefinition(shown, Msg::definitionTooLarge(format->maxBytes));
     // Read no more than the cap even if the file grows meanwhile.
-    const QByteArray bytes = file.read(format->maxBytes + 1);
+    const QByteArray bytes = readAtMost(file, format->maxBytes);
     if (file.error() != QFileDevice::NoError)
         return unreadableDefinition(shown, file.errorString());
     if (bytes.size() > format->maxBytes)
@@ -111,6 +131,49 @@ Result<Definition> readDefinition(const QString &path, Recognise by)
     if (read.value)
         read.value->format = format->name;
     return read;
+}
+
+qsizetype mostXmlAttributes(QByteArrayView xml)
+{
+    const qsizetype size = xml.size();
+    qsizetype most = 0;
+    qsizetype at = 0;
+    while ((at = xml.indexOf('<', at)) >= 0) {
+        const QByteArrayView tag = xml.sliced(at);
+        const auto skipPast = [&](QByteArrayView end) {
+            const qsizetype found = xml.indexOf(end, at);
+            return found < 0 ? size : found + end.size();
+        };
+        if (tag.startsWith("<!--")) {
+            at = skipPast("-->");
+            continue;
+        }
+        if (tag.startsWith("<![CDATA[")) {
+            at = skipPast("]]>");
+            continue;
+        }
+        if (tag.startsWith("<?")) {
+            at = skipPast("?>");
+            continue;
+        }
+        qsizetype count = 0;
+        char quote = 0;
+        for (++at; at < size; ++at) {
+            const char c = xml[at];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                ++count;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        most = std::max(most, count);
+    }
+    return most;
 }
 
 Refusal unreadableDefinition(const QString &file, const QString &why)

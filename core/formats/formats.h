@@ -78,6 +78,14 @@ Refusal invalidDefinition(const QString &file, const QString &why);
 // A file that only names another definition of its library, which is read on its own.
 Refusal definitionElsewhere(const QString &file, const QString &why);
 
+// The XML parser compares each attribute of a tag with all before it, so a tag of 50 000
+// attributes takes seconds: the XML readers refuse a tag of more than this many (real fixtures
+// have at most 14) before parsing.
+constexpr qsizetype MaxXmlAttributes = 256;
+// The most attributes a start tag of `xml` has, counted in one pass without parsing: the `=`
+// outside quoted values, comments, CDATA sections and processing instructions.
+qsizetype mostXmlAttributes(QByteArrayView xml);
+
 // The Open dialog's filters of all formats, one per format, joined with ";;".
 QString dialogFilters();
 // "*.qxf *.json …": every suffix, for an "all supported files" filter.

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void refusesBadDescriptions();
     void refusesWhatIsNoFixture_data();
     void refusesWhatIsNoFixture();
+    void limitsWhatADescriptionHolds_data();
+    void limitsWhatADescriptionHolds();
     void sniffsArchives();
     void cieColours_data();
     void cieColours();
@@ -130,6 +132,122 @@ void TestGdtfReader::refusesWhatIsNoFixture()
     const auto read = readGdtfXml(xml, u"x.gdtf"_s);
     QVERIFY(!read.value);
     QCOMPARE(read.message(), Msg::definitionInvalid(u"x.gdtf"_s, why));
+}
+
+namespace {
+
+// A mode "M" of `channels` over geometry "Body", which may hold references to "Cell".
+QByteArray oneModeXml(const QString &channels, const QString &references = {})
+{
+    return descriptionXml(
+        u"<Geometry Name=\"Body\">"_s + references + u"</Geometry><Geometry Name=\"Cell\"/>"_s,
+        u"<DMXMode Name=\"M\" Geometry=\"Body\"><DMXChannels>"_s + channels
+            + u"</DMXChannels></DMXMode>"_s);
+}
+
+// A dimmer channel at address 1 whose logical channel holds `functions`.
+QString channelOf(const QString &functions)
+{
+    return u"<DMXChannel Geometry=\"Body\" Offset=\"1\"><LogicalChannel Attribute=\"Dimmer\">"_s
+        + functions + u"</LogicalChannel></DMXChannel>"_s;
+}
+
+} // namespace
+
+// Each limit at its value is read and one more is refused naming it; the files that went over
+// them once took minutes or gigabytes for a few kilobytes.
+void TestGdtfReader::limitsWhatADescriptionHolds_data()
+{
+    using namespace GdtfLimits;
+    QTest::addColumn<QByteArray>("atLimit");
+    QTest::addColumn<QByteArray>("overLimit");
+    QTest::addColumn<QString>("why");
+
+    const auto modes = [](qsizetype count) {
+        QString xml;
+        for (qsizetype m = 0; m < count; ++m)
+            xml += u"<DMXMode Name=\"M%1\" Geometry=\"Body\"><DMXChannels>"_s.arg(m)
+                + dmxChannel(u"Body"_s, u"1"_s, u"Dimmer"_s) + u"</DMXChannels></DMXMode>"_s;
+        return descriptionXml(u"<Geometry Name=\"Body\"/>"_s, xml);
+    };
+    QTest::newRow("modes") << modes(MaxModes) << modes(MaxModes + 1)
+                           << Msg::gdtfTooManyModes(MaxModes);
+
+    const auto channels = [](qsizetype count) {
+        QString xml;
+        for (qsizetype c = 0; c < count; ++c)
+            xml += dmxChannel(u"Body"_s, QString::number(1 + c % 512), u"Dimmer"_s);
+        return oneModeXml(xml);
+    };
+    QTest::newRow("channels") << channels(MaxChannelsPerMode) << channels(MaxChannelsPerMode + 1)
+                              << Msg::gdtfTooManyChannels(MaxChannelsPerMode);
+
+    // Functions that all start at 0 each looked for their end past all the others; mode
+    // masters with names of their own were each compared with all the others.
+    const auto functions = [](qsizetype count, bool modeMaster) {
+        QString xml = u"<ChannelFunction Name=\"Dim\" Attribute=\"Dimmer\" DMXFrom=\"0/1\"/>"_s;
+        for (qsizetype f = 1; f < count; ++f)
+            xml += u"<ChannelFunction Name=\"F%1\" Attribute=\"Dimmer\" DMXFrom=\"0/1\" %2/>"_s.arg(
+                QString::number(f), modeMaster ? u"ModeMaster=\"Base_Control\""_s : QString());
+        return oneModeXml(channelOf(xml));
+    };
+    QTest::newRow("functions") << functions(MaxFunctionsPerChannel, false)
+                               << functions(MaxFunctionsPerChannel + 1, false)
+                               << Msg::gdtfTooManyFunctions(MaxFunctionsPerChannel);
+    QTest::newRow("mode-master functions")
+        << functions(MaxFunctionsPerChannel, true) << functions(MaxFunctionsPerChannel + 1, true)
+        << Msg::gdtfTooManyFunctions(MaxFunctionsPerChannel);
+
+    const auto sets = [](qsizetype count) {
+        QString xml;
+        for (qsizetype s = 0; s < count; ++s)
+            xml += u"<ChannelSet Name=\"S\" DMXFrom=\"0/1\"/>"_s;
+        return oneModeXml(channelOf(u"<ChannelFunction Attribute=\"Shutter1\" DMXFrom=\"0/1\">"_s
+            + xml + u"</ChannelFunction>"_s));
+    };
+    QTest::newRow("sets") << sets(MaxSetsPerFunction) << sets(MaxSetsPerFunction + 1)
+                          << Msg::gdtfTooManySets(MaxSetsPerFunction);
+
+    // Each reference repeats every channel of the cell: references × channels.
+    const auto references = [](qsizetype count, qsizetype cellChannels) {
+        QString xml;
+        for (qsizetype r = 0; r < count; ++r)
+            xml += u"<GeometryReference Name=\"R%1\" Geometry=\"Cell\">"
+                   "<Break DMXBreak=\"1\" DMXOffset=\"%2\"/></GeometryReference>"_s.arg(
+                       QString::number(r), QString::number(1 + r % 512));
+        QString cells;
+        for (qsizetype c = 0; c < cellChannels; ++c)
+            cells += dmxChannel(u"Cell"_s, QString::number(1 + c), u"Dimmer"_s);
+        return oneModeXml(cells, xml);
+    };
+    // The parser compared each attribute with all before it: 50 000 took 5 s.
+    const auto attributes = [](qsizetype count) {
+        QString more;
+        for (qsizetype a = 3; a < count; ++a) // beside Name, ShortName and Manufacturer
+            more += u" A%1=\"x\""_s.arg(a);
+        return oneModeXml(dmxChannel(u"Body"_s, u"1"_s, u"Dimmer"_s))
+            .replace("<FixtureType ", "<FixtureType" + more.toUtf8() + ' ');
+    };
+    QTest::newRow("attributes") << attributes(MaxXmlAttributes) << attributes(MaxXmlAttributes + 1)
+                                << Msg::gdtfTooManyAttributes(MaxXmlAttributes);
+    QTest::newRow("references") << references(MaxReferences, 1) << references(MaxReferences + 1, 1)
+                                << Msg::gdtfTooManyReferences(MaxReferences);
+    QTest::newRow("references times channels")
+        << references(MaxPlacementsPerMode / 8, 8) << references(MaxPlacementsPerMode / 8, 9)
+        << Msg::gdtfTooManyPlacements(u"M"_s, MaxPlacementsPerMode);
+}
+
+void TestGdtfReader::limitsWhatADescriptionHolds()
+{
+    QFETCH(QByteArray, atLimit);
+    QFETCH(QByteArray, overLimit);
+    QFETCH(QString, why);
+    const auto read = readGdtfXml(atLimit, u"x.gdtf"_s);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    const auto refused = readGdtfXml(overLimit, u"x.gdtf"_s);
+    QVERIFY(!refused.value);
+    QCOMPARE(refused.refusal->reason, Reason::DefinitionInvalid);
+    QCOMPARE(refused.message(), Msg::definitionInvalid(u"x.gdtf"_s, why));
 }
 
 void TestGdtfReader::sniffsArchives()

@@ -117,6 +117,8 @@ private slots:
     void formatChoice();
     void unreadableFiles_data();
     void unreadableFiles();
+    void xmlAttributesCounted_data();
+    void xmlAttributesCounted();
     void attributeOfKind_data();
     void attributeOfKind();
     void shutterStartsOpen_data();
@@ -186,6 +188,29 @@ void TestImport::unreadableFiles()
     const Result<Definition> read = readDefinition(path);
     QVERIFY(!read.value);
     QCOMPARE(read.message(), Msg::definitionCannotOpen(QDir::toNativeSeparators(path), why));
+}
+
+// Counted without parsing, before the XML parser would take seconds over a tag of thousands.
+void TestImport::xmlAttributesCounted_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<qsizetype>("most");
+    QTest::newRow("none") << QByteArray("<a><b/>text > more</a>") << qsizetype(0);
+    QTest::newRow("the widest tag")
+        << QByteArray("<a x=\"1\"><b x='1' y = \"2\" z=\"3\"/></a>") << qsizetype(3);
+    QTest::newRow("quoted = and >") << QByteArray("<a x=\"=>'\" y='\"='/>") << qsizetype(2);
+    QTest::newRow("comment, CDATA and instruction")
+        << QByteArray("<?xml version=\"1.0\" a=\"b\"?><a><!-- <b c=d e=f g=h> -->"
+                      "<![CDATA[<c d=1 e=2 f=3 g=4>]]><d k=\"v\"/></a>")
+        << qsizetype(1);
+    QTest::newRow("cut off") << QByteArray("<a x=\"1\" y=\"2") << qsizetype(2);
+}
+
+void TestImport::xmlAttributesCounted()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(qsizetype, most);
+    QCOMPARE(mostXmlAttributes(xml), most);
 }
 
 void TestImport::attributeOfKind_data()

@@ -1,6 +1,7 @@
 #include "formats/ofl/oflreader.h"
 
 #include "formats/mapping.h"
+#include "formats/ofl/oflmessages.h"
 
 #include "fileproperties.h"
 #include "files.h"
@@ -62,6 +63,29 @@ const Channel *slotChannel(const Definition &definition, int mode, int slot)
     return at < 0 ? nullptr : &definition.channels[at];
 }
 
+// `count` modes, each a block of 4 096 pixels (1 000 of them once took 4 s and 333 MB for
+// 150 KB).
+QByteArray matrixModesJson(int count)
+{
+    QStringList modes;
+    for (int m = 0; m < count; ++m)
+        modes << uR"({"name": "m%1", "channels": [{"insert": "matrixChannels",
+            "repeatFor": "eachPixelXYZ", "channelOrder": "perPixel",
+            "templateChannels": ["D $pixelKey"]}]})"_s.arg(m);
+    return fixtureJson(u"\"X\": {\"capability\": {\"type\": \"Generic\"}}"_s, modes.join(u','),
+        uR"("matrix": {"pixelCount": [4096, 1, 1]},
+        "templateChannels": {"D $pixelKey": {"capability": {"type": "Intensity"}}})"_s);
+}
+
+// `count` modes of one channel.
+QByteArray plainModesJson(int count)
+{
+    QStringList modes;
+    for (int m = 0; m < count; ++m)
+        modes << uR"({"name": "m%1", "channels": ["X"]})"_s.arg(m);
+    return fixtureJson(u"\"X\": {\"capability\": {\"type\": \"Generic\"}}"_s, modes.join(u','));
+}
+
 QStringList references(const Mode &mode)
 {
     QStringList keys;
@@ -92,10 +116,12 @@ private Q_SLOTS:
     void matrixOrder_data();
     void matrixOrder();
     void switchingTakesDefault();
+    void templateNamingItsPixelTwice();
     void switchingMeaningsReported_data();
     void switchingMeaningsReported();
     void unusedAndUndescribedSlots_data();
     void unusedAndUndescribedSlots();
+    void readsUpToTheLimits();
     void refusals_data();
     void refusals();
     void sniff_data();
@@ -511,6 +537,28 @@ void TestOflReader::matrixOrder()
     }
 }
 
+// A template key with "$pixelKey" twice stands for one pixel in both places; a key with two
+// different pixels, or none the matrix has, leads nowhere. Such keys were once each tried
+// against every pixel.
+void TestOflReader::templateNamingItsPixelTwice()
+{
+    const QString templates = uR"("matrix": {"pixelKeys": [[["A", "B", "BB"]]]},
+      "templateChannels": {
+        "$pixelKey Dim $pixelKey": {"capability": {"type": "Intensity"}}})"_s;
+    const QString mode = uR"({"name": "m", "channels": ["A Dim A", "BB Dim BB", "A Dim BB",
+        "BB Dim A", "C Dim C", "A Dim A ", "A Dim B"]})"_s;
+    const Result<Definition> read = readOflFixture(
+        fixtureJson(uR"("X": {"capability": {"type": "Generic"}})"_s, mode, templates),
+        SnippetFile);
+    QVERIFY2(read.value, qPrintable(read.message()));
+    const Definition &definition = *read.value;
+    QCOMPARE(slotChannel(definition, 0, 0)->key, u"A Dim A"_s);
+    QCOMPARE(slotChannel(definition, 0, 0)->kind, ChannelKind::Intensity);
+    QCOMPARE(slotChannel(definition, 0, 1)->key, u"BB Dim BB"_s);
+    for (int slot = 2; slot < 7; ++slot)
+        QVERIFY2(!slotChannel(definition, 0, slot), qPrintable(QString::number(slot)));
+}
+
 // A switching channel takes the meaning its trigger's default selects: here the second
 // capability's, not the first's.
 void TestOflReader::switchingTakesDefault()
@@ -638,6 +686,18 @@ void TestOflReader::unusedAndUndescribedSlots()
     QCOMPARE(mode.channels[2].reference, u"Ghost"_s);
 }
 
+// What refusals() shows over a limit is read at it.
+void TestOflReader::readsUpToTheLimits()
+{
+    const Result<Definition> blocks = readOflFixture(matrixModesJson(16), SnippetFile);
+    QVERIFY2(blocks.value, qPrintable(blocks.message()));
+    QCOMPARE(blocks.value->modes.size(), 16);
+    QCOMPARE(blocks.value->modes.last().channels.size(), 4096);
+    const Result<Definition> modes = readOflFixture(plainModesJson(1024), SnippetFile);
+    QVERIFY2(modes.value, qPrintable(modes.message()));
+    QCOMPARE(modes.value->modes.size(), 1024);
+}
+
 void TestOflReader::refusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -661,6 +721,8 @@ void TestOflReader::refusals_data()
         uR"({"name": "m", "channels": ["D"]})"_s,
         uR"("matrix": {"pixelCount": [100000, 100000, 1]})"_s)
                                  << u"more than 4096"_s;
+    QTest::newRow("modes of a large block") << matrixModesJson(17) << Msg::oflTooManySlots(65536);
+    QTest::newRow("modes") << plainModesJson(1025) << Msg::oflTooManyModes(1024);
 }
 
 void TestOflReader::refusals()

@@ -582,6 +582,18 @@ void TestProfileReader::fileChecks()
         QCOMPARE(result.messages(), QStringList { message(QDir::toNativeSeparators(path)) });
         QVERIFY(f == before);
     }
+
+    // The file is read in pieces up to one byte past the cap: the cap itself is no refusal.
+    QByteArray padded = spotBytes();
+    padded.resize(MaxProfileBytes, '\0');
+    QVERIFY(writeFile(dir.filePath(u"cap.LDF"_s), padded));
+    const Result<Profile> atCap = readProfileFile(dir.filePath(u"cap.LDF"_s));
+    QVERIFY2(!atCap.refusal || atCap.refusal->text != Msg::profileTooLarge(MaxProfileBytes),
+        qPrintable(atCap.message()));
+    QVERIFY(writeFile(dir.filePath(u"over.LDF"_s), padded + '\0'));
+    const Result<Profile> over = readProfileFile(dir.filePath(u"over.LDF"_s));
+    QVERIFY(!over.value);
+    QCOMPARE(over.refusal->text, Msg::profileTooLarge(MaxProfileBytes));
 }
 
 void TestProfileReader::everyTruncationIsRefused()

@@ -687,6 +687,13 @@ void TestQlcImport::brokenFilesAreRefused_data()
         "<FixtureDefinition><Model>M</Model>"
         "<Channel Name=\"Pan\" Preset=\"PositionPan\"/></FixtureDefinition>")
                              << Msg::definitionNoMode(SnippetFile);
+    // The parser compares each attribute with all before it: 50 000 took 5 s.
+    QByteArray crowded = "<FixtureDefinition";
+    for (qsizetype a = 0; a <= Import::MaxXmlAttributes; ++a)
+        crowded += " A" + QByteArray::number(a) + "=\"x\"";
+    QTest::newRow("crowded tag") << crowded + good.sliced(good.indexOf("<FixtureDefinition") + 18)
+                                 << Msg::qlcTooManyAttributes(
+                                        SnippetFile, Import::MaxXmlAttributes);
 }
 
 void TestQlcImport::brokenFilesAreRefused()

@@ -194,5 +194,57 @@ inline QString gdtfNameHoldsNul(const QString &entry)
         "GdtfReader", "the name \"%1\" in the GDTF archive holds a NUL character")
         .arg(entry);
 }
+// GDTF: a description holding far more of something than any real fixture; `limit` is how many
+// the reader takes (docs/gdtf-import.md).
+inline QString gdtfTooManyModes(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "description.xml describes more than %1 DMX modes")
+        .arg(limit);
+}
+inline QString gdtfTooManyChannels(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "a DMX mode of description.xml has more than %1 DMX channels")
+        .arg(limit);
+}
+inline QString gdtfTooManyFunctions(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "a DMX channel of description.xml has more than %1 channel functions")
+        .arg(limit);
+}
+inline QString gdtfTooManySets(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "a channel function of description.xml has more than %1 channel sets")
+        .arg(limit);
+}
+inline QString gdtfTooManyReferences(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "description.xml has more than %1 geometry references")
+        .arg(limit);
+}
+inline QString gdtfTooManyAttributes(qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is a number.
+    return QCoreApplication::translate(
+        "GdtfReader", "an element of description.xml has more than %1 attributes")
+        .arg(limit);
+}
+inline QString gdtfTooManyPlacements(const QString &mode, qsizetype limit)
+{
+    //: Completes "<file> is not a readable fixture definition: ". %1 is the mode's name, %2 a
+    //: number; each geometry reference repeats the channels of its geometry.
+    return QCoreApplication::translate("GdtfReader",
+        "mode \"%1\" places more than %2 channel bytes through its geometry references")
+        .arg(mode, QString::number(limit));
+}
 
 } // namespace qx7::Msg

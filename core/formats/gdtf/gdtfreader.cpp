@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace qx7::Import {
 
@@ -24,6 +26,8 @@ namespace {
 constexpr int Universe = 512;
 // Values wider than this many bytes do not occur in fixtures; wider offsets lists are refused.
 constexpr int MaxBytes = 4;
+
+using namespace GdtfLimits;
 
 struct DmxText
 {
@@ -254,6 +258,7 @@ private:
     QString m_currentWheel;
     int m_referenceDepth = -1;
     bool m_skipLogical = false;
+    std::optional<QString> m_tooMany; // the limit the description went over
 };
 
 std::optional<QString> RawReader::read()
@@ -266,6 +271,8 @@ std::optional<QString> RawReader::read()
             endElement();
         else if (token == QXmlStreamReader::StartElement && !startElement())
             return Msg::gdtfNotFixtureType();
+        if (m_tooMany)
+            return m_tooMany;
     }
     if (m_xml.hasError())
         return Msg::gdtfNotXml(m_xml.errorString(), m_xml.lineNumber(), m_xml.columnNumber());
@@ -308,6 +315,10 @@ void RawReader::readGeometry(Element element, int depth)
     if (depth == m_geometriesDepth + 1)
         m_currentTop = geometryName;
     if (element == Element::GeometryReference) {
+        if (m_fixture.references.size() >= MaxReferences) {
+            m_tooMany = Msg::gdtfTooManyReferences(MaxReferences);
+            return;
+        }
         m_fixture.references.append({ .top = m_currentTop,
             .geometry = attr(m_xml, QLatin1StringView("Geometry")),
             .breaks = {} });
@@ -350,6 +361,10 @@ void RawReader::readElement(Element element, Element parent, int depth)
         break;
     case Element::DmxMode:
         if (parent == Element::DmxModes) {
+            if (m_fixture.modes.size() >= MaxModes) {
+                m_tooMany = Msg::gdtfTooManyModes(MaxModes);
+                break;
+            }
             m_fixture.modes.append({ .name = attr(m_xml, QLatin1StringView("Name")).simplified(),
                 .geometry = attr(m_xml, QLatin1StringView("Geometry")),
                 .channels = {} });
@@ -388,6 +403,10 @@ void RawReader::readFixtureType()
 
 void RawReader::readDmxChannel()
 {
+    if (m_fixture.modes.last().channels.size() >= MaxChannelsPerMode) {
+        m_tooMany = Msg::gdtfTooManyChannels(MaxChannelsPerMode);
+        return;
+    }
     m_fixture.modes.last().channels.append({ .dmxBreak = attr(m_xml, QLatin1StringView("DMXBreak")),
         .offset = attr(m_xml, QLatin1StringView("Offset")),
         .defaultValue = attr(m_xml, QLatin1StringView("Default")),
@@ -413,6 +432,10 @@ void RawReader::readLogicalChannel()
 
 void RawReader::readChannelFunction()
 {
+    if (channel().functions.size() >= MaxFunctionsPerChannel) {
+        m_tooMany = Msg::gdtfTooManyFunctions(MaxFunctionsPerChannel);
+        return;
+    }
     RawFunction function;
     function.name = attr(m_xml, QLatin1StringView("Name")).simplified();
     function.attribute = attr(m_xml, QLatin1StringView("Attribute"));
@@ -440,7 +463,12 @@ void RawReader::readChannelSet()
         set.physicalFrom = number(m_xml, QLatin1StringView("PhysicalFrom"), 0);
     if (m_xml.attributes().hasAttribute(QLatin1StringView("PhysicalTo")))
         set.physicalTo = number(m_xml, QLatin1StringView("PhysicalTo"), 1);
-    channel().functions.last().sets.append(set);
+    QList<RawSet> &sets = channel().functions.last().sets;
+    if (sets.size() >= MaxSetsPerFunction) {
+        m_tooMany = Msg::gdtfTooManySets(MaxSetsPerFunction);
+        return;
+    }
+    sets.append(set);
 }
 
 // ---- names the user reads
@@ -568,33 +596,27 @@ bool isOpenSlot(const QString &name)
     return hasWord(name, u"open");
 }
 
-// Where set `s` of a function ends: before the next set that starts later, else where the
-// function ends.
-quint64 setEnd(const RawFunction &function, qsizetype s, quint64 setFrom, quint64 to, int bytes)
+// For each start, the first later one above its bound (-1 for none). Where set `s` of a
+// function ends: before the next set that starts later; function `i` of a channel likewise.
+// Only the starts above all between them and the one asked about can answer, a falling row
+// kept on a stack, so each answer is a binary search there and thousands of ranges stay cheap.
+std::vector<qsizetype> firstLaterAbove(
+    const std::vector<std::optional<quint64>> &starts, const std::vector<quint64> &bounds)
 {
-    for (qsizetype t = s + 1; t < function.sets.size(); ++t) {
-        if (!function.sets[t].from)
+    std::vector<qsizetype> next(starts.size(), -1);
+    std::vector<qsizetype> rising; // nearest last; each start above those after it
+    for (qsizetype i = qsizetype(starts.size()) - 1; i >= 0; --i) {
+        if (!starts[i])
             continue;
-        const quint64 nextFrom = atResolution(*function.sets[t].from, bytes);
-        if (nextFrom > setFrom)
-            return std::min(to, nextFrom - 1);
+        const auto above = std::partition_point(
+            rising.begin(), rising.end(), [&](qsizetype j) { return *starts[j] > bounds[i]; });
+        if (above != rising.begin())
+            next[i] = *(above - 1);
+        while (!rising.empty() && *starts[rising.back()] <= *starts[i])
+            rising.pop_back();
+        rising.push_back(i);
     }
-    return to;
-}
-
-// Where function `i` of a channel ends: before the next function that starts later, else at the
-// channel's top.
-quint64 functionEnd(const RawChannel &channel, qsizetype i, quint64 from, int bytes)
-{
-    for (qsizetype j = i + 1; j < channel.functions.size(); ++j) {
-        const auto &next = channel.functions[j].from;
-        if (!next)
-            continue;
-        const quint64 nextFrom = atResolution(*next, bytes);
-        if (nextFrom > from)
-            return nextFrom - 1;
-    }
-    return maxOf(bytes);
+    return next;
 }
 
 // The DMX values a function covers, at the channel's resolution.
@@ -607,13 +629,33 @@ struct FunctionRange
     // Down to the coarse byte, which the neutral description keeps.
     int coarse(quint64 value) const { return int(value >> (8 * (bytes - 1))); }
 
-    // A capability over set `s` of `function` (which has a start), up to where the next begins.
-    Capability setCapability(const RawFunction &function, qsizetype s) const
+    // Where each set of `function` ends: before the next set that starts later, else where the
+    // function ends.
+    std::vector<quint64> setEnds(const RawFunction &function) const
+    {
+        std::vector<std::optional<quint64>> starts;
+        std::vector<quint64> bounds;
+        for (const RawSet &set : function.sets) {
+            starts.push_back(
+                set.from ? std::optional(atResolution(*set.from, bytes)) : std::nullopt);
+            bounds.push_back(starts.back() ? std::clamp(*starts.back(), from, to) : 0);
+        }
+        const std::vector<qsizetype> next = firstLaterAbove(starts, bounds);
+        std::vector<quint64> ends(starts.size(), to);
+        for (size_t s = 0; s < next.size(); ++s) {
+            if (next[s] >= 0)
+                ends[s] = std::min(to, *starts[size_t(next[s])] - 1);
+        }
+        return ends;
+    }
+
+    // A capability over set `s` of `function` (which has a start), up to `end`.
+    Capability setCapability(const RawFunction &function, qsizetype s, quint64 end) const
     {
         const quint64 setFrom = std::clamp(atResolution(*function.sets[s].from, bytes), from, to);
         Capability capability;
         capability.min = coarse(setFrom);
-        capability.max = coarse(setEnd(function, s, setFrom, to, bytes));
+        capability.max = coarse(end);
         return capability;
     }
 };
@@ -623,11 +665,12 @@ void addSlotCapabilities(const RawFunction &function, const FunctionRange &range
     const QList<RawSlot> &wheel, const GdtfKind &channelKind, QList<Capability> &capabilities)
 {
     const CapabilityKind kind = capabilityKindOf(function, true);
+    const std::vector<quint64> ends = range.setEnds(function);
     for (qsizetype s = 0; s < function.sets.size(); ++s) {
         const RawSet &set = function.sets[s];
         if (set.slot <= 0 || !set.from)
             continue;
-        Capability capability = range.setCapability(function, s);
+        Capability capability = range.setCapability(function, s, ends[size_t(s)]);
         capability.kind = kind;
         capability.marked = true;
         const RawSlot *slot = set.slot <= wheel.size() ? &wheel[set.slot - 1] : nullptr;
@@ -646,11 +689,12 @@ void addSlotCapabilities(const RawFunction &function, const FunctionRange &range
 void addShutterCapabilities(
     const RawFunction &function, const FunctionRange &range, QList<Capability> &capabilities)
 {
+    const std::vector<quint64> ends = range.setEnds(function);
     for (qsizetype s = 0; s < function.sets.size(); ++s) {
         const RawSet &set = function.sets[s];
         if (!set.from)
             continue;
-        Capability capability = range.setCapability(function, s);
+        Capability capability = range.setCapability(function, s, ends[size_t(s)]);
         capability.kind = shutterState(function, set);
         capability.marked = capability.kind != CapabilityKind::Unknown;
         capability.text = set.name.isEmpty() ? functionText(function) : set.name;
@@ -718,21 +762,36 @@ QList<Capability> capabilitiesOf(const RawChannel &channel, int bytes,
     QStringList *repeated = nullptr)
 {
     QList<Capability> capabilities;
+    // Function `i` ends before the next function that starts later, else at the channel's top.
+    std::vector<std::optional<quint64>> starts;
+    std::vector<quint64> bounds;
+    for (const RawFunction &function : channel.functions) {
+        starts.push_back(
+            function.from ? std::optional(atResolution(*function.from, bytes)) : std::nullopt);
+        bounds.push_back(starts.back() ? std::min(*starts.back(), maxOf(bytes)) : 0);
+    }
+    const std::vector<qsizetype> next = firstLaterAbove(starts, bounds);
+    QSet<QString> repeatedSeen;
     quint64 covered = 0; // every value below this has a capability
     bool any = false;
     for (qsizetype i = 0; i < channel.functions.size(); ++i) {
         const RawFunction &function = channel.functions[i];
         if (!function.from)
             continue;
-        const quint64 from = std::min(atResolution(*function.from, bytes), maxOf(bytes));
-        const quint64 to = functionEnd(channel, i, from, bytes);
+        const quint64 from = bounds[size_t(i)];
+        const quint64 to
+            = next[size_t(i)] < 0 ? maxOf(bytes) : *starts[size_t(next[size_t(i)])] - 1;
         // Functions that switch with another channel (ModeMaster) repeat ranges already
         // described; the first description of a range stands.
         if (any && from < covered && (function.modeMaster || to < covered)) {
             // A range of no function loses nothing.
-            if (repeated && gdtfKindOf(function.attribute).kind != ChannelKind::Nothing
-                && !repeated->contains(functionText(function)))
-                *repeated << functionText(function);
+            if (repeated && gdtfKindOf(function.attribute).kind != ChannelKind::Nothing) {
+                const QString text = functionText(function);
+                if (!repeatedSeen.contains(text)) {
+                    repeatedSeen.insert(text);
+                    *repeated << text;
+                }
+            }
             continue;
         }
         any = true;
@@ -838,12 +897,18 @@ struct ModePlacement
 {
     ModePlacement(const RawFixture &inFixture, const RawMode &inMode)
         : fixture(inFixture), mode(inMode)
-    { }
+    {
+        for (const RawReference &reference : fixture.references) {
+            if (reference.top == mode.geometry)
+                m_references[reference.geometry].append(&reference);
+        }
+    }
 
     const RawFixture &fixture;
     const RawMode &mode;
     QMap<int, Placed> placed;
-    QList<std::pair<int, Placed>> overlapping; // a later claim of an address already taken
+    QMap<int, QList<Placed>> overlapping; // later claims of an address already taken
+    bool tooMany = false; // the mode places more than MaxPlacementsPerMode bytes
     QMap<int, QStringList> breakNames; // DMX break → names of its channels, left out
     QMap<int, int> breakCounts; // DMX break → how many of its channels were left out
 
@@ -856,14 +921,22 @@ private:
     QList<const RawReference *> referencesOf(const RawChannel &channel) const;
     QList<int> shiftsOf(const RawChannel &channel, const QList<const RawReference *> &references,
         bool overwrite, int dmxBreak);
+
+    QHash<QString, QList<const RawReference *>> m_references; // of the mode's geometry, by what
+                                                              // they repeat
+    qsizetype m_placements = 0;
 };
 
 void ModePlacement::place(int address, const Placed &what)
 {
+    if (++m_placements > MaxPlacementsPerMode) {
+        tooMany = true;
+        return;
+    }
     if (address < 1 || address > Universe)
         return;
     if (placed.contains(address))
-        overlapping.append({ address, what });
+        overlapping[address].append(what);
     else
         placed.insert(address, what);
 }
@@ -872,7 +945,7 @@ void ModePlacement::placeAll(
     const RawChannel &channel, const QList<int> &offsets, int instance, int shift)
 {
     const int bytes = int(offsets.size());
-    for (int b = 0; b < bytes; ++b) {
+    for (int b = 0; b < bytes && !tooMany; ++b) {
         place(offsets.at(b) + shift,
             { .channel = &channel,
                 .instance = instance,
@@ -893,15 +966,10 @@ void ModePlacement::leaveOut(int dmxBreak, const RawChannel &channel)
 // The references of the mode's geometry that repeat the channel's geometry.
 QList<const RawReference *> ModePlacement::referencesOf(const RawChannel &channel) const
 {
-    QList<const RawReference *> references;
     const QString top = fixture.topOf.value(channel.geometry, channel.geometry);
     if (top == mode.geometry)
-        return references;
-    for (const RawReference &reference : fixture.references) {
-        if (reference.geometry == top && reference.top == mode.geometry)
-            references.append(&reference);
-    }
-    return references;
+        return {};
+    return m_references.value(top);
 }
 
 // Each reference places the channel at its own offset, in DMX order; only the first break
@@ -926,7 +994,7 @@ QList<int> ModePlacement::shiftsOf(const RawChannel &channel,
         }
         if (chosen && chosen->first == 1 && chosen->second >= 1 && chosen->second <= Universe)
             shifts.append(chosen->second - 1);
-        else if (chosen && chosen->first != 1)
+        else if (chosen && chosen->first != 1 && ++m_placements <= MaxPlacementsPerMode)
             leaveOut(chosen->first, channel);
     }
     std::sort(shifts.begin(), shifts.end());
@@ -936,7 +1004,7 @@ QList<int> ModePlacement::shiftsOf(const RawChannel &channel,
 void ModePlacement::placeChannel(const RawChannel &channel)
 {
     const auto offsets = offsetsOf(channel.offset);
-    if (!offsets)
+    if (!offsets || tooMany)
         return; // virtual: no DMX address
     const bool overwrite = channel.dmxBreak.trimmed() == u"Overwrite";
     bool okBreak = false;
@@ -953,7 +1021,7 @@ void ModePlacement::placeChannel(const RawChannel &channel)
     }
     // The repetitions are numbered in DMX order.
     const QList<int> shifts = shiftsOf(channel, references, overwrite, dmxBreak);
-    for (qsizetype r = 0; r < shifts.size(); ++r)
+    for (qsizetype r = 0; r < shifts.size() && !tooMany; ++r)
         placeAll(channel, *offsets, shifts.size() > 1 ? int(r) + 1 : 0, shifts[r]);
 }
 
@@ -1008,11 +1076,9 @@ void ModeBuilder::build(const QString &modeName)
             continue;
         }
         const Channel channel = placedChannel(address, *it);
-        for (const auto &[at, other] : m_placement.overlapping) {
-            if (at == address)
-                lose(address, channel.name,
-                    Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
-        }
+        for (const Placed &other : m_placement.overlapping.value(address))
+            lose(address, channel.name,
+                Msg::gdtfAddressTaken(address, channel.name, placedName(other, address)));
         append(channel);
     }
     m_definition.modes.append(m_mode);
@@ -1079,7 +1145,8 @@ void ModeBuilder::append(const Channel &channel)
     m_definition.channels.append(channel);
 }
 
-void addMode(
+// Why the mode cannot be read; nothing when it was added or left out.
+std::optional<QString> addMode(
     const RawFixture &fixture, const RawMode &mode, qsizetype modeNumber, Definition &definition)
 {
     const QString modeName
@@ -1087,14 +1154,17 @@ void addMode(
     ModePlacement placement(fixture, mode);
     for (const RawChannel &channel : mode.channels)
         placement.placeChannel(channel);
+    if (placement.tooMany)
+        return Msg::gdtfTooManyPlacements(modeName, MaxPlacementsPerMode);
     if (placement.placed.isEmpty()) {
         if (!mode.channels.isEmpty()) {
             definition.losses << ReportEntry { ReportEntry::What::SourceLoss, 0, {}, 0,
                 Msg::gdtfModeLeftOut(modeName) };
         }
-        return;
+        return std::nullopt;
     }
     ModeBuilder(placement, modeNumber, definition).build(modeName);
+    return std::nullopt;
 }
 
 } // namespace
@@ -1114,6 +1184,8 @@ Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
 {
     const auto invalid
         = [&fileName](const QString &why) { return invalidDefinition(fileName, why); };
+    if (mostXmlAttributes(xml) > MaxXmlAttributes)
+        return invalid(Msg::gdtfTooManyAttributes(MaxXmlAttributes));
     RawFixture fixture;
     if (const auto error = RawReader(xml, fixture).read())
         return invalid(*error);
@@ -1123,8 +1195,10 @@ Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName)
     definition.manufacturer = fixture.manufacturer;
     definition.model = !fixture.name.isEmpty() ? fixture.name : fixture.longName;
     definition.shortName = fixture.shortName;
-    for (qsizetype m = 0; m < fixture.modes.size(); ++m)
-        addMode(fixture, fixture.modes[m], m, definition);
+    for (qsizetype m = 0; m < fixture.modes.size(); ++m) {
+        if (const auto error = addMode(fixture, fixture.modes[m], m, definition))
+            return invalid(*error);
+    }
     if (definition.modes.isEmpty())
         return invalid(Msg::gdtfNoMode());
     return definition;

@@ -24,9 +24,21 @@ namespace qx7::Import {
 // description.xml, as GDTF files are written. Other .gdtf files are still read by their suffix.
 bool looksLikeGdtf(QByteArrayView firstBytes);
 
+// What a description may hold, far above the largest real fixtures (docs/gdtf-import.md), so
+// that a small file never expands into minutes of work or gigabytes; a file over one is refused.
+namespace GdtfLimits {
+constexpr qsizetype MaxModes = 256;
+constexpr qsizetype MaxChannelsPerMode = 4096;
+constexpr qsizetype MaxFunctionsPerChannel = 1024;
+constexpr qsizetype MaxSetsPerFunction = 4096;
+constexpr qsizetype MaxReferences = 4096;
+// Channel bytes a mode places, each geometry reference repeating its geometry's channels.
+constexpr qsizetype MaxPlacementsPerMode = 8192;
+} // namespace GdtfLimits
+
 // A whole .gdtf file. Refused with a message naming `fileName` when the archive is unsafe or
 // damaged (gdtfarchive.h), description.xml is not well-formed, has a DTD, describes no fixture
-// type or no mode with a DMX channel.
+// type or no mode with a DMX channel, or goes over one of GdtfLimits.
 Result<Definition> readGdtfDefinition(const QByteArray &bytes, const QString &fileName);
 // The same from description.xml itself.
 Result<Definition> readGdtfXml(const QByteArray &xml, const QString &fileName);

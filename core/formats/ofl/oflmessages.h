@@ -46,4 +46,19 @@ inline QString oflTooLarge(int limit)
         .arg(QString::number(limit));
 }
 
+inline QString oflTooManyModes(int limit)
+{
+    //: %1 is a number of modes.
+    return QCoreApplication::translate(
+        "OflReader", "OFL: the fixture describes more than %1 modes; no fixture has that many.")
+        .arg(QString::number(limit));
+}
+inline QString oflTooManySlots(int limit)
+{
+    //: %1 is a number of channels.
+    return QCoreApplication::translate("OflReader",
+        "OFL: the fixture's modes have more than %1 channels together; no fixture has that many.")
+        .arg(QString::number(limit));
+}
+
 } // namespace qx7::Msg

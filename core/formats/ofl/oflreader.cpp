@@ -29,8 +29,12 @@ namespace qx7::Import {
 namespace {
 
 // No fixture comes near these; they keep a hostile file from making millions of channels.
+// docs/ofl-import.md names the largest real fixtures beside them.
 constexpr int MaxPixels = 4096;
 constexpr int MaxModeSlots = 4096;
+constexpr int MaxModes = 1024;
+// Slots of all modes together: each mode may repeat a large matrix block.
+constexpr int MaxAllModeSlots = 65536;
 // A switching channel may name another switching channel; a cycle stops here.
 constexpr int MaxSwitchDepth = 4;
 
@@ -169,15 +173,20 @@ private:
 QStringList orderedKeys(const QJsonObject &object, const QStringList &scanned)
 {
     QStringList keys;
+    QSet<QString> taken;
     keys.reserve(object.size());
     for (const QString &key : scanned) {
-        if (object.contains(key) && !keys.contains(key))
+        if (object.contains(key) && !taken.contains(key)) {
+            taken.insert(key);
             keys << key;
+        }
     }
     if (keys.size() != object.size()) {
         for (const QString &key : object.keys()) {
-            if (!keys.contains(key))
+            if (!taken.contains(key)) {
+                taken.insert(key);
                 keys << key;
+            }
         }
     }
     return keys;
@@ -763,6 +772,8 @@ private:
     QList<Template> m_templates;
     QHash<QString, int> m_index; // channel key -> position in m_definition.channels
     int m_nothing = -1; // the channel of the unused slots, once there is one
+    QSet<QString> m_unknown; // keys that lead to no channel, looked for once
+    qsizetype m_allSlots = 0; // of the modes read so far
 };
 
 Result<Definition> Reader::read()
@@ -773,9 +784,13 @@ Result<Definition> Reader::read()
     readTemplates();
     readAvailableChannels();
     const QJsonArray modes = m_root.value("modes"_L1).toArray();
+    if (modes.size() > MaxModes)
+        return invalid(m_fileName, Msg::oflTooManyModes(MaxModes));
     for (int m = 0; m < modes.size(); ++m) {
         if (!readMode(modes[m].toObject(), m))
             return invalid(m_fileName, Msg::oflTooLarge(MaxModeSlots));
+        if (m_allSlots > MaxAllModeSlots)
+            return invalid(m_fileName, Msg::oflTooManySlots(MaxAllModeSlots));
     }
     if (m_definition.modes.isEmpty())
         return invalid(m_fileName, Msg::oflNoMode());
@@ -871,6 +886,9 @@ bool Reader::readMode(const QJsonObject &json, int modeIndex)
     QList<std::optional<QString>> references;
     if (!readReferences(json.value("channels"_L1).toArray(), references))
         return false;
+    m_allSlots += references.size();
+    if (m_allSlots > MaxAllModeSlots)
+        return true; // read() refuses the file
     QSet<QString> modeKeys;
     for (const auto &reference : std::as_const(references)) {
         if (reference)
@@ -992,11 +1010,16 @@ std::optional<QString> Reader::pixelKeyIn(const QString &pattern, const QString 
         const QString pixel = key.sliced(prefix.size(), key.size() - prefix.size() - suffix.size());
         return m_pixelKeys.contains(pixel) ? std::optional<QString>(pixel) : std::nullopt;
     }
-    for (const QString &pixel : m_pixelKeys) {
-        if (QString(pattern).replace(PixelKeyVariable, pixel) == key)
-            return pixel;
-    }
-    return std::nullopt;
+    // Used more than once, the variable stands for the same pixel each time: the key's length
+    // says how long that is, and the first place says which.
+    const qsizetype uses = pattern.count(PixelKeyVariable);
+    const qsizetype rest = key.size() - (pattern.size() - uses * PixelKeyVariable.size());
+    if (rest < 0 || rest % uses != 0)
+        return std::nullopt;
+    const QString pixel = key.sliced(at, rest / uses);
+    if (!m_pixelKeys.contains(pixel) || QString(pattern).replace(PixelKeyVariable, pixel) != key)
+        return std::nullopt;
+    return pixel;
 }
 
 std::optional<Source> Reader::sourceOf(const QString &key) const
@@ -1061,6 +1084,8 @@ int Reader::channelFor(const QString &key, const QSet<QString> &modeKeys, int de
         return addChannel(key, m_sources.value(key), modeKeys, depth);
     if (const auto it = m_switches.constFind(key); it != m_switches.cend())
         return switchedChannel(key, key, *it, {}, modeKeys, depth);
+    if (m_unknown.contains(key))
+        return -1;
     for (const Template &t : std::as_const(m_templates)) {
         const auto pixel = pixelKeyIn(t.pattern, key);
         if (!pixel)
@@ -1072,6 +1097,7 @@ int Reader::channelFor(const QString &key, const QSet<QString> &modeKeys, int de
         if (const auto source = sourceOf(key))
             return addChannel(key, *source, modeKeys, depth);
     }
+    m_unknown.insert(key);
     return -1;
 }
 

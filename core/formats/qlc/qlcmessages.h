@@ -20,5 +20,12 @@ inline QString qlcNotDefinition(const QString &file)
         "QlcFormat", "%1 is not a QLC+ fixture definition (no <FixtureDefinition>).")
         .arg(file);
 }
+inline QString qlcTooManyAttributes(const QString &file, qsizetype limit)
+{
+    //: %1 is the file, %2 a number.
+    return QCoreApplication::translate("QlcFormat",
+        "%1 is not a readable QLC+ fixture definition: an element has more than %2 attributes.")
+        .arg(file, QString::number(limit));
+}
 
 } // namespace qx7::Msg

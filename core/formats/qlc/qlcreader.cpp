@@ -3,12 +3,14 @@
 #include "qlcattributes.h"
 #include "qlcmessages.h"
 
+#include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/words.h"
 #include "model/catalogue.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -377,34 +379,77 @@ private:
 // A channel of a mode that another channel switches (<Alias>) keeps its own meaning in the
 // profile; the meanings it takes in the switching channel's ranges are reported once, at the
 // channel's first slot in the mode.
-void reportAliases(const QList<QlcChannel> &channels, const QlcMode &mode, int modeIndex,
-    QList<ReportEntry> &losses)
+// A channel that another channel switches in one mode, with the meanings it takes there.
+struct SwitchedChannel
 {
-    QStringList switched; // the mode's switched channels, in the order the file names them
-    QHash<QString, QString> triggerOf;
-    QHash<QString, QStringList> meaningsOf;
-    for (const QlcChannel &trigger : channels) {
-        for (const QlcCapability &capability : trigger.capabilities) {
-            for (const QlcCapability::Alias &alias : capability.aliases) {
-                if (alias.mode != mode.name || alias.with.isEmpty() || alias.with == alias.channel)
-                    continue;
-                if (!triggerOf.contains(alias.channel)) {
-                    switched << alias.channel;
-                    triggerOf.insert(alias.channel, trigger.name);
+    QString channel;
+    QString trigger;
+    QStringList meanings;
+};
+
+// Every mode's switched channels, found in one pass over the channels so that many modes of
+// many channels cost no more than their sum; a few tables for the whole file, not some per mode.
+class Aliases
+{
+public:
+    explicit Aliases(const QList<QlcChannel> &channels)
+    {
+        for (const QlcChannel &trigger : channels) {
+            for (const QlcCapability &capability : trigger.capabilities) {
+                for (const QlcCapability::Alias &alias : capability.aliases) {
+                    if (!alias.with.isEmpty() && alias.with != alias.channel)
+                        add(trigger, alias);
                 }
-                QStringList &meanings = meaningsOf[alias.channel];
-                if (!meanings.contains(alias.with))
-                    meanings << alias.with;
             }
         }
     }
-    for (const QString &channel : std::as_const(switched)) {
-        const qsizetype slot = mode.channels.indexOf(channel);
+
+    // The mode's switched channels, in the order the file names them.
+    QList<const SwitchedChannel *> of(const QString &mode) const
+    {
+        QList<const SwitchedChannel *> switched;
+        for (const qsizetype index : m_byMode.value(mode))
+            switched << &m_switched[index];
+        return switched;
+    }
+
+private:
+    void add(const QlcChannel &trigger, const QlcCapability::Alias &alias)
+    {
+        auto found = m_find.constFind({ alias.mode, alias.channel });
+        if (found == m_find.cend()) {
+            found = m_find.insert({ alias.mode, alias.channel }, m_switched.size());
+            m_byMode[alias.mode] << m_switched.size();
+            m_switched << SwitchedChannel { alias.channel, trigger.name, {} };
+        }
+        if (!m_meanings.contains({ *found, alias.with })) {
+            m_meanings.insert({ *found, alias.with });
+            m_switched[*found].meanings << alias.with;
+        }
+    }
+
+    QList<SwitchedChannel> m_switched;
+    QHash<QString, QList<qsizetype>> m_byMode; // mode → its switched channels
+    QHash<std::pair<QString, QString>, qsizetype> m_find; // mode, channel → switched channel
+    QSet<std::pair<qsizetype, QString>> m_meanings; // switched channel, meaning
+};
+
+void reportAliases(
+    const Aliases &aliases, const QlcMode &mode, int modeIndex, QList<ReportEntry> &losses)
+{
+    const QList<const SwitchedChannel *> switched = aliases.of(mode.name);
+    if (switched.isEmpty())
+        return;
+    QHash<QString, qsizetype> slotOf; // the first slot of each channel the mode names
+    for (qsizetype slot = mode.channels.size() - 1; slot >= 0; --slot)
+        slotOf[mode.channels[slot]] = slot;
+    for (const SwitchedChannel *channel : switched) {
+        const qsizetype slot = slotOf.value(channel->channel, -1);
         if (slot < 0)
             continue;
-        losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1, channel, 0,
+        losses << ReportEntry { ReportEntry::What::SourceLoss, int(slot) + 1, channel->channel, 0,
             Msg::switchingMeanings(
-                int(slot) + 1, channel, triggerOf.value(channel), {}, meaningsOf.value(channel)),
+                int(slot) + 1, channel->channel, channel->trigger, {}, channel->meanings),
             modeIndex };
     }
 }
@@ -459,12 +504,13 @@ Result<Definition> readDefinition(QXmlStreamReader &xml, const QString &fileName
     for (const QlcChannel &channel : std::as_const(channels))
         definition.channels << neutralChannel(channel);
     const ChannelIndex index(channels);
+    const Aliases aliases(channels);
     for (const QlcMode &qlcMode : std::as_const(modes)) {
         Mode mode;
         mode.name = qlcMode.name;
         for (const QString &reference : qlcMode.channels)
             mode.channels << ModeSlot { index.find(reference), reference };
-        reportAliases(channels, qlcMode, int(definition.modes.size()), definition.losses);
+        reportAliases(aliases, qlcMode, int(definition.modes.size()), definition.losses);
         definition.modes << mode;
     }
     return definition;
@@ -479,6 +525,11 @@ bool looksLikeQlcDefinition(QByteArrayView firstBytes)
 
 Result<Definition> readQlcDefinition(const QByteArray &bytes, const QString &fileName)
 {
+    if (mostXmlAttributes(bytes) > MaxXmlAttributes) {
+        return Refusal { .reason = Reason::DefinitionInvalid,
+            .file = fileName,
+            .text = Msg::qlcTooManyAttributes(fileName, MaxXmlAttributes) };
+    }
     QXmlStreamReader xml(bytes);
     return readDefinition(xml, fileName);
 }
