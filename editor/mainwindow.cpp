@@ -284,7 +284,7 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
     m_libraryWindow->accept();
     const bool opened = definition
         ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
-        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file);
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file, &m_known);
     finishOpen(opened, definition);
 }
 
@@ -293,7 +293,7 @@ bool MainWindow::openFile(const QString &path)
     const bool definition = ProfileCommands::isDefinitionFile(path);
     const bool opened = definition
         ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
-        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path);
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path, &m_known);
     finishOpen(opened, definition);
     return opened;
 }
@@ -365,7 +365,7 @@ bool MainWindow::mayReplaceFixture(Text::NextStep next)
     switch (m_dialogs.askSaveChanges(
         name ? Text::saveChangesQuestion(*name, next) : Text::saveNewFixtureQuestion(next))) {
     case SaveAnswer::Save:
-        if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
+        if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
             return false;
         m_history->markSaved();
         return true;
@@ -573,7 +573,7 @@ void MainWindow::saveProfile()
 {
     commitEdits();
     recordChange();
-    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
+    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
         m_history->markSaved();
     else
         recordChange();
@@ -586,7 +586,7 @@ void MainWindow::saveProfileAs()
     // A copy under another name: "Save" still writes where it did, and that file does not hold
     // the work yet, so the fixture stays modified. The status line says both.
     QString written;
-    if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written)) {
+    if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written, &m_known)) {
         m_copyName = QFileInfo(written).fileName();
         showFileStatus();
     }

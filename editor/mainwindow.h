@@ -3,6 +3,7 @@
 #include "library/librarysources.h"
 #include "model/fixture.h"
 #include "model/page.h"
+#include "session/filesnapshot.h"
 #include "session/profilecommands.h"
 
 #include <QWidget>
@@ -134,6 +135,7 @@ private:
 
     Fixture m_fixture;
     ProfileFileState m_file;
+    KnownFiles m_known; // what was last read or written of each file
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
     QAction *m_undoAction = nullptr;

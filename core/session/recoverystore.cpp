@@ -59,7 +59,8 @@ QJsonObject snapshotObject(const FileSnapshot &disk)
         { u"known"_s, disk.known },
         { u"exists"_s, disk.exists },
         { u"size"_s, QString::number(disk.size) },
-        { u"modified"_s, disk.modified.isValid() ? disk.modified.toString(Qt::ISODateWithMs) : QString() },
+        { u"modified"_s,
+            disk.modified.isValid() ? disk.modified.toString(Qt::ISODateWithMs) : QString() },
         { u"checksum"_s, QString::fromLatin1(disk.checksum.toHex()) },
     };
 }
@@ -163,8 +164,8 @@ struct Reader
     {
         const QString typed = text(value);
         ok = ok && typed.size() <= LevelDigits
-            && std::all_of(typed.cbegin(), typed.cend(),
-                [](QChar c) { return c >= u'0' && c <= u'9'; });
+            && std::all_of(
+                typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         return typed;
     }
     QDateTime time(const QJsonValue &value, bool emptyAllowed)
@@ -184,7 +185,8 @@ struct Reader
         for (std::size_t row = 0; ok && row < Rows; ++row) {
             const QJsonArray columns = array(rows[static_cast<qsizetype>(row)], Columns);
             for (std::size_t column = 0; ok && column < Columns; ++column)
-                into[row][column] = integer(columns[static_cast<qsizetype>(column)], 0, MaxChannels);
+                into[row][column]
+                    = integer(columns[static_cast<qsizetype>(column)], 0, MaxChannels);
         }
     }
 
@@ -200,8 +202,9 @@ struct Reader
         const QString hex = text(member(object, u"checksum"_s));
         disk.checksum = QByteArray::fromHex(hex.toLatin1());
         // A checksum of the file's bytes, or none for a file not seen.
-        ok = ok && (disk.exists ? disk.checksum.size() == 32 && disk.checksum.toHex() == hex.toLatin1()
-                                : hex.isEmpty());
+        ok = ok
+            && (disk.exists ? disk.checksum.size() == 32 && disk.checksum.toHex() == hex.toLatin1()
+                            : hex.isEmpty());
         return disk;
     }
 
@@ -213,8 +216,8 @@ struct Reader
         for (int i = 0; ok && i < MaxChannels; ++i) {
             const QJsonObject row = this->object(rows[i]);
             ChannelRow &channel = into.rows[static_cast<std::size_t>(i)];
-            channel.attribute
-                = integer(member(row, u"attribute"_s), Attr::GenericShowingLabel, AttributeCount - 1);
+            channel.attribute = integer(
+                member(row, u"attribute"_s), Attr::GenericShowingLabel, AttributeCount - 1);
             channel.label = text(member(row, u"label"_s));
             channel.defaultValue = level(member(row, u"value"_s));
         }
@@ -314,8 +317,7 @@ std::optional<RecoveredWork> decode(const QByteArray &bytes)
 } // namespace Recovery
 
 RecoveryStore::RecoveryStore(QString folder)
-    : m_folder(std::move(folder))
-    , m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : m_folder(std::move(folder)), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
 { }
 
 RecoveryStore::~RecoveryStore() = default;

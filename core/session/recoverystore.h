@@ -12,10 +12,10 @@
 #include <QStringList>
 
 #include <memory>
-#include <span>
-#include <vector>
-#include <utility>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 class QLockFile;
 

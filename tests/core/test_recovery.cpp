@@ -2,8 +2,12 @@
 #include "model/catalogue.h"
 #include "pagefixture.h"
 #include "profile/profilefile.h"
+#include "profile/profilewriter.h"
+#include "profilefixtures.h"
 #include "session/filesnapshot.h"
+#include "session/profilecommands.h"
 #include "session/recoverystore.h"
+#include "session/sessionmessages.h"
 #include "tables/pageentry.h"
 
 #include <QDir>
@@ -93,6 +97,8 @@ private slots:
     void copyGoesWhenRemoved();
     void leftoversComeOldestFirst();
     void snapshotTellsAChangedFile();
+    void saveAsksBeforeReplacingAChangedFile_data();
+    void saveAsksBeforeReplacingAChangedFile();
 };
 
 void TestRecovery::copyGivesTheWorkBack_data()
@@ -161,7 +167,8 @@ void TestRecovery::refusedCopies_data()
     QTest::newRow("fractional count") << withFixtureMember(u"channelCount"_s, 2.5) << false;
     QTest::newRow("count as text") << withFixtureMember(u"channelCount"_s, u"3"_s) << false;
     QTest::newRow("name not text") << withFixtureMember(u"name"_s, 5) << false;
-    QTest::newRow("marks short") << withFixtureMember(u"pendingMarks"_s, QJsonArray { 0, 1 }) << false;
+    QTest::newRow("marks short") << withFixtureMember(u"pendingMarks"_s, QJsonArray { 0, 1 })
+                                 << false;
 
     const QJsonObject fixture = encodedObject(richWork())[u"fixture"_s].toObject();
     const auto changed = [&fixture](const QString &key, auto edit) {
@@ -178,7 +185,8 @@ void TestRecovery::refusedCopies_data()
             rows = array;
         };
     };
-    QTest::newRow("attribute beyond catalogue") << changed(u"rows"_s, rowAttribute(AttributeCount)) << false;
+    QTest::newRow("attribute beyond catalogue")
+        << changed(u"rows"_s, rowAttribute(AttributeCount)) << false;
     QTest::newRow("attribute below -1") << changed(u"rows"_s, rowAttribute(-2)) << false;
     QTest::newRow("value not a level") << changed(u"rows"_s, [](QJsonValue &rows) {
         QJsonArray array = rows.toArray();
@@ -212,14 +220,14 @@ void TestRecovery::refusedCopies_data()
         all[0] = QJsonArray { 0, 256, 0 };
         ranges = all;
     }) << false;
-    QTest::newRow("binding beyond channels")
-        << changed(u"goboShowChannels"_s, [](QJsonValue &binding) {
-               QJsonArray rows = binding.toArray();
-               QJsonArray row = rows[0].toArray();
-               row[0] = MaxChannels + 1;
-               rows[0] = row;
-               binding = rows;
-           }) << false;
+    QTest::newRow("binding beyond channels") << changed(
+        u"goboShowChannels"_s, [](QJsonValue &binding) {
+            QJsonArray rows = binding.toArray();
+            QJsonArray row = rows[0].toArray();
+            row[0] = MaxChannels + 1;
+            rows[0] = row;
+            binding = rows;
+        }) << false;
 
     QJsonObject root = encodedObject(richWork());
     QJsonObject file = root[u"file"_s].toObject();
@@ -234,8 +242,7 @@ void TestRecovery::refusedCopies_data()
 
     QTest::newRow("36 channels") << withFixtureMember(u"channelCount"_s, MaxChannels) << true;
     QTest::newRow("generic showing its label") << changed(u"rows"_s, rowAttribute(-1)) << true;
-    QTest::newRow("last attribute")
-        << changed(u"rows"_s, rowAttribute(AttributeCount - 1)) << true;
+    QTest::newRow("last attribute") << changed(u"rows"_s, rowAttribute(AttributeCount - 1)) << true;
     QTest::newRow("cell 999") << changed(u"grids"_s, cell(u"999"_s)) << true;
     QTest::newRow("cell emptied") << changed(u"grids"_s, cell(QString())) << true;
 }
@@ -263,7 +270,8 @@ void TestRecovery::damagedCopyIsSetAside()
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.front().path, folder.filePath(u"b.qx7work"_s));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.front().contains(QDir::toNativeSeparators(damaged)), qPrintable(messages.front()));
+    QVERIFY2(
+        messages.front().contains(QDir::toNativeSeparators(damaged)), qPrintable(messages.front()));
     QVERIFY(!QFileInfo::exists(damaged));
     QCOMPARE(readFile(folder.filePath(u"a.qx7work.2.damaged"_s)), good.left(100));
     QCOMPARE(readFile(damaged + u".damaged"_s), "earlier"_ba);
@@ -368,6 +376,110 @@ void TestRecovery::snapshotTellsAChangedFile()
     QVERIFY(writeFile(path, "new"_ba));
     QVERIFY(!missing.matches(path));
     QVERIFY(FileSnapshot().matches(path));
+}
+
+void TestRecovery::saveAsksBeforeReplacingAChangedFile_data()
+{
+    QTest::addColumn<bool>("savedFirst"); // else opened
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<OverwriteAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+
+    for (const bool savedFirst : { false, true }) {
+        const char *how = savedFirst ? "first saved" : "opened";
+        const auto row
+            = [how](const char *what) -> QTestData & { return QTest::addRow("%s, %s", how, what); };
+        row("unchanged") << savedFirst << u"none"_s << OverwriteAnswer::Cancel << false;
+        row("same bytes again") << savedFirst << u"same"_s << OverwriteAnswer::Cancel << false;
+        row("changed, overwrite") << savedFirst << u"other"_s << OverwriteAnswer::Overwrite << true;
+        row("changed, cancel") << savedFirst << u"other"_s << OverwriteAnswer::Cancel << true;
+        row("changed, save as") << savedFirst << u"other"_s << OverwriteAnswer::SaveAs << true;
+        row("deleted, overwrite") << savedFirst << u"deleted"_s << OverwriteAnswer::Overwrite
+                                  << true;
+        row("deleted, cancel") << savedFirst << u"deleted"_s << OverwriteAnswer::Cancel << true;
+    }
+}
+
+void TestRecovery::saveAsksBeforeReplacingAChangedFile()
+{
+    QFETCH(bool, savedFirst);
+    QFETCH(QString, change);
+    QFETCH(OverwriteAnswer, answer);
+    QFETCH(bool, asked);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"x.LDF"_s);
+    Fixture fixture = spotFixture();
+    ProfileFileState file;
+    KnownFiles known;
+    ScriptedDialogs dialogs;
+    if (savedFirst) {
+        dialogs.saveNames = { dir.filePath(u"x"_s) };
+        QVERIFY(ProfileCommands::saveProfile(fixture, file, dialogs, &known));
+    } else {
+        QVERIFY(writeFile(path, spotBytes()));
+        QVERIFY(ProfileCommands::openChosenProfile(fixture, file, dialogs, path, &known));
+    }
+    QCOMPARE(file.target(), path);
+    const QByteArray before = readFile(path);
+    const QByteArray someoneElses = "someone else's work"_ba;
+    if (change == u"other"_s) {
+        QVERIFY(writeFile(path, someoneElses));
+    } else if (change == u"same"_s) {
+        QVERIFY(writeFile(path, before));
+        QFile touched(path);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+    } else if (change == u"deleted"_s) {
+        QVERIFY(QFile::remove(path));
+    }
+    const QByteArray onDisk = readFile(path);
+
+    QVERIFY(!fixture.setName(u"EDITED"_s).refused());
+    const QByteArray ours = ProfileWriter::buildProfile(fixture);
+    dialogs.overwriteAnswers = { answer };
+    dialogs.saveNames = { dir.filePath(u"y"_s) };
+    dialogs.asked.clear();
+    const bool saved = ProfileCommands::saveProfile(fixture, file, dialogs, &known);
+
+    QCOMPARE(dialogs.errors, QStringList());
+    if (!asked) {
+        QCOMPARE(dialogs.asked, QStringList());
+        QVERIFY(saved);
+        QCOMPARE(readFile(path), ours);
+        return;
+    }
+    const QString name = QDir::toNativeSeparators(path);
+    QCOMPARE(dialogs.overwriteQuestions,
+        QStringList { change == u"deleted"_s ? Msg::vanishedQuestion(name)
+                                             : Msg::changedOnDiskQuestion(name) });
+    switch (answer) {
+    case OverwriteAnswer::Overwrite:
+        QVERIFY(saved);
+        QCOMPARE(readFile(path), ours);
+        break;
+    case OverwriteAnswer::Cancel:
+        QVERIFY(!saved);
+        QCOMPARE(readFile(path), onDisk);
+        QCOMPARE(QFileInfo::exists(path), change != u"deleted"_s);
+        QCOMPARE(file.target(), path);
+        // Nothing was learnt of the file: the next "Save" asks again.
+        dialogs.overwriteAnswers = { OverwriteAnswer::Cancel };
+        QVERIFY(!ProfileCommands::saveProfile(fixture, file, dialogs, &known));
+        QCOMPARE(dialogs.overwriteQuestions.size(), 2);
+        return;
+    case OverwriteAnswer::SaveAs:
+        QVERIFY(saved);
+        QCOMPARE(readFile(path), someoneElses);
+        QCOMPARE(file.target(), dir.filePath(u"y.LDF"_s));
+        QCOMPARE(readFile(file.target()), ours);
+        break;
+    }
+    // What was just written is what the editor now knows: the next "Save" does not ask.
+    dialogs.asked.clear();
+    QVERIFY(ProfileCommands::saveProfile(fixture, file, dialogs, &known));
+    QCOMPARE(dialogs.asked, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)
