@@ -12,6 +12,8 @@
 #include "pagebar.h"
 #include "profile/profilefile.h"
 #include "session/profilecommands.h"
+#include "session/recoverystore.h"
+#include "session/sessionmessages.h"
 #include "session/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
@@ -117,7 +120,13 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     // a cleared block is one step, so its cells are taken in once the action is over.
     m_history = new FixtureHistory(
         m_fixture, m_file, [this] { fixtureRestored(); }, this);
+    connect(m_history, &FixtureHistory::changed, this, &MainWindow::workChanged);
     connect(m_history, &FixtureHistory::changed, this, &MainWindow::showFileStatus);
+    // The copy is written once the user pauses, never on the way of a keystroke.
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(DefaultRecoveryDelay);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
     connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
     // A notice stays on the status line a while, then the line tells the file alone again.
     m_noticeTimer = new QTimer(this);
@@ -304,6 +313,7 @@ void MainWindow::finishOpen(bool opened, bool imported)
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
     if (opened) {
         m_copyName.clear();
+        m_restored = false;
         // Opening enters the pages whose tables the file has without switching: the page shown
         // shows its columns in use unless its entry was refused.
         m_columnsInUseOn = overfullKind(m_fixture, m_current) ? Page::Main : m_current;
@@ -350,6 +360,7 @@ void MainWindow::newFixture()
     m_file = {};
     m_columnsInUseOn = Page::Main;
     m_copyName.clear();
+    m_restored = false;
     m_history->recordReplacement();
     showPage(Page::Main);
     showOpenedFixture();
@@ -397,6 +408,8 @@ void MainWindow::showFileStatus()
     else
         parts << (m_file.pathSet ? Text::saveWrites(status) : status)
               << Text::copySavedAs(m_copyName);
+    if (m_restored && isModified())
+        parts << Text::restoredWork();
     if (!m_notice.isEmpty())
         parts << m_notice;
     m_fileStatus->setText(Text::statusParts(parts));
@@ -491,10 +504,110 @@ void MainWindow::fitFrameToScreen()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayReplaceFixture(Text::NextStep::Closing))
-        event->accept();
-    else
+    if (!mayReplaceFixture(Text::NextStep::Closing)) {
         event->ignore();
+        return;
+    }
+    // Saved or discarded: nothing is left to recover.
+    m_recoveryTimer->stop();
+    if (m_recovery)
+        m_recovery->remove();
+    event->accept();
+}
+
+void MainWindow::setRecovery(RecoveryStore *store, std::chrono::milliseconds delay)
+{
+    m_recovery = store;
+    m_recoveryTimer->setInterval(delay);
+    workChanged();
+}
+
+RecoveredWork MainWindow::work() const
+{
+    return { .fixture = m_fixture,
+        .file = m_file,
+        .disk = m_file.pathSet ? m_known.snapshot(m_file.target()) : FileSnapshot(),
+        .page = m_current,
+        .changed = QDateTime::currentDateTimeUtc() };
+}
+
+void MainWindow::workChanged()
+{
+    if (!isModified())
+        m_restored = false; // saved, or undone back to what the file holds
+    if (!m_recovery)
+        return;
+    if (isModified()) {
+        m_recoveryTimer->start();
+        return;
+    }
+    m_recoveryTimer->stop();
+    m_recovery->remove();
+}
+
+void MainWindow::writeRecoveryCopy()
+{
+    if (!m_recovery || !isModified())
+        return;
+    if (m_recovery->write(work())) {
+        m_recoveryWarned = false;
+        return;
+    }
+    if (!std::exchange(m_recoveryWarned, true))
+        showNotice(Msg::recoveryNotWritten(QDir::toNativeSeparators(m_recovery->folder())));
+}
+
+void MainWindow::offerRecoveryCopies()
+{
+    if (!m_recovery)
+        return;
+    QStringList messages;
+    const QList<RecoveryStore::Leftover> leftovers = m_recovery->takeLeftovers(messages);
+    for (const QString &message : messages)
+        m_dialogs.showError(message);
+    for (const RecoveryStore::Leftover &leftover : leftovers) {
+        const RecoveredWork &work = leftover.work;
+        const QString name = work.file.pathSet ? QFileInfo(work.file.target()).fileName()
+            : work.fixture.name.isEmpty()      ? Msg::unnamedWork()
+                                               : work.fixture.name;
+        const QString changed
+            = QLocale().toString(work.changed.toLocalTime(), QLocale::ShortFormat);
+        switch (m_dialogs.askRestore(Msg::restoreQuestion(name, changed))) {
+        case RestoreAnswer::Restore:
+            // Work restored before is asked about like any other work it would replace.
+            if (!mayReplaceFixture(Text::NextStep::Opening)) {
+                m_recovery->releaseLeftover(leftover.path);
+                break;
+            }
+            restoreWork(work);
+            // The work is in this editor's own copy before the one it came from goes.
+            m_recoveryTimer->stop();
+            writeRecoveryCopy();
+            m_recovery->dropLeftover(leftover.path);
+            break;
+        case RestoreAnswer::Discard:
+            m_recovery->dropLeftover(leftover.path);
+            break;
+        case RestoreAnswer::Later:
+            m_recovery->releaseLeftover(leftover.path);
+            break;
+        }
+    }
+}
+
+void MainWindow::restoreWork(const RecoveredWork &work)
+{
+    m_fixture = work.fixture;
+    m_file = work.file;
+    if (m_file.pathSet)
+        m_known.set(m_file.target(), work.disk);
+    m_copyName.clear();
+    m_restored = true;
+    m_recordScheduled = false;
+    m_history->startFromRecoveredWork();
+    m_columnsInUseOn = work.page;
+    showPage(work.page);
+    showOpenedFixture();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
