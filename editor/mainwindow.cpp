@@ -24,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     m_recoveryTimer->setSingleShot(true);
     m_recoveryTimer->setInterval(DefaultRecoveryDelay);
     connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::checkDisk);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkDisk);
     connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
     // A notice stays on the status line a while, then the line tells the file alone again.
     m_noticeTimer = new QTimer(this);
@@ -290,6 +294,8 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
     const bool definition = ProfileCommands::isDefinitionFile(file);
     if (!mayReplaceFixture(definition ? Text::NextStep::Importing : Text::NextStep::Opening))
         return; // the window stays, with its search
+    if (!definition && !mayOpenHeldProfile(file))
+        return;
     m_libraryWindow->accept();
     const bool opened = definition
         ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
@@ -300,6 +306,8 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
 bool MainWindow::openFile(const QString &path)
 {
     const bool definition = ProfileCommands::isDefinitionFile(path);
+    if (!definition && !mayOpenHeldProfile(path))
+        return false;
     const bool opened = definition
         ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
         : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path, &m_known);
@@ -408,6 +416,8 @@ void MainWindow::showFileStatus()
     else
         parts << (m_file.pathSet ? Text::saveWrites(status) : status)
               << Text::copySavedAs(m_copyName);
+    if (m_changedOnDisk)
+        parts << Text::changedOnDisk();
     if (m_restored && isModified())
         parts << Text::restoredWork();
     if (!m_notice.isEmpty())
@@ -535,6 +545,10 @@ void MainWindow::workChanged()
 {
     if (!isModified())
         m_restored = false; // saved, or undone back to what the file holds
+    // Typing leaves the disk alone; a save, an open or another file looks at it again.
+    const QString target = m_file.pathSet ? m_file.target() : QString();
+    if (!isModified() || target != m_watched)
+        followFile();
     if (!m_recovery)
         return;
     if (isModified()) {
@@ -543,6 +557,48 @@ void MainWindow::workChanged()
     }
     m_recoveryTimer->stop();
     m_recovery->remove();
+}
+
+void MainWindow::followFile()
+{
+    const QString target = m_file.pathSet ? m_file.target() : QString();
+    // A save replaces the file by renaming: the watch is set anew on the new one each time.
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_watched = target;
+    if (!target.isEmpty()) {
+        if (QFileInfo::exists(target))
+            m_watcher->addPath(target);
+        const QString folder = QFileInfo(target).absolutePath();
+        if (QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
+    checkDisk();
+}
+
+void MainWindow::checkDisk()
+{
+    if (m_recovery)
+        m_recovery->holdOpen(m_watched);
+    const bool changed = !m_watched.isEmpty() && m_known.changedOnDisk(m_watched);
+    // A file that came back under its name is watched again.
+    if (!m_watched.isEmpty() && !m_watcher->files().contains(m_watched)
+        && QFileInfo::exists(m_watched))
+        m_watcher->addPath(m_watched);
+    if (changed == m_changedOnDisk)
+        return;
+    m_changedOnDisk = changed;
+    showFileStatus();
+}
+
+bool MainWindow::mayOpenHeldProfile(const QString &path)
+{
+    if (!m_recovery || !m_recovery->heldElsewhere(path))
+        return true;
+    return m_dialogs.askOpenAnyway(
+        Msg::openElsewhereQuestion(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void MainWindow::writeRecoveryCopy()
@@ -641,6 +697,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     // Out of the drop first, so that the file manager is not kept waiting by the questions.
     QMetaObject::invokeMethod(
         this, [this, path] { openNamedProfile(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Back from another program, which may have written the file.
+    if (event->type() == QEvent::WindowActivate)
+        checkDisk();
+    return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QScrollArea;
@@ -91,6 +92,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
@@ -124,6 +126,15 @@ private:
     // changes has no copy.
     void workChanged();
     void writeRecoveryCopy();
+    // Whether the file "Save" writes still holds what was last read or written of it; the
+    // status line tells when not. Looked at when the file or its folder changes and when the
+    // window becomes active, never with a dialog.
+    void checkDisk();
+    // Watches the file "Save" writes, and tells other editors it is open here.
+    void followFile();
+    // Before a profile is opened: one another editor holds open is opened only on the user's
+    // word.
+    bool mayOpenHeldProfile(const QString &path);
     // The status line: the file "Save" writes and whether the work differs from it, the copy
     // "Save Fixture As " last wrote, and a passing notice.
     void showFileStatus();
@@ -165,6 +176,9 @@ private:
     QTimer *m_recoveryTimer = nullptr;
     bool m_recoveryWarned = false; // a copy that could not be written is told once
     bool m_restored = false; // the work came from a recovery copy and was not saved since
+    QFileSystemWatcher *m_watcher = nullptr;
+    QString m_watched; // the file followed, as "Save" writes it
+    bool m_changedOnDisk = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;
     QLabel *m_fileStatus = nullptr;

@@ -4,6 +4,7 @@
 #include "model/grids.h"
 #include "sessionmessages.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -255,6 +256,17 @@ struct Reader
     }
 };
 
+// The lock that tells a profile open in an editor: one name per file, however it was named.
+QString openLockPath(const QString &folder, const QString &profile)
+{
+    const QFileInfo info(profile);
+    const QString canonical = info.canonicalFilePath();
+    const QString key = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QByteArray hash
+        = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return folder + u"/open-"_s + QString::fromLatin1(hash) + LockSuffix;
+}
+
 } // namespace
 
 namespace Recovery {
@@ -406,6 +418,33 @@ void RecoveryStore::dropLeftover(const QString &path)
 void RecoveryStore::releaseLeftover(const QString &path)
 {
     std::erase_if(m_taken, [&path](const auto &taken) { return taken.first == path; });
+}
+
+void RecoveryStore::holdOpen(const QString &path)
+{
+    // Once held, held; a file another editor held when it was opened here is tried again.
+    if (path == m_openPath && (m_openLock || path.isEmpty()))
+        return;
+    m_openLock.reset();
+    m_openPath = path;
+    if (path.isEmpty() || !QDir().mkpath(m_folder))
+        return;
+    auto lock = std::make_unique<QLockFile>(openLockPath(m_folder, path));
+    lock->setStaleLockTime(0);
+    // Held by another editor too: it keeps its lock, and this one tells nobody.
+    if (lock->tryLock(0))
+        m_openLock = std::move(lock);
+}
+
+bool RecoveryStore::heldElsewhere(const QString &path) const
+{
+    if (m_openLock && openLockPath(m_folder, path) == m_openLock->fileName())
+        return false;
+    QLockFile probe(openLockPath(m_folder, path));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0))
+        return false; // unlocking removes the probe's file again
+    return probe.error() == QLockFile::LockFailedError;
 }
 
 } // namespace qx7

@@ -83,11 +83,20 @@ public:
     // "Later": the copy stays for a later start.
     void releaseLeftover(const QString &path);
 
+    // The profile this editor has open, so that another editor opening it can tell; an empty
+    // path for none. One at a time: holding another lets the previous one go. While another
+    // editor holds the same file, each call tries again to take it over.
+    void holdOpen(const QString &path);
+    // Whether another running editor of this user holds `path` open.
+    bool heldElsewhere(const QString &path) const;
+
 private:
     QString m_folder;
     QString m_id;
     std::unique_ptr<QLockFile> m_lock; // held from the first write on
     std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> m_taken;
+    QString m_openPath;
+    std::unique_ptr<QLockFile> m_openLock;
 };
 
 } // namespace qx7

@@ -36,8 +36,12 @@ QString statusText(const Editor &editor)
     return editor.regainKeyboard();
 }
 
+// Ctrl+S, in the window the keys go to: with two editors, the one pressed comes to the front.
 void pressSave(Editor &editor)
 {
+    editor.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&editor.window))
+        qWarning("the window does not become active");
     QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
 }
 
@@ -57,6 +61,8 @@ private slots:
     void damagedCopyDoesNotStopTheStart();
     void saveAsksAboutAFileChangedOnDisk_data();
     void saveAsksAboutAFileChangedOnDisk();
+    void statusTellsAFileChangedOnDisk();
+    void profileOpenInAnotherEditor();
 
 private:
     QString profile() const { return m_dir.filePath(u"typical.LDF"_s); }
@@ -164,8 +170,8 @@ void TestRecoveryWindow::restoredWorkIsUnsavedWork()
     editor.dialogs.restoreAnswers = { RestoreAnswer::Restore };
     editor.window.offerRecoveryCopies();
     QCOMPARE(editor.dialogs.restoreQuestions.size(), 1);
-    QVERIFY2(editor.dialogs.restoreQuestions.front().contains(
-                 fromFile ? u"typical.LDF"_s : u"WASH3"_s),
+    QVERIFY2(
+        editor.dialogs.restoreQuestions.front().contains(fromFile ? u"typical.LDF"_s : u"WASH3"_s),
         qPrintable(editor.dialogs.restoreQuestions.front()));
     QVERIFY(editor.window.fixture() == left.fixture);
     QCOMPARE(editor.window.file(), left.file);
@@ -295,6 +301,82 @@ void TestRecoveryWindow::saveAsksAboutAFileChangedOnDisk()
         QCOMPARE(readFile(target), ProfileWriter::buildProfile(editor.window.fixture()));
         QVERIFY(!editor.window.isModified());
     }
+}
+
+void TestRecoveryWindow::statusTellsAFileChangedOnDisk()
+{
+    RecoveryStore store(copies());
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.window.setRecovery(&store, Delay);
+    QVERIFY(editor.window.openNamedProfile(profile()));
+    QVERIFY(!statusText(editor).contains(Text::changedOnDisk()));
+
+    QVERIFY(writeFile(profile(), "resaved elsewhere"_ba));
+    // Seen without the user doing anything, and without a dialog.
+    QTRY_VERIFY2(
+        statusText(editor).contains(Text::changedOnDisk()), qPrintable(statusText(editor)));
+    QCOMPARE(editor.dialogs.asked, QStringList());
+
+    // Overwritten on purpose, the file holds this editor's work again.
+    editor.dialogs.overwriteAnswers = { OverwriteAnswer::Overwrite };
+    pressSave(editor);
+    QCOMPARE(editor.dialogs.overwriteQuestions.size(), 1);
+    QVERIFY(!statusText(editor).contains(Text::changedOnDisk()));
+    // Gone is changed too.
+    QVERIFY(QFile::remove(profile()));
+    QTRY_VERIFY2(
+        statusText(editor).contains(Text::changedOnDisk()), qPrintable(statusText(editor)));
+}
+
+void TestRecoveryWindow::profileOpenInAnotherEditor()
+{
+    RecoveryStore firstStore(copies());
+    Editor first;
+    QVERIFY(first.ok);
+    first.window.setRecovery(&firstStore, Delay);
+    QVERIFY(first.window.openNamedProfile(profile()));
+
+    RecoveryStore secondStore(copies());
+    Editor second;
+    QVERIFY(second.ok);
+    second.window.setRecovery(&secondStore, Delay);
+    // The same file by another name of it.
+    const QString sameFile = m_dir.path() + u"/./typical.LDF"_s;
+    second.dialogs.openAnyway = false;
+    QVERIFY(!second.window.openNamedProfile(sameFile));
+    QCOMPARE(second.dialogs.openAnywayQuestions.size(), 1);
+    QVERIFY(
+        second.dialogs.openAnywayQuestions.front().contains(QDir::toNativeSeparators(profile())));
+    QVERIFY(!second.window.file().pathSet);
+
+    second.dialogs.openAnyway = true;
+    QVERIFY(second.window.openNamedProfile(sameFile));
+    QVERIFY(second.window.file().pathSet);
+
+    // The first saves; the second cannot save over it without the question.
+    Editor::typeInto(first.find<QLineEdit>(u"nameBox"_s), u"FIRST"_s);
+    pressSave(first);
+    QCOMPARE(first.dialogs.overwriteQuestions, QStringList());
+    QVERIFY(!first.window.isModified());
+    Editor::typeInto(second.find<QLineEdit>(u"nameBox"_s), u"SECOND"_s);
+    second.dialogs.overwriteAnswers = { OverwriteAnswer::Cancel };
+    pressSave(second);
+    QCOMPARE(second.dialogs.overwriteQuestions.size(), 1);
+    QCOMPARE(readFile(profile()), ProfileWriter::buildProfile(first.window.fixture()));
+
+    // Once the first has another file open, the second holds the profile from its next turn on.
+    QVERIFY(first.window.openNamedProfile(dataPath("spot.LDF")));
+    RecoveryStore thirdStore(copies());
+    QVERIFY(!thirdStore.heldElsewhere(profile()));
+    first.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&first.window));
+    second.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second.window));
+    QVERIFY(thirdStore.heldElsewhere(profile()));
+    second.dialogs.saveAnswers = { SaveAnswer::Discard };
+    QVERIFY(second.window.openNamedProfile(dataPath("spot.LDF")));
+    QVERIFY(!thirdStore.heldElsewhere(profile()));
 }
 
 QTEST_MAIN(TestRecoveryWindow)
