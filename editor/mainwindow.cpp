@@ -649,6 +649,9 @@ void MainWindow::offerRecoveryCopies()
             break;
         }
     }
+    // The keyboard comes back to the work once the questions are over, window manager or not.
+    if (!leftovers.isEmpty() || !messages.isEmpty())
+        activateWindow();
 }
 
 void MainWindow::restoreWork(const RecoveredWork &work)
