@@ -7,11 +7,16 @@
 
 #include "editortexts.h"
 #include "model/catalogue.h"
+#include "qtuserdialogs.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace qx7;
 using namespace qx7::test;
@@ -26,6 +31,27 @@ QString statusText(const Editor &editor)
 {
     return editor.find<QLabel>(u"fileStatus"_s)->text();
 }
+
+// Answers the next modal dialog once it is up, so that a real box never waits for a person.
+class Answerer : public QObject
+{
+public:
+    explicit Answerer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                m_timer.stop();
+                m_answer(dialog);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget *)> m_answer;
+    QTimer m_timer;
+};
 
 // A new fixture that can be saved: two channels with their attributes chosen.
 [[nodiscard]] bool makeSaveable(Editor &editor)
@@ -63,6 +89,8 @@ private slots:
     void saveAsksAboutAFileChangedOnDisk();
     void statusTellsAFileChangedOnDisk();
     void profileOpenInAnotherEditor();
+    void realBoxes_data();
+    void realBoxes();
 
 private:
     QString profile() const { return m_dir.filePath(u"typical.LDF"_s); }
@@ -377,6 +405,84 @@ void TestRecoveryWindow::profileOpenInAnotherEditor()
     second.dialogs.saveAnswers = { SaveAnswer::Discard };
     QVERIFY(second.window.openNamedProfile(dataPath("spot.LDF")));
     QVERIFY(!thirdStore.heldElsewhere(profile()));
+}
+
+void TestRecoveryWindow::realBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key"); // pressed on the box; 0: the button captioned `caption`
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("answer");
+
+    const QString none;
+    // Enter restores; Escape keeps the copy for later.
+    QTest::newRow("restore: Enter") << u"restore"_s << int(Qt::Key_Return) << none << u"Restore"_s;
+    QTest::newRow("restore: Escape") << u"restore"_s << int(Qt::Key_Escape) << none << u"Later"_s;
+    QTest::newRow("restore: Discard")
+        << u"restore"_s << 0 << QMessageBox::tr("Discard") << u"Discard"_s;
+    QTest::newRow("restore: Later") << u"restore"_s << 0 << Text::laterButton() << u"Later"_s;
+    // Someone else's work is replaced only by the button that says so.
+    QTest::newRow("overwrite: Enter")
+        << u"overwrite"_s << int(Qt::Key_Return) << none << u"Cancel"_s;
+    QTest::newRow("overwrite: Escape")
+        << u"overwrite"_s << int(Qt::Key_Escape) << none << u"Cancel"_s;
+    QTest::newRow("overwrite: Overwrite")
+        << u"overwrite"_s << 0 << Text::overwriteButton() << u"Overwrite"_s;
+    QTest::newRow("overwrite: Save As")
+        << u"overwrite"_s << 0 << Text::saveAsButtonOfQuestion() << u"SaveAs"_s;
+    QTest::newRow("open anyway: Enter") << u"open"_s << int(Qt::Key_Return) << none << u"no"_s;
+    QTest::newRow("open anyway: Open") << u"open"_s << 0 << QMessageBox::tr("Open") << u"yes"_s;
+}
+
+void TestRecoveryWindow::realBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    QFETCH(QString, answer);
+
+    QWidget parent;
+    QtUserDialogs dialogs(&parent);
+    QString shown;
+    bool clicked = key != 0;
+    Answerer answerer([&](QWidget *dialog) {
+        auto *message = qobject_cast<QMessageBox *>(dialog);
+        if (!message) {
+            dialog->close();
+            return;
+        }
+        shown = message->text();
+        if (key) {
+            QTest::keyClick(message, Qt::Key(key));
+            return;
+        }
+        for (QAbstractButton *button : message->buttons()) {
+            if (button->text().remove(u'&') == caption) {
+                clicked = true;
+                button->click();
+                return;
+            }
+        }
+        message->reject();
+    });
+    const QString question = u"the question"_s;
+    QString given;
+    if (box == u"restore"_s) {
+        const RestoreAnswer a = dialogs.askRestore(question);
+        given = a == RestoreAnswer::Restore ? u"Restore"_s
+            : a == RestoreAnswer::Discard   ? u"Discard"_s
+                                            : u"Later"_s;
+    } else if (box == u"overwrite"_s) {
+        const OverwriteAnswer a = dialogs.askOverwriteChanged(question);
+        given = a == OverwriteAnswer::Overwrite ? u"Overwrite"_s
+            : a == OverwriteAnswer::SaveAs      ? u"SaveAs"_s
+                                                : u"Cancel"_s;
+    } else {
+        given = dialogs.askOpenAnyway(question) ? u"yes"_s : u"no"_s;
+    }
+    QVERIFY2(clicked, qPrintable(caption));
+    QCOMPARE(shown, question);
+    QCOMPARE(given, answer);
 }
 
 QTEST_MAIN(TestRecoveryWindow)
