@@ -346,8 +346,13 @@ QString RecoveryStore::copyPath() const
 
 bool RecoveryStore::write(const RecoveredWork &work)
 {
+    const bool existed = QFileInfo(m_folder).isDir();
     if (!QDir().mkpath(m_folder))
         return false;
+    // The work is the user's own: a folder made here is not for other users to read.
+    if (!existed)
+        QFile::setPermissions(
+            m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_lock) {
         // Held as long as this editor runs: no other start offers the copy meanwhile.
         auto lock = std::make_unique<QLockFile>(m_folder + u'/' + m_id + LockSuffix);

@@ -317,6 +317,9 @@ void TestRecovery::copyGoesWhenRemoved()
     RecoveryStore store(nested);
     QVERIFY(store.write(richWork()));
     QVERIFY(QFileInfo::exists(store.copyPath()));
+    const QFileDevice::Permissions others = QFileDevice::ReadOther | QFileDevice::ReadGroup
+        | QFileDevice::ExeOther | QFileDevice::ExeGroup;
+    QCOMPARE(QFileInfo(nested).permissions() & others, QFileDevice::Permissions());
     RecoveredWork later = richWork();
     later.fixture.name = u"later"_s;
     QVERIFY(store.write(later));
