@@ -346,7 +346,8 @@ void TestRecoveryWindow::statusTellsAFileChangedOnDisk()
         statusText(editor).contains(Text::changedOnDisk()), qPrintable(statusText(editor)));
     QCOMPARE(editor.dialogs.asked, QStringList());
 
-    // Overwritten on purpose, the file holds this editor's work again.
+    // Overwritten on purpose, the file holds this editor's work again, edits and all.
+    Editor::typeInto(editor.find<QLineEdit>(u"nameBox"_s), u"WASH"_s);
     editor.dialogs.overwriteAnswers = { OverwriteAnswer::Overwrite };
     pressSave(editor);
     QCOMPARE(editor.dialogs.overwriteQuestions.size(), 1);
