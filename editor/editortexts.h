@@ -525,11 +525,41 @@ inline QString copySavedAs(const QString &fileName)
     //: %1 is the file "Save Fixture As " wrote last.
     return QCoreApplication::translate("MainWindow", "copy saved as %1").arg(fileName);
 }
+// The file "Save" writes holds what another program or editor put there since it was read or
+// written here.
+inline QString changedOnDisk()
+{
+    return QCoreApplication::translate("MainWindow", "changed on disk");
+}
+// The work came back from a recovery copy and is not saved yet.
+inline QString restoredWork()
+{
+    return QCoreApplication::translate("MainWindow", "restored from a recovery copy");
+}
 // The parts of the status line, one after the other.
 inline QString statusParts(const QStringList &parts)
 {
     //: Stands between the parts of the status line, blanks included.
     return parts.join(QCoreApplication::translate("MainWindow", " · "));
+}
+
+// The buttons of the question before replacing a file changed on disk, and of the offer of a
+// recovery copy.
+inline QString overwriteButton()
+{
+    return QCoreApplication::translate("Dialogs", "Overwrite");
+}
+inline QString saveAsButtonOfQuestion()
+{
+    return QCoreApplication::translate("Dialogs", "Save As . . .");
+}
+inline QString restoreButton()
+{
+    return QCoreApplication::translate("Dialogs", "Restore");
+}
+inline QString laterButton()
+{
+    return QCoreApplication::translate("Dialogs", "Later");
 }
 
 // What comes after the question about unsaved work.

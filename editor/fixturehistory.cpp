@@ -142,6 +142,15 @@ void FixtureHistory::recordReplacement(Replacement kind)
     emit changed();
 }
 
+void FixtureHistory::startFromRecoveredWork()
+{
+    m_stack->clear();
+    m_committed = m_fixture;
+    m_committedFile = m_file;
+    m_baseline.reset();
+    emit changed();
+}
+
 void FixtureHistory::markSaved()
 {
     m_committed = m_fixture;

@@ -37,6 +37,9 @@ public:
     // After the fixture was replaced as a whole (opened, imported, New): one step of its own.
     // Undo brings back the fixture before and what counted as saved for it.
     void recordReplacement(Replacement kind = Replacement::Saved);
+    // After the work came back from a recovery copy: undo starts from it, with nothing before
+    // it, and it is unsaved work until saved, whatever its file holds.
+    void startFromRecoveredWork();
     // After a save to the file "Save" writes to: the fixture as it is now is what that file
     // holds.
     void markSaved();

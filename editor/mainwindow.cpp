@@ -12,6 +12,8 @@
 #include "pagebar.h"
 #include "profile/profilefile.h"
 #include "session/profilecommands.h"
+#include "session/recoverystore.h"
+#include "session/sessionmessages.h"
 #include "session/userdialogs.h"
 #include "tables/pageentry.h"
 
@@ -22,10 +24,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
@@ -117,7 +121,16 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     // a cleared block is one step, so its cells are taken in once the action is over.
     m_history = new FixtureHistory(
         m_fixture, m_file, [this] { fixtureRestored(); }, this);
+    connect(m_history, &FixtureHistory::changed, this, &MainWindow::workChanged);
     connect(m_history, &FixtureHistory::changed, this, &MainWindow::showFileStatus);
+    // The copy is written once the user pauses, never on the way of a keystroke.
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(DefaultRecoveryDelay);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::checkDisk);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkDisk);
     connect(m_channelPage, &ChannelPage::edited, this, &MainWindow::recordChange);
     // A notice stays on the status line a while, then the line tells the file alone again.
     m_noticeTimer = new QTimer(this);
@@ -281,19 +294,23 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
     const bool definition = ProfileCommands::isDefinitionFile(file);
     if (!mayReplaceFixture(definition ? Text::NextStep::Importing : Text::NextStep::Opening))
         return; // the window stays, with its search
+    if (!definition && !mayOpenHeldProfile(file))
+        return;
     m_libraryWindow->accept();
     const bool opened = definition
         ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
-        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file);
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file, &m_known);
     finishOpen(opened, definition);
 }
 
 bool MainWindow::openFile(const QString &path)
 {
     const bool definition = ProfileCommands::isDefinitionFile(path);
+    if (!definition && !mayOpenHeldProfile(path))
+        return false;
     const bool opened = definition
         ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
-        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path);
+        : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path, &m_known);
     finishOpen(opened, definition);
     return opened;
 }
@@ -304,6 +321,7 @@ void MainWindow::finishOpen(bool opened, bool imported)
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
     if (opened) {
         m_copyName.clear();
+        m_restored = false;
         // Opening enters the pages whose tables the file has without switching: the page shown
         // shows its columns in use unless its entry was refused.
         m_columnsInUseOn = overfullKind(m_fixture, m_current) ? Page::Main : m_current;
@@ -350,6 +368,7 @@ void MainWindow::newFixture()
     m_file = {};
     m_columnsInUseOn = Page::Main;
     m_copyName.clear();
+    m_restored = false;
     m_history->recordReplacement();
     showPage(Page::Main);
     showOpenedFixture();
@@ -365,7 +384,7 @@ bool MainWindow::mayReplaceFixture(Text::NextStep next)
     switch (m_dialogs.askSaveChanges(
         name ? Text::saveChangesQuestion(*name, next) : Text::saveNewFixtureQuestion(next))) {
     case SaveAnswer::Save:
-        if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
+        if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
             return false;
         m_history->markSaved();
         return true;
@@ -397,6 +416,10 @@ void MainWindow::showFileStatus()
     else
         parts << (m_file.pathSet ? Text::saveWrites(status) : status)
               << Text::copySavedAs(m_copyName);
+    if (m_changedOnDisk)
+        parts << Text::changedOnDisk();
+    if (m_restored && isModified())
+        parts << Text::restoredWork();
     if (!m_notice.isEmpty())
         parts << m_notice;
     m_fileStatus->setText(Text::statusParts(parts));
@@ -491,10 +514,159 @@ void MainWindow::fitFrameToScreen()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayReplaceFixture(Text::NextStep::Closing))
-        event->accept();
-    else
+    if (!mayReplaceFixture(Text::NextStep::Closing)) {
         event->ignore();
+        return;
+    }
+    // Saved or discarded: nothing is left to recover.
+    m_recoveryTimer->stop();
+    if (m_recovery)
+        m_recovery->remove();
+    event->accept();
+}
+
+void MainWindow::setRecovery(RecoveryStore *store, std::chrono::milliseconds delay)
+{
+    m_recovery = store;
+    m_recoveryTimer->setInterval(delay);
+    workChanged();
+}
+
+RecoveredWork MainWindow::work() const
+{
+    return { .fixture = m_fixture,
+        .file = m_file,
+        .disk = m_file.pathSet ? m_known.snapshot(m_file.target()) : FileSnapshot(),
+        .page = m_current,
+        .changed = QDateTime::currentDateTimeUtc() };
+}
+
+void MainWindow::workChanged()
+{
+    if (!isModified())
+        m_restored = false; // saved, or undone back to what the file holds
+    // Typing leaves the disk alone; a save, an open or another file looks at it again.
+    const QString target = m_file.pathSet ? m_file.target() : QString();
+    if (!isModified() || target != m_watched)
+        followFile();
+    if (!m_recovery)
+        return;
+    if (isModified()) {
+        m_recoveryTimer->start();
+        return;
+    }
+    m_recoveryTimer->stop();
+    m_recovery->remove();
+}
+
+void MainWindow::followFile()
+{
+    const QString target = m_file.pathSet ? m_file.target() : QString();
+    // A save replaces the file by renaming: the watch is set anew on the new one each time.
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_watched = target;
+    if (!target.isEmpty()) {
+        if (QFileInfo::exists(target))
+            m_watcher->addPath(target);
+        const QString folder = QFileInfo(target).absolutePath();
+        if (QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
+    checkDisk();
+}
+
+void MainWindow::checkDisk()
+{
+    if (m_recovery)
+        m_recovery->holdOpen(m_watched);
+    const bool changed = !m_watched.isEmpty() && m_known.changedOnDisk(m_watched);
+    // A file that came back under its name is watched again.
+    if (!m_watched.isEmpty() && !m_watcher->files().contains(m_watched)
+        && QFileInfo::exists(m_watched))
+        m_watcher->addPath(m_watched);
+    if (changed == m_changedOnDisk)
+        return;
+    m_changedOnDisk = changed;
+    showFileStatus();
+}
+
+bool MainWindow::mayOpenHeldProfile(const QString &path)
+{
+    if (!m_recovery || !m_recovery->heldElsewhere(path))
+        return true;
+    return m_dialogs.askOpenAnyway(
+        Msg::openElsewhereQuestion(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
+void MainWindow::writeRecoveryCopy()
+{
+    if (!m_recovery || !isModified())
+        return;
+    if (m_recovery->write(work())) {
+        m_recoveryWarned = false;
+        return;
+    }
+    if (!std::exchange(m_recoveryWarned, true))
+        showNotice(Msg::recoveryNotWritten(QDir::toNativeSeparators(m_recovery->folder())));
+}
+
+void MainWindow::offerRecoveryCopies()
+{
+    if (!m_recovery)
+        return;
+    QStringList messages;
+    const QList<RecoveryStore::Leftover> leftovers = m_recovery->takeLeftovers(messages);
+    for (const QString &message : messages)
+        m_dialogs.showError(message);
+    for (const RecoveryStore::Leftover &leftover : leftovers) {
+        const RecoveredWork &work = leftover.work;
+        const QString name = work.file.pathSet ? QFileInfo(work.file.target()).fileName()
+            : work.fixture.name.isEmpty()      ? Msg::unnamedWork()
+                                               : work.fixture.name;
+        const QString changed
+            = QLocale().toString(work.changed.toLocalTime(), QLocale::ShortFormat);
+        switch (m_dialogs.askRestore(Msg::restoreQuestion(name, changed))) {
+        case RestoreAnswer::Restore:
+            // Work restored before is asked about like any other work it would replace.
+            if (!mayReplaceFixture(Text::NextStep::Opening)) {
+                m_recovery->releaseLeftover(leftover.path);
+                break;
+            }
+            restoreWork(work);
+            // The work is in this editor's own copy before the one it came from goes.
+            m_recoveryTimer->stop();
+            writeRecoveryCopy();
+            m_recovery->dropLeftover(leftover.path);
+            break;
+        case RestoreAnswer::Discard:
+            m_recovery->dropLeftover(leftover.path);
+            break;
+        case RestoreAnswer::Later:
+            m_recovery->releaseLeftover(leftover.path);
+            break;
+        }
+    }
+    // The keyboard comes back to the work once the questions are over, window manager or not.
+    if (!leftovers.isEmpty() || !messages.isEmpty())
+        activateWindow();
+}
+
+void MainWindow::restoreWork(const RecoveredWork &work)
+{
+    m_fixture = work.fixture;
+    m_file = work.file;
+    if (m_file.pathSet)
+        m_known.set(m_file.target(), work.disk);
+    m_copyName.clear();
+    m_restored = true;
+    m_recordScheduled = false;
+    m_history->startFromRecoveredWork();
+    m_columnsInUseOn = work.page;
+    showPage(work.page);
+    showOpenedFixture();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -528,6 +700,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     // Out of the drop first, so that the file manager is not kept waiting by the questions.
     QMetaObject::invokeMethod(
         this, [this, path] { openNamedProfile(path); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Back from another program, which may have written the file.
+    if (event->type() == QEvent::WindowActivate)
+        checkDisk();
+    return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -573,7 +753,7 @@ void MainWindow::saveProfile()
 {
     commitEdits();
     recordChange();
-    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs))
+    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
         m_history->markSaved();
     else
         recordChange();
@@ -586,7 +766,7 @@ void MainWindow::saveProfileAs()
     // A copy under another name: "Save" still writes where it did, and that file does not hold
     // the work yet, so the fixture stays modified. The status line says both.
     QString written;
-    if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written)) {
+    if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written, &m_known)) {
         m_copyName = QFileInfo(written).fileName();
         showFileStatus();
     }

@@ -3,13 +3,16 @@
 #include "library/librarysources.h"
 #include "model/fixture.h"
 #include "model/page.h"
+#include "session/filesnapshot.h"
 #include "session/profilecommands.h"
 
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QScrollArea;
@@ -29,6 +32,8 @@ class DerivedPage;
 class FixtureHistory;
 class LibraryWindow;
 class PageBar;
+class RecoveryStore;
+struct RecoveredWork;
 class UserDialogs;
 
 // The editor's one window: the page bar, the line that tells which file is open, and the four
@@ -68,6 +73,17 @@ public:
     void showLibrary();
     LibraryWindow *libraryWindow() const { return m_libraryWindow; }
 
+    // Keeps a recovery copy of the work in `store` while it holds unsaved changes, written
+    // `delay` after the last change and removed once the work is saved or discarded. Without a
+    // store (the default) no copy is kept.
+    void setRecovery(RecoveryStore *store, std::chrono::milliseconds delay = DefaultRecoveryDelay);
+    static constexpr std::chrono::milliseconds DefaultRecoveryDelay { 2000 };
+    // At start: offers each copy left by an editor no longer running, oldest first, and restores
+    // the one the user takes; copies that cannot be read are set aside with a message.
+    void offerRecoveryCopies();
+    // The work as a recovery copy holds it.
+    RecoveredWork work() const;
+
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +92,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // A page button: leave the current derived page, enter the target, switch if it allows.
@@ -103,6 +120,21 @@ private:
     // Undo or redo put a fixture back: the page shown has its columns in use, as the fixture's
     // bindings give them; then every page shows it.
     void fixtureRestored();
+    // Puts back the work of a copy as unsaved work, on its page.
+    void restoreWork(const RecoveredWork &work);
+    // The recovery copy follows the work: a change starts the delay anew, work without unsaved
+    // changes has no copy.
+    void workChanged();
+    void writeRecoveryCopy();
+    // Whether the file "Save" writes still holds what was last read or written of it; the
+    // status line tells when not. Looked at when the file or its folder changes and when the
+    // window becomes active, never with a dialog.
+    void checkDisk();
+    // Watches the file "Save" writes, and tells other editors it is open here.
+    void followFile();
+    // Before a profile is opened: one another editor holds open is opened only on the user's
+    // word.
+    bool mayOpenHeldProfile(const QString &path);
     // The status line: the file "Save" writes and whether the work differs from it, the copy
     // "Save Fixture As " last wrote, and a passing notice.
     void showFileStatus();
@@ -134,11 +166,19 @@ private:
 
     Fixture m_fixture;
     ProfileFileState m_file;
+    KnownFiles m_known; // what was last read or written of each file
     UserDialogs &m_dialogs;
     FixtureHistory *m_history = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     bool m_recordScheduled = false;
+    RecoveryStore *m_recovery = nullptr;
+    QTimer *m_recoveryTimer = nullptr;
+    bool m_recoveryWarned = false; // a copy that could not be written is told once
+    bool m_restored = false; // the work came from a recovery copy and was not saved since
+    QFileSystemWatcher *m_watcher = nullptr;
+    QString m_watched; // the file followed, as "Save" writes it
+    bool m_changedOnDisk = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;
     QLabel *m_fileStatus = nullptr;

@@ -154,4 +154,52 @@ SaveAnswer QtUserDialogs::askSaveChanges(const QString &question)
     }
 }
 
+OverwriteAnswer QtUserDialogs::askOverwriteChanged(const QString &question)
+{
+    QMessageBox box(
+        QMessageBox::Warning, Text::windowCaption(), question, QMessageBox::NoButton, m_parent);
+    box.setObjectName(QStringLiteral("fileChangedBox"));
+    QPushButton *overwrite = box.addButton(Text::overwriteButton(), QMessageBox::DestructiveRole);
+    QPushButton *saveAs = box.addButton(Text::saveAsButtonOfQuestion(), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // Someone else's work is replaced only on purpose, never by a stray Enter.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OverwriteAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return OverwriteAnswer::SaveAs;
+    return OverwriteAnswer::Cancel;
+}
+
+RestoreAnswer QtUserDialogs::askRestore(const QString &question)
+{
+    QMessageBox box(
+        QMessageBox::Question, Text::windowCaption(), question, QMessageBox::NoButton, m_parent);
+    box.setObjectName(QStringLiteral("restoreBox"));
+    QPushButton *restore = box.addButton(Text::restoreButton(), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QMessageBox::Discard);
+    QPushButton *later = box.addButton(Text::laterButton(), QMessageBox::RejectRole);
+    // Enter brings the work back; Escape keeps the copy for another start.
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return RestoreAnswer::Restore;
+    if (box.clickedButton() == discard)
+        return RestoreAnswer::Discard;
+    return RestoreAnswer::Later;
+}
+
+bool QtUserDialogs::askOpenAnyway(const QString &question)
+{
+    QMessageBox box(QMessageBox::Warning, Text::windowCaption(), question,
+        QMessageBox::Open | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("openAnywayBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Open;
+}
+
 } // namespace qx7

@@ -27,6 +27,9 @@ public:
     void showInformation(const QString &message) override;
     void showReport(const QStringList &lines) override;
     SaveAnswer askSaveChanges(const QString &question) override;
+    OverwriteAnswer askOverwriteChanged(const QString &question) override;
+    RestoreAnswer askRestore(const QString &question) override;
+    bool askOpenAnyway(const QString &question) override;
 
 private:
     QPointer<QWidget> m_parent;

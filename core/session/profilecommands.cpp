@@ -1,8 +1,10 @@
 #include "profilecommands.h"
 
+#include "filesnapshot.h"
 #include "profile/profilefile.h"
 #include "profile/profilewriter.h"
 #include "savefile.h"
+#include "sessionmessages.h"
 #include "userdialogs.h"
 
 #include "formats/formats.h"
@@ -94,8 +96,8 @@ QString saveTarget(const QString &chosen)
     return hasExtension ? chosen : chosen + Extension;
 }
 
-bool saveProfileAs(
-    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, bool fromSave, QString *written)
+bool saveProfileAs(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, bool fromSave,
+    QString *written, KnownFiles *known)
 {
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         dialogs.showError(check.message());
@@ -113,6 +115,8 @@ bool saveProfileAs(
     const QString target = saveTarget(name);
     if (!write(target, bytes, dialogs))
         return false;
+    if (known)
+        known->remember(target);
     if (written)
         *written = target;
     if (fromSave)
@@ -120,30 +124,50 @@ bool saveProfileAs(
     return true;
 }
 
-bool saveProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs)
+bool saveProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, KnownFiles *known)
 {
     if (!file.pathSet)
-        return saveProfileAs(fixture, file, dialogs, true);
+        return saveProfileAs(fixture, file, dialogs, true, nullptr, known);
     if (const Outcome check = ProfileWriter::validate(fixture); check.refused()) {
         dialogs.showError(check.message());
         return false;
     }
+    const QString target = file.target();
+    // Someone else's work in the file (another editor, a resave, a copy from the controller's
+    // stick) is not replaced without the user's word.
+    if (known && known->changedOnDisk(target)) {
+        const QString name = QDir::toNativeSeparators(target);
+        const QString question = QFileInfo::exists(target) ? Msg::changedOnDiskQuestion(name)
+                                                           : Msg::vanishedQuestion(name);
+        switch (dialogs.askOverwriteChanged(question)) {
+        case OverwriteAnswer::Overwrite:
+            break;
+        case OverwriteAnswer::SaveAs:
+            return saveProfileAs(fixture, file, dialogs, true, nullptr, known);
+        case OverwriteAnswer::Cancel:
+            return false;
+        }
+    }
     const QByteArray bytes = ProfileWriter::buildProfile(fixture);
-    return write(file.target(), bytes, dialogs);
+    if (!write(target, bytes, dialogs))
+        return false;
+    if (known)
+        known->remember(target);
+    return true;
 }
 
-bool openProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs)
+bool openProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, KnownFiles *known)
 {
     const std::optional<QString> chosen = dialogs.askOpenFileName();
     if (!chosen)
         return false;
     if (isDefinitionFile(*chosen))
         return importDefinition(fixture, file, dialogs, *chosen);
-    return openChosenProfile(fixture, file, dialogs, *chosen);
+    return openChosenProfile(fixture, file, dialogs, *chosen, known);
 }
 
-bool openChosenProfile(
-    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, const QString &path)
+bool openChosenProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs,
+    const QString &path, KnownFiles *known)
 {
     const Outcome opened = openProfileFile(fixture, path);
     for (const QString &message : opened.messages())
@@ -151,6 +175,8 @@ bool openChosenProfile(
     if (opened.refused())
         return false;
     file = { .path = path, .pathSet = true, .appendExtension = false };
+    if (known)
+        known->remember(path);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 namespace qx7 {
 
+class KnownFiles;
 class UserDialogs;
 
 // Where "Save" writes without asking: the file the fixture was opened from or first saved to.
@@ -30,19 +31,26 @@ namespace ProfileCommands {
 // writes. Called by "Save" while no file is remembered (fromSave true), a successful save
 // remembers the file. A name whose extension is not exactly ".LDF" gets ".LDF" appended.
 // `written`, when given, receives the file written.
+//
+// `known`, when given, is what the editor last read or wrote of each file: every file these
+// commands write or open is remembered there.
 bool saveProfileAs(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, bool fromSave,
-    QString *written = nullptr);
+    QString *written = nullptr, KnownFiles *known = nullptr);
 
-// "Save": writes to the remembered file without asking, or asks once when there is none.
-bool saveProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs);
+// "Save": writes to the remembered file without asking, or asks once when there is none. With
+// `known`, a file that changed or went away since it was last read or written is not replaced
+// without the question: Overwrite, "Save As" (which then becomes where "Save" writes) or Cancel.
+bool saveProfile(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, KnownFiles *known = nullptr);
 
 // "Open . . .": a profile, or a fixture definition of a library format (formats/formats.h).
-bool openProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs);
+bool openProfile(
+    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, KnownFiles *known = nullptr);
 // "Open . . ." once the file is chosen; also the profile named when the editor starts. Every
 // message goes to the user; a file that cannot be opened changes nothing. "Save" then writes
 // back to `path`.
-bool openChosenProfile(
-    Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs, const QString &path);
+bool openChosenProfile(Fixture &fixture, ProfileFileState &file, UserDialogs &dialogs,
+    const QString &path, KnownFiles *known = nullptr);
 
 // "Open . . ." on a fixture definition: asks for the mode, then the fixture is the import's,
 // with its report shown once. Its choices leave their page marks, so each derived page must be

@@ -9,6 +9,10 @@ namespace qx7 {
 
 // The answer to the question about unsaved changes.
 enum class SaveAnswer { Save, Discard, Cancel };
+// The answer to the question before "Save" replaces a file changed on disk.
+enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+// The answer to the offer of work an editor left when it stopped.
+enum class RestoreAnswer { Restore, Discard, Later };
 
 // The questions and messages a file command puts to the user. The editor answers them with
 // real dialogs; tests and the command-line tool answer them themselves, so nothing ever blocks.
@@ -47,6 +51,28 @@ public:
     {
         Q_UNUSED(question);
         return SaveAnswer::Cancel;
+    }
+    // Before "Save" replaces a file that changed or went away since the editor last read or
+    // wrote it: Overwrite, Save As or Cancel, Cancel being the default. A program that cannot
+    // ask writes nothing.
+    virtual OverwriteAnswer askOverwriteChanged(const QString &question)
+    {
+        Q_UNUSED(question);
+        return OverwriteAnswer::Cancel;
+    }
+    // At start, for each recovery copy an editor left: Restore (the default), Discard or Later.
+    // A program that cannot ask keeps the copy for later.
+    virtual RestoreAnswer askRestore(const QString &question)
+    {
+        Q_UNUSED(question);
+        return RestoreAnswer::Later;
+    }
+    // Before opening a profile another running editor holds open: true to open it all the same.
+    // A program that cannot ask does not open it.
+    virtual bool askOpenAnyway(const QString &question)
+    {
+        Q_UNUSED(question);
+        return false;
     }
 };
 

@@ -12,8 +12,9 @@ namespace qx7::test {
 
 // Answers the program's dialogs from a script and records what they asked and said; nothing is
 // ever shown. The file dialogs and the choices take the answers queued for them in turn and are
-// cancelled once none is left, as is the unsaved-changes question; every OK/Cancel question is
-// answered with `answerOk`.
+// cancelled once none is left, as is the unsaved-changes question; a recovery copy is kept for
+// later; every OK/Cancel question, and the one before replacing a file changed on disk once its
+// queued answers are used up, is answered with `answerOk` (OK: Overwrite).
 class ScriptedDialogs : public UserDialogs
 {
 public:
@@ -52,12 +53,36 @@ public:
         return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
     }
 
+    OverwriteAnswer askOverwriteChanged(const QString &question) override
+    {
+        asked << question;
+        overwriteQuestions << question;
+        if (overwriteAnswers.isEmpty())
+            return answerOk ? OverwriteAnswer::Overwrite : OverwriteAnswer::Cancel;
+        return overwriteAnswers.takeFirst();
+    }
+    RestoreAnswer askRestore(const QString &question) override
+    {
+        asked << question;
+        restoreQuestions << question;
+        return restoreAnswers.isEmpty() ? RestoreAnswer::Later : restoreAnswers.takeFirst();
+    }
+    bool askOpenAnyway(const QString &question) override
+    {
+        asked << question;
+        openAnywayQuestions << question;
+        return openAnyway;
+    }
+
     // The script.
     QList<std::optional<QString>> saveNames;
     QList<std::optional<QString>> openNames;
     QList<std::optional<int>> choices;
     bool answerOk = true;
     QList<SaveAnswer> saveAnswers; // in turn; Cancel once none is left
+    QList<OverwriteAnswer> overwriteAnswers; // in turn; then as answerOk says
+    QList<RestoreAnswer> restoreAnswers; // in turn; Later once none is left
+    bool openAnyway = false;
 
     // What the program said and asked.
     QStringList errors;
@@ -65,6 +90,9 @@ public:
     QStringList asked; // every dialog in turn: its question, "save dialog" or "open dialog"
     QStringList questions; // the OK/Cancel questions only
     QStringList saveQuestions; // the unsaved-changes questions only
+    QStringList overwriteQuestions; // before replacing a file changed on disk
+    QStringList restoreQuestions; // the offers of recovery copies
+    QStringList openAnywayQuestions; // a profile open in another editor
     QStringList choiceQuestions;
     QList<QStringList> choiceItems;
     int saveDialogs = 0;
