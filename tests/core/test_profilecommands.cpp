@@ -21,15 +21,6 @@ using namespace qx7;
 using namespace qx7::test;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList filesIn(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-} // namespace
-
 class TestProfileCommands : public QObject
 {
     Q_OBJECT

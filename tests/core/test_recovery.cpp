@@ -75,11 +75,6 @@ QByteArray withRootMember(const QString &key, const QJsonValue &value)
     return bytesOf(root);
 }
 
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
 } // namespace
 
 class TestRecovery : public QObject

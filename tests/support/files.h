@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 // Reading and writing whole files, and the test data kept in tests/data.
@@ -22,6 +23,12 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The names of the files in a folder, hidden ones too, sorted: what a write left there.
+inline QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // A file or folder under tests/data.
