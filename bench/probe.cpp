@@ -293,6 +293,9 @@ Launch launch(const QStringList &arguments, const ChildSetup &setup)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, setup.platform);
     env.insert(u"XDG_RUNTIME_DIR"_s, setup.runtimeDir);
+    // A recovery copy the user left would be offered at start: the editor gets a data folder of
+    // its own, empty.
+    env.insert(u"XDG_DATA_HOME"_s, setup.runtimeDir + u"/data"_s);
     child.setProcessEnvironment(env);
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments(arguments);

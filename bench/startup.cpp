@@ -149,11 +149,15 @@ public:
         std::vector<std::string> env;
         for (char **e = environ; *e; ++e) {
             if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0
-                && std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0)
+                && std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0
+                && std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0)
                 env.emplace_back(*e);
         }
         env.emplace_back("QT_QPA_PLATFORM=xcb");
         env.emplace_back("XDG_RUNTIME_DIR=" + runtimeDir);
+        // A recovery copy the user left would be offered at start: the programs get a data
+        // folder of their own, empty.
+        env.emplace_back("XDG_DATA_HOME=" + runtimeDir + "/data");
         std::vector<char *> envp;
         for (std::string &e : env)
             envp.push_back(e.data());
