@@ -8,6 +8,7 @@
 #include "profile/profilewriter.h"
 #include "session/profilecommands.h"
 #include "session/savefile.h"
+#include "text/boundedread.h"
 
 #include <QFile>
 
@@ -158,7 +159,7 @@ Result<QByteArray> readInput(const QString &file, qint64 limit)
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             return unreadable(in.errorString());
-        const QByteArray bytes = in.read(limit + 1);
+        const QByteArray bytes = readAtMost(in, limit);
         if (in.error() != QFileDevice::NoError)
             return unreadable(in.errorString());
         return bytes;

@@ -5,6 +5,7 @@
 #include "formats/qlc/qlcreader.h"
 
 #include "formats/importmessages.h"
+#include "text/boundedread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,25 +32,6 @@ const auto Formats = std::to_array<Format>({
     { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
 });
-
-// The file's bytes, read in pieces up to one past `cap`: a small file never takes the cap's
-// memory, and a file that grew since its size was read still shows as too large.
-QByteArray readAtMost(QFile &file, qint64 cap)
-{
-    constexpr qint64 Piece = 64 * 1024;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::clamp(file.size(), qint64(0), cap) + 1));
-    while (bytes.size() <= cap) {
-        const qsizetype at = bytes.size();
-        const qint64 want = std::min(Piece, cap + 1 - at);
-        bytes.resize(at + qsizetype(want));
-        const qint64 got = file.read(bytes.data() + at, want);
-        bytes.resize(at + qsizetype(std::max(got, qint64(0))));
-        if (got <= 0)
-            break;
-    }
-    return bytes;
-}
 
 } // namespace
 

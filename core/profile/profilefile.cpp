@@ -7,6 +7,7 @@
 #include "model/fixture.h"
 #include "model/messages.h"
 #include "tables/pageentry.h"
+#include "text/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,18 +49,7 @@ Result<Profile> readProfileFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(Reason::FileUnreadable, file.errorString());
-    // In pieces up to one past the cap: QFile::read(cap) would size its buffer to the cap first.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::clamp(file.size(), qint64(0), MaxProfileBytes) + 1));
-    while (bytes.size() <= MaxProfileBytes) {
-        const qsizetype at = bytes.size();
-        const qint64 want = std::min(qint64(64 * 1024), MaxProfileBytes + 1 - at);
-        bytes.resize(at + qsizetype(want));
-        const qint64 got = file.read(bytes.data() + at, want);
-        bytes.resize(at + qsizetype(std::max(got, qint64(0))));
-        if (got <= 0)
-            break;
-    }
+    const QByteArray bytes = readAtMost(file, MaxProfileBytes);
     if (file.error() != QFileDevice::NoError)
         return refused(Reason::FileUnreadable, file.errorString());
     return parseProfileBytes(bytes, shown);

@@ -6,6 +6,7 @@
 #include "model/messages.h"
 #include "oflattributes.h"
 #include "oflmessages.h"
+#include "text/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -1389,7 +1390,7 @@ QString oflMakerName(const QString &path)
             QFile file(makersFile);
             if (QFileInfo(makersFile).isFile()
                 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-                const QByteArray bytes = file.read(MaxMakersBytes + 1);
+                const QByteArray bytes = readAtMost(file, MaxMakersBytes);
                 if (bytes.size() <= MaxMakersBytes)
                     makers = QJsonDocument::fromJson(bytes).object();
             }
