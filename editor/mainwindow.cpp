@@ -580,8 +580,16 @@ void MainWindow::followFile()
 
 void MainWindow::checkDisk()
 {
-    if (m_recovery)
+    if (m_recovery) {
         m_recovery->holdOpen(m_watched);
+        // While another editor holds the profile, its lock going is the moment to take it over.
+        const QString locks = m_recovery->folder();
+        const bool waiting = !m_watched.isEmpty() && !m_recovery->holdsOpen();
+        if (waiting && !m_watcher->directories().contains(locks) && QFileInfo(locks).isDir())
+            m_watcher->addPath(locks);
+        else if (!waiting && m_watcher->directories().contains(locks))
+            m_watcher->removePath(locks);
+    }
     const bool changed = !m_watched.isEmpty() && m_known.changedOnDisk(m_watched);
     // A file that came back under its name is watched again.
     if (!m_watched.isEmpty() && !m_watcher->files().contains(m_watched)

@@ -373,6 +373,8 @@ bool RecoveryStore::write(const RecoveredWork &work)
 void RecoveryStore::remove()
 {
     QFile::remove(copyPath());
+    // With no copy there is nothing to guard: a kill from here on leaves no lock behind.
+    m_lock.reset();
 }
 
 QList<RecoveryStore::Leftover> RecoveryStore::takeLeftovers(QStringList &messages)
@@ -411,7 +413,29 @@ QList<RecoveryStore::Leftover> RecoveryStore::takeLeftovers(QStringList &message
     }
     std::stable_sort(found.begin(), found.end(),
         [](const Leftover &a, const Leftover &b) { return a.work.changed < b.work.changed; });
+    removeDeadLocks();
     return found;
+}
+
+void RecoveryStore::removeDeadLocks()
+{
+    const QDir folder(m_folder);
+    const QStringList names
+        = folder.entryList({ u'*' + LockSuffix }, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        // A copy's lock goes with its copy, never before it.
+        if (QFileInfo::exists(path.chopped(LockSuffix.size()) + CopySuffix))
+            continue;
+        if ((m_lock && m_lock->fileName() == path)
+            || (m_openLock && m_openLock->fileName() == path))
+            continue;
+        // Taking a lock whose editor is gone clears it; letting it go removes the file.
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
 }
 
 void RecoveryStore::dropLeftover(const QString &path)

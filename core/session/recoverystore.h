@@ -76,7 +76,8 @@ public:
         RecoveredWork work;
     };
     // Every such copy, oldest change first. A copy that cannot be read is set aside (renamed to
-    // end in ".damaged") with a message in `messages`, and never offered.
+    // end in ".damaged") with a message in `messages`, and never offered. The locks that editors
+    // no longer running left without a copy go on the way.
     QList<Leftover> takeLeftovers(QStringList &messages);
     // Restored or discarded: the copy and its lock go.
     void dropLeftover(const QString &path);
@@ -87,10 +88,15 @@ public:
     // path for none. One at a time: holding another lets the previous one go. While another
     // editor holds the same file, each call tries again to take it over.
     void holdOpen(const QString &path);
+    // Whether this editor holds the profile of the last holdOpen(): false while another editor
+    // that had it first still does.
+    bool holdsOpen() const { return m_openLock != nullptr; }
     // Whether another running editor of this user holds `path` open.
     bool heldElsewhere(const QString &path) const;
 
 private:
+    void removeDeadLocks();
+
     QString m_folder;
     QString m_id;
     std::unique_ptr<QLockFile> m_lock; // held from the first write on

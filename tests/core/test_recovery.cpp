@@ -20,6 +20,9 @@
 
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace qx7;
 using namespace qx7::test;
 using namespace Qt::StringLiterals;
@@ -90,6 +93,7 @@ private slots:
     void damagedCopyIsSetAside();
     void copyOfARunningEditorIsNotOffered();
     void copyGoesWhenRemoved();
+    void locksOfDeadEditorsGo();
     void leftoversComeOldestFirst();
     void snapshotTellsAChangedFile();
     void saveAsksBeforeReplacingAChangedFile_data();
@@ -321,9 +325,46 @@ void TestRecovery::copyGoesWhenRemoved()
     QCOMPARE(Recovery::decode(readFile(store.copyPath()))->fixture.name, u"later"_s);
     store.remove();
     QVERIFY(!QFileInfo::exists(store.copyPath()));
-    // No temporary file of the atomic write stays behind; the lock alone does.
-    QCOMPARE(filesIn(nested).size(), 1);
-    QVERIFY(filesIn(nested).front().endsWith(u".lock"_s));
+    // Neither a temporary file of the atomic write nor the lock stays behind.
+    QCOMPARE(filesIn(nested), QStringList());
+    QVERIFY(store.write(later));
+    QCOMPARE(filesIn(nested).size(), 2);
+}
+
+void TestRecovery::locksOfDeadEditorsGo()
+{
+    QTemporaryDir folder;
+    const QString profile = dataPath("spot.LDF");
+    // An editor killed with a profile open and its work saved leaves two locks and no copy.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RecoveryStore killed(folder.path());
+        killed.holdOpen(profile);
+        const bool written = killed.write(richWork());
+        QFile::remove(killed.copyPath());
+        ::_exit(written && killed.holdsOpen() ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QStringList dead = filesIn(folder.path());
+    QCOMPARE(dead.size(), 2);
+
+    // A running editor's locks stay, the one of its copy and the one of its open profile.
+    RecoveryStore running(folder.path());
+    QVERIFY(running.write(richWork()));
+    running.holdOpen(dataPath("typical.LDF"));
+    QStringList live = filesIn(folder.path());
+    live.removeIf([&dead](const QString &name) { return dead.contains(name); });
+    QCOMPARE(live.size(), 3);
+
+    RecoveryStore starting(folder.path());
+    QStringList messages;
+    QCOMPARE(starting.takeLeftovers(messages).size(), 0);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(filesIn(folder.path()), live);
+    QVERIFY(starting.heldElsewhere(dataPath("typical.LDF")));
+    QVERIFY(!starting.heldElsewhere(profile));
 }
 
 void TestRecovery::leftoversComeOldestFirst()

@@ -394,15 +394,11 @@ void TestRecoveryWindow::profileOpenInAnotherEditor()
     QCOMPARE(second.dialogs.overwriteQuestions.size(), 1);
     QCOMPARE(readFile(profile()), ProfileWriter::buildProfile(first.window.fixture()));
 
-    // Once the first has another file open, the second holds the profile from its next turn on.
+    // Once the first has another file open, the second takes the profile over at once, without
+    // being looked at, so a third editor is told.
     QVERIFY(first.window.openNamedProfile(dataPath("spot.LDF")));
     RecoveryStore thirdStore(copies());
-    QVERIFY(!thirdStore.heldElsewhere(profile()));
-    first.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&first.window));
-    second.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&second.window));
-    QVERIFY(thirdStore.heldElsewhere(profile()));
+    QTRY_VERIFY(thirdStore.heldElsewhere(profile()));
     second.dialogs.saveAnswers = { SaveAnswer::Discard };
     QVERIFY(second.window.openNamedProfile(dataPath("spot.LDF")));
     QVERIFY(!thirdStore.heldElsewhere(profile()));
