@@ -8,7 +8,10 @@
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
+#include "session/recoverystore.h"
 #include "tables/pageentry.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +129,35 @@ void EnterColourMixWithDefaults(benchmark::State &state)
     }
 }
 
+RecoveredWork fullWork()
+{
+    RecoveredWork work;
+    work.fixture = full();
+    work.page = Page::ColourMix;
+    work.changed = QDateTime::currentDateTimeUtc();
+    return work;
+}
+
+// The recovery copy the editor writes once the typing stops: its bytes, and the whole atomic
+// write of them.
+void EncodeRecoveryCopy(benchmark::State &state)
+{
+    const RecoveredWork work = fullWork();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Recovery::encode(work));
+}
+
+void WriteRecoveryCopy(benchmark::State &state)
+{
+    const RecoveredWork work = fullWork();
+    QTemporaryDir folder;
+    RecoveryStore store(folder.path());
+    for (auto _ : state) {
+        if (!store.write(work))
+            state.SkipWithError("the copy was not written");
+    }
+}
+
 // Repetitions come from the command line when it names them (a profiler wants one short run).
 void registerAll(bool ownRepetitions)
 {
@@ -146,6 +178,8 @@ void registerAll(bool ownRepetitions)
     add("EnterColourMix.defaults", EnterColourMixWithDefaults);
     add("EnterGoboShow", EnterPage<Page::GoboShow>);
     add("EnterCmyWheel", EnterPage<Page::CmyWheel>);
+    add("RecoveryCopy.encode", EncodeRecoveryCopy);
+    add("RecoveryCopy.write", WriteRecoveryCopy);
 }
 
 void printTargets(const std::map<std::string, std::pair<double, double>> &medians)

@@ -18,6 +18,7 @@
 #include "mainwindow.h"
 #include "model/fixture.h"
 #include "profile/profilewriter.h"
+#include "session/recoverystore.h"
 #include "session/userdialogs.h"
 #include "startup.h"
 
@@ -29,13 +30,17 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -174,6 +179,64 @@ qint64 pressAndPaint(QWidget *window, const QString &button, PaintCounter &paint
     return timedPress(b, paints, ready);
 }
 
+// Types one key into `box` and waits until the frame it caused is painted: microseconds, or -1.
+Q_NEVER_INLINE qint64 timedKey(QWidget *box, int key, const QString &text, PaintCounter &paints)
+{
+    const int before = paints.count;
+    const QDeadlineTimer deadline(5000);
+    const qint64 start = monotonicNs();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::sendEvent(box, &release);
+    while (paints.count == before && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 end = monotonicNs();
+    return paints.count == before ? -1 : (end - start) / 1000;
+}
+
+// The median time of a keystroke into channel 1's label, to the screen: a letter, then its
+// Backspace, over and over, as a user types and mends a label.
+qint64 typingMedian(QWidget *window, PaintCounter &paints)
+{
+    auto *box = window->findChild<QLineEdit *>(u"labelBox1"_s);
+    if (!box || !box->isVisible())
+        return -1;
+    box->setFocus();
+    // Room for the letter: the full fixture's labels are as long as a label may be.
+    box->selectAll();
+    if (timedKey(box, Qt::Key_Backspace, QString(), paints) < 0)
+        return -1;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::vector<qint64> keys;
+    // Ends on a letter, so that the work holds a change.
+    for (int i = 0; i < 41; ++i) {
+        const qint64 us = i % 2 == 0 ? timedKey(box, Qt::Key_X, u"x"_s, paints)
+                                     : timedKey(box, Qt::Key_Backspace, QString(), paints);
+        if (us < 0)
+            return -1;
+        keys.push_back(us);
+    }
+    std::nth_element(keys.begin(), keys.begin() + keys.size() / 2, keys.end());
+    return keys[keys.size() / 2];
+}
+
+// How long the pass of the event loop takes in which the recovery copy is written, once the
+// typing stopped: what a keystroke falling on that moment waits for.
+qint64 recoveryWriteUs(const RecoveryStore &store)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!QFileInfo::exists(store.copyPath()) && !deadline.hasExpired()) {
+        const qint64 start = monotonicNs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const qint64 took = (monotonicNs() - start) / 1000;
+        if (QFileInfo::exists(store.copyPath()))
+            return took;
+        QThread::msleep(1);
+    }
+    return -1;
+}
+
 // When a child reached each step of its start-up.
 struct Steps
 {
@@ -260,6 +323,15 @@ int editorChild(int argc, char **argv, const QString &openPath, int rounds)
                     &window, u"fixturePropertiesButton"_s, paints, pageShown("channelPage")));
         }
         put("hwm_switched_kb", peakResidentKb());
+
+        // Typing a label, without a recovery copy and with one (as the editor starts): the copy
+        // is written once the typing stops, never on a keystroke.
+        report("type_plain_us", typingMedian(&window, paints));
+        QTemporaryDir copies;
+        RecoveryStore store(copies.filePath(u"recovery"_s));
+        window.setRecovery(&store);
+        report("type_recovery_us", typingMedian(&window, paints));
+        report("recovery_write_us", recoveryWriteUs(store));
         std::fflush(stdout);
         // A probe that could not open the fixture or reach a page measured nothing worth
         // printing: say so through the exit code.
@@ -485,6 +557,9 @@ int driver(const QString &platform, int runs, int rounds)
     row("later switches to RGBWAU", "switch_colourmix_us_later", "ms", 1000.0);
     row("later switches to Gobo--Show", "switch_goboshow_us_later", "ms", 1000.0);
     row("later switches back to the channels", "switch_main_us_later", "ms", 1000.0);
+    row("a keystroke into a label, painted", "type_plain_us", "ms", 1000.0);
+    row("the same with the recovery copy on", "type_recovery_us", "ms", 1000.0);
+    row("the pass that writes the recovery copy", "recovery_write_us", "ms", 1000.0);
 
     std::printf("\n  Against the targets (%s)\n", qPrintable(platform));
     const auto ratio = [&](const QMap<QString, Series> &base, const char *key) {
@@ -526,6 +601,11 @@ int driver(const QString &platform, int runs, int rounds)
         { "later switches back to the channels", "switch_main_us_later", 8.0,
             "page switch, painted: later back to channels" },
         { "open the full fixture, painted", "open_us", 50.0, "open the fullest fixture, painted" },
+        // A frame at 60 Hz: typing must not wait for the copy, nor the copy stall a keystroke.
+        { "a keystroke, recovery copy on", "type_recovery_us", 16.7,
+            "keystroke into a label, painted, recovery copy on" },
+        { "the pass that writes the recovery copy", "recovery_write_us", 16.7,
+            "recovery copy of the fullest fixture written" },
     };
     for (const Judged &j : judged)
         printTarget(j.what, ms(j.key), j.target, " ms", summary(j.summary));
