@@ -335,7 +335,6 @@ int importInto(const QStringList &files, const ImportRequest &request)
 {
     const ProgressLine progress(isatty(fileno(stderr)) == 1);
     bool allGood = true; // the writes' lines clear it too, up to the last finish()
-    const StopRequests stop;
     BulkWriter writer;
     for (qsizetype f = 0; f < files.size() && stopSignal() == 0; ++f) {
         progress.show(f + 1, files.size(), files[f]);
@@ -352,10 +351,6 @@ int importInto(const QStringList &files, const ImportRequest &request)
     }
     writer.finish(true);
     progress.clear();
-    if (const int signal = stopSignal(); signal != 0) {
-        warn({ Text::stoppedBySignal(QString::fromLocal8Bit(strsignal(signal))) });
-        return 128 + signal; // as the shell reports a command a signal ended
-    }
     return allGood ? Success : Failure;
 }
 

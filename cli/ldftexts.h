@@ -400,6 +400,15 @@ inline QString noShowTable()
     return QCoreApplication::translate("Ldf", "Show table: none");
 }
 
+// Another command that writes files ended early by SIGINT or SIGTERM.
+inline QString stoppedWritingBySignal(const QString &signal)
+{
+    //: %1: the signal, in the system's words ("Terminated", "Interrupt")
+    return QCoreApplication::translate("Ldf",
+        "stopped (%1): each file written is whole, and the files not reached are as they were")
+        .arg(signal);
+}
+
 // import --into ended early by SIGINT or SIGTERM.
 inline QString stoppedBySignal(const QString &signal)
 {

@@ -234,7 +234,19 @@ int dispatch(const QStringList &arguments)
         || (command->mostFiles >= 0 && fileCount > command->mostFiles))
         return usageError(fileCountWrong(*command));
     try {
-        return command->run(call);
+        // A command that writes files, asked to stop, ends between two files, never inside one.
+        const bool import = command->run == runImport;
+        std::optional<StopRequests> stop;
+        if (call.has(Option::Output) || call.has(Option::Into) || command->run == runResave)
+            stop.emplace();
+        const int status = command->run(call);
+        if (const int signal = stopSignal(); signal != 0) {
+            const QString why = QString::fromLocal8Bit(strsignal(signal));
+            warn({ import && call.has(Option::Into) ? Text::stoppedBySignal(why)
+                                                    : Text::stoppedWritingBySignal(why) });
+            return 128 + signal; // as the shell reports a command a signal ended
+        }
+        return status;
     } catch (const std::exception &e) {
         // Only a Qt without its GBK codec gets here: no profile can be read or written.
         err() << "ldf: " << e.what() << Qt::endl;

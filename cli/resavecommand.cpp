@@ -24,6 +24,9 @@ int resave(const QStringList &files, const QString &output, const QString &into)
     bool allSaved = true;
     QSet<QString> used;
     for (const QString &file : files) {
+        // Asked to stop: the files not reached yet stay as they are.
+        if (stopSignal() != 0)
+            break;
         Fixture fixture;
         const Outcome opened = openInput(fixture, file);
         warn(opened.messages());

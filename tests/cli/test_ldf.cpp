@@ -33,6 +33,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,8 @@ private slots:
     void standardOutputByName_data();
     void standardOutputByName();
     void importIntoStopsCleanly();
+    void resaveStopsCleanly_data();
+    void resaveStopsCleanly();
     void dashIsStandardInputAndOutput_data();
     void dashIsStandardInputAndOutput();
     void failedWritesAreErrors_data();
@@ -1204,6 +1207,54 @@ void TestLdf::importIntoStopsCleanly()
     QCOMPARE(
         QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
         listed);
+}
+
+// The same for resave over many files in place: every file is whole, either as it was or
+// saved anew, and no temporary file stays.
+void TestLdf::resaveStopsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestLdf::resaveStopsCleanly()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QByteArray profile = readFile(dataPath("spot.LDF"));
+    QStringList arguments { u"resave"_s };
+    for (int i = 0; i < 600; ++i) {
+        arguments << dir.filePath(u"p%1.LDF"_s.arg(i, 3, 10, QChar(u'0')));
+        QVERIFY(writeFile(arguments.last(), profile));
+    }
+    const auto inode = [](const QString &file) {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const auto first = inode(arguments[1]);
+    QProcess process;
+    process.start(QStringLiteral(QX7_LDF_PATH), arguments);
+    QVERIFY(process.waitForStarted());
+    // A save renames a new file over the old one.
+    QTRY_VERIFY_WITH_TIMEOUT(inode(arguments[1]) != first, 30000);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        QFAIL("ldf went on after the signal");
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitCode() != 0) {
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QVERIFY2(err.contains(u"ldf: stopped ("_s), qPrintable(err));
+    }
+    QStringList names = arguments.mid(1);
+    for (QString &name : names)
+        name = QFileInfo(name).fileName();
+    QCOMPARE(filesIn(dir.path()), names);
+    for (const QString &file : arguments.mid(1))
+        QCOMPARE(readFile(file), profile);
 }
 
 void TestLdf::freeNamesFitTheFileSystem_data()
