@@ -2,6 +2,7 @@
 #include "qtuserdialogs.h"
 #include "session/recoverystore.h"
 #include "startup.h"
+#include "stopsignals.h"
 
 #include <QApplication>
 
@@ -18,6 +19,13 @@ int main(int argc, char *argv[])
     qx7::MainWindow window(dialogs);
     dialogs.setParentWidget(&window);
     window.setRecovery(&recovery);
+    // Ended from outside, the editor keeps the work for the next start rather than asking, and
+    // ends with the status a shell gives a command the signal ended.
+    qx7::StopSignals stops;
+    QObject::connect(&stops, &qx7::StopSignals::stopRequested, &window, [&window](int signal) {
+        window.keepWorkForLater();
+        QCoreApplication::exit(128 + signal);
+    });
     window.show();
     // Once the window is on screen, so that the questions have it as their parent: first the
     // work an editor left, then the file named.

@@ -621,6 +621,12 @@ void MainWindow::writeRecoveryCopy()
         showNotice(Msg::recoveryNotWritten(QDir::toNativeSeparators(m_recovery->folder())));
 }
 
+void MainWindow::keepWorkForLater()
+{
+    m_recoveryTimer->stop();
+    writeRecoveryCopy();
+}
+
 void MainWindow::offerRecoveryCopies()
 {
     if (!m_recovery)

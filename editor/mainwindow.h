@@ -83,6 +83,9 @@ public:
     void offerRecoveryCopies();
     // The work as a recovery copy holds it.
     RecoveredWork work() const;
+    // Before a stop from outside (a logout, kill), where no question can be asked: unsaved work
+    // goes into the recovery copy at once, to be offered at the next start.
+    void keepWorkForLater();
 
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.

@@ -8,14 +8,17 @@
 #include "editortexts.h"
 #include "model/catalogue.h"
 #include "qtuserdialogs.h"
+#include "stopsignals.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 
 using namespace qx7;
@@ -89,6 +92,8 @@ private slots:
     void saveAsksAboutAFileChangedOnDisk();
     void statusTellsAFileChangedOnDisk();
     void profileOpenInAnotherEditor();
+    void stopFromOutsideKeepsTheWork_data();
+    void stopFromOutsideKeepsTheWork();
     void realBoxes_data();
     void realBoxes();
 
@@ -402,6 +407,41 @@ void TestRecoveryWindow::profileOpenInAnotherEditor()
     second.dialogs.saveAnswers = { SaveAnswer::Discard };
     QVERIFY(second.window.openNamedProfile(dataPath("spot.LDF")));
     QVERIFY(!thirdStore.heldElsewhere(profile()));
+}
+
+void TestRecoveryWindow::stopFromOutsideKeepsTheWork_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// A logout or a kill while the work holds changes not yet in the copy: the signal reaches the
+// window through the event loop, and the copy is written at once, without a question.
+void TestRecoveryWindow::stopFromOutsideKeepsTheWork()
+{
+    QFETCH(int, signal);
+    RecoveryStore store(copies());
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.window.setRecovery(&store, std::chrono::hours(1));
+    QVERIFY(editor.window.openNamedProfile(profile()));
+    Editor::typeInto(editor.find<QLineEdit>(u"nameBox"_s), u"WASH"_s);
+
+    StopSignals stops;
+    QVERIFY(stops.isActive());
+    QSignalSpy requested(&stops, &StopSignals::stopRequested);
+    connect(&stops, &StopSignals::stopRequested, &editor.window,
+        [&editor] { editor.window.keepWorkForLater(); });
+    QCOMPARE(::raise(signal), 0); // the process goes on: the handler only notes it
+    QTRY_COMPARE(requested.size(), 1);
+    QCOMPARE(requested.front().front().toInt(), signal);
+    const std::optional<RecoveredWork> copy = Recovery::decode(readFile(store.copyPath()));
+    QVERIFY(copy);
+    QCOMPARE(copy->fixture.name, u"WASH"_s);
+    QCOMPARE(copy->file, editor.window.file());
+    QCOMPARE(editor.dialogs.asked, QStringList());
 }
 
 void TestRecoveryWindow::realBoxes_data()
