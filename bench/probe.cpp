@@ -21,6 +21,7 @@
 #include "session/recoverystore.h"
 #include "session/userdialogs.h"
 #include "startup.h"
+#include "summary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,6 +55,7 @@ namespace {
 
 using namespace qx7;
 using namespace Qt::StringLiterals;
+using bench::printTarget;
 
 qint64 monotonicNs()
 {
@@ -424,38 +426,6 @@ void printRow(const char *what, const Series &s, const char *unit, double scale)
     }
     std::printf("  %-44s %10.2f %-3s (%.2f .. %.2f, n=%zu)\n", what, s.median() / scale, unit,
         double(s.min()) / scale, double(s.max()) / scale, s.all.size());
-}
-
-// The file named by QX7_BENCH_SUMMARY, to which judged figures are added for the closing table
-// of `make bench`; none when unset.
-std::FILE *summaryFile()
-{
-    static std::FILE *file = [] {
-        const QByteArray path = qgetenv("QX7_BENCH_SUMMARY");
-        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
-    }();
-    return file;
-}
-
-// Prints a figure against its target; `summary` also adds it to the closing table.
-void printTarget(
-    const char *what, double value, double limit, const char *unit, const QString &summary = {})
-{
-    const bool measured = value >= 0;
-    const char *verdict = !measured ? "-" : value <= limit ? "met" : "MISSED";
-    if (measured) {
-        std::printf(
-            "  %-44s %10.2f%s  target <= %.2f%s  %s\n", what, value, unit, limit, unit, verdict);
-    } else {
-        std::printf("  %-44s %10s   target <= %.2f%s\n", what, "not measured", limit, unit);
-    }
-    if (std::FILE *file = summaryFile(); file && !summary.isEmpty()) {
-        const QByteArray text = measured ? QByteArray::number(value, 'f', 2) + unit
-                                         : QByteArrayLiteral("not measured");
-        std::fprintf(file, "%s\t%s\t<= %.2f%s\t%s\n", qPrintable(summary), text.constData(), limit,
-            unit, verdict);
-        std::fflush(file);
-    }
 }
 
 bool writeFullProfile(const QString &path)
