@@ -134,7 +134,8 @@ Measured medianOf(const QString &path, int runs)
     std::vector<Measured> all;
     for (int r = 0; r < runs; ++r)
         all.push_back(readInChild(path));
-    std::sort(all.begin(), all.end(), [](const Measured &a, const Measured &b) { return a.ms < b.ms; });
+    std::sort(
+        all.begin(), all.end(), [](const Measured &a, const Measured &b) { return a.ms < b.ms; });
     return all[all.size() / 2];
 }
 
@@ -160,8 +161,8 @@ int main(int argc, char **argv)
         return 1;
     const QString gdtf = QStringLiteral(QX7_SOURCE_DIR "/tests/data/gdtf/acme-ae610-beam.gdtf");
 
-    std::printf("Readers on inputs made to cost much (medians of %d reads, each in a child)\n",
-        runs);
+    std::printf(
+        "Readers on inputs made to cost much (medians of %d reads, each in a child)\n", runs);
     const Measured a = medianOf(smallQlc, runs);
     const Measured b = medianOf(largeQlc, runs);
     const Measured c = medianOf(ofl, runs);
@@ -179,10 +180,10 @@ int main(int argc, char **argv)
     const double growth = a.ms > 0 && b.ms > 0 ? b.ms / a.ms : -1;
     printTarget("QLC+ aliases: 4x the input, time grows", growth, 6.0, "x",
         u"QLC+ aliases, time at 4x the input"_s);
-    printTarget("OFL, 50 000 available channels", c.ms, 1000.0, " ms",
-        u"OFL, 50 000 available channels"_s);
+    printTarget(
+        "OFL, 50 000 available channels", c.ms, 1000.0, " ms", u"OFL, 50 000 available channels"_s);
     // What the read may take before a limit on the address space (ulimit -v) refuses it.
-    printTarget("GDTF, small archive: address space grows", d.read ? d.addressMb : -1, 64.0,
-        " MB", u"GDTF, small archive, peak address space"_s);
+    printTarget("GDTF, small archive: address space grows", d.read ? d.addressMb : -1, 64.0, " MB",
+        u"GDTF, small archive, peak address space"_s);
     return 0;
 }

@@ -344,15 +344,22 @@ QString RecoveryStore::copyPath() const
     return m_folder + u'/' + m_id + CopySuffix;
 }
 
-bool RecoveryStore::write(const RecoveredWork &work)
+bool RecoveryStore::makeFolder() const
 {
-    const bool existed = QFileInfo(m_folder).isDir();
+    if (QFileInfo(m_folder).isDir())
+        return true;
     if (!QDir().mkpath(m_folder))
         return false;
     // The work is the user's own: a folder made here is not for other users to read.
-    if (!existed)
-        QFile::setPermissions(
-            m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+bool RecoveryStore::write(const RecoveredWork &work)
+{
+    if (!makeFolder())
+        return false;
     if (!m_lock) {
         // Held as long as this editor runs: no other start offers the copy meanwhile.
         auto lock = std::make_unique<QLockFile>(m_folder + u'/' + m_id + LockSuffix);
@@ -456,7 +463,7 @@ void RecoveryStore::holdOpen(const QString &path)
         return;
     m_openLock.reset();
     m_openPath = path;
-    if (path.isEmpty() || !QDir().mkpath(m_folder))
+    if (path.isEmpty() || !makeFolder())
         return;
     auto lock = std::make_unique<QLockFile>(openLockPath(m_folder, path));
     lock->setStaleLockTime(0);

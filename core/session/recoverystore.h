@@ -95,6 +95,8 @@ public:
     bool heldElsewhere(const QString &path) const;
 
 private:
+    // Makes the folder, for its owner only, where it is missing.
+    bool makeFolder() const;
     void removeDeadLocks();
 
     QString m_folder;

@@ -314,6 +314,8 @@ void TestRecovery::copyGoesWhenRemoved()
     QTemporaryDir folder;
     const QString nested = folder.filePath(u"data/recovery"_s);
     RecoveryStore store(nested);
+    // The profile held open makes the folder first, as the editor's start does.
+    store.holdOpen(dataPath("spot.LDF"));
     QVERIFY(store.write(richWork()));
     QVERIFY(QFileInfo::exists(store.copyPath()));
     const QFileDevice::Permissions others = QFileDevice::ReadOther | QFileDevice::ReadGroup
@@ -325,7 +327,8 @@ void TestRecovery::copyGoesWhenRemoved()
     QCOMPARE(Recovery::decode(readFile(store.copyPath()))->fixture.name, u"later"_s);
     store.remove();
     QVERIFY(!QFileInfo::exists(store.copyPath()));
-    // Neither a temporary file of the atomic write nor the lock stays behind.
+    // Neither a temporary file of the atomic write nor the copy's lock stays behind.
+    store.holdOpen(QString());
     QCOMPARE(filesIn(nested), QStringList());
     QVERIFY(store.write(later));
     QCOMPARE(filesIn(nested).size(), 2);
