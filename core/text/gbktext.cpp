@@ -26,6 +26,32 @@ QStringDecoder makeDecoder()
     return decoder;
 }
 
+// One converter pair per thread: an ICU converter costs more to open than most fields cost to
+// convert, and a bulk import converts hundreds of thousands of fields.
+struct Converters
+{
+    QStringEncoder encoder = makeEncoder();
+    QStringDecoder decoder = makeDecoder();
+};
+
+Converters &converters()
+{
+    thread_local Converters pair;
+    return pair;
+}
+
+// Encodes `text` with the thread's encoder; false when GBK cannot hold it. Qt's ICU encoders
+// keep an error through resetState(), so an encoder that failed is replaced.
+bool encodeInto(QStringView text, QByteArray &bytes)
+{
+    QStringEncoder &encoder = converters().encoder;
+    bytes = encoder.encode(text);
+    if (!encoder.hasError())
+        return true;
+    encoder = makeEncoder();
+    return false;
+}
+
 // Throws, like the converters above, when there is no GBK codec, checked once.
 void requireCodec()
 {
@@ -62,8 +88,9 @@ QByteArray encode(const QString &text)
         requireCodec();
         return text.toLatin1();
     }
-    QStringEncoder encoder = makeEncoder();
-    return encoder.encode(text);
+    QByteArray bytes;
+    encodeInto(text, bytes);
+    return bytes;
 }
 
 QString decode(QByteArrayView bytes)
@@ -72,8 +99,11 @@ QString decode(QByteArrayView bytes)
         requireCodec();
         return QString::fromLatin1(bytes);
     }
-    QStringDecoder decoder = makeDecoder();
-    return decoder.decode(bytes);
+    QStringDecoder &decoder = converters().decoder;
+    QString text = decoder.decode(bytes);
+    // A cut-off sequence at the end must not leak into the next text decoded.
+    decoder.resetState();
+    return text;
 }
 
 bool isStorable(const QString &text)
@@ -86,12 +116,9 @@ bool isStorable(const QString &text)
         requireCodec();
         return true;
     }
-    QStringEncoder encoder = makeEncoder();
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
+    QByteArray bytes;
     // GBK has a few one-way mappings; only text that comes back unchanged is storable.
-    return decode(bytes) == text;
+    return encodeInto(text, bytes) && decode(bytes) == text;
 }
 
 qsizetype byteLength(const QString &text)
@@ -110,9 +137,19 @@ FieldCheck checkField(const QString &text, qsizetype maxBytes)
 
 QString fitField(const QString &text, qsizetype maxBytes)
 {
-    QStringEncoder encoder = makeEncoder();
-    QStringDecoder decoder = makeDecoder();
     const QString simple = text.simplified();
+    if (isAscii(simple)) {
+        requireCodec();
+        // A byte a character: only the control characters go.
+        QString fitted;
+        for (QChar c : simple) {
+            if (fitted.size() >= maxBytes)
+                break;
+            if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
+                fitted += c;
+        }
+        return fitted.trimmed();
+    }
     QString fitted;
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < simple.size(); ++i) {
@@ -122,13 +159,8 @@ QString fitField(const QString &text, qsizetype maxBytes)
         i += length - 1;
         if (character.front().unicode() < 0x20 || character.front().unicode() == 0x7f)
             continue;
-        const QByteArray encoded = encoder.encode(character);
-        if (encoder.hasError()) {
-            // resetState() does not clear the error of Qt's ICU converters: start afresh.
-            encoder = makeEncoder();
-            continue;
-        }
-        if (QString(decoder.decode(encoded)) != character)
+        QByteArray encoded;
+        if (!encodeInto(character, encoded) || decode(encoded) != character)
             continue;
         if (bytes + encoded.size() > maxBytes)
             break;
