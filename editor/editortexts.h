@@ -112,6 +112,44 @@ inline QString saveAsTip(const QString &keys)
         .arg(keys);
 }
 
+// The recent files and the chart, on the page bar
+inline QString recentTip(const QString &keys)
+{
+    //: %1 is the shortcut that opens the list.
+    return QCoreApplication::translate(
+        "MainWindow", "Open one of the last profiles opened, saved or imported (%1)")
+        .arg(keys);
+}
+inline QString noRecentFiles()
+{
+    return QCoreApplication::translate("MainWindow", "No recent files");
+}
+inline QString recentEntry(int number, const QString &name, const QString &folder)
+{
+    //: A line of the recent files: %1 its number (the key that chooses it), %2 the file's
+    //: name, %3 its folder.
+    return QCoreApplication::translate("MainWindow", "&%1  %2   (%3)")
+        .arg(QString::number(number), name, folder);
+}
+inline QString recentGone(const QString &path)
+{
+    //: %1 is the recent file, with its folder.
+    return QCoreApplication::translate(
+        "MainWindow", "%1 is no longer there, or is not a file. It was taken off the recent files.")
+        .arg(path);
+}
+inline QString printButton()
+{
+    return QCoreApplication::translate("MainWindow", "Print Chart . . .");
+}
+inline QString printTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate(
+        "MainWindow", "Print the fixture's DMX chart, or save it as a PDF file (%1)")
+        .arg(keys);
+}
+
 // The library window
 inline QString libraryTitle()
 {

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "qtuserdialogs.h"
+#include "session/recentfiles.h"
 #include "session/recoverystore.h"
 #include "startup.h"
 
@@ -12,12 +13,16 @@ int main(int argc, char *argv[])
     qx7::setApplicationTitle();
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
+    const std::unique_ptr<QSettings> settings = qx7::RecentFiles::userSettings();
+    qx7::RecentFiles recent(*settings);
     qx7::QtUserDialogs dialogs;
+    dialogs.setRecentFiles(&recent);
     // Declared before the window, which writes its copy there to the end.
     qx7::RecoveryStore recovery(qx7::RecoveryStore::defaultFolder());
     qx7::MainWindow window(dialogs);
     dialogs.setParentWidget(&window);
     window.setRecovery(&recovery);
+    window.setRecentFiles(&recent);
     window.show();
     // Once the window is on screen, so that the questions have it as their parent: first the
     // work an editor left, then the file named.

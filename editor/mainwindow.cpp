@@ -12,10 +12,13 @@
 #include "pagebar.h"
 #include "profile/profilefile.h"
 #include "session/profilecommands.h"
+#include "session/recentfiles.h"
 #include "session/recoverystore.h"
 #include "session/sessionmessages.h"
 #include "session/userdialogs.h"
+#include "statusline.h"
 #include "tables/pageentry.h"
+#include "text/printable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +95,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     m_pageBar = new PageBar(this);
     layout->addWidget(m_pageBar);
-    m_fileStatus = new QLabel(this);
+    m_fileStatus = new StatusLine(this);
     m_fileStatus->setObjectName(QStringLiteral("fileStatus"));
     layout->addWidget(m_fileStatus);
     m_scroller = new PageScroller(this);
@@ -157,6 +160,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::libraryRequested, this, &MainWindow::showLibrary);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
+    connect(m_pageBar, &PageBar::recentRequested, this, &MainWindow::openRecent);
 
     // The channel table, the page bar, the grids, then the check panel.
     QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
@@ -167,7 +171,6 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     chain << m_checkPanel->toggle() << m_checkPanel->list();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    chain.front()->setFocus();
 
     addCommands();
     setAcceptDrops(true);
@@ -176,6 +179,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     showPage(Page::Main);
     showFileStatus();
+    focusWork();
     // As large as the pages, within the screen; smaller screens scroll. The title bar is not
     // known yet: it is allowed for here, and the whole frame once the window shows.
     if (const QScreen *screen = this->screen()) {
@@ -301,6 +305,8 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
         ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
         : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file, &m_known);
     finishOpen(opened, definition);
+    if (opened)
+        rememberFile(file);
 }
 
 bool MainWindow::openFile(const QString &path)
@@ -312,6 +318,8 @@ bool MainWindow::openFile(const QString &path)
         ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
         : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path, &m_known);
     finishOpen(opened, definition);
+    if (opened)
+        rememberFile(path);
     return opened;
 }
 
@@ -330,6 +338,7 @@ void MainWindow::finishOpen(bool opened, bool imported)
     } else
         recordChange();
     showOpenedFixture();
+    focusWork();
 }
 
 void MainWindow::pageRequested(Page target)
@@ -372,6 +381,7 @@ void MainWindow::newFixture()
     m_history->recordReplacement();
     showPage(Page::Main);
     showOpenedFixture();
+    focusWork();
 }
 
 bool MainWindow::mayReplaceFixture(Text::NextStep next)
@@ -387,6 +397,7 @@ bool MainWindow::mayReplaceFixture(Text::NextStep next)
         if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
             return false;
         m_history->markSaved();
+        rememberFile(m_file.target());
         return true;
     case SaveAnswer::Discard:
         return true;
@@ -422,7 +433,7 @@ void MainWindow::showFileStatus()
         parts << Text::restoredWork();
     if (!m_notice.isEmpty())
         parts << m_notice;
-    m_fileStatus->setText(Text::statusParts(parts));
+    m_fileStatus->setStatus(Text::statusParts(parts));
 }
 
 void MainWindow::showNotice(const QString &text)
@@ -753,9 +764,10 @@ void MainWindow::saveProfile()
 {
     commitEdits();
     recordChange();
-    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
+    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known)) {
         m_history->markSaved();
-    else
+        rememberFile(m_file.target());
+    } else
         recordChange();
 }
 
@@ -769,6 +781,7 @@ void MainWindow::saveProfileAs()
     if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written, &m_known)) {
         m_copyName = QFileInfo(written).fileName();
         showFileStatus();
+        rememberFile(written);
     }
 }
 
@@ -820,6 +833,48 @@ void MainWindow::showPage(Page page)
     m_pageBar->setCurrentPage(page);
     if (page != Page::Main)
         static_cast<DerivedPage *>(pageWidget(page))->focusFirstCell();
+}
+
+void MainWindow::setRecentFiles(RecentFiles *recent)
+{
+    m_recent = recent;
+    showRecentFiles();
+}
+
+void MainWindow::rememberFile(const QString &path)
+{
+    if (!m_recent)
+        return;
+    m_recent->add(path);
+    showRecentFiles();
+}
+
+void MainWindow::showRecentFiles()
+{
+    m_pageBar->setRecentFiles(m_recent ? m_recent->files() : QStringList());
+}
+
+void MainWindow::openRecent(const QString &path)
+{
+    // Told before any question about the work, which would be asked for nothing.
+    if (!RecentFiles::isUsable(path)) {
+        if (m_recent)
+            m_recent->remove(path);
+        showRecentFiles();
+        m_dialogs.showError(Text::recentGone(printable(QDir::toNativeSeparators(path))));
+        return;
+    }
+    openNamedProfile(path);
+}
+
+void MainWindow::focusWork()
+{
+    // After a dialog the keyboard would go back to the button that opened it, or nowhere.
+    activateWindow();
+    if (m_current == Page::Main)
+        m_channelPage->focusName();
+    else
+        static_cast<DerivedPage *>(pageWidget(m_current))->focusFirstCell();
 }
 
 QWidget *MainWindow::pageWidget(Page page) const

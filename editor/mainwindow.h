@@ -32,7 +32,9 @@ class DerivedPage;
 class FixtureHistory;
 class LibraryWindow;
 class PageBar;
+class RecentFiles;
 class RecoveryStore;
+class StatusLine;
 struct RecoveredWork;
 class UserDialogs;
 
@@ -83,6 +85,12 @@ public:
     void offerRecoveryCopies();
     // The work as a recovery copy holds it.
     RecoveredWork work() const;
+
+    // Keeps the files opened, saved and imported in `recent`, and offers them on the page bar.
+    // Without it (the default) no list is kept.
+    void setRecentFiles(RecentFiles *recent);
+    // A recent file: opened as "Open . . ." does; one that is gone is said so and dropped.
+    void openRecent(const QString &path);
 
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
@@ -158,6 +166,12 @@ private:
     // and puts the keyboard on its box or cell.
     void goToProblem(const CheckProblem &problem);
     void showPage(Page page);
+    // A file opened, saved or imported joins the recent files.
+    void rememberFile(const QString &path);
+    void showRecentFiles();
+    // The keyboard where the next typing belongs: the name box on the main page (a new fixture
+    // is named first), the first cell of a derived page.
+    void focusWork();
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
     // A level still being typed belongs to the fixture before any command looks at it.
@@ -181,7 +195,7 @@ private:
     bool m_changedOnDisk = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;
-    QLabel *m_fileStatus = nullptr;
+    StatusLine *m_fileStatus = nullptr;
     QString m_copyName; // the file of the last "Save Fixture As ", until another is opened
     QString m_notice;
     QTimer *m_noticeTimer = nullptr;
@@ -198,6 +212,7 @@ private:
     std::optional<QList<LibrarySource>> m_librarySources;
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;
+    RecentFiles *m_recent = nullptr;
 };
 
 } // namespace qx7
