@@ -150,6 +150,19 @@ inline QString printTip(const QString &keys)
         .arg(keys);
 }
 
+inline QString chartPreviewTitle()
+{
+    return QCoreApplication::translate("MainWindow", "DMX chart");
+}
+inline QString chartPdfTitle()
+{
+    return QCoreApplication::translate("MainWindow", "Save the DMX chart as PDF");
+}
+inline QString pdfFilter()
+{
+    return QCoreApplication::translate("MainWindow", "PDF documents (*.pdf)");
+}
+
 // The library window
 inline QString libraryTitle()
 {

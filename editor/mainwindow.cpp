@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "channelpage.h"
+#include "chart.h"
+#include "chartprinting.h"
 #include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
@@ -14,6 +16,7 @@
 #include "session/profilecommands.h"
 #include "session/recentfiles.h"
 #include "session/recoverystore.h"
+#include "session/savefile.h"
 #include "session/sessionmessages.h"
 #include "session/userdialogs.h"
 #include "statusline.h"
@@ -34,6 +37,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -161,6 +165,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
     connect(m_pageBar, &PageBar::recentRequested, this, &MainWindow::openRecent);
+    connect(m_pageBar, &PageBar::printRequested, this, &MainWindow::printChart);
 
     // The channel table, the page bar, the grids, then the check panel.
     QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
@@ -217,6 +222,8 @@ void MainWindow::addCommands()
         [this] { m_checkPanel->goToNeighbour(1); });
     add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(-1); });
+    add("savePdfAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
+        &MainWindow::saveChartAsPdf);
 }
 
 QAction *MainWindow::historyAction(const QKeyEvent *key) const
@@ -865,6 +872,59 @@ void MainWindow::openRecent(const QString &path)
         return;
     }
     openNamedProfile(path);
+}
+
+void MainWindow::setPrintDialogs(PrintDialogs *dialogs)
+{
+    m_printDialogs = dialogs;
+}
+
+PrintDialogs &MainWindow::printDialogs()
+{
+    if (!m_printDialogs) {
+        m_ownPrintDialogs = std::make_unique<QtPrintDialogs>(this);
+        m_printDialogs = m_ownPrintDialogs.get();
+    }
+    return *m_printDialogs;
+}
+
+QString MainWindow::chartSource() const
+{
+    return m_file.pathSet ? QFileInfo(m_file.target()).fileName() : QString();
+}
+
+void MainWindow::printChart()
+{
+    commitEdits();
+    recordChange();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Text::chartPreviewTitle());
+    const QString source = chartSource();
+    printDialogs().preview(
+        printer, [this, &source](QPrinter *target) { Chart::print(m_fixture, source, *target); });
+    activateWindow();
+}
+
+void MainWindow::saveChartAsPdf()
+{
+    commitEdits();
+    recordChange();
+    QString suggested;
+    if (m_file.pathSet)
+        suggested
+            = QFileInfo(m_file.target())
+                  .dir()
+                  .filePath(QFileInfo(m_file.target()).completeBaseName() + QStringLiteral(".pdf"));
+    const std::optional<QString> path = printDialogs().askPdfFileName(suggested);
+    activateWindow();
+    if (!path)
+        return;
+    const QPageSize::PageSizeId paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+        ? QPageSize::Letter
+        : QPageSize::A4;
+    if (const std::optional<Refusal> refused
+        = saveFileAtomically(*path, Chart::pdf(m_fixture, chartSource(), paper)))
+        m_dialogs.showError(refused->message());
 }
 
 void MainWindow::focusWork()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -32,6 +33,7 @@ class DerivedPage;
 class FixtureHistory;
 class LibraryWindow;
 class PageBar;
+class PrintDialogs;
 class RecentFiles;
 class RecoveryStore;
 class StatusLine;
@@ -91,6 +93,14 @@ public:
     void setRecentFiles(RecentFiles *recent);
     // A recent file: opened as "Open . . ." does; one that is gone is said so and dropped.
     void openRecent(const QString &path);
+
+    // The dialogs of the DMX chart; the window's own (the print preview) unless set.
+    void setPrintDialogs(PrintDialogs *dialogs);
+    // Ctrl+P and "Print Chart . . .": the chart of the fixture as it is now, previewed, then
+    // printed or written as PDF through the print dialog.
+    void printChart();
+    // Ctrl+Shift+P: the chart straight to a PDF file, on the paper of the user's country.
+    void saveChartAsPdf();
 
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
@@ -166,6 +176,9 @@ private:
     // and puts the keyboard on its box or cell.
     void goToProblem(const CheckProblem &problem);
     void showPage(Page page);
+    PrintDialogs &printDialogs();
+    // The name the chart gives as its source: the file "Save" writes, if any.
+    QString chartSource() const;
     // A file opened, saved or imported joins the recent files.
     void rememberFile(const QString &path);
     void showRecentFiles();
@@ -213,6 +226,8 @@ private:
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;
     RecentFiles *m_recent = nullptr;
+    std::unique_ptr<PrintDialogs> m_ownPrintDialogs;
+    PrintDialogs *m_printDialogs = nullptr;
 };
 
 } // namespace qx7

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/grids.h"
+#include "swatchcolour.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -11,13 +12,6 @@
 namespace qx7 {
 
 class LevelTableModel;
-
-// The colour a step of a colour grid gives, one level per kind of the grid in its order.
-// The colour mix adds light: red, green and blue as they are, white as grey light on all three,
-// amber as (255, 191, 0) and UV as violet (128, 0, 255), each scaled by its level, the sum
-// clipped at full. The CMY grid takes light away: cyan from red, magenta from green, yellow
-// from blue.
-QColor mixedColour(Grid grid, std::span<const int> levels);
 
 // One swatch per step and group of a colour grid, over the grid's own model: a step's colour
 // in the background, its levels in the tooltip. A group without a channel in use shows nothing.

@@ -28,8 +28,8 @@ QString usablePath(const QString &path)
 std::unique_ptr<QSettings> RecentFiles::userSettings()
 {
     // Beside the library's settings, in the folder the editor and `ldf` share.
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-        u"qx7-profile-creator"_s, u"editor"_s);
+    return std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, u"qx7-profile-creator"_s, u"editor"_s);
 }
 
 RecentFiles::RecentFiles(QSettings &settings) : m_settings(settings)

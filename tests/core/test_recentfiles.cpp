@@ -38,11 +38,10 @@ void TestRecentFiles::storedValueIsCleaned_data()
         << u"files=b.LDF, , /a/c.LDF, ../d.LDF"_s << QStringList { u"/a/c.LDF"_s };
     QTest::newRow("each once, cleaned")
         << u"files=/a/./b.LDF, /a//b.LDF, /x/../a/b.LDF"_s << QStringList { u"/a/b.LDF"_s };
-    QTest::newRow("not a list") << u"files=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"_s
-                                << QStringList();
+    QTest::newRow("not a list") << u"files=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"_s << QStringList();
     QTest::newRow("byte array") << u"files=@ByteArray(/a/b.LDF)"_s << QStringList();
-    QTest::newRow("NUL in a path") << u"files=/a/b\\0c.LDF, /a/d.LDF"_s
-                                   << QStringList { u"/a/d.LDF"_s };
+    QTest::newRow("NUL in a path")
+        << u"files=/a/b\\0c.LDF, /a/d.LDF"_s << QStringList { u"/a/d.LDF"_s };
     QTest::newRow("too long") << u"files=/%1, /a/d.LDF"_s.arg(QString(5000, u'x'))
                               << QStringList { u"/a/d.LDF"_s };
     QStringList twelve;

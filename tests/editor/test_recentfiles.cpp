@@ -99,9 +99,10 @@ void TestRecentFilesWindow::keptAcrossRestarts()
         // The import is saved under a name of its own.
         run.editor.dialogs.saveNames << m_files->filePath(u"mini.LDF"_s);
         run.editor.click("saveButton");
-        QVERIFY2(run.editor.dialogs.errors.isEmpty(), qPrintable(run.editor.dialogs.errors.join(u'\n')));
-        QCOMPARE(run.listed(),
-            (QStringList { u"mini.LDF"_s, u"minispot.qxf"_s, u"typical.LDF"_s }));
+        QVERIFY2(
+            run.editor.dialogs.errors.isEmpty(), qPrintable(run.editor.dialogs.errors.join(u'\n')));
+        QCOMPARE(
+            run.listed(), (QStringList { u"mini.LDF"_s, u"minispot.qxf"_s, u"typical.LDF"_s }));
     }
     Run next;
     QVERIFY(next.editor.ok);
@@ -161,7 +162,8 @@ void TestRecentFilesWindow::chosenFromTheKeyboard()
     run.editor.click("openButton");
     QCOMPARE(run.editor.find<QToolButton>(u"recentButton"_s)->menu(), run.menu());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(run.menu()->isVisible());
     QTest::keyClick(run.menu(), Qt::Key_2);
     QTRY_VERIFY(!run.menu()->isVisible());

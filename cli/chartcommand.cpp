@@ -1,0 +1,51 @@
+#include "commands.h"
+
+#include "console.h"
+#include "ldftexts.h"
+
+#include "chart.h"
+#include "model/fixture.h"
+#include "session/savefile.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace qx7::cli {
+
+int runChart(const Invocation &call)
+{
+    const QString &file = call.files.first();
+    const QString &output = call.output;
+    const bool toStdout = isStandardOutput(output);
+    const bool pdf = !toStdout && output.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    if (!toStdout && !pdf && !output.endsWith(u".html"_s, Qt::CaseInsensitive)
+        && !output.endsWith(u".htm"_s, Qt::CaseInsensitive))
+        return usageError(Text::chartOutputKind(output));
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    if (call.has(Option::Paper)) {
+        if (call.paper.compare(u"letter"_s, Qt::CaseInsensitive) == 0)
+            paper = QPageSize::Letter;
+        else if (call.paper.compare(u"a4"_s, Qt::CaseInsensitive) != 0)
+            return usageError(Text::unknownPaper(call.paper));
+    }
+    if (outputIsInput(file, output))
+        return Failure;
+    Fixture fixture;
+    const Outcome opened = openInput(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
+        return Failure;
+    const QString source = isStandardOutput(file) ? QString() : QFileInfo(file).fileName();
+    const QByteArray bytes
+        = pdf ? Chart::pdf(fixture, source, paper) : Chart::html(fixture, source).toUtf8();
+    if (toStdout)
+        return flushOut() && writeStdout(bytes) ? Success : Failure;
+    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
+        warn({ refused->message() });
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace qx7::cli
