@@ -237,8 +237,8 @@ QByteArray pdf(const Fixture &fixture, const QString &source, QPageSize::PageSiz
         QPdfWriter writer(&buffer);
         writer.setPageLayout(pdfLayout(paper));
         writer.setCreator(QStringLiteral("Orvia QX7 Profile Creator"));
-        writer.setTitle(Text::chartTitle(fixture.name.isEmpty() ? Text::chartUnnamed()
-                                                                : printable(fixture.name)));
+        writer.setTitle(Text::chartTitle(
+            fixture.name.isEmpty() ? Text::chartUnnamed() : printable(fixture.name)));
         print(fixture, source, writer);
     }
     return buffer.data();

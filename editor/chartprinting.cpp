@@ -20,8 +20,8 @@ bool QtPrintDialogs::preview(QPrinter &printer, const std::function<void(QPrinte
 
 std::optional<QString> QtPrintDialogs::askPdfFileName(const QString &suggested)
 {
-    const QString chosen
-        = QFileDialog::getSaveFileName(m_parent, Text::chartPdfTitle(), suggested, Text::pdfFilter());
+    const QString chosen = QFileDialog::getSaveFileName(
+        m_parent, Text::chartPdfTitle(), suggested, Text::pdfFilter());
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;

@@ -1,3 +1,4 @@
+#include "appearance.h"
 #include "mainwindow.h"
 #include "qtuserdialogs.h"
 #include "session/recentfiles.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
     const std::unique_ptr<QSettings> settings = qx7::RecentFiles::userSettings();
     qx7::RecentFiles recent(*settings);
+    qx7::Appearance::applyRemembered(*settings);
     qx7::QtUserDialogs dialogs;
     dialogs.setRecentFiles(&recent);
     // Declared before the window, which writes its copy there to the end.
@@ -23,6 +25,7 @@ int main(int argc, char *argv[])
     dialogs.setParentWidget(&window);
     window.setRecovery(&recovery);
     window.setRecentFiles(&recent);
+    window.setSettings(settings.get());
     window.show();
     // Once the window is on screen, so that the questions have it as their parent: first the
     // work an editor left, then the file named.

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "appearance.h"
 #include "channelpage.h"
 #include "chart.h"
 #include "chartprinting.h"
@@ -7,6 +8,7 @@
 #include "derivedpage.h"
 #include "editortexts.h"
 #include "fixturehistory.h"
+#include "helpwindow.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "library/libraryindex.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -222,8 +225,12 @@ void MainWindow::addCommands()
         [this] { m_checkPanel->goToNeighbour(1); });
     add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(-1); });
+    // The chart straight to PDF, the help and the dark stage look.
     add("savePdfAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
         &MainWindow::saveChartAsPdf);
+    add("helpAction", { QKeySequence(Qt::Key_F1) }, &MainWindow::showHelp);
+    add("darkLookAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D) },
+        [this] { setDarkLook(!Appearance::darkLook()); });
 }
 
 QAction *MainWindow::historyAction(const QKeyEvent *key) const
@@ -925,6 +932,29 @@ void MainWindow::saveChartAsPdf()
     if (const std::optional<Refusal> refused
         = saveFileAtomically(*path, Chart::pdf(m_fixture, chartSource(), paper)))
         m_dialogs.showError(refused->message());
+}
+
+void MainWindow::setSettings(QSettings *settings)
+{
+    m_settings = settings;
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        connect(m_helpWindow, &HelpWindow::darkLookToggled, this, &MainWindow::setDarkLook);
+    }
+    m_helpWindow->showHelp();
+}
+
+void MainWindow::setDarkLook(bool dark)
+{
+    Appearance::setDarkLook(dark);
+    if (m_settings)
+        Appearance::remember(*m_settings, dark);
+    if (m_helpWindow)
+        m_helpWindow->darkBox()->setChecked(dark);
 }
 
 void MainWindow::focusWork()

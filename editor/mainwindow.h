@@ -16,6 +16,7 @@ class QAction;
 class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
+class QSettings;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
@@ -31,6 +32,7 @@ class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
 class FixtureHistory;
+class HelpWindow;
 class LibraryWindow;
 class PageBar;
 class PrintDialogs;
@@ -101,6 +103,14 @@ public:
     void printChart();
     // Ctrl+Shift+P: the chart straight to a PDF file, on the paper of the user's country.
     void saveChartAsPdf();
+
+    // Where the choice of the dark stage look is remembered; not remembered unless set.
+    void setSettings(QSettings *settings);
+    // F1: the help window, with the keys and About.
+    void showHelp();
+    HelpWindow *helpWindow() const { return m_helpWindow; }
+    // Ctrl+Shift+D and the help window's box: the dark stage look on or off, remembered.
+    void setDarkLook(bool dark);
 
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
@@ -228,6 +238,8 @@ private:
     RecentFiles *m_recent = nullptr;
     std::unique_ptr<PrintDialogs> m_ownPrintDialogs;
     PrintDialogs *m_printDialogs = nullptr;
+    QSettings *m_settings = nullptr;
+    HelpWindow *m_helpWindow = nullptr;
 };
 
 } // namespace qx7

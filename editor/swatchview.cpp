@@ -1,11 +1,14 @@
 #include "swatchview.h"
 
+#include "appearance.h"
+
 #include "editortexts.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "model/catalogue.h"
 #include "model/leveltable.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,6 +17,11 @@
 #include <algorithm>
 
 namespace qx7 {
+
+QColor SwatchView::frameColour()
+{
+    return Appearance::isDark(QApplication::palette()) ? QColor(168, 168, 168) : QColor(96, 96, 96);
+}
 
 SwatchModel::SwatchModel(LevelTableModel *source, Grid grid, QObject *parent)
     : QAbstractTableModel(parent), m_source(source), m_grid(grid)

@@ -53,8 +53,9 @@ public:
         LevelTableModel *source, Grid grid, const QTableView *beside, QWidget *parent = nullptr);
 
     static constexpr int SwatchWidth = 18;
-    // The frame round each swatch.
-    static QColor frameColour() { return QColor(96, 96, 96); }
+    // The frame round each swatch: dark on a light page, light on a dark one, so that a pale or
+    // a black step stands out.
+    static QColor frameColour();
 
     // As high as the grid beside it; a page shrinks with its grid.
     QSize sizeHint() const override;

@@ -121,16 +121,15 @@ void TestLdfChart::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no -o") << QStringList { u"chart"_s, dataPath("typical.LDF") }
-                           << u"--output"_s;
+    QTest::newRow("no -o") << QStringList { u"chart"_s, dataPath("typical.LDF") } << u"--output"_s;
     QTest::newRow("other kind") << QStringList { u"chart"_s, dataPath("typical.LDF"), u"-o"_s,
         u"chart.txt"_s } << u"chart.txt"_s;
-    QTest::newRow("other paper")
-        << QStringList { u"chart"_s, dataPath("typical.LDF"), u"-o"_s, u"c.pdf"_s, u"--paper"_s,
-               u"B5"_s }
-        << u"B5"_s;
+    QTest::newRow("other paper") << QStringList { u"chart"_s, dataPath("typical.LDF"), u"-o"_s,
+        u"c.pdf"_s, u"--paper"_s, u"B5"_s }
+                                 << u"B5"_s;
     QTest::newRow("two files") << QStringList { u"chart"_s, dataPath("typical.LDF"),
-        dataPath("spot.LDF"), u"-o"_s, u"c.pdf"_s } << u"chart"_s;
+        dataPath("spot.LDF"), u"-o"_s, u"c.pdf"_s }
+                               << u"chart"_s;
 }
 
 // Wrong calls give exit status 2 and write nothing.

@@ -119,20 +119,24 @@ void TestChartPrint::savesAsPdf()
     editor.dialogs.openNames << profile;
     editor.click("openButton");
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(print.suggestions, QStringList { m_dir->filePath(u"spot.pdf"_s) });
     QCOMPARE(filesIn(m_dir->path()), QStringList { u"spot.LDF"_s });
 
     print.pdfName = m_dir->filePath(u"desk.pdf"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList misses = chartMisses(editor.window.fixture(), pdfText(*print.pdfName));
     QVERIFY2(misses.isEmpty(), qPrintable(misses.join(u'\n')));
     QVERIFY(editor.dialogs.errors.isEmpty());
 
     print.pdfName = m_dir->filePath(u"no such folder/desk.pdf"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(editor.dialogs.errors.size(), 1);
-    QVERIFY2(editor.dialogs.errors.first().contains(u"desk.pdf"_s), qPrintable(editor.dialogs.errors.first()));
+    QVERIFY2(editor.dialogs.errors.first().contains(u"desk.pdf"_s),
+        qPrintable(editor.dialogs.errors.first()));
 }
 
 QTEST_MAIN(TestChartPrint)

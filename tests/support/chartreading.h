@@ -41,7 +41,8 @@ inline Tool runTool(const QString &program, const QStringList &arguments)
 // The text of a PDF with its lines laid out as on the page.
 inline QString pdfText(const QString &pdf)
 {
-    return runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
+    return runTool(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
         .out;
 }
 
@@ -49,10 +50,9 @@ inline QString pdfText(const QString &pdf)
 inline QString pdfInfo(const QString &pdf, const QString &field)
 {
     const QString info = runTool(QStringLiteral("pdfinfo"), { pdf }).out;
-    const QRegularExpressionMatch match
-        = QRegularExpression(u'^' + field + QStringLiteral(R"(:\s+(.*)$)"),
-            QRegularExpression::MultilineOption)
-              .match(info);
+    const QRegularExpressionMatch match = QRegularExpression(
+        u'^' + field + QStringLiteral(R"(:\s+(.*)$)"), QRegularExpression::MultilineOption)
+                                              .match(info);
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
@@ -63,7 +63,7 @@ inline bool hasRow(const QString &text, const QStringList &cells)
     for (const QString &cell : cells)
         quoted << QRegularExpression::escape(cell);
     return QRegularExpression(QStringLiteral(R"((^|\s))") + quoted.join(QStringLiteral(R"(\s+)"))
-                   + QStringLiteral(R"((\s|$))"),
+            + QStringLiteral(R"((\s|$))"),
         QRegularExpression::MultilineOption)
         .match(text)
         .hasMatch();
