@@ -5,7 +5,6 @@
 
 #include "chart.h"
 #include "model/fixture.h"
-#include "session/savefile.h"
 
 #include <QFileInfo>
 
@@ -37,15 +36,8 @@ int runChart(const Invocation &call)
     if (opened.refused())
         return Failure;
     const QString source = isStandardOutput(file) ? QString() : QFileInfo(file).fileName();
-    const QByteArray bytes
-        = pdf ? Chart::pdf(fixture, source, paper) : Chart::html(fixture, source).toUtf8();
-    if (toStdout)
-        return flushOut() && writeStdout(bytes) ? Success : Failure;
-    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
-        warn({ refused->message() });
-        return Failure;
-    }
-    return Success;
+    return writeOutput(
+        output, pdf ? Chart::pdf(fixture, source, paper) : Chart::html(fixture, source).toUtf8());
 }
 
 } // namespace qx7::cli

@@ -64,6 +64,10 @@ QString shownName(const QString &file);
 // Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or
 // standard input for "-".
 Result<QByteArray> readInput(const QString &file, qint64 limit);
+// Writes `bytes` to the file `output` atomically, or for "-" to standard output; a failure is
+// said on the error stream.
+Exit writeOutput(const QString &output, const QByteArray &bytes);
+
 // Whether `file` ("-": standard input) and `other` are one file on the disk.
 bool sameFile(const QString &file, const QString &other);
 // Says so and returns true when writing `output` would replace the input `file`.

@@ -4,7 +4,6 @@
 
 #include "formats/qlc/qlcexport.h"
 #include "model/fixture.h"
-#include "session/savefile.h"
 
 namespace qx7::cli {
 
@@ -20,14 +19,7 @@ int exportQlc(const QString &file, const QString &output)
     warn(opened.messages());
     if (opened.refused())
         return Failure;
-    const QByteArray bytes = exportQlcDefinition(fixture);
-    if (isStandardOutput(output))
-        return flushOut() && writeStdout(bytes) ? Success : Failure;
-    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
-        warn({ refused->message() });
-        return Failure;
-    }
-    return Success;
+    return writeOutput(output, exportQlcDefinition(fixture));
 }
 
 } // namespace

@@ -38,7 +38,8 @@ constexpr Manual Manuals[] = {
     { "ofl-import.md", QT_TRANSLATE_NOOP("HelpWindow", "Open Fixture Library fixtures") },
     { "gdtf-import.md", QT_TRANSLATE_NOOP("HelpWindow", "GDTF fixtures") },
     { "qlc-export.md", QT_TRANSLATE_NOOP("HelpWindow", "Exporting a profile to QLC+") },
-    { "json.md", QT_TRANSLATE_NOOP("HelpWindow", "The profile as JSON (ldf show --json, ldf build)") },
+    { "json.md",
+        QT_TRANSLATE_NOOP("HelpWindow", "The profile as JSON (ldf show --json, ldf build)") },
     { "architecture.md", QT_TRANSLATE_NOOP("HelpWindow", "How the program is built") },
 };
 
@@ -146,16 +147,15 @@ QString HelpWindow::helpHtml()
     for (const Manual &manual : Manuals) {
         const QString path = QDir(folder).filePath(QLatin1StringView(manual.file));
         if (QFileInfo(path).isFile())
-            links += u"<li><a href=\""_s + escaped(QUrl::fromLocalFile(path).toString())
-                + u"\">"_s + escaped(QCoreApplication::translate("HelpWindow", manual.title))
+            links += u"<li><a href=\""_s + escaped(QUrl::fromLocalFile(path).toString()) + u"\">"_s
+                + escaped(QCoreApplication::translate("HelpWindow", manual.title))
                 + u"</a></li>\n"_s;
     }
     if (links.isEmpty())
         page += u"<p>"_s + escaped(Text::manualsMissing(QDir::toNativeSeparators(folder)))
             + u"</p>\n"_s;
     else
-        page += u"<ul>\n"_s + links + u"</ul>\n<p>"_s + escaped(Text::manualsNote())
-            + u"</p>\n"_s;
+        page += u"<ul>\n"_s + links + u"</ul>\n<p>"_s + escaped(Text::manualsNote()) + u"</p>\n"_s;
     return page;
 }
 
@@ -169,10 +169,9 @@ QString HelpWindow::aboutHtml()
         + escaped(Text::aboutShippedData()) + u"</h3>\n"_s;
     // The data folders lie side by side in the programs' shared data.
     const QString ofl = LibrarySources::shippedOflFolder();
-    const QString data = ofl.isEmpty()
-        ? QDir::cleanPath(
-              QCoreApplication::applicationDirPath() + u"/../share/qx7-profile-creator"_s)
-        : QFileInfo(ofl).absolutePath();
+    const QString data = ofl.isEmpty() ? QDir::cleanPath(QCoreApplication::applicationDirPath()
+                             + u"/../share/qx7-profile-creator"_s)
+                                       : QFileInfo(ofl).absolutePath();
     const QString oflFolder = QDir(data).filePath(u"ofl"_s);
     const QString gdtfFolder = QDir(data).filePath(u"gdtf"_s);
     page += u"<p>"_s + escaped(Text::aboutOfl(QDir::toNativeSeparators(oflFolder))) + u"</p>\n"_s

@@ -166,8 +166,8 @@ void TestHelpWindow::darkLookIsRemembered()
         Editor editor;
         QVERIFY(editor.ok);
         editor.window.setSettings(settings.get());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D,
-            Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(
+            QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(Appearance::darkLook());
         editor.window.showHelp();
         QVERIFY(editor.window.helpWindow()->darkBox()->isChecked());

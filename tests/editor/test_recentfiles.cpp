@@ -32,6 +32,14 @@ struct Run
         }
         return names;
     }
+    // Opens each file with "Open . . .", in turn.
+    void open(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            editor.dialogs.openNames << path;
+            editor.click("openButton");
+        }
+    }
     QAction *entry(const QString &name) const
     {
         for (QAction *action : menu()->actions()) {
@@ -123,9 +131,7 @@ void TestRecentFilesWindow::goneFileIsToldAndDropped()
     {
         Run run;
         QVERIFY(run.editor.ok);
-        run.editor.dialogs.openNames << typical << spot;
-        run.editor.click("openButton");
-        run.editor.click("openButton");
+        run.open({ typical, spot });
         QCOMPARE(run.listed(), (QStringList { u"spot.LDF"_s, u"typical.LDF"_s }));
     }
     QVERIFY(QFile::remove(typical));
@@ -157,9 +163,7 @@ void TestRecentFilesWindow::chosenFromTheKeyboard()
     const QString spot = copyOf("spot.LDF");
     Run run;
     QVERIFY(run.editor.ok);
-    run.editor.dialogs.openNames << typical << spot;
-    run.editor.click("openButton");
-    run.editor.click("openButton");
+    run.open({ typical, spot });
     QCOMPARE(run.editor.find<QToolButton>(u"recentButton"_s)->menu(), run.menu());
 
     QTest::keyClick(
