@@ -692,6 +692,7 @@ void MainWindow::restoreWork(const RecoveredWork &work)
     m_columnsInUseOn = work.page;
     showPage(work.page);
     showOpenedFixture();
+    focusWork();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
