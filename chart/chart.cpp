@@ -7,6 +7,7 @@
 #include "model/fixture.h"
 #include "text/printable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -19,21 +20,21 @@ namespace qx7::Chart {
 
 namespace {
 
-// A derived table takes as many columns of a row of the chart as this before the next one
-// goes below it; a table wider than that has a row of its own.
-constexpr int ColumnsSideBySide = 14;
+// Tables stand side by side while a row of the chart holds no more columns than this (about
+// the width of A4 and Letter at its font size); the next one goes below them.
+constexpr int ColumnsSideBySide = 26;
 
 const QString Style = uR"(
-body { font-family: sans-serif; font-size: 8pt; color: #000000; background-color: #ffffff; }
+body { font-family: sans-serif; font-size: 7pt; color: #000000; background-color: #ffffff; }
 h1 { font-size: 15pt; margin: 0; }
 p.sub { margin: 0 0 4pt 0; color: #404040; }
 h2 { font-size: 9pt; margin: 6pt 0 2pt 0; }
 table.data { border-collapse: collapse; }
-table.data th, table.data td { border: 1px solid #808080; padding: 1px 4px; }
+table.data th, table.data td { border: 1px solid #808080; padding: 0 3px; }
 table.data th { background-color: #e8e8e8; font-weight: bold; }
 td.number { text-align: right; }
 td.swatch { width: 16px; border: 1px solid #404040; }
-td.cell { vertical-align: top; padding: 0 10px 0 0; }
+td.cell { vertical-align: top; padding: 0 8px 0 0; }
 )"_s;
 
 // Every text of the fixture: nothing in it may open a tag, end a line or turn the text around.
@@ -67,7 +68,7 @@ QString channelTable(const Fixture &fixture)
         Text::chartLabelColumn(), Text::chartDefaultColumn() };
     if (strobes)
         headings << Text::chartStrobeColumn();
-    QString table = u"<table class=\"data\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n"_s
+    QString table = u"<table class=\"data\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n"_s
         + headerRow(headings);
     for (int row = 0; row < fixture.channelCount; ++row) {
         const ChannelRow &channel = fixture.rows[row];
@@ -95,65 +96,93 @@ struct GridTable
     int columns = 0;
 };
 
-// The steps of a grid that hold levels, in the columns in use (bound to a channel, or holding
-// levels); the colour grids add a swatch per group after its columns. Nothing for a grid
-// without such a column.
-GridTable gridTable(const Fixture &fixture, Grid grid, const QString &title)
+// The columns of `grid` in use (bound to a channel, or holding levels) among `columns`, and the
+// steps down to the last one that holds a level in any of them.
+struct Shown
+{
+    QList<int> columns;
+    int steps = 0;
+};
+
+Shown shownOf(const Fixture &fixture, Grid grid, int first, int end)
 {
     const LevelTable &levels = fixture.grid(grid);
-    const GridShape shape = gridShape(grid);
-    const bool swatches = grid == Grid::ColourMix || grid == Grid::Cmy;
-    QList<int> shown;
-    int steps = 0;
-    for (int column = 0; column < levels.columnCount(); ++column) {
+    Shown shown;
+    for (int column = first; column < end; ++column) {
         bool used = fixture.boundChannel(grid, column) != 0;
         for (int row = 0; row < levels.rowCount(); ++row) {
             if (levels.hasValue(column, row)) {
                 used = true;
-                steps = qMax(steps, row + 1);
+                shown.steps = qMax(shown.steps, row + 1);
             }
         }
         if (used)
-            shown << column;
+            shown.columns << column;
     }
-    if (shown.isEmpty() || steps == 0)
+    return shown;
+}
+
+// The steps of a grid that hold levels, in `shown`'s columns; a colour group's table adds the
+// swatch of each step. Nothing for a grid without such a step.
+GridTable gridTable(
+    const Fixture &fixture, Grid grid, const QString &title, const Shown &shown, int swatchGroup)
+{
+    if (shown.columns.isEmpty() || shown.steps == 0)
         return {};
-    QList<int> groups; // with a swatch, after the group's last column shown
+    const LevelTable &levels = fixture.grid(grid);
+    const int kinds = gridShape(grid).kinds;
     QStringList headings { Text::chartStepColumn() };
-    for (qsizetype at = 0; at < shown.size(); ++at) {
-        const int column = shown[at];
+    for (const int column : shown.columns) {
         const int channel = fixture.boundChannel(grid, column);
         const QString caption = levels.caption(column);
         headings << (channel ? Text::chartBoundColumn(caption, channel) : caption);
-        const int group = column / shape.kinds;
-        if (swatches && (at + 1 == shown.size() || shown[at + 1] / shape.kinds != group)) {
-            groups << group;
-            headings << Text::chartSwatchColumn(group + 1);
-        }
     }
+    if (swatchGroup >= 0)
+        headings << Text::chartSwatchColumn(swatchGroup + 1);
     QString table = u"<h2>"_s + title.toHtmlEscaped() + u"</h2>\n"_s
-        + u"<table class=\"data\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n"_s
+        + u"<table class=\"data\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n"_s
         + headerRow(headings);
-    for (int row = 0; row < steps; ++row) {
+    for (int row = 0; row < shown.steps; ++row) {
         table += u"<tr>"_s + cell(QString::number(row + 1), "number");
-        for (qsizetype at = 0; at < shown.size(); ++at) {
-            const int column = shown[at];
+        for (const int column : shown.columns)
             table += cell(escaped(levels.cell(column, row)), "number");
-            const int group = column / shape.kinds;
-            if (!swatches || !groups.contains(group)
-                || (at + 1 < shown.size() && shown[at + 1] / shape.kinds == group))
-                continue;
+        if (swatchGroup >= 0) {
             std::array<int, 6> mix {};
-            for (int kind = 0; kind < shape.kinds; ++kind)
-                mix[std::size_t(kind)] = levels.number(group * shape.kinds + kind, row);
-            const QString colour = mixedColour(grid, std::span(mix).first(std::size_t(shape.kinds)))
-                                       .name(QColor::HexRgb);
+            for (int kind = 0; kind < kinds; ++kind)
+                mix[std::size_t(kind)] = levels.number(swatchGroup * kinds + kind, row);
+            const QString colour
+                = mixedColour(grid, std::span(mix).first(std::size_t(kinds))).name(QColor::HexRgb);
             table += u"<td class=\"swatch\" bgcolor=\"%1\" style=\"background-color: %1\">"
                      u"&nbsp;&nbsp;&nbsp;</td>"_s.arg(colour);
         }
         table += u"</tr>\n"_s;
     }
     return { table + u"</table>\n"_s, int(headings.size()) };
+}
+
+// The tables of the derived pages in the order of the page bar: the colour grids one table per
+// group (a swatch each), the others one table each.
+QList<GridTable> gridTables(const Fixture &fixture)
+{
+    QList<GridTable> tables;
+    const std::pair<Grid, QString> whole[] = {
+        { Grid::ColourWheel, Text::chartColourWheel() },
+        { Grid::Gobo, Text::chartGobo() },
+        { Grid::Shows, Text::chartShows() },
+    };
+    for (const Grid grid : { Grid::ColourMix, Grid::Cmy }) {
+        const GridShape shape = gridShape(grid);
+        for (int group = 0; group < shape.groups; ++group) {
+            const QString title = grid == Grid::ColourMix ? Text::chartColourMix(group + 1)
+                                                          : Text::chartCmy(group + 1);
+            tables << gridTable(fixture, grid, title,
+                shownOf(fixture, grid, group * shape.kinds, (group + 1) * shape.kinds), group);
+        }
+    }
+    for (const auto &[grid, title] : whole)
+        tables << gridTable(
+            fixture, grid, title, shownOf(fixture, grid, 0, fixture.grid(grid).columnCount()), -1);
+    return tables;
 }
 
 } // namespace
@@ -170,19 +199,11 @@ QString html(const Fixture &fixture, const QString &source)
     page += u"</p>\n<h2>"_s + Text::chartChannels().toHtmlEscaped() + u"</h2>\n"_s
         + channelTable(fixture);
 
-    const std::pair<Grid, QString> grids[] = {
-        { Grid::ColourMix, Text::chartColourMix() },
-        { Grid::Cmy, Text::chartCmy() },
-        { Grid::ColourWheel, Text::chartColourWheel() },
-        { Grid::Gobo, Text::chartGobo() },
-        { Grid::Shows, Text::chartShows() },
-    };
     // The derived tables side by side while they fit, so that a chart stays on one or two pages.
     QString rows;
     QString row;
     int columns = 0;
-    for (const auto &[grid, title] : grids) {
-        const GridTable table = gridTable(fixture, grid, title);
+    for (const GridTable &table : gridTables(fixture)) {
         if (table.html.isEmpty())
             continue;
         if (columns > 0 && columns + table.columns > ColumnsSideBySide) {
@@ -202,22 +223,24 @@ QString html(const Fixture &fixture, const QString &source)
 
 namespace {
 
-// The chart laid out on pages of the printable area of `layout`.
+// The chart laid out on the pages of `device`, at its resolution, so that it prints at the
+// size it was laid out at.
 void layOut(QTextDocument &document, const Fixture &fixture, const QString &source,
-    const QPageLayout &layout)
+    QPagedPaintDevice &device)
 {
+    document.documentLayout()->setPaintDevice(&device);
     QFont font(u"sans-serif"_s);
-    font.setPointSizeF(8);
+    font.setPointSizeF(7);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setHtml(html(fixture, source));
-    document.setPageSize(layout.paintRect(QPageLayout::Point).size());
+    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
 }
 
-QPageLayout pdfLayout(QPageSize::PageSizeId paper)
+void setPdfLayout(QPdfWriter &writer, QPageSize::PageSizeId paper)
 {
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-        QPageLayout::Millimeter);
+    writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
+        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
 }
 
 } // namespace
@@ -225,7 +248,7 @@ QPageLayout pdfLayout(QPageSize::PageSizeId paper)
 void print(const Fixture &fixture, const QString &source, QPagedPaintDevice &device)
 {
     QTextDocument document;
-    layOut(document, fixture, source, device.pageLayout());
+    layOut(document, fixture, source, device);
     document.print(&device);
 }
 
@@ -235,7 +258,7 @@ QByteArray pdf(const Fixture &fixture, const QString &source, QPageSize::PageSiz
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(pdfLayout(paper));
+        setPdfLayout(writer, paper);
         writer.setCreator(QStringLiteral("Orvia QX7 Profile Creator"));
         writer.setTitle(Text::chartTitle(
             fixture.name.isEmpty() ? Text::chartUnnamed() : printable(fixture.name)));
@@ -246,8 +269,12 @@ QByteArray pdf(const Fixture &fixture, const QString &source, QPageSize::PageSiz
 
 int pageCount(const Fixture &fixture, const QString &source, QPageSize::PageSizeId paper)
 {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    setPdfLayout(writer, paper);
     QTextDocument document;
-    layOut(document, fixture, source, pdfLayout(paper));
+    layOut(document, fixture, source, writer);
     return document.pageCount();
 }
 

@@ -79,13 +79,15 @@ inline QString chartBoundColumn(const QString &caption, int channel)
     //: bound to.
     return QCoreApplication::translate("Chart", "%1\nCH%2").arg(caption).arg(channel);
 }
-inline QString chartColourMix()
+inline QString chartColourMix(int group)
 {
-    return QCoreApplication::translate("Chart", "Colour mix steps (RGBWAU)");
+    //: %1 is the number of the colour group.
+    return QCoreApplication::translate("Chart", "Colour mix, group %1").arg(group);
 }
-inline QString chartCmy()
+inline QString chartCmy(int group)
 {
-    return QCoreApplication::translate("Chart", "CMY steps");
+    //: %1 is the number of the CMY group.
+    return QCoreApplication::translate("Chart", "CMY, group %1").arg(group);
 }
 inline QString chartColourWheel()
 {

@@ -1,3 +1,4 @@
+#include "../../bench/fullfixture.h"
 #include "chartreading.h"
 #include "files.h"
 #include "ldfprocess.h"
@@ -21,6 +22,8 @@ private slots:
     void initTestCase();
     void pdfHoldsEveryChannelAndStep_data();
     void pdfHoldsEveryChannelAndStep();
+    void largestFixtureFitsTwoPages_data();
+    void largestFixtureFitsTwoPages();
     void htmlIsValidEscapedAndSelfContained();
     void usageErrors_data();
     void usageErrors();
@@ -79,6 +82,33 @@ void TestLdfChart::pdfHoldsEveryChannelAndStep()
     const int pages = pdfInfo(pdf, u"Pages"_s).toInt();
     QVERIFY2(pages == 1 || pages == 2, qPrintable(QString::number(pages)));
     QVERIFY2(pdfInfo(pdf, u"Page size"_s).endsWith(size), qPrintable(pdfInfo(pdf, u"Page size"_s)));
+}
+
+void TestLdfChart::largestFixtureFitsTwoPages_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("A4") << u"A4"_s;
+    QTest::newRow("Letter") << u"Letter"_s;
+}
+
+// 36 channels, four full colour groups, five gobos, four shows and three strobe ranges: two
+// pages at most, every channel and step on them, none cut off at the page's edge.
+void TestLdfChart::largestFixtureFitsTwoPages()
+{
+    QFETCH(QString, paper);
+
+    const Fixture fixture = bench::fullFixture();
+    const QString profile = m_dir.filePath(u"full.LDF"_s);
+    QVERIFY(writeFile(profile, ProfileWriter::buildProfile(fixture)));
+    const QString pdf = m_dir.filePath(u"full-"_s + paper + u".pdf"_s);
+    QCOMPARE(ldf({ u"chart"_s, profile, u"-o"_s, pdf, u"--paper"_s, paper }).exitCode, 0);
+    const int pages = pdfInfo(pdf, u"Pages"_s).toInt();
+    QVERIFY2(pages == 1 || pages == 2, qPrintable(QString::number(pages)));
+    Fixture read;
+    QVERIFY(!openProfileFile(read, profile).refused());
+    const QString text = pdfText(pdf);
+    const QStringList misses = chartMisses(read, text);
+    QVERIFY2(misses.isEmpty(), qPrintable(misses.join(u'\n') + u"\n\n"_s + text));
 }
 
 // A name and labels of markup are shown as text: the page parses without an error, holds no

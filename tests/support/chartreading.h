@@ -70,8 +70,8 @@ inline bool hasRow(const QString &text, const QStringList &cells)
 }
 
 // What of the fixture a chart's text lacks: each channel as number, attribute, label and
-// default, and each step of a grid that holds levels as its number and the levels of the
-// columns in use (bound to a channel or holding levels). Empty when it holds all.
+// default, and each step of a grid that holds levels as its number and its levels (of one
+// group, for the colour grids). Empty when it holds all.
 inline QStringList chartMisses(const Fixture &fixture, const QString &text)
 {
     QStringList misses;
@@ -85,17 +85,20 @@ inline QStringList chartMisses(const Fixture &fixture, const QString &text)
             misses << QStringLiteral("channel: ") + cells.join(u' ');
     }
     for (const Grid grid : AllGrids) {
+        // A colour grid is charted one group a table, the others whole.
         const LevelTable &levels = fixture.grid(grid);
-        for (int row = 0; row < levels.rowCount(); ++row) {
-            QStringList cells { QString::number(row + 1) };
-            bool filled = false;
-            for (int column = 0; column < levels.columnCount(); ++column) {
-                filled = filled || levels.hasValue(column, row);
-                if (levels.hasValue(column, row))
-                    cells << levels.cell(column, row);
+        const bool groups = grid == Grid::ColourMix || grid == Grid::Cmy;
+        const int width = groups ? gridShape(grid).kinds : levels.columnCount();
+        for (int first = 0; first < levels.columnCount(); first += width) {
+            for (int row = 0; row < levels.rowCount(); ++row) {
+                QStringList cells { QString::number(row + 1) };
+                for (int column = first; column < first + width; ++column) {
+                    if (levels.hasValue(column, row))
+                        cells << levels.cell(column, row);
+                }
+                if (cells.size() > 1 && !hasRow(text, cells))
+                    misses << QStringLiteral("step: ") + cells.join(u' ');
             }
-            if (filled && !hasRow(text, cells))
-                misses << QStringLiteral("step: ") + cells.join(u' ');
         }
     }
     return misses;
