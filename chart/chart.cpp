@@ -267,15 +267,4 @@ QByteArray pdf(const Fixture &fixture, const QString &source, QPageSize::PageSiz
     return buffer.data();
 }
 
-int pageCount(const Fixture &fixture, const QString &source, QPageSize::PageSizeId paper)
-{
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&nowhere);
-    setPdfLayout(writer, paper);
-    QTextDocument document;
-    layOut(document, fixture, source, writer);
-    return document.pageCount();
-}
-
 } // namespace qx7::Chart

@@ -28,9 +28,6 @@ void print(const Fixture &fixture, const QString &source, QPagedPaintDevice &dev
 // The chart as a PDF document on `paper`.
 QByteArray pdf(const Fixture &fixture, const QString &source, QPageSize::PageSizeId paper);
 
-// How many pages print() takes on `paper`.
-int pageCount(const Fixture &fixture, const QString &source, QPageSize::PageSizeId paper);
-
 } // namespace Chart
 
 } // namespace qx7
