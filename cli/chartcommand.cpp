@@ -28,16 +28,12 @@ int runChart(const Invocation &call)
         else if (call.paper.compare(u"a4"_s, Qt::CaseInsensitive) != 0)
             return usageError(Text::unknownPaper(call.paper));
     }
-    if (outputIsInput(file, output))
-        return Failure;
-    Fixture fixture;
-    const Outcome opened = openInput(fixture, file);
-    warn(opened.messages());
-    if (opened.refused())
+    const std::optional<Fixture> fixture = openForOutput(file, output);
+    if (!fixture)
         return Failure;
     const QString source = isStandardOutput(file) ? QString() : QFileInfo(file).fileName();
     return writeOutput(
-        output, pdf ? Chart::pdf(fixture, source, paper) : Chart::html(fixture, source).toUtf8());
+        output, pdf ? Chart::pdf(*fixture, source, paper) : Chart::html(*fixture, source).toUtf8());
 }
 
 } // namespace qx7::cli

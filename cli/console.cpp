@@ -217,6 +217,18 @@ Outcome openInput(Fixture &fixture, const QString &file)
     return openProfileBytes(fixture, *read.value, shownName(file));
 }
 
+std::optional<Fixture> openForOutput(const QString &file, const QString &output)
+{
+    if (outputIsInput(file, output))
+        return std::nullopt;
+    Fixture fixture;
+    const Outcome opened = openInput(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
+        return std::nullopt;
+    return fixture;
+}
+
 Exit writeOutput(const QString &output, const QByteArray &bytes)
 {
     if (isStandardOutput(output))

@@ -12,14 +12,10 @@ namespace {
 // Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
 int exportQlc(const QString &file, const QString &output)
 {
-    if (outputIsInput(file, output))
+    const std::optional<Fixture> fixture = openForOutput(file, output);
+    if (!fixture)
         return Failure;
-    Fixture fixture;
-    const Outcome opened = openInput(fixture, file);
-    warn(opened.messages());
-    if (opened.refused())
-        return Failure;
-    return writeOutput(output, exportQlcDefinition(fixture));
+    return writeOutput(output, exportQlcDefinition(*fixture));
 }
 
 } // namespace
