@@ -217,6 +217,29 @@ Outcome openInput(Fixture &fixture, const QString &file)
     return openProfileBytes(fixture, *read.value, shownName(file));
 }
 
+std::optional<Fixture> openForOutput(const QString &file, const QString &output)
+{
+    if (outputIsInput(file, output))
+        return std::nullopt;
+    Fixture fixture;
+    const Outcome opened = openInput(fixture, file);
+    warn(opened.messages());
+    if (opened.refused())
+        return std::nullopt;
+    return fixture;
+}
+
+Exit writeOutput(const QString &output, const QByteArray &bytes)
+{
+    if (isStandardOutput(output))
+        return flushOut() && writeStdout(bytes) ? Success : Failure;
+    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
+        warn({ refused->message() });
+        return Failure;
+    }
+    return Success;
+}
+
 // Saves as "Save" does: to the file `output`, or for "-" to standard output.
 Exit saveTo(Fixture &fixture, const QString &output)
 {

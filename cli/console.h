@@ -2,6 +2,7 @@
 
 #include "ldftool.h"
 
+#include "model/fixture.h"
 #include "model/result.h"
 #include "session/userdialogs.h"
 #include "text/printable.h"
@@ -64,6 +65,14 @@ QString shownName(const QString &file);
 // Reads a whole input of at most `limit` bytes (one more tells it is larger): a file, or
 // standard input for "-".
 Result<QByteArray> readInput(const QString &file, qint64 limit);
+// The profile `file` opened for a command that writes something made of it to `output`: its
+// notes said on the error stream; nothing when it cannot be opened or `output` is `file`.
+std::optional<Fixture> openForOutput(const QString &file, const QString &output);
+
+// Writes `bytes` to the file `output` atomically, or for "-" to standard output; a failure is
+// said on the error stream.
+Exit writeOutput(const QString &output, const QByteArray &bytes);
+
 // Whether `file` ("-": standard input) and `other` are one file on the disk.
 bool sameFile(const QString &file, const QString &other);
 // Says so and returns true when writing `output` would replace the input `file`.

@@ -4,7 +4,6 @@
 
 #include "formats/qlc/qlcexport.h"
 #include "model/fixture.h"
-#include "session/savefile.h"
 
 namespace qx7::cli {
 
@@ -13,21 +12,10 @@ namespace {
 // Writes the profile as a QLC+ fixture definition: to `output`, or for "-" to standard output.
 int exportQlc(const QString &file, const QString &output)
 {
-    if (outputIsInput(file, output))
+    const std::optional<Fixture> fixture = openForOutput(file, output);
+    if (!fixture)
         return Failure;
-    Fixture fixture;
-    const Outcome opened = openInput(fixture, file);
-    warn(opened.messages());
-    if (opened.refused())
-        return Failure;
-    const QByteArray bytes = exportQlcDefinition(fixture);
-    if (isStandardOutput(output))
-        return flushOut() && writeStdout(bytes) ? Success : Failure;
-    if (const std::optional<Refusal> refused = saveFileAtomically(output, bytes)) {
-        warn({ refused->message() });
-        return Failure;
-    }
-    return Success;
+    return writeOutput(output, exportQlcDefinition(*fixture));
 }
 
 } // namespace

@@ -180,6 +180,40 @@ inline QString importListDescription()
     return QCoreApplication::translate(
         "Ldf", "Prints each mode and its channel count, tab-separated.");
 }
+inline QString chartSynopsis()
+{
+    //: The command line as typed: the command and its options stay as they are.
+    return QCoreApplication::translate("Ldf", "chart FILE -o CHART.pdf|CHART.html");
+}
+inline QString chartDescription()
+{
+    //: At most 62 characters a line.
+    return QCoreApplication::translate("Ldf",
+        "Writes the fixture's DMX chart, as the editor prints it: a PDF\n"
+        "of one or two pages, or one self-contained HTML page.");
+}
+inline QString paperValue()
+{
+    //: The value of --paper, as --help shows it: "--paper <size>".
+    return QCoreApplication::translate("Ldf", "size");
+}
+inline QString paperOption()
+{
+    return QCoreApplication::translate(
+        "Ldf", "the paper of a PDF chart: A4 (the default) or Letter.");
+}
+inline QString chartOutputKind(const QString &output)
+{
+    //: %1 is the file named with -o.
+    return QCoreApplication::translate(
+        "Ldf", "chart writes a .pdf or a .html file (\"-\": HTML to standard output), not %1.")
+        .arg(output);
+}
+inline QString unknownPaper(const QString &paper)
+{
+    //: %1 is the value given to --paper.
+    return QCoreApplication::translate("Ldf", "--paper takes A4 or Letter, not %1.").arg(paper);
+}
 inline QString findSynopsis()
 {
     //: The command line as typed: the command and its options stay as they are.

@@ -45,6 +45,7 @@ const QList<OptionInfo> &options()
         { Option::Into, { u"into"_s }, Text::folderValue(), Text::intoOption() },
         { Option::All, { u"all"_s }, {}, Text::allOption(MaxChannels) },
         { Option::In, { u"in"_s }, Text::folderValue(), Text::inOption() },
+        { Option::Paper, { u"paper"_s }, Text::paperValue(), Text::paperOption() },
     };
     return table;
 }
@@ -68,6 +69,8 @@ const QList<Command> &commands()
                 { Text::importListSynopsis(), Text::importListDescription() } },
             { Option::Mode, Option::List, Option::AllModes, Option::Output, Option::Into }, {}, 1,
             -1, runImport },
+        { u"chart"_s, { { Text::chartSynopsis(), Text::chartDescription() } },
+            { Option::Output, Option::Paper }, { Option::Output }, 1, 1, runChart },
         { u"find"_s, { { Text::findSynopsis(), Text::findDescription(MaxChannels) } },
             { Option::All, Option::Json, Option::In }, {}, 1, -1, runFind, Command::Operand::Word },
     };
@@ -128,6 +131,11 @@ int usageError(const QString &why)
 {
     err() << "ldf: " << printable(why) << Qt::endl << Text::tryHelp() << Qt::endl;
     return Usage;
+}
+
+bool laysOutText(const QStringList &arguments)
+{
+    return arguments.size() > 1 && arguments.contains(u"chart"_s);
 }
 
 int run(const QStringList &arguments)
@@ -203,6 +211,8 @@ std::optional<QString> readOptions(const QCommandLineParser &parser,
             call.mode = value;
         else if (info.id == Option::In)
             call.folders = values;
+        else if (info.id == Option::Paper)
+            call.paper = value;
     }
     return std::nullopt;
 }

@@ -11,9 +11,12 @@ enum Exit { Success = 0, Failure = 1, Usage = 2 };
 
 // Runs ldf with its arguments (the program name first): one of commands().
 int run(const QStringList &arguments);
+// Whether the command lays text out with fonts (the chart), which takes a GUI application; it
+// runs on the offscreen platform, so no display is needed.
+bool laysOutText(const QStringList &arguments);
 
 // The options a command may take.
-enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into, All, In };
+enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into, All, In, Paper };
 
 struct OptionInfo
 {
@@ -32,6 +35,7 @@ struct Invocation
     QString into;
     QString mode;
     QStringList folders; // each --in
+    QString paper;
 
     bool has(Option option) const { return given.contains(option); }
 };

@@ -1,8 +1,9 @@
 #include "ldftool.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +11,23 @@ int main(int argc, char *argv[])
     // and the temporary file of a save is removed.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The chart is laid out with fonts, which only a GUI application has; it never shows a
+    // window, so it needs no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (qx7::cli::laysOutText(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What the platform says of the desktop session while it starts (no runtime folder,
+        // no display) does not concern a program that shows nothing; later messages pass.
+        const QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("ldf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     return qx7::cli::run(QCoreApplication::arguments());

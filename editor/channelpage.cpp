@@ -309,6 +309,12 @@ void ChannelPage::commitEdits()
     }
 }
 
+void ChannelPage::focusName()
+{
+    m_nameBox->setFocus(Qt::OtherFocusReason);
+    m_nameBox->end(false);
+}
+
 void ChannelPage::focusProblem(const CheckProblem &problem)
 {
     const int row = problem.channel - 1;

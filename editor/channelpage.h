@@ -46,6 +46,8 @@ public:
     // An attribute browsed to with the keyboard is chosen before a command looks at the fixture.
     void commitEdits();
 
+    // Puts the keyboard on the name box, its cursor at the end.
+    void focusName();
     // Puts the keyboard on the box a problem of the check list names.
     void focusProblem(const CheckProblem &problem);
 

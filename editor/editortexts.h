@@ -112,6 +112,216 @@ inline QString saveAsTip(const QString &keys)
         .arg(keys);
 }
 
+// The recent files and the chart, on the page bar
+inline QString recentTip(const QString &keys)
+{
+    //: %1 is the shortcut that opens the list.
+    return QCoreApplication::translate(
+        "MainWindow", "Open one of the last profiles opened, saved or imported (%1)")
+        .arg(keys);
+}
+inline QString noRecentFiles()
+{
+    return QCoreApplication::translate("MainWindow", "No recent files");
+}
+inline QString recentEntry(int number, const QString &name, const QString &folder)
+{
+    //: A line of the recent files: %1 its number (the key that chooses it), %2 the file's
+    //: name, %3 its folder.
+    return QCoreApplication::translate("MainWindow", "&%1  %2   (%3)")
+        .arg(QString::number(number), name, folder);
+}
+inline QString recentGone(const QString &path)
+{
+    //: %1 is the recent file, with its folder.
+    return QCoreApplication::translate(
+        "MainWindow", "%1 is no longer there, or is not a file. It was taken off the recent files.")
+        .arg(path);
+}
+inline QString printButton()
+{
+    return QCoreApplication::translate("MainWindow", "Print Chart . . .");
+}
+inline QString printTip(const QString &keys)
+{
+    //: %1 is the shortcut that presses the button.
+    return QCoreApplication::translate(
+        "MainWindow", "Print the fixture's DMX chart, or save it as a PDF file (%1)")
+        .arg(keys);
+}
+
+inline QString chartPreviewTitle()
+{
+    return QCoreApplication::translate("MainWindow", "DMX chart");
+}
+inline QString chartPdfTitle()
+{
+    return QCoreApplication::translate("MainWindow", "Save the DMX chart as PDF");
+}
+inline QString pdfFilter()
+{
+    return QCoreApplication::translate("MainWindow", "PDF documents (*.pdf)");
+}
+
+// The help window (F1)
+struct KeyRow
+{
+    QString keys;
+    QString does;
+};
+// The keys of every page, as the help window and the README's table show them (a test holds
+// the README to this list).
+inline QList<KeyRow> keyRows()
+{
+    return {
+        { QStringLiteral("Ctrl+1 … Ctrl+4"),
+            QCoreApplication::translate("Keys",
+                "the page buttons in the bar's order: \"Fixture Properties \", \"RGBWAU\", "
+                "\"CMY-Color_W\", \"Gobo--Show\"") },
+        { QStringLiteral("Ctrl+Z"),
+            QCoreApplication::translate("Keys",
+                "undo the last change to the fixture, on any page (typing into one box is one "
+                "step)") },
+        { QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QCoreApplication::translate("Keys", "redo") },
+        { QStringLiteral("Ctrl+N"),
+            QCoreApplication::translate("Keys", "a new fixture, as at start-up") },
+        { QStringLiteral("Ctrl+O"),
+            QCoreApplication::translate(
+                "Keys", "open a profile, or import a QLC+ or Open Fixture Library fixture") },
+        { QStringLiteral("Ctrl+Shift+O"),
+            QCoreApplication::translate("Keys",
+                "the recent files, under \"Open . . .\" (so does the arrow beside it); an "
+                "entry's number opens it") },
+        { QStringLiteral("Ctrl+L"),
+            QCoreApplication::translate(
+                "Keys", "the library window: find a fixture and import it") },
+        { QStringLiteral("Ctrl+S"),
+            QCoreApplication::translate("Keys", "save; Ctrl+Shift+S saves under a new name") },
+        { QStringLiteral("Ctrl+P"),
+            QCoreApplication::translate("Keys",
+                "the DMX chart: preview and print it (the print dialog writes a PDF file too)") },
+        { QStringLiteral("Ctrl+Shift+P"),
+            QCoreApplication::translate("Keys", "the DMX chart straight to a PDF file") },
+        { QStringLiteral("Ctrl+Q"), QCoreApplication::translate("Keys", "close the editor") },
+        { QStringLiteral("F8, Shift+F8"),
+            QCoreApplication::translate(
+                "Keys", "go to the next / previous problem of the check panel (it unfolds)") },
+        { QStringLiteral("F1"),
+            QCoreApplication::translate(
+                "Keys", "this help: the keys, how to make a profile, the manuals, and About") },
+        { QStringLiteral("Ctrl+Shift+D"),
+            QCoreApplication::translate("Keys", "the dark stage look on or off (remembered)") },
+    };
+}
+inline QString helpTitle()
+{
+    return QCoreApplication::translate("HelpWindow", "Help");
+}
+inline QString helpTab()
+{
+    return QCoreApplication::translate("HelpWindow", "&Help");
+}
+inline QString aboutTab()
+{
+    return QCoreApplication::translate("HelpWindow", "&About");
+}
+inline QString keysHeading()
+{
+    return QCoreApplication::translate("HelpWindow", "Keys on every page");
+}
+inline QString keysColumn()
+{
+    return QCoreApplication::translate("HelpWindow", "Keys");
+}
+inline QString doesColumn()
+{
+    return QCoreApplication::translate("HelpWindow", "Does");
+}
+inline QString howToHeading()
+{
+    return QCoreApplication::translate("HelpWindow", "How to make a profile");
+}
+inline QStringList howToSteps()
+{
+    return {
+        QCoreApplication::translate("HelpWindow",
+            "Type the fixture's name (up to 8 bytes) and set its number of DMX channels."),
+        QCoreApplication::translate("HelpWindow",
+            "Choose each channel's attribute; type a label (up to 6 bytes) and a default level "
+            "from 0 to 255. A Shutter/Strobe channel's \"Default\" button sets its speed range."),
+        QCoreApplication::translate("HelpWindow",
+            "Press \"RGBWAU\", \"CMY-Color_W\" or \"Gobo--Show\" for each kind of channel you "
+            "chose: the page binds the channels to its columns and fills in default steps. Type "
+            "or paste the levels of each step."),
+        QCoreApplication::translate("HelpWindow",
+            "The check line under the pages lists what would stop \"Save\"; double-click a "
+            "problem, or press F8, to go to it."),
+        QCoreApplication::translate("HelpWindow",
+            "Press \"Save\" (Ctrl+S) and load the .LDF file into the controller. Ctrl+P prints "
+            "the fixture's DMX chart for the desk."),
+        QCoreApplication::translate("HelpWindow",
+            "Or start from a fixture someone has described: \"Open . . .\" imports QLC+, Open "
+            "Fixture Library and GDTF files, and \"Library . . .\" (Ctrl+L) searches them."),
+    };
+}
+inline QString manualsHeading()
+{
+    return QCoreApplication::translate("HelpWindow", "Manuals");
+}
+inline QString manualsMissing(const QString &folder)
+{
+    //: %1 is the folder where the manuals are installed.
+    return QCoreApplication::translate("HelpWindow",
+        "The manuals are not installed here (%1). \"man qx7-profile-creator\" and \"man ldf\" "
+        "describe both programs.")
+        .arg(folder);
+}
+inline QString manualsNote()
+{
+    return QCoreApplication::translate(
+        "HelpWindow", "\"man qx7-profile-creator\" and \"man ldf\" describe both programs.");
+}
+inline QString aboutVersion(const QString &version)
+{
+    //: %1 is the version number.
+    return QCoreApplication::translate("HelpWindow", "Version %1").arg(version);
+}
+inline QString aboutLicence()
+{
+    return QCoreApplication::translate("HelpWindow",
+        "Free software under the MIT licence (Expat): you may use, copy, change and pass it on, "
+        "keeping its notice. It comes without any warranty.");
+}
+inline QString aboutShippedData()
+{
+    return QCoreApplication::translate("HelpWindow", "Fixture data that comes with the program");
+}
+inline QString aboutOfl(const QString &folder)
+{
+    //: %1 is the folder of the data.
+    return QCoreApplication::translate("HelpWindow",
+        "The Open Fixture Library's fixture definitions (data/ofl/, installed in %1), under "
+        "the MIT licence:")
+        .arg(folder);
+}
+inline QString aboutGdtf(const QString &folder)
+{
+    //: %1 is the folder of the data.
+    return QCoreApplication::translate(
+        "HelpWindow", "GDTF fixture files (data/gdtf/, installed in %1), under the MIT licence:")
+        .arg(folder);
+}
+inline QString aboutNoticeMissing()
+{
+    return QCoreApplication::translate("HelpWindow",
+        "Its notice file is not installed here; the package's copyright file "
+        "holds it.");
+}
+inline QString darkLookBox()
+{
+    return QCoreApplication::translate("HelpWindow", "&Dark stage look (Ctrl+Shift+D)");
+}
+
 // The library window
 inline QString libraryTitle()
 {

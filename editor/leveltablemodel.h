@@ -17,28 +17,16 @@ class LevelTable;
 
 // Colours of a derived page's grid. A column in use is white under a lime header naming its
 // channel; an idle one is grey under a header in the caption colour that reads "CHX", so the
-// text tells the two apart as well as the colour.
+// text tells the two apart as well as the colour. Under a dark palette (a dark desktop, or the
+// editor's dark stage look) the same meanings are drawn from the palette's roles: a column in
+// use takes the colour of a text box, an idle one a deeper shade, the headers a green and a
+// blue dimmed towards it, and the text the palette's text colour.
 namespace GridLook {
-inline QColor inUseCell()
-{
-    return QColor(255, 255, 255);
-}
-inline QColor idleCell()
-{
-    return QColor(212, 212, 212);
-}
-inline QColor inUseHeader()
-{
-    return QColor(0, 255, 0);
-}
-inline QColor caption()
-{
-    return QColor(185, 209, 234);
-}
-inline QColor text()
-{
-    return QColor(0, 0, 0);
-}
+QColor inUseCell();
+QColor idleCell();
+QColor inUseHeader();
+QColor caption();
+QColor text();
 } // namespace GridLook
 
 // One grid of a derived page (colour mix, gobo, show, CMY or colour wheel) over the fixture's

@@ -50,12 +50,25 @@ LevelTableView::LevelTableView(
         m_titleLabel->setAlignment(Qt::AlignCenter);
         m_titleLabel->setFont(titleFont(m_titleLabel->font()));
         m_titleLabel->setAutoFillBackground(true);
-        QPalette palette = m_titleLabel->palette();
-        palette.setColor(QPalette::Window, GridLook::caption());
-        palette.setColor(QPalette::WindowText, GridLook::text());
-        m_titleLabel->setPalette(palette);
+        colourTitle();
     }
     fitTo(layoutFor(title, geometry));
+}
+
+void LevelTableView::colourTitle()
+{
+    QPalette palette = m_titleLabel->palette();
+    palette.setColor(QPalette::Window, GridLook::caption());
+    palette.setColor(QPalette::WindowText, GridLook::text());
+    m_titleLabel->setPalette(palette);
+}
+
+void LevelTableView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    // The look changed: the title takes the colours of the new palette.
+    if (event->type() == QEvent::PaletteChange && m_titleLabel)
+        colourTitle();
 }
 
 QFont LevelTableView::titleFont(QFont font)

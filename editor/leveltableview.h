@@ -62,8 +62,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void colourTitle();
     // The font of a grid's title.
     static QFont titleFont(QFont font);
     // What the grid measures in its font and style.

@@ -1,5 +1,7 @@
+#include "appearance.h"
 #include "mainwindow.h"
 #include "qtuserdialogs.h"
+#include "session/recentfiles.h"
 #include "session/recoverystore.h"
 #include "startup.h"
 #include "stopsignals.h"
@@ -13,12 +15,18 @@ int main(int argc, char *argv[])
     qx7::setApplicationTitle();
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
+    const std::unique_ptr<QSettings> settings = qx7::RecentFiles::userSettings();
+    qx7::RecentFiles recent(*settings);
+    qx7::Appearance::applyRemembered(*settings);
     qx7::QtUserDialogs dialogs;
+    dialogs.setRecentFiles(&recent);
     // Declared before the window, which writes its copy there to the end.
     qx7::RecoveryStore recovery(qx7::RecoveryStore::defaultFolder());
     qx7::MainWindow window(dialogs);
     dialogs.setParentWidget(&window);
     window.setRecovery(&recovery);
+    window.setRecentFiles(&recent);
+    window.setSettings(settings.get());
     // Ended from outside, the editor keeps the work for the next start rather than asking, and
     // ends with the status a shell gives a command the signal ended.
     qx7::StopSignals stops;

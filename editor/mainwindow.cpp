@@ -1,10 +1,14 @@
 #include "mainwindow.h"
 
+#include "appearance.h"
 #include "channelpage.h"
+#include "chart.h"
+#include "chartprinting.h"
 #include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
 #include "fixturehistory.h"
+#include "helpwindow.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "library/libraryindex.h"
@@ -12,13 +16,18 @@
 #include "pagebar.h"
 #include "profile/profilefile.h"
 #include "session/profilecommands.h"
+#include "session/recentfiles.h"
 #include "session/recoverystore.h"
+#include "session/savefile.h"
 #include "session/sessionmessages.h"
 #include "session/userdialogs.h"
+#include "statusline.h"
 #include "tables/pageentry.h"
+#include "text/printable.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -31,6 +40,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -92,7 +102,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     m_pageBar = new PageBar(this);
     layout->addWidget(m_pageBar);
-    m_fileStatus = new QLabel(this);
+    m_fileStatus = new StatusLine(this);
     m_fileStatus->setObjectName(QStringLiteral("fileStatus"));
     layout->addWidget(m_fileStatus);
     m_scroller = new PageScroller(this);
@@ -157,6 +167,8 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::libraryRequested, this, &MainWindow::showLibrary);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
+    connect(m_pageBar, &PageBar::recentRequested, this, &MainWindow::openRecent);
+    connect(m_pageBar, &PageBar::printRequested, this, &MainWindow::printChart);
 
     // The channel table, the page bar, the grids, then the check panel.
     QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
@@ -167,7 +179,6 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     chain << m_checkPanel->toggle() << m_checkPanel->list();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    chain.front()->setFocus();
 
     addCommands();
     setAcceptDrops(true);
@@ -176,6 +187,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     showPage(Page::Main);
     showFileStatus();
+    focusWork();
     // As large as the pages, within the screen; smaller screens scroll. The title bar is not
     // known yet: it is allowed for here, and the whole frame once the window shows.
     if (const QScreen *screen = this->screen()) {
@@ -213,6 +225,12 @@ void MainWindow::addCommands()
         [this] { m_checkPanel->goToNeighbour(1); });
     add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(-1); });
+    // The chart straight to PDF, the help and the dark stage look.
+    add("savePdfAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
+        &MainWindow::saveChartAsPdf);
+    add("helpAction", { QKeySequence(Qt::Key_F1) }, &MainWindow::showHelp);
+    add("darkLookAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D) },
+        [this] { setDarkLook(!Appearance::darkLook()); });
 }
 
 QAction *MainWindow::historyAction(const QKeyEvent *key) const
@@ -301,6 +319,8 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
         ? ProfileCommands::importDefinitionMode(m_fixture, m_file, m_dialogs, file, mode)
         : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, file, &m_known);
     finishOpen(opened, definition);
+    if (opened)
+        rememberFile(file);
 }
 
 bool MainWindow::openFile(const QString &path)
@@ -312,6 +332,8 @@ bool MainWindow::openFile(const QString &path)
         ? ProfileCommands::importDefinition(m_fixture, m_file, m_dialogs, path)
         : ProfileCommands::openChosenProfile(m_fixture, m_file, m_dialogs, path, &m_known);
     finishOpen(opened, definition);
+    if (opened)
+        rememberFile(path);
     return opened;
 }
 
@@ -330,6 +352,7 @@ void MainWindow::finishOpen(bool opened, bool imported)
     } else
         recordChange();
     showOpenedFixture();
+    focusWork();
 }
 
 void MainWindow::pageRequested(Page target)
@@ -372,6 +395,7 @@ void MainWindow::newFixture()
     m_history->recordReplacement();
     showPage(Page::Main);
     showOpenedFixture();
+    focusWork();
 }
 
 bool MainWindow::mayReplaceFixture(Text::NextStep next)
@@ -387,6 +411,7 @@ bool MainWindow::mayReplaceFixture(Text::NextStep next)
         if (!ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
             return false;
         m_history->markSaved();
+        rememberFile(m_file.target());
         return true;
     case SaveAnswer::Discard:
         return true;
@@ -422,7 +447,7 @@ void MainWindow::showFileStatus()
         parts << Text::restoredWork();
     if (!m_notice.isEmpty())
         parts << m_notice;
-    m_fileStatus->setText(Text::statusParts(parts));
+    m_fileStatus->setStatus(Text::statusParts(parts));
 }
 
 void MainWindow::showNotice(const QString &text)
@@ -681,6 +706,7 @@ void MainWindow::restoreWork(const RecoveredWork &work)
     m_columnsInUseOn = work.page;
     showPage(work.page);
     showOpenedFixture();
+    focusWork();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -767,9 +793,10 @@ void MainWindow::saveProfile()
 {
     commitEdits();
     recordChange();
-    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known))
+    if (ProfileCommands::saveProfile(m_fixture, m_file, m_dialogs, &m_known)) {
         m_history->markSaved();
-    else
+        rememberFile(m_file.target());
+    } else
         recordChange();
 }
 
@@ -783,6 +810,7 @@ void MainWindow::saveProfileAs()
     if (ProfileCommands::saveProfileAs(m_fixture, m_file, m_dialogs, false, &written, &m_known)) {
         m_copyName = QFileInfo(written).fileName();
         showFileStatus();
+        rememberFile(written);
     }
 }
 
@@ -834,6 +862,124 @@ void MainWindow::showPage(Page page)
     m_pageBar->setCurrentPage(page);
     if (page != Page::Main)
         static_cast<DerivedPage *>(pageWidget(page))->focusFirstCell();
+}
+
+void MainWindow::setRecentFiles(RecentFiles *recent)
+{
+    m_recent = recent;
+    showRecentFiles();
+}
+
+void MainWindow::rememberFile(const QString &path)
+{
+    if (!m_recent)
+        return;
+    m_recent->add(path);
+    showRecentFiles();
+}
+
+void MainWindow::showRecentFiles()
+{
+    m_pageBar->setRecentFiles(m_recent ? m_recent->files() : QStringList());
+}
+
+void MainWindow::openRecent(const QString &path)
+{
+    // Told before any question about the work, which would be asked for nothing.
+    if (!RecentFiles::isUsable(path)) {
+        if (m_recent)
+            m_recent->remove(path);
+        showRecentFiles();
+        m_dialogs.showError(Text::recentGone(printable(QDir::toNativeSeparators(path))));
+        return;
+    }
+    openNamedProfile(path);
+}
+
+void MainWindow::setPrintDialogs(PrintDialogs *dialogs)
+{
+    m_printDialogs = dialogs;
+}
+
+PrintDialogs &MainWindow::printDialogs()
+{
+    if (!m_printDialogs) {
+        m_ownPrintDialogs = std::make_unique<QtPrintDialogs>(this);
+        m_printDialogs = m_ownPrintDialogs.get();
+    }
+    return *m_printDialogs;
+}
+
+QString MainWindow::chartSource() const
+{
+    return m_file.pathSet ? QFileInfo(m_file.target()).fileName() : QString();
+}
+
+void MainWindow::printChart()
+{
+    commitEdits();
+    recordChange();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Text::chartPreviewTitle());
+    const QString source = chartSource();
+    printDialogs().preview(
+        printer, [this, &source](QPrinter *target) { Chart::print(m_fixture, source, *target); });
+    activateWindow();
+}
+
+void MainWindow::saveChartAsPdf()
+{
+    commitEdits();
+    recordChange();
+    QString suggested;
+    if (m_file.pathSet)
+        suggested
+            = QFileInfo(m_file.target())
+                  .dir()
+                  .filePath(QFileInfo(m_file.target()).completeBaseName() + QStringLiteral(".pdf"));
+    const std::optional<QString> path = printDialogs().askPdfFileName(suggested);
+    activateWindow();
+    if (!path)
+        return;
+    const QPageSize::PageSizeId paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+        ? QPageSize::Letter
+        : QPageSize::A4;
+    if (const std::optional<Refusal> refused
+        = saveFileAtomically(*path, Chart::pdf(m_fixture, chartSource(), paper)))
+        m_dialogs.showError(refused->message());
+}
+
+void MainWindow::setSettings(QSettings *settings)
+{
+    m_settings = settings;
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        connect(m_helpWindow, &HelpWindow::darkLookToggled, this, &MainWindow::setDarkLook);
+    }
+    m_helpWindow->showHelp();
+}
+
+void MainWindow::setDarkLook(bool dark)
+{
+    Appearance::setDarkLook(dark);
+    if (m_settings)
+        Appearance::remember(*m_settings, dark);
+    if (m_helpWindow)
+        m_helpWindow->darkBox()->setChecked(dark);
+}
+
+void MainWindow::focusWork()
+{
+    // After a dialog the keyboard would go back to the button that opened it, or nowhere.
+    activateWindow();
+    if (m_current == Page::Main)
+        m_channelPage->focusName();
+    else
+        static_cast<DerivedPage *>(pageWidget(m_current))->focusFirstCell();
 }
 
 QWidget *MainWindow::pageWidget(Page page) const

@@ -9,12 +9,14 @@
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
+class QSettings;
 class QScrollArea;
 class QStackedWidget;
 class QTimer;
@@ -30,9 +32,13 @@ class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
 class FixtureHistory;
+class HelpWindow;
 class LibraryWindow;
 class PageBar;
+class PrintDialogs;
+class RecentFiles;
 class RecoveryStore;
+class StatusLine;
 struct RecoveredWork;
 class UserDialogs;
 
@@ -86,6 +92,28 @@ public:
     // Before a stop from outside (a logout, kill), where no question can be asked: unsaved work
     // goes into the recovery copy at once, to be offered at the next start.
     void keepWorkForLater();
+
+    // Keeps the files opened, saved and imported in `recent`, and offers them on the page bar.
+    // Without it (the default) no list is kept.
+    void setRecentFiles(RecentFiles *recent);
+    // A recent file: opened as "Open . . ." does; one that is gone is said so and dropped.
+    void openRecent(const QString &path);
+
+    // The dialogs of the DMX chart; the window's own (the print preview) unless set.
+    void setPrintDialogs(PrintDialogs *dialogs);
+    // Ctrl+P and "Print Chart . . .": the chart of the fixture as it is now, previewed, then
+    // printed or written as PDF through the print dialog.
+    void printChart();
+    // Ctrl+Shift+P: the chart straight to a PDF file, on the paper of the user's country.
+    void saveChartAsPdf();
+
+    // Where the choice of the dark stage look is remembered; not remembered unless set.
+    void setSettings(QSettings *settings);
+    // F1: the help window, with the keys and About.
+    void showHelp();
+    HelpWindow *helpWindow() const { return m_helpWindow; }
+    // Ctrl+Shift+D and the help window's box: the dark stage look on or off, remembered.
+    void setDarkLook(bool dark);
 
 protected:
     // The close box, Alt+F4 and Ctrl+Q: asks about unsaved work, and stays on Cancel.
@@ -161,6 +189,15 @@ private:
     // and puts the keyboard on its box or cell.
     void goToProblem(const CheckProblem &problem);
     void showPage(Page page);
+    PrintDialogs &printDialogs();
+    // The name the chart gives as its source: the file "Save" writes, if any.
+    QString chartSource() const;
+    // A file opened, saved or imported joins the recent files.
+    void rememberFile(const QString &path);
+    void showRecentFiles();
+    // The keyboard where the next typing belongs: the name box on the main page (a new fixture
+    // is named first), the first cell of a derived page.
+    void focusWork();
     QWidget *pageWidget(Page page) const;
     QList<DerivedPage *> derivedPages() const;
     // A level still being typed belongs to the fixture before any command looks at it.
@@ -184,7 +221,7 @@ private:
     bool m_changedOnDisk = false;
     bool m_fittedToScreen = false;
     PageBar *m_pageBar = nullptr;
-    QLabel *m_fileStatus = nullptr;
+    StatusLine *m_fileStatus = nullptr;
     QString m_copyName; // the file of the last "Save Fixture As ", until another is opened
     QString m_notice;
     QTimer *m_noticeTimer = nullptr;
@@ -201,6 +238,11 @@ private:
     std::optional<QList<LibrarySource>> m_librarySources;
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;
+    RecentFiles *m_recent = nullptr;
+    std::unique_ptr<PrintDialogs> m_ownPrintDialogs;
+    PrintDialogs *m_printDialogs = nullptr;
+    QSettings *m_settings = nullptr;
+    HelpWindow *m_helpWindow = nullptr;
 };
 
 } // namespace qx7

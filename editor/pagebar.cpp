@@ -2,9 +2,15 @@
 
 #include "editortexts.h"
 
+#include "text/printable.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace qx7 {
 
@@ -183,12 +189,16 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
             &PageBar::saveRequested },
         { Text::saveAsButton(), Text::saveAsTip, "saveAsButton", 153,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PageBar::saveAsRequested },
+        { Text::printButton(), Text::printTip, "printButton", 125,
+            QKeySequence(Qt::CTRL | Qt::Key_P), &PageBar::printRequested },
     };
     layout->startGroup();
     for (const auto &command : commands) {
         QAction *action = addCommand(command.caption, command.keys, command.tip);
         connect(action, &QAction::triggered, this, command.signal);
-        addButton(action, QLatin1StringView(command.name), command.width);
+        QPushButton *button = addButton(action, QLatin1StringView(command.name), command.width);
+        if (command.signal == &PageBar::openRequested)
+            addRecentFiles(button);
     }
     setCurrentPage(Page::Main);
 }
@@ -227,6 +237,59 @@ QPushButton *PageBar::addButton(QAction *action, const QString &objectName, int 
     layout()->addWidget(button);
     m_buttons.append(button);
     return button;
+}
+
+void PageBar::addRecentFiles(QPushButton *openButton)
+{
+    m_recentMenu = new QMenu(this);
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    const QKeySequence keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    const QString tip = Text::recentTip(keys.toString(QKeySequence::NativeText));
+    auto *arrow = new QToolButton(this);
+    arrow->setObjectName(QStringLiteral("recentButton"));
+    arrow->setArrowType(Qt::DownArrow);
+    arrow->setToolTip(tip);
+    arrow->setPopupMode(QToolButton::InstantPopup);
+    arrow->setMenu(m_recentMenu);
+    arrow->setMinimumHeight(33);
+    arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->addWidget(arrow);
+    m_buttons.append(arrow);
+    // Under the button, keyboard or mouse; the entries' numbers choose them.
+    const auto dropDown = [this, openButton] {
+        m_recentMenu->popup(openButton->mapToGlobal(QPoint(0, openButton->height())));
+        m_recentMenu->setActiveAction(m_recentMenu->actions().value(0));
+    };
+    auto *action = new QAction(this);
+    action->setObjectName(QStringLiteral("recentAction"));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, dropDown);
+    addAction(action);
+    openButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(openButton, &QWidget::customContextMenuRequested, this, dropDown);
+    setRecentFiles({});
+}
+
+void PageBar::setRecentFiles(const QStringList &paths)
+{
+    m_recentMenu->clear();
+    if (paths.isEmpty()) {
+        m_recentMenu->addAction(Text::noRecentFiles())->setEnabled(false);
+        return;
+    }
+    int number = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        // The path came from the settings file: nothing in it may break or turn the line, and
+        // an '&' of the name is shown as itself.
+        const auto shown = [](const QString &text) {
+            return printable(text).replace(u'&', QStringLiteral("&&"));
+        };
+        QAction *entry = m_recentMenu->addAction(Text::recentEntry(++number % 10,
+            shown(info.fileName()), shown(QDir::toNativeSeparators(info.absolutePath()))));
+        connect(entry, &QAction::triggered, this, [this, path] { emit recentRequested(path); });
+    }
 }
 
 void PageBar::setCurrentPage(Page page)

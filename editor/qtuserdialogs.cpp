@@ -3,6 +3,7 @@
 #include "editortexts.h"
 
 #include "formats/formats.h"
+#include "session/recentfiles.h"
 #include "text/printable.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -54,14 +56,26 @@ bool QtUserDialogs::askOkCancel(const QString &question)
 std::optional<QString> QtUserDialogs::askSaveFileName()
 {
     // The replace question is the writer's own, so the dialog must not ask a second time.
-    return chosen(QFileDialog::getSaveFileName(
-        m_parent, {}, {}, Text::profileFilter(), nullptr, QFileDialog::DontConfirmOverwrite));
+    return chosenFile(QFileDialog::getSaveFileName(m_parent, {}, startFolder(),
+        Text::profileFilter(), nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> QtUserDialogs::askOpenFileName()
 {
-    return chosen(
-        QFileDialog::getOpenFileName(m_parent, {}, {}, Text::openFilters(Import::dialogFilters())));
+    return chosenFile(QFileDialog::getOpenFileName(
+        m_parent, {}, startFolder(), Text::openFilters(Import::dialogFilters())));
+}
+
+QString QtUserDialogs::startFolder() const
+{
+    return m_recent ? m_recent->startFolder() : QString();
+}
+
+std::optional<QString> QtUserDialogs::chosenFile(const QString &fileName)
+{
+    if (m_recent && !fileName.isEmpty())
+        m_recent->setLastFolder(QFileInfo(fileName).absolutePath());
+    return chosen(fileName);
 }
 
 std::optional<QString> QtUserDialogs::askFolder(const QString &title)

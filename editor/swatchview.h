@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/grids.h"
+#include "swatchcolour.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -11,13 +12,6 @@
 namespace qx7 {
 
 class LevelTableModel;
-
-// The colour a step of a colour grid gives, one level per kind of the grid in its order.
-// The colour mix adds light: red, green and blue as they are, white as grey light on all three,
-// amber as (255, 191, 0) and UV as violet (128, 0, 255), each scaled by its level, the sum
-// clipped at full. The CMY grid takes light away: cyan from red, magenta from green, yellow
-// from blue.
-QColor mixedColour(Grid grid, std::span<const int> levels);
 
 // One swatch per step and group of a colour grid, over the grid's own model: a step's colour
 // in the background, its levels in the tooltip. A group without a channel in use shows nothing.
@@ -59,8 +53,9 @@ public:
         LevelTableModel *source, Grid grid, const QTableView *beside, QWidget *parent = nullptr);
 
     static constexpr int SwatchWidth = 18;
-    // The frame round each swatch.
-    static QColor frameColour() { return QColor(96, 96, 96); }
+    // The frame round each swatch: dark on a light page, light on a dark one, so that a pale or
+    // a black step stands out.
+    static QColor frameColour();
 
     // As high as the grid beside it; a page shrinks with its grid.
     QSize sizeHint() const override;

@@ -415,8 +415,9 @@ void TestChannelPage::tabFollowsChannels()
     // Then the page bar, without the disabled button of this page, and round again.
     expected << QStringLiteral("colourMixButton") << QStringLiteral("cmyWheelButton")
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
-             << QStringLiteral("libraryButton") << QStringLiteral("saveButton")
-             << QStringLiteral("saveAsButton") << QStringLiteral("checkToggle")
+             << QStringLiteral("recentButton") << QStringLiteral("libraryButton")
+             << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
+             << QStringLiteral("printButton") << QStringLiteral("checkToggle")
              << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();

@@ -55,9 +55,11 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     QSignalSpy libraries(bar, &PageBar::libraryRequested);
     QSignalSpy saves(bar, &PageBar::saveRequested);
     QSignalSpy savesAs(bar, &PageBar::saveAsRequested);
-    const QList<QSignalSpy *> commands = { &opens, &libraries, &saves, &savesAs };
+    QSignalSpy prints(bar, &PageBar::printRequested);
+    // The arrow beside "Open . . ." drops the recent files down instead.
+    const QList<QSignalSpy *> commands = { &opens, nullptr, &libraries, &saves, &savesAs, &prints };
     const QList<QWidget *> buttons = bar->buttons();
-    QCOMPARE(buttons.size(), 8);
+    QCOMPARE(buttons.size(), 10);
 
     QStringList keys;
     for (int at = 0; at < buttons.size(); ++at) {
@@ -76,21 +78,25 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
             QTest::keySequence(&window, sequence);
             QCOMPARE(pages.size(), 1);
             QCOMPARE(pages.first().first().value<Page>(), page);
-        } else {
-            QSignalSpy *command = commands[at - 4];
+        } else if (QSignalSpy *command = commands[at - 4]) {
             const qsizetype before = command->size();
             QTest::keySequence(&window, sequence);
             QCOMPARE(command->size(), before + 1);
+        } else {
+            QTest::keySequence(&window, sequence);
+            QTRY_VERIFY(bar->recentMenu()->isVisible());
+            bar->recentMenu()->close();
         }
     }
     const auto text = [](QKeyCombination combination) {
         return QKeySequence(combination).toString(QKeySequence::NativeText);
     };
     QCOMPARE(keys,
-        QStringList(
-            { text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2), text(Qt::CTRL | Qt::Key_3),
-                text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
-                text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S) }));
+        QStringList({ text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2),
+            text(Qt::CTRL | Qt::Key_3), text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O),
+            text(Qt::CTRL | Qt::SHIFT | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
+            text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            text(Qt::CTRL | Qt::Key_P) }));
 }
 
 void TestPageBar::buttonsFitTheWindow_data()
@@ -147,9 +153,9 @@ void TestPageBar::buttonsFitTheWindow()
     QVERIFY(window.rect().contains(barInWindow));
     QList<QRect> placed;
     for (QWidget *widget : bar->buttons()) {
-        auto *button = qobject_cast<QPushButton *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
         QVERIFY(button);
-        const QString text = button->text();
+        const QString text = button->text().isEmpty() ? button->objectName() : button->text();
         QVERIFY2(button->isVisible(), qPrintable(text));
         const QRect geometry = button->geometry();
         QVERIFY2(bar->contentsRect().contains(geometry),
@@ -164,6 +170,8 @@ void TestPageBar::buttonsFitTheWindow()
         for (const QRect &other : std::as_const(placed))
             QVERIFY2(!other.intersects(geometry), qPrintable(text));
         placed << geometry;
+        if (!qobject_cast<QPushButton *>(button))
+            continue; // the recent files' arrow, without a caption
 
         // The caption, whole, within the part of the button the style leaves for it.
         QStyleOptionButton option;

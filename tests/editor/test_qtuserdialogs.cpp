@@ -1,4 +1,5 @@
 #include "qtuserdialogs.h"
+#include "session/recentfiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +54,7 @@ private slots:
     void errorBox();
     void fileDialogs_data();
     void fileDialogs();
+    void fileDialogsStartInTheLastFolder();
     void choiceDialog_data();
     void choiceDialog();
     void choiceDialogShowsNamesPlainly();
@@ -140,6 +144,40 @@ void TestQtUserDialogs::fileDialogs()
     // Replacing a file is the writer's own question; the dialog must not ask it first.
     if (save)
         QVERIFY(!confirmsOverwrite);
+}
+
+// The open and save dialogs start in the folder last used, and the folder of the file chosen
+// in them is the next one's.
+void TestQtUserDialogs::fileDialogsStartInTheLastFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(u"a"_qs) && QDir(dir.path()).mkpath(u"b"_qs));
+    QSettings settings(dir.filePath(u"settings.ini"_qs), QSettings::IniFormat);
+    RecentFiles recent(settings);
+    recent.add(dir.filePath(u"a/spot.LDF"_qs));
+    QtUserDialogs dialogs;
+    dialogs.setRecentFiles(&recent);
+
+    QString started;
+    const QString chosenFile = dir.filePath(u"b/wash.LDF"_qs);
+    Answerer save([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        started = files->directory().absolutePath();
+        files->selectFile(chosenFile);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    QCOMPARE(dialogs.askSaveFileName(), std::optional(chosenFile));
+    QCOMPARE(started, dir.filePath(u"a"_qs));
+    QCOMPARE(recent.startFolder(), dir.filePath(u"b"_qs));
+
+    Answerer open([&](QWidget *dialog) {
+        started = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        dialog->close();
+    });
+    QVERIFY(!dialogs.askOpenFileName());
+    QCOMPARE(started, dir.filePath(u"b"_qs));
 }
 
 void TestQtUserDialogs::choiceDialog_data()
