@@ -1,3 +1,5 @@
+#include "language.h"
+#include "languagechoice.h"
 #include "mainwindow.h"
 #include "qtuserdialogs.h"
 #include "session/recoverystore.h"
@@ -11,6 +13,7 @@ int main(int argc, char *argv[])
     qx7::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
+    qx7::Language::install(qx7::startupLanguage());
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
     qx7::QtUserDialogs dialogs;
