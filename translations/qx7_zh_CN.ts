@@ -1034,7 +1034,7 @@ searches FOLDER instead. Exit status 1 when nothing matches.</source>
     <name>LibraryWindow</name>
     <message>
         <source>Fixture library</source>
-        <translation>灯具库</translation>
+        <translation>灯库</translation>
     </message>
     <message>
         <source>Maker, model, mode or kind, e.g. &quot;robe 16ch&quot;</source>
