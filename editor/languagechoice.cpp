@@ -55,6 +55,8 @@ LanguageButton::LanguageButton(QWidget *parent) : QToolButton(parent)
     setToolTip(Text::languageTip());
     setPopupMode(QToolButton::InstantPopup);
     setAutoRaise(true);
+    // The window's tab chain is the pages' and the page bar's, as laid down; the choice is rare.
+    setFocusPolicy(Qt::NoFocus);
     auto *menu = new QMenu(this);
     auto *group = new QActionGroup(menu);
     const QString current = rememberedLanguage();

@@ -51,8 +51,8 @@ QList<Entry> readTs(const QString &path)
         if (name == u"name"_s)
             context = xml.readElementText();
         else if (name == u"message"_s) {
-            entry = Entry { context, {}, {}, {},
-                xml.attributes().value(u"numerus"_s) == u"yes"_s, {} };
+            entry = Entry { context, {}, {}, {}, xml.attributes().value(u"numerus"_s) == u"yes"_s,
+                {} };
         } else if (name == u"source"_s)
             entry.source = xml.readElementText();
         else if (name == u"comment"_s)
@@ -140,8 +140,8 @@ void TestTsFiles::initTestCase()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(QX7_LUPDATE));
     update.setProcessEnvironment(environment);
-    update.start(QStringLiteral("sh"),
-        { QStringLiteral("scripts/update-translations"), m_updated.path() });
+    update.start(
+        QStringLiteral("sh"), { QStringLiteral("scripts/update-translations"), m_updated.path() });
     QVERIFY(update.waitForFinished(120000));
     QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0,
         update.readAllStandardError().constData());
@@ -189,8 +189,8 @@ void TestTsFiles::placeholdersAndPluralForms()
 {
     QFETCH(QString, language);
     QFETCH(int, pluralForms);
-    const QList<Entry> entries = readTs(
-        QStringLiteral(QX7_SOURCE_DIR "/translations/qx7_%1.ts").arg(language));
+    const QList<Entry> entries
+        = readTs(QStringLiteral(QX7_SOURCE_DIR "/translations/qx7_%1.ts").arg(language));
     QVERIFY(!entries.isEmpty());
     QStringList wrong;
     for (const Entry &entry : entries) {
@@ -200,7 +200,7 @@ void TestTsFiles::placeholdersAndPluralForms()
             wrong << QStringLiteral("%1 plural forms, not %2: ")
                          .arg(entry.translations.size())
                          .arg(pluralForms)
-                + where(entry);
+                    + where(entry);
         const QStringList wanted = placeholders(entry.source);
         for (const QString &translation : entry.translations) {
             if (placeholders(translation) != wanted)
@@ -224,8 +224,8 @@ void TestTsFiles::acceleratorsDoNotClash()
 {
     QFETCH(QString, language);
     QHash<QString, QList<Entry>> contexts;
-    for (const Entry &entry : readTs(
-             QStringLiteral(QX7_SOURCE_DIR "/translations/qx7_%1.ts").arg(language))) {
+    for (const Entry &entry :
+        readTs(QStringLiteral(QX7_SOURCE_DIR "/translations/qx7_%1.ts").arg(language))) {
         if (entry.type.isEmpty())
             contexts[entry.context] << entry;
     }
