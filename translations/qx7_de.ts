@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>Channel %1 &quot;%2&quot;: the file gives no strobe range, so the range stays 0 to %3.</source>
-        <translation>Kanal %1 „%2“: Die Datei gibt keinen Strobe-Bereich an, daher bleibt der Bereich 0 bis %3.</translation>
+        <translation>Kanal %1 „%2“: Die Datei gibt keinen Stroboskop-Bereich an, daher bleibt der Bereich 0 bis %3.</translation>
     </message>
     <message>
         <source>Channel %1 &quot;%2&quot;: %3 more wheel slots than the %4 steps of the table hold were left out.</source>
@@ -1477,7 +1477,7 @@ in der Bibliothek.</translation>
     </message>
     <message>
         <source>the row of channel %1 has no readable strobe range</source>
-        <translation>die Zeile von Kanal %1 hat keinen lesbaren Strobe-Bereich</translation>
+        <translation>die Zeile von Kanal %1 hat keinen lesbaren Stroboskop-Bereich</translation>
     </message>
     <message>
         <source>the row of channel %1 has no readable attribute index</source>
@@ -1740,17 +1740,17 @@ in der Bibliothek.</translation>
     </message>
     <message>
         <source>Strobe speed range of CH%1</source>
-        <translation>Strobe-Geschwindigkeitsbereich von CH%1</translation>
+        <translation>Stroboskop-Geschwindigkeitsbereich von CH%1</translation>
     </message>
     <message>
         <source>Three levels from 0 to %1: the slowest strobe, the level the channel starts at, and the fastest strobe.</source>
         <extracomment>%1 is the highest DMX level.</extracomment>
-        <translation>Drei Werte von 0 bis %1: der langsamste Strobe, der Wert, mit dem der Kanal beginnt, und der schnellste Strobe.</translation>
+        <translation>Drei Werte von 0 bis %1: das langsamste Stroboskop, der Wert, mit dem der Kanal beginnt, und das schnellste Stroboskop.</translation>
     </message>
     <message>
         <source>The slowest strobe, 0 to %1</source>
         <extracomment>%1 is the highest DMX level.</extracomment>
-        <translation>Der langsamste Strobe, 0 bis %1</translation>
+        <translation>Das langsamste Stroboskop, 0 bis %1</translation>
     </message>
     <message>
         <source>The channel&apos;s default level, 0 to %1; it goes into its value box</source>
@@ -1760,7 +1760,7 @@ in der Bibliothek.</translation>
     <message>
         <source>The fastest strobe, 0 to %1</source>
         <extracomment>%1 is the highest DMX level.</extracomment>
-        <translation>Der schnellste Strobe, 0 bis %1</translation>
+        <translation>Das schnellste Stroboskop, 0 bis %1</translation>
     </message>
 </context>
 <context>
