@@ -93,8 +93,7 @@ void TestLdfLanguage::messagesAreTranslated_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("Chinese") << u"zh_CN.UTF-8"_s << u"ldf: nothere.LDF 不存在。\n"_s
-                             << u"命令："_s;
+    QTest::newRow("Chinese") << u"zh_CN.UTF-8"_s << u"ldf: nothere.LDF 不存在。\n"_s << u"命令："_s;
     QTest::newRow("German") << u"de_DE.UTF-8"_s << u"ldf: nothere.LDF existiert nicht.\n"_s
                             << u"Befehle:"_s;
     QTest::newRow("C") << u"C"_s << u"ldf: nothere.LDF does not exist.\n"_s << u"Commands:"_s;

@@ -119,7 +119,8 @@ void TestLanguage::profileIsTheSameInEveryLanguage()
         // The translation is in place, or the comparison below would prove nothing.
         QCOMPARE(editor.find<QPushButton>(u"saveButton"_s)->text() == u"Save"_s, lang == "C");
         Editor::typeInto(editor.find<QLineEdit>(u"nameBox"_s), u"SPOT"_s);
-        QVERIFY(editor.chooseChannels({ Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::ShutterStrobe }));
+        QVERIFY(
+            editor.chooseChannels({ Attr::Pan, Attr::Tilt, Attr::Dimmer, Attr::ShutterStrobe }));
         const QString path = folder.filePath(QString::fromLatin1(lang) + u".LDF"_s);
         editor.dialogs.saveNames << path;
         QTest::mouseClick(editor.find<QPushButton>(u"saveAsButton"_s), Qt::LeftButton);
@@ -152,9 +153,10 @@ void TestLanguage::choiceIsRememberedForTheNextStart()
 
     QVERIFY(choose(u"zh_CN"_s));
     QCOMPARE(startupLanguage(), u"zh_CN"_s);
-    QVERIFY(editor.find<QLabel>(u"fileStatus"_s)
-                ->text()
-                .contains(u"Der Editor verwendet die gewählte Sprache ab seinem nächsten Start."_s));
+    QVERIFY(
+        editor.find<QLabel>(u"fileStatus"_s)
+            ->text()
+            .contains(u"Der Editor verwendet die gewählte Sprache ab seinem nächsten Start."_s));
     QVERIFY(choose(u"en"_s));
     QCOMPARE(startupLanguage(), u"en"_s);
     QVERIFY(choose(QString()));

@@ -44,13 +44,13 @@ void TestLanguage::fromEnvironment_data()
     QTest::newRow("English in LANGUAGE stops the search")
         << u"en_GB:de"_s << none << none << u"de_DE.UTF-8"_s << u"en"_s;
     QTest::newRow("LANGUAGE under C is ignored") << u"de"_s << none << none << u"C"_s << u"en"_s;
-    QTest::newRow("LANGUAGE without a locale is ignored") << u"de"_s << none << none << none
-                                                          << u"en"_s;
+    QTest::newRow("LANGUAGE without a locale is ignored")
+        << u"de"_s << none << none << none << u"en"_s;
     QTest::newRow("unknown language") << none << none << none << u"fr_FR.UTF-8"_s << u"en"_s;
     QTest::newRow("malformed") << none << none << none << u"zh_CN/../../de"_s << u"en"_s;
     QTest::newRow("not letters") << u"d3:@:..:_"_s << none << none << u"zh_\u4e2d"_s << u"en"_s;
-    QTest::newRow("empty parts of LANGUAGE") << u"::de::"_s << none << none << u"fr_FR"_s
-                                             << u"de"_s;
+    QTest::newRow("empty parts of LANGUAGE")
+        << u"::de::"_s << none << none << u"fr_FR"_s << u"de"_s;
 }
 
 void TestLanguage::fromEnvironment()
