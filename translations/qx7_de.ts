@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Channel %1 &quot;%2&quot; would be %3, but a fixture takes at most %4 channels of %3: it became Generic Channel.</source>
-        <translation>Kanal %1 „%2“ wäre %3, aber ein Gerät hat höchstens %4 Kanäle %3: Er wurde zu Generic Channel.</translation>
+        <translation>Kanal %1 „%2“ wäre %3, aber ein Gerät hat höchstens %4 %3-Kanäle: Er wurde zu Generic Channel.</translation>
     </message>
     <message>
         <source>Channel %1 &quot;%2&quot; would be %3, but a fixture takes at most %4 colour channels: it became Generic Channel.</source>
