@@ -1,3 +1,4 @@
+#include "language.h"
 #include "ldftool.h"
 
 #include <QGuiApplication>
@@ -30,5 +31,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("ldf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    // Messages and --help in the environment's language; what ldf writes for programs and into
+    // files never goes through a translation.
+    qx7::Language::install(qx7::Language::fromEnvironment(qx7::Language::Environment::current()));
     return qx7::cli::run(QCoreApplication::arguments());
 }

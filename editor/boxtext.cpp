@@ -61,7 +61,9 @@ QMenu *LevelPasteGuard::createMenu() const
     QMenu *menu = m_box->createStandardContextMenu();
     // Qt 6.4 gives the entries no names, so Paste is also known by the caption the box gives it
     // (its shortcut aside). All it did was its connection to the box.
-    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    // (Qt's own text, which Qt's catalogue translates: a name, so that ours does not take it.)
+    static const char *const qtPaste = "&Paste";
+    const QString caption = QCoreApplication::translate("QLineEdit", qtPaste);
     for (QAction *action : menu->actions()) {
         if (action->objectName() != QStringLiteral("edit-paste")
             && action->text().section(u'\t', 0, 0) != caption)

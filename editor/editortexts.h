@@ -867,4 +867,24 @@ inline QString commandLineFileName()
     return QCoreApplication::translate("CommandLine", "FILE");
 }
 
+// The choice of language, at the end of the status line.
+inline QString languageButton()
+{
+    return QCoreApplication::translate("MainWindow", "Language");
+}
+inline QString languageTip()
+{
+    return QCoreApplication::translate("MainWindow", "The language of the editor's texts");
+}
+inline QString systemLanguage()
+{
+    //: The entry of the language menu that follows the system's settings.
+    return QCoreApplication::translate("MainWindow", "The system's language");
+}
+inline QString languageAtNextStart()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "The editor speaks the language chosen from its next start.");
+}
+
 } // namespace qx7::Text

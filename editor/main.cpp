@@ -1,4 +1,6 @@
 #include "appearance.h"
+#include "language.h"
+#include "languagechoice.h"
 #include "mainwindow.h"
 #include "qtuserdialogs.h"
 #include "session/recentfiles.h"
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
     qx7::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
+    qx7::Language::install(qx7::startupLanguage());
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
     const std::unique_ptr<QSettings> settings = qx7::RecentFiles::userSettings();

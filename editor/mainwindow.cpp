@@ -9,6 +9,7 @@
 #include "editortexts.h"
 #include "fixturehistory.h"
 #include "helpwindow.h"
+#include "languagechoice.h"
 #include "leveltablemodel.h"
 #include "leveltableview.h"
 #include "library/libraryindex.h"
@@ -34,6 +35,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,7 +106,12 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_pageBar);
     m_fileStatus = new StatusLine(this);
     m_fileStatus->setObjectName(QStringLiteral("fileStatus"));
-    layout->addWidget(m_fileStatus);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_fileStatus, 1);
+    auto *language = new LanguageButton(this);
+    statusRow->addWidget(language);
+    layout->addLayout(statusRow);
+    connect(language, &LanguageButton::chosen, this, &MainWindow::showNotice);
     m_scroller = new PageScroller(this);
     m_scroller->setObjectName(QStringLiteral("pageScroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);

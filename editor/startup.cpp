@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "editortexts.h"
+#include "language.h"
+#include "languagechoice.h"
 
 #include "formats/formats.h"
 
@@ -58,6 +60,7 @@ void answerInformationOptions(int &argc, char **argv)
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(Text::applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    Language::install(startupLanguage());
     if (!help)
         parser.showVersion();
     // The help's texts are taken anew once the application exists: only then can a translation
