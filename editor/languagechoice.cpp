@@ -2,6 +2,7 @@
 
 #include "editortexts.h"
 #include "language.h"
+#include "session/recentfiles.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -16,16 +17,16 @@ namespace {
 const QString LanguageKey = u"language"_s;
 const QString English = u"en"_s;
 
-// The editor's settings: ~/.config/qx7-profile-creator.conf, named like its desktop entry.
-QSettings settings()
+// The editor's settings file, which also keeps the recent files and the look.
+std::unique_ptr<QSettings> settings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Text::desktopFileName());
+    return RecentFiles::userSettings();
 }
 
 // The language remembered, as a code of Language::shipped() or "en"; empty for the system's.
 QString rememberedLanguage()
 {
-    const QString language = settings().value(LanguageKey).toString();
+    const QString language = settings()->value(LanguageKey).toString();
     return language == English || Language::shipped().contains(language) ? language : QString();
 }
 
@@ -77,12 +78,12 @@ LanguageButton::LanguageButton(QWidget *parent) : QToolButton(parent)
 
 void LanguageButton::choose(const QString &language)
 {
-    QSettings remembered = settings();
+    const std::unique_ptr<QSettings> remembered = settings();
     if (language.isEmpty())
-        remembered.remove(LanguageKey);
+        remembered->remove(LanguageKey);
     else
-        remembered.setValue(LanguageKey, language);
-    remembered.sync();
+        remembered->setValue(LanguageKey, language);
+    remembered->sync();
     emit chosen(Text::languageAtNextStart());
 }
 

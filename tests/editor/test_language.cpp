@@ -60,14 +60,14 @@ private:
 void TestLanguage::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
 
 void TestLanguage::cleanup()
 {
     qputenv("LANG", m_lang);
     Language::install(u"en"_s);
-    QFile::remove(m_settings.filePath(u"qx7-profile-creator.conf"_s));
+    QFile::remove(m_settings.filePath(u"qx7-profile-creator/editor.ini"_s));
 }
 
 void TestLanguage::startsInTheEnvironmentsLanguage_data()
