@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "formats/chart/chartreader.h"
 #include "formats/gdtf/gdtfreader.h"
 #include "formats/ofl/oflreader.h"
 #include "formats/qlc/qlcreader.h"
@@ -31,6 +32,10 @@ const auto Formats = std::to_array<Format>({
     // A zip with images and 3D models beside description.xml, which alone is unpacked.
     { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
+    // A manual's DMX chart: chosen by its suffix only, as any text could be one.
+    { QLatin1StringView("Chart"),
+        QT_TRANSLATE_NOOP("Formats", "DMX charts as text (*.txt *.csv *.tsv)"),
+        QLatin1StringView("txt csv tsv"), &looksLikeChart, &readChartText, 4 * MiB },
 });
 
 } // namespace

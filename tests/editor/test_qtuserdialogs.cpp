@@ -115,7 +115,8 @@ void TestQtUserDialogs::fileDialogs_data()
         << QStringList { QStringLiteral("*.LDF"),
                QStringLiteral("QLC+ fixture definitions (*.qxf)"),
                QStringLiteral("Open Fixture Library fixtures (*.json)"),
-               QStringLiteral("GDTF fixtures (*.gdtf)") };
+               QStringLiteral("GDTF fixtures (*.gdtf)"),
+               QStringLiteral("DMX charts as text (*.txt *.csv *.tsv)") };
 }
 
 void TestQtUserDialogs::fileDialogs()
