@@ -93,27 +93,26 @@ void TestChartReader::chartsImport_data()
     QTest::addColumn<QList<int>>("attributes");
 
     QTest::newRow("plain") << u"plain.txt"_s << 0 << u"Chart"_s
-                           << QList<int> { Pan, PanFine, Tilt, TiltFine, Color, Gobo,
-                                  ShutterStrobe, Dimmer };
+                           << QList<int> { Pan, PanFine, Tilt, TiltFine, Color, Gobo, ShutterStrobe,
+                                  Dimmer };
     QTest::newRow("numbered") << u"numbered.txt"_s << 0 << u"Chart"_s
                               << QList<int> { Red, Green, Blue, White, Dimmer, ShutterStrobe,
-                                     Program };
+                                     Effect };
     QTest::newRow("tabs with a header")
         << u"tabs.tsv"_s << 0 << u"Chart"_s
         << QList<int> { Pan, Tilt, PanTiltSpeed, ShutterStrobe, Dimmer };
     QTest::newRow("comma-separated, a quoted name")
         << u"bar.csv"_s << 0 << u"Chart"_s
-        << QList<int> { Dimmer, Red, Green, Blue, ShutterStrobe, EffectMacro };
+        << QList<int> { Dimmer, Red, Green, Blue, ShutterStrobe, Effect };
     QTest::newRow("ranges under the channel")
         << u"ranges.txt"_s << 0 << u"Chart"_s
         << QList<int> { Dimmer, DimmerFine, Color, ShutterStrobe, Gobo };
     QTest::newRow("Chinese, ranges beside") << u"chinese.txt"_s << 0 << u"Chart"_s
                                             << QList<int> { Pan, PanFine, Tilt, TiltFine, Color,
-                                                   Gobo, ShutterStrobe, Dimmer, Program, Generic };
+                                                   Gobo, ShutterStrobe, Dimmer, Effect, Generic };
     QTest::newRow("manual English") << u"chinglish.txt"_s << 0 << u"Chart"_s
                                     << QList<int> { Pan, Tilt, PanFine, Dimmer, ShutterStrobe,
-                                           Color, Gobo, GoboRotate, Prism, Frost, Program,
-                                           Generic };
+                                           Color, Gobo, GoboRotate, Prism, Frost, Effect, Generic };
     QTest::newRow("German") << u"german.txt"_s << 0 << u"Chart"_s
                             << QList<int> { Pan, Tilt, Color, Gobo, GoboRotate, ShutterStrobe,
                                    Dimmer, Focus, Red };
@@ -124,7 +123,7 @@ void TestChartReader::chartsImport_data()
         << u"modes.txt"_s << 0 << u"3CH mode"_s << QList<int> { Red, Green, Blue };
     QTest::newRow("second mode, a channel skipped")
         << u"modes.txt"_s << 1 << u"7CH mode"_s
-        << QList<int> { Red, Green, Blue, White, Dimmer, Generic, Program };
+        << QList<int> { Red, Green, Blue, White, Dimmer, Generic, Effect };
 }
 
 void TestChartReader::chartsImport()
@@ -155,53 +154,50 @@ void TestChartReader::namesGuessed_data()
     using K = ChannelKind;
     using E = Emitter;
     using S = Chart::Sureness;
-    QTest::newRow("pan/tilt speed, not pan") << u"Pan/Tilt speed"_s << K::PanTiltSpeed << E::None
-                                             << false << S::Sure;
+    QTest::newRow("pan/tilt speed, not pan")
+        << u"Pan/Tilt speed"_s << K::PanTiltSpeed << E::None << false << S::Sure;
     QTest::newRow("16-bit fine") << u"Tilt 16-bit"_s << K::Tilt << E::None << true << S::Sure;
     QTest::newRow("simplified fine") << u"垂直微调"_s << K::Tilt << E::None << true << S::Sure;
-    QTest::newRow("traditional wheel") << u"顏色"_s << K::ColourWheel << E::None << false
-                                       << S::Sure;
+    QTest::newRow("traditional wheel")
+        << u"顏色"_s << K::ColourWheel << E::None << false << S::Sure;
     QTest::newRow("traditional strobe") << u"頻閃"_s << K::Shutter << E::None << false << S::Sure;
     QTest::newRow("Chinese focus") << u"调焦"_s << K::Focus << E::None << false << S::Sure;
-    QTest::newRow("Chinese frost, not fog") << u"雾化"_s << K::Frost << E::None << false
-                                            << S::Sure;
+    QTest::newRow("Chinese frost, not fog") << u"雾化"_s << K::Frost << E::None << false << S::Sure;
     QTest::newRow("Chinese fog") << u"出雾量"_s << K::FogOutput << E::None << false << S::Sure;
     QTest::newRow("Chinese prism rotation")
         << u"棱镜旋转"_s << K::PrismRotation << E::None << false << S::Sure;
-    QTest::newRow("Chinese brightness") << u"亮度"_s << K::Intensity << E::None << false
-                                        << S::Sure;
+    QTest::newRow("Chinese brightness") << u"亮度"_s << K::Intensity << E::None << false << S::Sure;
     QTest::newRow("Chinese reset") << u"复位"_s << K::Maintenance << E::None << false << S::Sure;
-    QTest::newRow("Chinese sound") << u"声控"_s << K::Program << E::None << false << S::Sure;
+    QTest::newRow("Chinese sound") << u"声控"_s << K::Effect << E::None << false << S::Sure;
     QTest::newRow("colour wheel beats its colour")
         << u"Color wheel red"_s << K::ColourWheel << E::None << false << S::Sure;
-    QTest::newRow("red dimmer is red") << u"Red dimmer"_s << K::ColourIntensity << E::Red << false
-                                       << S::Sure;
-    QTest::newRow("numbered emitter") << u"Red1"_s << K::ColourIntensity << E::Red << false
-                                      << S::Sure;
-    QTest::newRow("single letter, weak") << u"R"_s << K::ColourIntensity << E::Red << false
-                                         << S::Weak;
-    QTest::newRow("dimmer A is a dimmer") << u"Dimmer A"_s << K::Intensity << E::None << false
-                                          << S::Sure;
+    QTest::newRow("red dimmer is red")
+        << u"Red dimmer"_s << K::ColourIntensity << E::Red << false << S::Sure;
+    QTest::newRow("numbered emitter")
+        << u"Red1"_s << K::ColourIntensity << E::Red << false << S::Sure;
+    QTest::newRow("single letter, weak")
+        << u"R"_s << K::ColourIntensity << E::Red << false << S::Weak;
+    QTest::newRow("dimmer A is a dimmer")
+        << u"Dimmer A"_s << K::Intensity << E::None << false << S::Sure;
     QTest::newRow("warm white") << u"Warm White"_s << K::ColourIntensity << E::WarmWhite << false
                                 << S::Sure;
-    QTest::newRow("full-width letters") << u"ＵＶ"_s << K::ColourIntensity << E::UV << false
-                                        << S::Sure;
+    QTest::newRow("full-width letters")
+        << u"ＵＶ"_s << K::ColourIntensity << E::UV << false << S::Sure;
     QTest::newRow("Spanish") << u"Rueda de color"_s << K::ColourWheel << E::None << false
                              << S::Sure;
     QTest::newRow("Spanish strobe") << u"Estrobo"_s << K::Shutter << E::None << false << S::Sure;
     QTest::newRow("Italian") << u"Rotazione gobo"_s << K::GoboRotation << E::None << false
                              << S::Sure;
-    QTest::newRow("Italian dimmer") << u"Intensità"_s << K::Intensity << E::None << false
-                                    << S::Sure;
-    QTest::newRow("German compound") << u"Goborad 2"_s << K::GoboWheel << E::None << false
-                                     << S::Sure;
+    QTest::newRow("Italian dimmer")
+        << u"Intensità"_s << K::Intensity << E::None << false << S::Sure;
+    QTest::newRow("German compound")
+        << u"Goborad 2"_s << K::GoboWheel << E::None << false << S::Sure;
     QTest::newRow("French fine") << u"Panoramique fin"_s << K::Pan << E::None << true << S::Sure;
     QTest::newRow("no function") << u"No function"_s << K::Nothing << E::None << false << S::Sure;
-    QTest::newRow("speed alone, weak") << u"Speed"_s << K::EffectSpeed << E::None << false
-                                       << S::Weak;
+    QTest::newRow("speed alone, weak") << u"Speed"_s << K::Speed << E::None << false << S::Weak;
     QTest::newRow("nothing known") << u"Zzyzx"_s << K::Unknown << E::None << false << S::None;
-    QTest::newRow("word inside another") << u"Rotating"_s << K::Unknown << E::None << false
-                                         << S::None;
+    QTest::newRow("word inside another")
+        << u"Rotating"_s << K::Unknown << E::None << false << S::None;
 }
 
 void TestChartReader::namesGuessed()
@@ -330,7 +326,7 @@ void TestChartReader::textEncodings_data()
                                                        "1 \xE6\xB0\xB4\xE5\xB9\xB3\n");
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
                                           "1\0 \0\x34\x6C\x73\x5E\n\0",
-                                   14);
+        14);
     // Bytes that are not UTF-8 as a whole ("总调光" below), though the first line alone is.
     QTest::newRow("GBK") << QByteArray("1 \xCB\xAE\xC6\xBD\n2 \xD7\xDC\xB5\xF7\xB9\xE2\n");
 }

@@ -26,7 +26,8 @@ inline QString chartPdfNoText()
 }
 inline QString chartPdfDamaged()
 {
-    return QCoreApplication::translate("ChartReader", "PDF: the document is damaged or incomplete.");
+    return QCoreApplication::translate(
+        "ChartReader", "PDF: the document is damaged or incomplete.");
 }
 inline QString chartPdfEncrypted()
 {

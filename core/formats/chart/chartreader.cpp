@@ -42,7 +42,7 @@ const QRegularExpression &channelLine()
     // "CH1 Pan", "1. Red", "DMX 5 Intensity", "Kanal 3 Farbrad", "1<tab>Pan", "3,Blue", "8 颜色",
     // "第1通道 调光"
     static const QRegularExpression re(
-        uR"(^\s*(?:(?:ch|chn|chan|channel|kanal|canal|canale|dmx|通道|第)\s*[.:#]?\s*)?(\d{1,3})(?:\s*(?:ch|通道|路))?(?:\s*[.:：)\]、,;|\-–]\s*|\s+)(.*\S)\s*$)"_s,
+        uR"(^\s*(?:(?:ch|chn|chan|channel|kanal|canal|canale|dmx|通道|第)\s*[.:#]?\s*)?(\d{1,3})(?:(?:ch|通道|路)(?![a-z]))?(?:\s*[.:：)\]、,;|\-–]\s*|\s+)(.*\S)\s*$)"_s,
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -51,7 +51,7 @@ const QRegularExpression &modeHeading()
 {
     // "13CH mode", "Mode 2: 9 channels", "7-channel", "7通道模式"
     static const QRegularExpression re(
-        uR"(\d{1,3}\s*-?\s*(?:ch|chs|chan|channel|channels|通道|kanal|kanäle|canaux|canales|canali)(?![a-z]))"_s,
+        uR"(^\W*(?:(?:dmx|mode|modus|modo|模式)\s*\w{0,3}\s*[:.\-]?\s*)?\d{1,3}\s*-?\s*(?:ch|chs|chan|channel|channels|通道|kanal|kanäle|canaux|canales|canali)(?![a-z]))"_s,
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -113,7 +113,8 @@ QString fieldsOf(const QString &line)
 {
     if (line.contains(u'\t'))
         return unfielded(line);
-    static const QRegularExpression csv(uR"(^\s*"?\s*(?:ch\s*)?\d{1,3}(?:\s*-\s*\d{1,3})?\s*"?\s*[,;])"_s,
+    static const QRegularExpression csv(
+        uR"(^\s*"?\s*(?:ch\s*)?\d{1,3}(?:\s*-\s*\d{1,3})?\s*"?\s*[,;])"_s,
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression emptyFirst(uR"(^\s*[,;])"_s);
     if (csv.match(line).hasMatch() || emptyFirst.match(line).hasMatch())

@@ -34,6 +34,7 @@ struct KindWords
     Sureness sureness;
     const char16_t *words;
     const char16_t *also; // nullptr: no second condition; otherwise one of these as well
+    const char16_t *unless; // nullptr, or words that keep the row from deciding
 };
 
 // The rows in the order they are tried: the first whose words (and `also` words) the name has
