@@ -1,4 +1,5 @@
 #include "ldftool.h"
+#include "pdftext.h"
 
 #include <QCoreApplication>
 
@@ -13,5 +14,6 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ldf"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    qx7::Pdf::install();
     return qx7::cli::run(QCoreApplication::arguments());
 }

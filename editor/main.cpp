@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "pdftext.h"
 #include "qtuserdialogs.h"
 #include "session/recoverystore.h"
 #include "startup.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qx7::setApplicationTitle();
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    qx7::Pdf::install();
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
     qx7::QtUserDialogs dialogs;
     // Declared before the window, which writes its copy there to the end.

@@ -46,7 +46,9 @@ QString chartLine(const QString &shape, int number, const QString &name)
     if (shape == QLatin1StringView("tabs"))
         return QStringLiteral("%1\t%2\t0-255\n").arg(number).arg(name);
     if (shape == QLatin1StringView("csv"))
-        return QStringLiteral("%1,\"%2\",0-255\n").arg(number).arg(QString(name).replace(u'"', u'\''));
+        return QStringLiteral("%1,\"%2\",0-255\n")
+            .arg(number)
+            .arg(QString(name).replace(u'"', u'\''));
     return QStringLiteral("CH%1 %2\n").arg(number).arg(name);
 }
 
@@ -73,7 +75,8 @@ int main(int argc, char *argv[])
         QStringLiteral("N"), QStringLiteral("20") });
     parser.addOption({ QStringLiteral("shape"), QStringLiteral("How the chart lines look."),
         QStringLiteral("SHAPE"), QStringLiteral("plain") });
-    parser.addOption({ QStringLiteral("each"), QStringLiteral("Disagreements of each folder too.") });
+    parser.addOption(
+        { QStringLiteral("each"), QStringLiteral("Disagreements of each folder too.") });
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("Fixture libraries."));
     parser.process(app);
     const QStringList folders = parser.positionalArguments();
@@ -114,8 +117,8 @@ int main(int argc, char *argv[])
                 QStringList names;
                 for (int slot = 0; slot < mode.channels.size(); ++slot) {
                     const ModeSlot &s = mode.channels[slot];
-                    const QString name = s.channel >= 0 ? definition.channels[s.channel].name
-                                                        : s.reference;
+                    const QString name
+                        = s.channel >= 0 ? definition.channels[s.channel].name : s.reference;
                     names << name.simplified();
                     chart += chartLine(shape, slot + 1, names.last());
                 }
@@ -135,11 +138,11 @@ int main(int argc, char *argv[])
                         ++tally.agree;
                         continue;
                     }
-                    const QString gotText = got == -2 ? QStringLiteral("(not read)")
-                                                      : QString(attributeText(got));
-                    const QString key = QStringLiteral("%1\t%2 -> %3")
-                                            .arg(names[row].toLower(),
-                                                attributeText(expected[row]), gotText);
+                    const QString gotText
+                        = got == -2 ? QStringLiteral("(not read)") : QString(attributeText(got));
+                    const QString key
+                        = QStringLiteral("%1\t%2 -> %3")
+                              .arg(names[row].toLower(), attributeText(expected[row]), gotText);
                     ++disagreements[key];
                     ++here[key];
                 }
@@ -149,11 +152,11 @@ int main(int argc, char *argv[])
         perFolder << here;
     }
     for (const auto &[folder, tally] : std::as_const(tallies)) {
-        const double share = tally.channels ? 100.0 * double(tally.agree) / double(tally.channels)
-                                            : 0.0;
-        out() << folder << ": " << tally.agree << " of " << tally.channels
-              << " channels agree (" << QString::number(share, 'f', 1) << "%), " << tally.modes
-              << " modes of " << tally.files << " files\n";
+        const double share
+            = tally.channels ? 100.0 * double(tally.agree) / double(tally.channels) : 0.0;
+        out() << folder << ": " << tally.agree << " of " << tally.channels << " channels agree ("
+              << QString::number(share, 'f', 1) << "%), " << tally.modes << " modes of "
+              << tally.files << " files\n";
     }
     const int top = parser.value(QStringLiteral("top")).toInt();
     const auto print = [&](const QString &title, const QHash<QString, int> &counts) {

@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "formats/chart/chartpdf.h"
 #include "formats/chart/chartreader.h"
 #include "formats/gdtf/gdtfreader.h"
 #include "formats/ofl/oflreader.h"
@@ -36,6 +37,10 @@ const auto Formats = std::to_array<Format>({
     { QLatin1StringView("Chart"),
         QT_TRANSLATE_NOOP("Formats", "DMX charts as text (*.txt *.csv *.tsv)"),
         QLatin1StringView("txt csv tsv"), &looksLikeChart, &readChartText, 4 * MiB },
+    // Its pages' text comes through Poppler (pdf/); a manual with pictures is large.
+    { QLatin1StringView("Chart PDF"),
+        QT_TRANSLATE_NOOP("Formats", "DMX charts in PDF manuals (*.pdf)"), QLatin1StringView("pdf"),
+        &looksLikePdf, &readChartPdf, 64 * MiB },
 });
 
 } // namespace

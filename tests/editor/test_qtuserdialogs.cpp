@@ -116,7 +116,8 @@ void TestQtUserDialogs::fileDialogs_data()
                QStringLiteral("QLC+ fixture definitions (*.qxf)"),
                QStringLiteral("Open Fixture Library fixtures (*.json)"),
                QStringLiteral("GDTF fixtures (*.gdtf)"),
-               QStringLiteral("DMX charts as text (*.txt *.csv *.tsv)") };
+               QStringLiteral("DMX charts as text (*.txt *.csv *.tsv)"),
+               QStringLiteral("DMX charts in PDF manuals (*.pdf)") };
 }
 
 void TestQtUserDialogs::fileDialogs()

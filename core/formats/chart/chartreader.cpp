@@ -170,7 +170,7 @@ struct Reader
         chart.unread.append({ line, text.simplified(), int(chart.modes.size()) - 1 });
     }
 
-    bool takeRange(const QString &text)
+    bool takeRange(const QString &text, int line)
     {
         const QRegularExpressionMatch m = rangeLine().match(text);
         if (!m.hasMatch())
@@ -182,6 +182,7 @@ struct Reader
             || headingPending)
             return false;
         mode->channels.last().ranges << rangeOf(min, max, m.captured(3));
+        mode->lastLine = line;
         return true;
     }
 
@@ -243,6 +244,7 @@ struct Reader
             mode.missing << skipped;
         }
         mode.channels << channel;
+        mode.lastLine = line;
         lastNumber = number;
         return true;
     }
@@ -259,7 +261,7 @@ struct Reader
                 continue;
             const QString normal = fieldsOf(source.normalized(QString::NormalizationForm_KC));
             const QString foldedText = normal.toLower();
-            if (takeRange(normal))
+            if (takeRange(normal, line))
                 continue;
             if (takeHeading(normal, foldedText))
                 continue;

@@ -38,6 +38,7 @@ struct ChartMode
     QList<ChartChannel> channels; // in DMX order, one per number (a gap is filled)
     QList<int> missing; // numbers the chart skipped, filled with unnamed channels
     int page = 0; // the PDF page it was read from, 0 for a text
+    int lastLine = 0; // the line of its last channel or range
 };
 
 struct UnreadLine
