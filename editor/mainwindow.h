@@ -26,6 +26,7 @@ enum class NextStep;
 }
 
 class ChannelPage;
+class ChartWindow;
 class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
@@ -72,6 +73,11 @@ public:
     // and shows the window with its search box ready for typing.
     void showLibrary();
     LibraryWindow *libraryWindow() const { return m_libraryWindow; }
+    // "From DMX chart . . ." (Ctrl+Shift+N, and in the library window): the chart window, with
+    // the clipboard's chart in it; its import replaces the work after the unsaved-changes
+    // question.
+    void showChartWindow();
+    ChartWindow *chartWindow() const { return m_chartWindow; }
 
     // Keeps a recovery copy of the work in `store` while it holds unsaved changes, written
     // `delay` after the last change and removed once the work is saved or discarded. Without a
@@ -153,6 +159,7 @@ private:
     void importFromLibrary(const QString &file, int mode);
     void addLibraryFolder();
     void indexLibrary();
+    void importChart(const Fixture &imported, const QStringList &report);
 
     // A double-click in the check list: enters the page of the problem, as its button does,
     // and puts the keyboard on its box or cell.
@@ -198,6 +205,7 @@ private:
     std::optional<QList<LibrarySource>> m_librarySources;
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;
+    ChartWindow *m_chartWindow = nullptr;
 };
 
 } // namespace qx7

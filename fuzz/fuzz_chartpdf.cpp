@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)installed;
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     qx7::fuzz::requireNoProblem(qx7::test::chartPdfProblem(bytes));
-    qx7::fuzz::requireNoProblem(qx7::test::chartPagesProblem(QString::fromUtf8(bytes).split(u'\f')));
+    qx7::fuzz::requireNoProblem(
+        qx7::test::chartPagesProblem(QString::fromUtf8(bytes).split(u'\f')));
     return 0;
 }

@@ -84,8 +84,8 @@ QByteArray handMade(const QByteArrayList &objects, const QByteArray &trailer)
     pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (qsizetype offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R "
-        + trailer + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailer
+        + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }
 
@@ -178,8 +178,8 @@ void TestChartPdf::refused_data()
     QTest::newRow("locked") << lockedPdf() << Msg::chartPdfEncrypted();
     QTest::newRow("truncated") << whole.first(whole.size() / 2) << Msg::chartPdfDamaged();
     QTest::newRow("not a PDF") << QByteArray("1 Pan\n2 Tilt\n%%EOF\n") << Msg::chartPdfDamaged();
-    QTest::newRow("damaged inside") << QByteArray("%PDF-1.4\ngarbage\n%%EOF\n")
-                                    << Msg::chartPdfDamaged();
+    QTest::newRow("damaged inside")
+        << QByteArray("%PDF-1.4\ngarbage\n%%EOF\n") << Msg::chartPdfDamaged();
     QTest::newRow("pictures only") << picturesOnly() << Msg::chartPdfNoText();
     QTest::newRow("no chart") << manual({ Prose, Prose }) << Msg::chartPdfNoChart();
     QList<ManualPage> many(MaxPdfPages + 1);

@@ -67,8 +67,7 @@ Result<Definition> chartOfPages(const QStringList &pages, const QString &fileNam
 Result<Definition> readChartPdf(const QByteArray &bytes, const QString &fileName)
 {
     if (!bytes.startsWith("%PDF-")
-        || QByteArrayView(bytes).last(std::min(bytes.size(), EndMarkerWithin)).indexOf("%%EOF")
-            < 0)
+        || QByteArrayView(bytes).last(std::min(bytes.size(), EndMarkerWithin)).indexOf("%%EOF") < 0)
         return invalidDefinition(fileName, Msg::chartPdfDamaged());
     if (!installed)
         return invalidDefinition(fileName, Msg::chartPdfUnavailable());
