@@ -93,8 +93,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(split);
     layout->addWidget(buttons);
 
-    for (const QKeySequence &keys : { QKeySequence(Qt::CTRL | Qt::Key_Return),
-             QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
+    for (const QKeySequence &keys :
+        { QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter) }) {
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &ChartWindow::requestImport);
     }
@@ -152,18 +152,29 @@ void ChartWindow::updatePreview()
     m_hasFixture = false;
     m_report.clear();
     QString status;
+    Import::Report report;
+    Result<Fixture> imported = definition.modes.isEmpty()
+        ? Result<Fixture>()
+        : Import::importMode(definition, mode, &report);
     if (definition.modes.isEmpty()) {
         status = m_text->toPlainText().trimmed().isEmpty() ? QString() : Text::chartNoChannel();
-    } else if (Result<Fixture> imported = Import::importMode(definition, mode); imported.value) {
+    } else if (imported.value) {
         m_fixture = std::move(*imported.value);
-        m_report = imported.notes;
         m_hasFixture = true;
         const QList<Import::Chart::ChartChannel> &channels = m_chart.modes[mode].channels;
         for (int row = 0; row < channels.size() && row < m_fixture.channelCount; ++row) {
             const auto chosen = m_chosen.constFind(overrideKey(channels[row]));
-            if (chosen != m_chosen.cend())
-                m_fixture.chooseAttribute(row, *chosen);
+            if (chosen == m_chosen.cend())
+                continue;
+            m_fixture.chooseAttribute(row, *chosen);
+            // What the import said of the channel's attribute no longer holds.
+            report.entries.removeIf([row](const Import::ReportEntry &entry) {
+                using What = Import::ReportEntry::What;
+                return entry.channel == row + 1
+                    && (entry.what == What::NoCounterpart || entry.what == What::Surplus);
+            });
         }
+        m_report = report.lines();
         status = m_report.join(u'\n');
     } else {
         status = imported.message();

@@ -2,6 +2,7 @@
 
 #include "formats/chart/chartmessages.h"
 #include "formats/formats.h"
+#include "formats/importmessages.h"
 #include "formats/mapping.h"
 
 #include "fileproperties.h"
@@ -290,6 +291,13 @@ void TestChartReader::linesNotReadAreReported()
     QVERIFY(importMode(readSample("bar.csv"), 0, &header).value);
     for (const QString &line : header.lines())
         QVERIFY2(!line.contains(u"Function"_s), qPrintable(line));
+
+    // A channel nothing fits is named in the report, and labelled, by its words in the chart.
+    Report unknown;
+    const Result<Fixture> spin = importMode(readText(u"1 Beam spin\n"_s), 0, &unknown);
+    QVERIFY(spin.value);
+    QCOMPARE(unknown.lines(), QStringList { Msg::importNoCounterpart(1, u"Beam spin"_s) });
+    QVERIFY2(spin.value->rows[0].label.startsWith(u'B'), qPrintable(spin.value->rows[0].label));
 
     // Many lines of prose are counted, not listed one by one.
     QString prose = u"1 Dimmer\n"_s;

@@ -3,6 +3,7 @@
 #include "editorharness.h"
 #include "editortexts.h"
 #include "fixturehistory.h"
+#include "formats/importmessages.h"
 #include "librarywindow.h"
 
 #include <QClipboard>
@@ -35,7 +36,7 @@ ChartWindow *openChartWindow(Editor &editor)
     // The main window's own activation may still be on its way: keys go to the active window.
     chart->activateWindow();
     return QTest::qWaitFor([chart] { return QApplication::activeWindow() == chart; }) ? chart
-                                                                                     : nullptr;
+                                                                                      : nullptr;
 }
 
 } // namespace
@@ -65,16 +66,21 @@ void TestChartWindow::previewFollowsTheText()
     QCOMPARE(cell(chart, 0, 2), Text::chartSure());
     // The line nothing matched is marked for review.
     QCOMPARE(cell(chart, 2, 2), Text::chartNoMatch());
-    QVERIFY(chart->preview()->item(2, 0)->background() != chart->preview()->item(0, 0)->background());
+    QVERIFY(
+        chart->preview()->item(2, 0)->background() != chart->preview()->item(0, 0)->background());
 
     // A choice in the table replaces the guess, with the attribute's label and default.
+    const QString noCounterpart = Msg::importNoCounterpart(3, u"Zzyzx"_s);
+    QVERIFY(chart->report().contains(noCounterpart));
     auto *box = chart->findChild<AttributeBox *>(u"chartAttribute3"_s);
     QVERIFY(box);
     emit box->chosen(Attr::Dimmer);
     QCOMPARE(chart->fixture().attributeOf(2), Attr::Dimmer);
+    QVERIFY(!chart->report().contains(noCounterpart));
     QCOMPARE(cell(chart, 2, 2), Text::chartChosen());
     QCOMPARE(cell(chart, 2, 3), chart->fixture().rows[2].label);
-    QCOMPARE(cell(chart, 2, 4), QString(QLatin1StringView(attributeInfo(Attr::Dimmer).defaultValue)));
+    QCOMPARE(
+        cell(chart, 2, 4), QString(QLatin1StringView(attributeInfo(Attr::Dimmer).defaultValue)));
 
     // Typing goes on: the preview follows, and the choice stays with its line.
     chart->textBox()->moveCursor(QTextCursor::End);

@@ -390,7 +390,8 @@ Definition definitionOf(const ParsedChart &chart, const QString &fileName)
                     }
                 }
             }
-            mode.channels.append({ int(definition.channels.size()), channel.key });
+            // The report names a channel as the chart does.
+            mode.channels.append({ int(definition.channels.size()), channel.name });
             definition.channels << channel;
         }
         for (int number : chartMode.missing) {
