@@ -334,7 +334,7 @@ void TestChartReader::textEncodings_data()
                                                        "1 \xE6\xB0\xB4\xE5\xB9\xB3\n");
     QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
                                           "1\0 \0\x34\x6C\x73\x5E\n\0",
-        14);
+        12);
     // Bytes that are not UTF-8 as a whole ("总调光" below), though the first line alone is.
     QTest::newRow("GBK") << QByteArray("1 \xCB\xAE\xC6\xBD\n2 \xD7\xDC\xB5\xF7\xB9\xE2\n");
 }
