@@ -48,7 +48,8 @@ QString chart36()
                 text += QStringLiteral("    %1-%2  %3\n")
                             .arg(r * 32, 3, 10, QChar(u'0'))
                             .arg(r * 32 + 31, 3, 10, QChar(u'0'))
-                            .arg(r == 0 ? QStringLiteral("Open") : QStringLiteral("Slot %1, slow to fast").arg(r));
+                            .arg(r == 0 ? QStringLiteral("Open")
+                                        : QStringLiteral("Slot %1, slow to fast").arg(r));
         }
     }
     return text;
@@ -176,8 +177,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const Result<Import::Definition> check = Import::readChartPdf(manualBytes(), QStringLiteral("manual.pdf"));
-    if (!check.value || check.value->modes.size() != 1 || check.value->modes[0].channels.size() != 36) {
+    const Result<Import::Definition> check
+        = Import::readChartPdf(manualBytes(), QStringLiteral("manual.pdf"));
+    if (!check.value || check.value->modes.size() != 1
+        || check.value->modes[0].channels.size() != 36) {
         std::fprintf(stderr, "the 100-page manual does not read as one chart of 36 channels: %s\n",
             qPrintable(check.message()));
         return 1;

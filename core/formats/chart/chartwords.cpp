@@ -48,7 +48,7 @@ constexpr const char16_t *Dimmer = u"dimmer|dimmers|dim|dimming|intensity|master
 constexpr const char16_t *Effects = u"effect|effects|animation|效果|特效|effekt|effekte|effet|"
                                     u"effets|efecto|efectos|effetto|effetti";
 constexpr const char16_t *Programs = u"program|programs|programme|programmes|programm|prog|"
-                                     u"playmode|play mode|playback|程序|程式|programm|"
+                                     u"程序|程式|programm|"
                                      u"programme|programa|programma";
 // Built-in shows and sound modes, which the libraries call effects.
 constexpr const char16_t *Automatic
@@ -60,9 +60,9 @@ constexpr const char16_t *Automatic
 constexpr const char16_t *ModeWords = u"mode|modes|模式|modus|modo|modalità|personality";
 // What a channel sets up rather than shows: a setting of its feature, never a look.
 constexpr const char16_t *Settings
-    = u"curve|curves|response|calibration|correction|adjust|adjustment|control|controls|"
+    = u"curve|curves|response|calibration|correction|control|controls|"
       u"function|functions|settings|setting|special|maintenance|reset|lamp|曲线|曲線|校准|"
-      u"校準|校正|调整|調整|设置|設定|控制|功能|特殊|复位|復位|重置|灯泡|燈泡|kurve|"
+      u"校準|校正|设置|設定|控制|功能|特殊|复位|復位|重置|灯泡|燈泡|kurve|"
       u"kalibrierung|korrektur|einstellung|einstellungen|steuerung|kontrolle|funktion|lampe|"
       u"courbe|calibrage|réglage|réglages|contrôle|fonction|réinitialisation|curva|"
       u"calibración|corrección|ajuste|función|reinicio|lámpara|calibrazione|correzione|"
@@ -92,7 +92,8 @@ constexpr auto Rows = std::to_array<KindWords>({
     // works.
     { K::Effect, E::None, S::Sure, Automatic, Settings, nullptr },
     { K::Effect, E::None, S::Sure, Automatic, ModeWords, nullptr },
-    { K::Maintenance, E::None, S::Sure, Settings, nullptr, nullptr },
+    // A shutter's own functions are the shutter ("Strobe functions", "Shutter, strobe, reset").
+    { K::Maintenance, E::None, S::Sure, Settings, nullptr, Strobe },
     { K::Maintenance, E::None, S::Sure, ModeWords,
         u"dimmer|dimming|dim|pan|tilt|color|colour|strobe|shutter|zoom|focus|fan|display|led|"
         u"motor|调光|調光|颜色|顏色|频闪|頻閃|水平|垂直|风扇|風扇|显示|顯示|farbe|lüfter|anzeige|"
@@ -195,7 +196,11 @@ constexpr auto Rows = std::to_array<KindWords>({
     { K::Effect, E::None, S::Sure, Macro, nullptr, nullptr },
     { K::Show, E::None, S::Sure, u"show|shows|场景|場景|表演|scene|scenes|szene|scène|escena|scena",
         nullptr, nullptr },
-    // Built-in programs are effects to the libraries too.
+    // Playing back what the user stored is a program; built-in programs are effects to the
+    // libraries too.
+    { K::Program, E::None, S::Sure,
+        u"playmode|play mode|playback|wiedergabe|lecture|reproducción|riproduzione", nullptr,
+        nullptr },
     { K::Effect, E::None, S::Sure, Programs, nullptr, nullptr },
     { K::Effect, E::None, S::Sure, Automatic, nullptr, nullptr },
     { K::FogOutput, E::None, S::Sure,
