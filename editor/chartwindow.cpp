@@ -137,9 +137,7 @@ void ChartWindow::updatePreview()
 {
     m_typing->stop();
     m_chart = Import::Chart::parseChart(m_text->toPlainText());
-    Import::Definition definition = Import::Chart::definitionOf(m_chart, Text::chartPasted());
-    // A pasted chart names no model: the user types the fixture's name.
-    definition.model.clear();
+    const Import::Definition definition = Import::Chart::definitionOf(m_chart, Text::chartPasted());
 
     const int wanted = m_modes->currentIndex();
     m_modes->clear();

@@ -355,7 +355,10 @@ Definition definitionOf(const ParsedChart &chart, const QString &fileName)
 {
     Definition definition;
     definition.fileName = fileName;
-    definition.model = QFileInfo(fileName).completeBaseName();
+    // A chart names no model; a file's name may ("spot60.txt"), standard input and a pasted
+    // chart do not, and the fixture is then called "Chart" until the user names it.
+    const QFileInfo file(fileName);
+    definition.model = file.suffix().isEmpty() ? Msg::chartModeName() : file.completeBaseName();
     for (qsizetype m = 0; m < chart.modes.size(); ++m) {
         const ChartMode &chartMode = chart.modes[m];
         int onPage = 0;

@@ -64,7 +64,8 @@ ParsedChart parseChart(QStringView text);
 QString decodeChart(QByteArrayView bytes);
 
 // The neutral description of a parsed chart: a mode per chart, named by its heading or its page,
-// and the unread lines of each as its report's first lines. The model is the file's base name.
+// and the unread lines of each as its report's first lines. The model is the file's base name
+// when the name has a suffix (a file), else "Chart" (standard input, a pasted chart).
 Definition definitionOf(const ParsedChart &chart, const QString &fileName);
 
 // Whether the bytes look like a chart as they stand: text whose lines include channel lines
