@@ -3,6 +3,7 @@
 // 100-page PDF manual through Poppler. Prints Google Benchmark's table, then the medians against
 // the targets.
 
+#include "manualpdf.h"
 #include "medianreporter.h"
 
 #include "chartwindow.h"
@@ -13,10 +14,6 @@
 #include "formats/mapping.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -64,34 +61,21 @@ const QString &chartText()
 // A manual of 100 pages, 40 lines of prose each, and the chart on page 57.
 QByteArray manual100()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font = painter.font();
-    font.setPointSize(9);
-    painter.setFont(font);
-    const QStringList chartLines = chartText().split(u'\n');
-    for (int page = 1; page <= 100; ++page) {
-        if (page > 1)
-            writer.newPage();
-        if (page == 57) {
-            for (qsizetype l = 0; l < chartLines.size(); ++l)
-                painter.drawText(40, 30 + 11 * int(l), chartLines[l]);
+    QList<test::PdfPage> pages(100);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        if (page + 1 == 57) {
+            for (const QString &line : chartText().split(u'\n'))
+                pages[page] << test::PdfLine { { 0, line } };
             continue;
         }
         for (int l = 0; l < 40; ++l)
-            painter.drawText(40, 40 + 18 * l,
+            pages[page] << test::PdfLine { { 0,
                 QStringLiteral("Page %1, line %2: keep the fixture away from water and heat, "
                                "and let it cool before you open it.")
-                    .arg(page)
-                    .arg(l + 1));
+                    .arg(page + 1)
+                    .arg(l + 1) } };
     }
-    painter.end();
-    return bytes;
+    return test::manualPdf(pages, 9, 11);
 }
 
 const QByteArray &manualBytes()
@@ -126,40 +110,16 @@ void ReadPdf(benchmark::State &state)
 
 void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
 {
-    struct Target
-    {
-        const char *what;
-        const char *benchmark;
-        double limit; // microseconds
-    };
     // A preview that follows typing must come well within a frame at 60 Hz (16.7 ms): the core's
     // part a tenth of one, the whole preview with its table half of one, as a page switch.
-    const Target targets[] = {
+    const bench::Target targets[] = {
         { "guess a 36-channel chart (core)", "GuessChart36", 1600.0 },
         { "chart preview of 36 channels, table made", "ChartPreview36", 8000.0 },
         { "read a 100-page PDF manual", "ReadPdf100", 2000000.0 },
     };
-    const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
-    std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
-    std::printf("\nChart figures (medians of %d repetitions; the target is judged on real time)\n",
-        Repetitions);
-    std::printf("  %-42s %12s %12s %12s\n", "", "real", "CPU", "target");
-    for (const Target &t : targets) {
-        const auto found = medians.find(t.benchmark);
-        if (found == medians.end()) {
-            std::printf("  %-42s %12s %12s %9.0f us  not run\n", t.what, "-", "-", t.limit);
-            continue;
-        }
-        const auto [real, cpu] = found->second;
-        const char *verdict = real <= t.limit ? "met" : "MISSED";
-        std::printf(
-            "  %-42s %9.1f us %9.1f us %9.0f us  %s\n", t.what, real, cpu, t.limit, verdict);
-        if (summary)
-            std::fprintf(summary, "%s\t%.1f us\t<= %.0f us\t%s\n", t.what, real, t.limit, verdict);
-    }
-    if (summary)
-        std::fclose(summary);
-    std::fflush(stdout);
+    const std::string title = "Chart figures (medians of " + std::to_string(Repetitions)
+        + " repetitions; the target is judged on real time)";
+    bench::printTargets(title.c_str(), targets, medians);
 }
 
 } // namespace
@@ -170,10 +130,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Pdf::install();
-    bool ownRepetitions = true;
-    for (int i = 1; i < argc; ++i)
-        ownRepetitions
-            = ownRepetitions && !QByteArray(argv[i]).startsWith("--benchmark_repetitions");
+    const int repetitions = bench::ownRepetitions(argc, argv) ? Repetitions : 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -185,15 +142,9 @@ int main(int argc, char **argv)
             qPrintable(check.message()));
         return 1;
     }
-    const auto add = [ownRepetitions](const char *name, void (*fn)(benchmark::State &)) {
-        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn);
-        b->Unit(benchmark::kMicrosecond);
-        if (ownRepetitions)
-            b->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-    };
-    add("GuessChart36", GuessChart);
-    add("ChartPreview36", ChartPreview);
-    add("ReadPdf100", ReadPdf);
+    bench::add("GuessChart36", GuessChart, repetitions);
+    bench::add("ChartPreview36", ChartPreview, repetitions);
+    bench::add("ReadPdf100", ReadPdf, repetitions);
     qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
             ? benchmark::ConsoleReporter::OO_Color
             : benchmark::ConsoleReporter::OO_None);

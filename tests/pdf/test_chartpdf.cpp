@@ -8,9 +8,9 @@
 #include "fileproperties.h"
 #include "files.h"
 #include "ldfprocess.h"
+#include "manualpdf.h"
 
 #include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -22,42 +22,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One line of a page: its cells and the column (in points from the left margin) each starts at.
-using Line = QList<std::pair<int, QString>>;
-using ManualPage = QList<Line>;
+using test::PdfPage;
 
-// A manual of the given pages, as a word processor would print it: text in columns.
-QByteArray manual(const QList<ManualPage> &pages)
+QByteArray manual(const QList<PdfPage> &pages)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font = painter.font();
-    font.setPointSize(10);
-    painter.setFont(font);
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        int y = 40;
-        for (const Line &line : pages[p]) {
-            for (const auto &[x, text] : line)
-                painter.drawText(40 + x, y, text);
-            y += 16;
-        }
-    }
-    painter.end();
-    return bytes;
+    return test::manualPdf(pages);
 }
 
-const ManualPage Prose = { { { 0, u"Thank you for choosing this fixture."_s } },
+const PdfPage Prose = { { { 0, u"Thank you for choosing this fixture."_s } },
     { { 0, u"Read this manual before you install it."_s } } };
 
 // A chart in four columns, the ranges of the shutter under it.
-const ManualPage ChartPage = {
+const PdfPage ChartPage = {
     { { 0, u"DMX chart"_s } },
     { { 0, u"Channel"_s }, { 60, u"Function"_s }, { 200, u"Value"_s }, { 260, u"Description"_s } },
     { { 0, u"1"_s }, { 60, u"Pan"_s }, { 200, u"0-255"_s }, { 260, u"0-540"_s } },
@@ -97,7 +73,7 @@ QByteArray lockedPdf()
         {
             "<< /Type /Catalog /Pages 2 0 R >>",
             "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-            "<< /Type /ManualPage /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+            "<< /Type /PdfPage /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
             "/Resources << /Font << /F1 5 0 R >> >> >>",
             "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream
                 + "\nendstream",
@@ -182,7 +158,7 @@ void TestChartPdf::refused_data()
         << QByteArray("%PDF-1.4\ngarbage\n%%EOF\n") << Msg::chartPdfDamaged();
     QTest::newRow("pictures only") << picturesOnly() << Msg::chartPdfNoText();
     QTest::newRow("no chart") << manual({ Prose, Prose }) << Msg::chartPdfNoChart();
-    QList<ManualPage> many(MaxPdfPages + 1);
+    QList<PdfPage> many(MaxPdfPages + 1);
     QTest::newRow("too many pages")
         << manual(many) << Msg::chartPdfTooManyPages(MaxPdfPages + 1, MaxPdfPages);
 }
