@@ -151,10 +151,13 @@ void ChartWindow::updatePreview()
     m_report.clear();
     QString status;
     Import::Report report;
-    Result<Fixture> imported = definition.modes.isEmpty()
+    const QString overflow = Import::Chart::overflowMessage(m_chart);
+    Result<Fixture> imported = definition.modes.isEmpty() || !overflow.isEmpty()
         ? Result<Fixture>()
         : Import::importMode(definition, mode, &report);
-    if (definition.modes.isEmpty()) {
+    if (!overflow.isEmpty()) {
+        status = overflow;
+    } else if (definition.modes.isEmpty()) {
         status = m_text->toPlainText().trimmed().isEmpty() ? QString() : Text::chartNoChannel();
     } else if (imported.value) {
         m_fixture = std::move(*imported.value);

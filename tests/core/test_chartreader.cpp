@@ -81,6 +81,8 @@ private slots:
     void linesNotReadAreReported();
     void refusedWithoutChannels_data();
     void refusedWithoutChannels();
+    void refusedBeyondItsLimits_data();
+    void refusedBeyondItsLimits();
     void textEncodings_data();
     void textEncodings();
 };
@@ -325,6 +327,34 @@ void TestChartReader::refusedWithoutChannels()
     QVERIFY(!read.value);
     QVERIFY2(read.message().contains(u"notes.txt"_s), qPrintable(read.message()));
     QVERIFY2(read.message().contains(Msg::chartNoChannel()), qPrintable(read.message()));
+}
+
+void TestChartReader::refusedBeyondItsLimits_data()
+{
+    QTest::addColumn<QByteArray>("atLimit");
+    QTest::addColumn<QByteArray>("beyond");
+    QTest::addColumn<QString>("why");
+    // A chart numbered from 1 again is a chart of its own; skipped numbers are channels too.
+    const QByteArray chart = "1 Red\n";
+    QTest::newRow("charts") << chart.repeated(Chart::MaxCharts)
+                            << chart.repeated(Chart::MaxCharts + 1)
+                            << Msg::chartTooManyCharts(Chart::MaxCharts);
+    const QByteArray sparse = "1 Red\n512 Blue\n";
+    QTest::newRow("channels skipped") << sparse.repeated(Chart::MaxChartChannels / 512)
+                                      << sparse.repeated(Chart::MaxChartChannels / 512 + 1)
+                                      << Msg::chartTooManyChannels(Chart::MaxChartChannels);
+}
+
+void TestChartReader::refusedBeyondItsLimits()
+{
+    QFETCH(QByteArray, atLimit);
+    QFETCH(QByteArray, beyond);
+    QFETCH(QString, why);
+    const Result<Definition> within = readChartText(atLimit, u"huge.txt"_s);
+    QVERIFY2(within.value, qPrintable(within.message()));
+    const Result<Definition> read = readChartText(beyond, u"huge.txt"_s);
+    QVERIFY(!read.value);
+    QCOMPARE(read.message(), Msg::definitionInvalid(u"huge.txt"_s, why));
 }
 
 void TestChartReader::textEncodings_data()

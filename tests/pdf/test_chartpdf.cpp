@@ -1,5 +1,6 @@
 #include "formats/chart/chartmessages.h"
 #include "formats/chart/chartpdf.h"
+#include "formats/chart/chartreader.h"
 #include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/mapping.h"
@@ -143,6 +144,11 @@ void TestChartPdf::pagesWithAChartAreModes()
     for (const QString &line : report.lines())
         QVERIFY2(!line.contains(u"manual"_s), qPrintable(line));
     QCOMPARE(test::importedModesProblem(*read.value), QString());
+
+    // The limits of one text hold for the pages together.
+    const QStringList many(Chart::MaxCharts + 1, u"1 Red"_s);
+    QCOMPARE(chartOfPages(many, u"manual.pdf"_s).message(),
+        Msg::definitionInvalid(u"manual.pdf"_s, Msg::chartTooManyCharts(Chart::MaxCharts)));
 }
 
 void TestChartPdf::refused_data()

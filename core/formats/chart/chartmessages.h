@@ -13,6 +13,20 @@ inline QString chartNoChannel()
         "Chart: no line of the text is a channel of a DMX chart (such as \"1 Pan\" or \"CH2 "
         "Tilt\").");
 }
+inline QString chartTooManyCharts(int limit)
+{
+    return QCoreApplication::translate("ChartReader",
+        "Chart: the text holds more than %1 charts, far more than any manual; import the part "
+        "that holds the fixture's.")
+        .arg(limit);
+}
+inline QString chartTooManyChannels(int limit)
+{
+    return QCoreApplication::translate("ChartReader",
+        "Chart: the charts of the text number more than %1 channels together, far more than any "
+        "manual; import the part that holds the fixture's.")
+        .arg(limit);
+}
 inline QString chartPdfNoChart()
 {
     return QCoreApplication::translate(

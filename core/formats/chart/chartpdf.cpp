@@ -42,8 +42,20 @@ Result<Definition> chartOfPages(const QStringList &pages, const QString &fileNam
     if (std::all_of(pages.begin(), pages.end(), isBlank))
         return invalidDefinition(fileName, Msg::chartPdfNoText());
     Chart::ParsedChart all;
+    qsizetype channels = 0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
         Chart::ParsedChart page = Chart::parseChart(pages[p]);
+        for (const Chart::ChartMode &mode : page.modes)
+            channels += mode.channels.size();
+        // The limits of one text hold for the whole document.
+        if (page.overflow == Chart::ParsedChart::Overflow::None
+            && all.modes.size() + page.modes.size() > Chart::MaxCharts)
+            page.overflow = Chart::ParsedChart::Overflow::Charts;
+        if (page.overflow == Chart::ParsedChart::Overflow::None
+            && channels > Chart::MaxChartChannels)
+            page.overflow = Chart::ParsedChart::Overflow::Channels;
+        if (const QString overflow = Chart::overflowMessage(page); !overflow.isEmpty())
+            return invalidDefinition(fileName, overflow);
         const int before = int(all.modes.size());
         for (Chart::ChartMode &mode : page.modes) {
             mode.page = int(p) + 1;

@@ -150,6 +150,7 @@ struct Reader
 {
     ParsedChart chart;
     int lastNumber = 0;
+    int channelsInAll = 0;
     bool headingPending = false;
     QString pendingName;
     int pendingLine = 0;
@@ -231,7 +232,18 @@ struct Reader
         }
         if (!hasLetter(channel.name))
             return false;
-        if (headingPending || !openMode() || number <= lastNumber) {
+        const bool newMode = headingPending || !openMode() || number <= lastNumber;
+        const int first = newMode ? 1 : lastNumber + 1;
+        if (newMode && chart.modes.size() >= MaxCharts) {
+            chart.overflow = ParsedChart::Overflow::Charts;
+            return true;
+        }
+        if (channelsInAll + (number - first + 1) > MaxChartChannels) {
+            chart.overflow = ParsedChart::Overflow::Channels;
+            return true;
+        }
+        channelsInAll += number - first + 1;
+        if (newMode) {
             startMode(headingPending ? pendingName : QString(), line);
             headingPending = false;
         }
@@ -253,6 +265,8 @@ struct Reader
     {
         int line = 0;
         for (QStringView raw : text.tokenize(u'\n')) {
+            if (chart.overflow != ParsedChart::Overflow::None)
+                break;
             ++line;
             if (raw.endsWith(u'\r'))
                 raw.chop(1);
@@ -418,6 +432,19 @@ Definition definitionOf(const ParsedChart &chart, const QString &fileName)
     return definition;
 }
 
+QString overflowMessage(const ParsedChart &chart)
+{
+    switch (chart.overflow) {
+    case ParsedChart::Overflow::None:
+        break;
+    case ParsedChart::Overflow::Charts:
+        return Msg::chartTooManyCharts(MaxCharts);
+    case ParsedChart::Overflow::Channels:
+        return Msg::chartTooManyChannels(MaxChartChannels);
+    }
+    return {};
+}
+
 bool looksLikeChartText(QByteArrayView bytes)
 {
     if (bytes.contains('\0') && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
@@ -437,6 +464,8 @@ bool looksLikeChart(QByteArrayView)
 Result<Definition> readChartText(const QByteArray &bytes, const QString &fileName)
 {
     const Chart::ParsedChart chart = Chart::parseChart(Chart::decodeChart(bytes));
+    if (const QString overflow = Chart::overflowMessage(chart); !overflow.isEmpty())
+        return invalidDefinition(fileName, overflow);
     if (chart.modes.isEmpty())
         return invalidDefinition(fileName, Msg::chartNoChannel());
     return Chart::definitionOf(chart, fileName);

@@ -49,12 +49,24 @@ struct UnreadLine
     int page = 0; // the PDF page, 0 for a text
 };
 
+// A text holds at most this many charts, and they hold at most this many channels together
+// (the numbers they skip included): a manual has a few modes of a few dozen channels.
+constexpr int MaxCharts = 256;
+constexpr int MaxChartChannels = 8192;
+
 struct ParsedChart
 {
     QList<ChartMode> modes; // a chart whose numbering starts again is a mode of its own
     QList<UnreadLine> unread; // lines that are neither channel, range, header nor heading
     int headerLine = 0; // 0 when there is none
+    // Reading stopped at a limit: the text would make more charts or channels than the limits
+    // above. The modes read so far stay, but an import refuses the text.
+    enum class Overflow : unsigned char { None, Charts, Channels };
+    Overflow overflow = Overflow::None;
 };
+
+// The refusal of a chart that overflowed, as chartmessages.h words it; empty when none.
+QString overflowMessage(const ParsedChart &chart);
 
 // Reads the channel lines of a text. Never fails: a text without any gives no mode.
 ParsedChart parseChart(QStringView text);
