@@ -145,11 +145,6 @@ int main(int argc, char **argv)
     bench::add("GuessChart36", GuessChart, repetitions);
     bench::add("ChartPreview36", ChartPreview, repetitions);
     bench::add("ReadPdf100", ReadPdf, repetitions);
-    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
-            ? benchmark::ConsoleReporter::OO_Color
-            : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTargets(reporter.medians);
+    printTargets(bench::runAll());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,17 @@ inline void add(const char *name, void (*fn)(benchmark::State &), int repetition
     b->Unit(benchmark::kMicrosecond);
     if (repetitions > 0)
         b->Repetitions(repetitions)->ReportAggregatesOnly(true);
+}
+
+// Runs the benchmarks registered, printing Google Benchmark's table (in colour on a terminal),
+// and gives each one's medians.
+inline std::map<std::string, std::pair<double, double>> runAll()
+{
+    MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                  : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.medians;
 }
 
 } // namespace qx7::bench
