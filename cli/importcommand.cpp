@@ -43,8 +43,12 @@ qint64 largestDefinition()
 const Import::Format *chartFormat(QByteArrayView bytes)
 {
     for (const Import::Format &format : Import::formats()) {
-        if (format.read == &Import::readChartText)
-            return Import::Chart::looksLikeChartText(bytes) ? &format : nullptr;
+        if (format.read != &Import::readChartText)
+            continue;
+        // Text beyond the cap is refused as too large before any of it is read as a chart.
+        if (bytes.size() > format.maxBytes)
+            return &format;
+        return Import::Chart::looksLikeChartText(bytes) ? &format : nullptr;
     }
     return nullptr;
 }
