@@ -229,10 +229,11 @@ void TestChartReader::rangesFeedCapabilities_data()
     QTest::addColumn<int>("goboRow");
     QTest::addColumn<QList<int>>("goboSteps");
 
-    // White is the open slot and comes first; the split slot and the rotation are no steps.
+    // White is the open slot and comes first; the split slot and the rotation are no steps, and
+    // light blue is one colour.
     QTest::newRow("under the channel")
         << u"ranges.txt"_s << 3 << QList<int> { 250, 255 } << StrobeRecord { 10, 249, 0 } << 2
-        << QList<int> { 4, 14, 24, 34 } << 4 << QList<int> { 4, 14, 24 };
+        << QList<int> { 4, 14, 24, 34, 132 } << 4 << QList<int> { 4, 14, 24 };
     QTest::newRow("beside, in columns")
         << u"tabs.tsv"_s << 3 << QList<int> { 8, 15 } << StrobeRecord { 16, 255, 0 } << -1
         << QList<int> {} << -1 << QList<int> {};

@@ -1,5 +1,7 @@
 #include "chartwords.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace qx7::Import::Chart {
@@ -264,8 +266,11 @@ struct NamedColour
     Rgb rgb;
 };
 
-// The colours a wheel's slot may name. White is the open slot of a colour wheel.
+// The colours a wheel's slot may name, the longer names first ("light blue" before "blue").
+// White is the open slot of a colour wheel.
 constexpr auto Colours = std::to_array<NamedColour>({
+    { u"light blue|浅蓝|淺藍|hellblau|bleu clair|azul claro|azzurro", 0x80C0FF },
+    { u"light green|浅绿|淺綠|hellgrün|vert clair|verde claro|verde chiaro", 0x80FF80 },
     { u"red|红|紅|rot|rouge|rojo|rosso", 0xFF0000 },
     { u"green|绿|綠|grün|gruen|vert|verde", 0x00FF00 },
     { u"blue|蓝|藍|blau|bleu|azul|blu", 0x0000FF },
@@ -276,8 +281,6 @@ constexpr auto Colours = std::to_array<NamedColour>({
     { u"pink|粉|粉红|粉紅|rosa|rose", 0xFF80C0 },
     { u"purple|violet|紫|lila|violett|morado|viola", 0x8000FF },
     { u"amber|琥珀|ambre|ámbar|ambra", 0xFFBF00 },
-    { u"light blue|浅蓝|淺藍|hellblau|bleu clair|azul claro|azzurro", 0x80C0FF },
-    { u"light green|浅绿|淺綠|hellgrün|vert clair|verde claro|verde chiaro", 0x80FF80 },
     { u"cto|warm|暖", 0xFFC080 },
     { u"ctb", 0xC0D8FF },
     { u"uv|紫外", 0x6000FF },
@@ -352,12 +355,19 @@ Speed speedOf(QStringView text)
     return Speed::Unspecified;
 }
 
-QList<Rgb> coloursOf(QStringView text)
+// The colour of each part of a slot's text: "Red / Green" is a split slot of two, "Light blue"
+// one colour.
+QList<Rgb> coloursOf(const QString &text)
 {
+    static const QRegularExpression parts(QStringLiteral("[/+&、和]| and | und | et | y | e "));
     QList<Rgb> found;
-    for (const NamedColour &colour : Colours) {
-        if (hasChartWord(text, colour.words))
-            found << colour.rgb;
+    for (const QString &part : text.split(parts, Qt::SkipEmptyParts)) {
+        for (const NamedColour &colour : Colours) {
+            if (hasChartWord(part, colour.words)) {
+                found << colour.rgb;
+                break;
+            }
+        }
     }
     return found;
 }
