@@ -158,83 +158,45 @@ void WriteRecoveryCopy(benchmark::State &state)
     }
 }
 
-// Repetitions come from the command line when it names them (a profiler wants one short run).
-void registerAll(bool ownRepetitions)
+void registerAll(int repetitions)
 {
-    const auto add = [ownRepetitions](const char *name, void (*fn)(benchmark::State &)) {
-        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn);
-        b->Unit(benchmark::kMicrosecond);
-        if (ownRepetitions)
-            b->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-    };
-    add("BuildProfile", BuildProfile);
-    add("BuildProfile.profileOf", ProfileOf);
-    add("BuildProfile.format", FormatProfile);
-    add("ParseProfile", ParseProfile);
-    add("ApplyProfile", ApplyProfile);
-    add("ParseAndApply", ParseAndApply);
-    add("Validate", Validate);
-    add("EnterColourMix", EnterPage<Page::ColourMix>);
-    add("EnterColourMix.defaults", EnterColourMixWithDefaults);
-    add("EnterGoboShow", EnterPage<Page::GoboShow>);
-    add("EnterCmyWheel", EnterPage<Page::CmyWheel>);
-    add("RecoveryCopy.encode", EncodeRecoveryCopy);
-    add("RecoveryCopy.write", WriteRecoveryCopy);
+    using bench::add;
+    add("BuildProfile", BuildProfile, repetitions);
+    add("BuildProfile.profileOf", ProfileOf, repetitions);
+    add("BuildProfile.format", FormatProfile, repetitions);
+    add("ParseProfile", ParseProfile, repetitions);
+    add("ApplyProfile", ApplyProfile, repetitions);
+    add("ParseAndApply", ParseAndApply, repetitions);
+    add("Validate", Validate, repetitions);
+    add("EnterColourMix", EnterPage<Page::ColourMix>, repetitions);
+    add("EnterColourMix.defaults", EnterColourMixWithDefaults, repetitions);
+    add("EnterGoboShow", EnterPage<Page::GoboShow>, repetitions);
+    add("EnterCmyWheel", EnterPage<Page::CmyWheel>, repetitions);
+    add("RecoveryCopy.encode", EncodeRecoveryCopy, repetitions);
+    add("RecoveryCopy.write", WriteRecoveryCopy, repetitions);
 }
 
 void printTargets(const std::map<std::string, std::pair<double, double>> &medians)
 {
-    struct Target
-    {
-        const char *what;
-        const char *benchmark;
-        double limit;
-        bool inSummary;
-    };
     // A page entry's limit holds for the whole switch with its grid on screen; the core's part
     // is printed against it here, the whole switch by the editor probe.
-    const Target targets[] = {
-        { "build the profile bytes", "BuildProfile", 100.0, true },
-        { "parse and apply the profile", "ParseAndApply", 100.0, true },
+    const bench::Target targets[] = {
+        { "build the profile bytes", "BuildProfile", 100.0 },
+        { "parse and apply the profile", "ParseAndApply", 100.0 },
         { "enter RGBWAU (core part)", "EnterColourMix", 8000.0, false },
         { "enter CMY-Color_W (core part)", "EnterCmyWheel", 8000.0, false },
         { "enter Gobo--Show (core part)", "EnterGoboShow", 8000.0, false },
     };
-    // The judged figures also go to the closing table of `make bench`, when it names a file.
-    const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
-    std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
-    std::printf("\nCore figures on the full fixture (medians of %d repetitions; the target is "
-                "judged on real time)\n",
-        Repetitions);
-    std::printf("  %-32s %12s %12s %10s\n", "", "real", "CPU", "target");
-    for (const Target &t : targets) {
-        const auto found = medians.find(t.benchmark);
-        if (found == medians.end()) {
-            std::printf("  %-32s %12s %12s %7.0f us  not run\n", t.what, "-", "-", t.limit);
-            if (summary && t.inSummary)
-                std::fprintf(summary, "%s\tnot run\t<= %.0f us\t-\n", t.what, t.limit);
-            continue;
-        }
-        const auto [real, cpu] = found->second;
-        const char *verdict = real <= t.limit ? "met" : "MISSED";
-        std::printf(
-            "  %-32s %9.2f us %9.2f us %7.0f us  %s\n", t.what, real, cpu, t.limit, verdict);
-        if (summary && t.inSummary)
-            std::fprintf(summary, "%s\t%.2f us\t<= %.0f us\t%s\n", t.what, real, t.limit, verdict);
-    }
-    if (summary)
-        std::fclose(summary);
-    std::fflush(stdout);
+    const std::string title = "Core figures on the full fixture (medians of "
+        + std::to_string(Repetitions) + " repetitions; the target is judged on real time)";
+    bench::printTargets(title.c_str(), targets, medians);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bool ownRepetitions = true;
-    for (int i = 1; i < argc; ++i)
-        ownRepetitions
-            = ownRepetitions && !QByteArray(argv[i]).startsWith("--benchmark_repetitions");
+    const int repetitions = bench::ownRepetitions(argc, argv) ? Repetitions : 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -245,12 +207,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot make the full fixture: %s\n", e.what());
         return 1;
     }
-    registerAll(ownRepetitions);
-    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
-            ? benchmark::ConsoleReporter::OO_Color
-            : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTargets(reporter.medians);
+    registerAll(repetitions);
+    printTargets(bench::runAll());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "ldftexts.h"
 
+#include "formats/chart/chartreader.h"
 #include "formats/formats.h"
 #include "formats/importmessages.h"
 #include "formats/mapping.h"
@@ -38,8 +39,22 @@ qint64 largestDefinition()
     return largest;
 }
 
+// The format of text that no format's first bytes claim: a DMX chart, when its lines hold one.
+const Import::Format *chartFormat(QByteArrayView bytes)
+{
+    for (const Import::Format &format : Import::formats()) {
+        if (format.read != &Import::readChartText)
+            continue;
+        // Text beyond the cap is refused as too large before any of it is read as a chart.
+        if (bytes.size() > format.maxBytes)
+            return &format;
+        return Import::Chart::looksLikeChartText(bytes) ? &format : nullptr;
+    }
+    return nullptr;
+}
+
 // A fixture definition of any format the import reads: from a file, or for "-" from standard
-// input, whose format its first bytes tell.
+// input, whose format its first bytes tell (a DMX chart when they tell none).
 Result<Import::Definition> readDefinition(const QString &file)
 {
     if (file != Dash)
@@ -50,6 +65,8 @@ Result<Import::Definition> readDefinition(const QString &file)
     const QByteArray &bytes = *read.value;
     const QByteArrayView head = QByteArrayView(bytes).first(qMin(bytes.size(), Import::SniffBytes));
     const Import::Format *format = Import::formatFor(QString(), head);
+    if (!format)
+        format = chartFormat(bytes);
     if (!format)
         return Import::unknownFormat(shownName(file));
     if (bytes.size() > format->maxBytes)

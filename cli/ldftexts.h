@@ -148,7 +148,8 @@ inline QString importDescription(int mostChannels)
     //: At most 62 characters a line; %1 is the most channels a profile has.
     return QCoreApplication::translate("Ldf",
         "Starts a fixture from a mode of a fixture definition (QLC+\n"
-        ".qxf, Open Fixture Library .json or GDTF .gdtf; \"-\" reads\n"
+        ".qxf, Open Fixture Library .json, GDTF .gdtf, or a DMX chart\n"
+        "as text, .txt .csv .tsv, or in a PDF manual; \"-\" reads\n"
         "standard input; docs/import.md): the first mode of %1\n"
         "channels or fewer without --mode. Prints its channel table,\n"
         "or saves it to OUT as \"Save\" does. The import report,\n"

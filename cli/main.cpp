@@ -1,5 +1,6 @@
 #include "language.h"
 #include "ldftool.h"
+#include "pdftext.h"
 
 #include <QGuiApplication>
 
@@ -34,5 +35,6 @@ int main(int argc, char *argv[])
     // Messages and --help in the environment's language; what ldf writes for programs and into
     // files never goes through a translation.
     qx7::Language::install(qx7::Language::fromEnvironment(qx7::Language::Environment::current()));
+    qx7::Pdf::install();
     return qx7::cli::run(QCoreApplication::arguments());
 }

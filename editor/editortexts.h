@@ -187,7 +187,7 @@ inline QList<KeyRow> keyRows()
             QCoreApplication::translate("Keys", "a new fixture, as at start-up") },
         { QStringLiteral("Ctrl+O"),
             QCoreApplication::translate(
-                "Keys", "open a profile, or import a QLC+ or Open Fixture Library fixture") },
+                "Keys", "open a profile, or import a fixture definition or a DMX chart") },
         { QStringLiteral("Ctrl+Shift+O"),
             QCoreApplication::translate("Keys",
                 "the recent files, under \"Open . . .\" (so does the arrow beside it); an "
@@ -195,6 +195,10 @@ inline QList<KeyRow> keyRows()
         { QStringLiteral("Ctrl+L"),
             QCoreApplication::translate(
                 "Keys", "the library window: find a fixture and import it") },
+        { QStringLiteral("Ctrl+Shift+N"),
+            QCoreApplication::translate("Keys",
+                "a fixture from the DMX chart of its manual: paste the chart, check each guess, "
+                "import") },
         { QStringLiteral("Ctrl+S"),
             QCoreApplication::translate("Keys", "save; Ctrl+Shift+S saves under a new name") },
         { QStringLiteral("Ctrl+P"),
@@ -885,6 +889,89 @@ inline QString languageAtNextStart()
 {
     return QCoreApplication::translate(
         "MainWindow", "The editor speaks the language chosen from its next start.");
+}
+
+// "From DMX chart . . .": a fixture from the chart a manual prints
+inline QString chartButton()
+{
+    return QCoreApplication::translate("ChartWindow", "From DMX chart . . .");
+}
+inline QString chartWindowTitle()
+{
+    return QCoreApplication::translate("ChartWindow", "From DMX chart");
+}
+inline QString chartTextHint()
+{
+    return QCoreApplication::translate("ChartWindow",
+        "Paste the DMX chart from the fixture's manual here: a line per channel, such as \"1 "
+        "Pan\" or \"CH2 Tilt\", and its value ranges under it. The table beside it shows what "
+        "the import makes of each line.");
+}
+inline QString chartSourceColumn()
+{
+    return QCoreApplication::translate("ChartWindow", "Line of the chart");
+}
+inline QString chartAttributeColumn()
+{
+    return QCoreApplication::translate("ChartWindow", "Attribute");
+}
+inline QString chartGuessColumn()
+{
+    //: The column that says how sure the guess of the attribute is.
+    return QCoreApplication::translate("ChartWindow", "Guess");
+}
+inline QString chartLabelColumn()
+{
+    return QCoreApplication::translate("ChartWindow", "Label");
+}
+inline QString chartDefaultColumn()
+{
+    return QCoreApplication::translate("ChartWindow", "Default");
+}
+inline QString chartSure()
+{
+    //: How sure a guess is: a word of the line names the attribute.
+    return QCoreApplication::translate("ChartWindow", "sure");
+}
+inline QString chartLikely()
+{
+    //: How sure a guess is: a word that often, but not always, means the attribute.
+    return QCoreApplication::translate("ChartWindow", "likely");
+}
+inline QString chartNoMatch()
+{
+    //: How sure a guess is: no word of the line is known.
+    return QCoreApplication::translate("ChartWindow", "no word known: check it");
+}
+inline QString chartChosen()
+{
+    //: How sure a guess is: the user chose the attribute.
+    return QCoreApplication::translate("ChartWindow", "chosen here");
+}
+inline QString chartNotInChart(int channel)
+{
+    return QCoreApplication::translate("ChartWindow", "(channel %1 is not in the chart)")
+        .arg(channel);
+}
+inline QString chartPasted()
+{
+    //: How the import's messages name a chart pasted into the window.
+    return QCoreApplication::translate("ChartWindow", "the pasted chart");
+}
+inline QString chartNoChannel()
+{
+    return QCoreApplication::translate("ChartWindow",
+        "No line is a channel of a DMX chart yet: a chart has lines such as \"1 Pan\" or \"CH2 "
+        "Tilt\".");
+}
+inline QString chartImport()
+{
+    return QCoreApplication::translate("ChartWindow", "Import");
+}
+inline QString chartImportTip()
+{
+    return QCoreApplication::translate(
+        "ChartWindow", "Start a fixture from this channel table (Ctrl+Return).");
 }
 
 } // namespace qx7::Text

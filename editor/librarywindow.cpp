@@ -189,6 +189,10 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     auto *addFolder = buttons->addButton(Text::libraryAddFolder(), QDialogButtonBox::ActionRole);
     addFolder->setObjectName(QStringLiteral("libraryAddFolder"));
     addFolder->setAutoDefault(false);
+    auto *chart = buttons->addButton(Text::chartButton(), QDialogButtonBox::ActionRole);
+    chart->setObjectName(QStringLiteral("libraryChart"));
+    chart->setAutoDefault(false);
+    connect(chart, &QPushButton::clicked, this, &LibraryWindow::chartRequested);
     m_importButton = buttons->addButton(Text::libraryImport(), QDialogButtonBox::AcceptRole);
     m_importButton->setObjectName(QStringLiteral("libraryImport"));
     m_importButton->setDefault(true);

@@ -47,6 +47,8 @@ signals:
     // closes the window; the window stays when the user cancels.
     void importRequested(const QString &file, int mode);
     void addFolderRequested();
+    // "From DMX chart . . .": the fixture is in no library, only in its manual.
+    void chartRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

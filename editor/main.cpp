@@ -2,6 +2,7 @@
 #include "language.h"
 #include "languagechoice.h"
 #include "mainwindow.h"
+#include "pdftext.h"
 #include "qtuserdialogs.h"
 #include "session/recentfiles.h"
 #include "session/recoverystore.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     qx7::setApplicationTitle();
     qx7::Language::install(qx7::startupLanguage());
     QApplication::setApplicationVersion(QStringLiteral(QX7_VERSION));
+    qx7::Pdf::install();
     const std::optional<QString> profile = qx7::profileToOpen(QApplication::arguments());
     const std::unique_ptr<QSettings> settings = qx7::RecentFiles::userSettings();
     qx7::RecentFiles recent(*settings);

@@ -4,6 +4,7 @@
 #include "channelpage.h"
 #include "chart.h"
 #include "chartprinting.h"
+#include "chartwindow.h"
 #include "checkpanel.h"
 #include "derivedpage.h"
 #include "editortexts.h"
@@ -227,6 +228,8 @@ void MainWindow::addCommands()
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
         &MainWindow::redo);
     add("newAction", { QKeySequence(Qt::CTRL | Qt::Key_N) }, &MainWindow::newFixture);
+    add("chartAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N) },
+        &MainWindow::showChartWindow);
     add("quitAction", { QKeySequence(Qt::CTRL | Qt::Key_Q) }, &QWidget::close);
     add("nextProblemAction", { QKeySequence(Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(1); });
@@ -294,6 +297,11 @@ void MainWindow::showLibrary()
             m_libraryWindow, &LibraryWindow::importRequested, this, &MainWindow::importFromLibrary);
         connect(m_libraryWindow, &LibraryWindow::addFolderRequested, this,
             &MainWindow::addLibraryFolder);
+        // A fixture in no library: the library window gives way to the chart window.
+        connect(m_libraryWindow, &LibraryWindow::chartRequested, this, [this] {
+            m_libraryWindow->reject();
+            showChartWindow();
+        });
     }
     indexLibrary();
     m_libraryWindow->open();
@@ -328,6 +336,27 @@ void MainWindow::importFromLibrary(const QString &file, int mode)
     finishOpen(opened, definition);
     if (opened)
         rememberFile(file);
+}
+
+void MainWindow::showChartWindow()
+{
+    if (!m_chartWindow) {
+        m_chartWindow = new ChartWindow(this);
+        connect(m_chartWindow, &ChartWindow::importRequested, this, &MainWindow::importChart);
+    }
+    m_chartWindow->showWithClipboard();
+}
+
+void MainWindow::importChart(const Fixture &imported, const QStringList &report)
+{
+    if (!mayReplaceFixture(Text::NextStep::Importing))
+        return; // the chart window stays, with its text
+    m_chartWindow->accept();
+    m_fixture = imported;
+    m_file = {};
+    if (!report.isEmpty())
+        m_dialogs.showReport(report);
+    finishOpen(true, true);
 }
 
 bool MainWindow::openFile(const QString &path)

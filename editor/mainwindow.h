@@ -28,6 +28,7 @@ enum class NextStep;
 }
 
 class ChannelPage;
+class ChartWindow;
 class CheckPanel;
 struct CheckProblem;
 class DerivedPage;
@@ -78,6 +79,11 @@ public:
     // and shows the window with its search box ready for typing.
     void showLibrary();
     LibraryWindow *libraryWindow() const { return m_libraryWindow; }
+    // "From DMX chart . . ." (Ctrl+Shift+N, and in the library window): the chart window, with
+    // the clipboard's chart in it; its import replaces the work after the unsaved-changes
+    // question.
+    void showChartWindow();
+    ChartWindow *chartWindow() const { return m_chartWindow; }
 
     // Keeps a recovery copy of the work in `store` while it holds unsaved changes, written
     // `delay` after the last change and removed once the work is saved or discarded. Without a
@@ -184,6 +190,7 @@ private:
     void importFromLibrary(const QString &file, int mode);
     void addLibraryFolder();
     void indexLibrary();
+    void importChart(const Fixture &imported, const QStringList &report);
 
     // A double-click in the check list: enters the page of the problem, as its button does,
     // and puts the keyboard on its box or cell.
@@ -243,6 +250,7 @@ private:
     PrintDialogs *m_printDialogs = nullptr;
     QSettings *m_settings = nullptr;
     HelpWindow *m_helpWindow = nullptr;
+    ChartWindow *m_chartWindow = nullptr;
 };
 
 } // namespace qx7

@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "formats/chart/chartpdf.h"
+#include "formats/chart/chartreader.h"
 #include "formats/gdtf/gdtfreader.h"
 #include "formats/ofl/oflreader.h"
 #include "formats/qlc/qlcreader.h"
@@ -31,6 +33,14 @@ const auto Formats = std::to_array<Format>({
     // A zip with images and 3D models beside description.xml, which alone is unpacked.
     { QLatin1StringView("GDTF"), QT_TRANSLATE_NOOP("Formats", "GDTF fixtures (*.gdtf)"),
         QLatin1StringView("gdtf"), &looksLikeGdtf, &readGdtfDefinition, 256 * MiB },
+    // A manual's DMX chart: chosen by its suffix only, as any text could be one.
+    { QLatin1StringView("Chart"),
+        QT_TRANSLATE_NOOP("Formats", "DMX charts as text (*.txt *.csv *.tsv)"),
+        QLatin1StringView("txt csv tsv"), &looksLikeChart, &readChartText, 4 * MiB },
+    // Its pages' text comes through Poppler (pdf/); a manual with pictures is large.
+    { QLatin1StringView("Chart PDF"),
+        QT_TRANSLATE_NOOP("Formats", "DMX charts in PDF manuals (*.pdf)"), QLatin1StringView("pdf"),
+        &looksLikePdf, &readChartPdf, 64 * MiB },
 });
 
 } // namespace

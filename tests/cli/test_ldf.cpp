@@ -173,6 +173,7 @@ private slots:
     void importRefusalsWriteNothing_data();
     void importRefusalsWriteNothing();
     void importIntoDirectory();
+    void importReadsCharts();
     void importOflIntoDirectory();
     void importIntoStopsCleanly_data();
     void freeNamesFitTheFileSystem_data();
@@ -1121,6 +1122,38 @@ void TestLdf::standardInputIsReadToTheEnd()
 
 // Open Fixture Library fixtures go through the same command: each fitting mode is saved, a
 // fixture whose only mode is too large and a JSON profile given in place of a fixture are refused.
+void TestLdf::importReadsCharts()
+{
+    const QString modes = QStringLiteral(QX7_TEST_DATA "/chart/modes.txt");
+    const Run list = ldf({ u"import"_s, u"--list"_s, modes });
+    QCOMPARE(list.exitCode, 0);
+    QCOMPARE(list.out, u"3CH mode\t3\n7CH mode\t7\n"_s);
+
+    // Text on standard input that no other format claims is a chart; the report goes to the
+    // error stream.
+    const Run piped = ldf({ u"import"_s, u"-"_s }, {}, "Moving head\n1 Pan\n2 Tilt\n3 Dimmer\n");
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY2(piped.out.contains(u"   1  Pan "_s) && piped.out.contains(u"   3  Dimmer "_s),
+        qPrintable(piped.out));
+    QVERIFY2(piped.err.contains(u"Line 1 is not part of the chart: Moving head"_s),
+        qPrintable(piped.err));
+    const Run prose = ldf({ u"import"_s, u"-"_s }, {}, "Nothing of a chart here.\n");
+    QCOMPARE(prose.exitCode, 1);
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(u"spot.LDF"_s);
+    const QString plain = QStringLiteral(QX7_TEST_DATA "/chart/plain.txt");
+    QCOMPARE(ldf({ u"import"_s, plain, u"-o"_s, saved }).exitCode, 0);
+    QCOMPARE(ldf({ u"check"_s, saved }).exitCode, 0);
+
+    const QString into = dir.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(into));
+    const Run all = ldf({ u"import"_s, u"--all-modes"_s, u"--into"_s, into, modes });
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name),
+        QStringList({ u"modes__3CH-mode.LDF"_s, u"modes__7CH-mode.LDF"_s }));
+}
+
 void TestLdf::importOflIntoDirectory()
 {
     QTemporaryDir dir;

@@ -142,7 +142,7 @@ void TestImport::formatChoice_data()
     QTest::newRow("content without the suffix") << u"a.xml"_s << qlc << u"QLC+"_s;
     QTest::newRow("suffix alone: its reader explains")
         << u"a.qxf"_s << QByteArray("garbage") << u"QLC+"_s;
-    QTest::newRow("neither") << u"a.txt"_s << QByteArray("garbage") << QString();
+    QTest::newRow("neither") << u"a.doc"_s << QByteArray("garbage") << QString();
     QTest::newRow("a profile is no definition") << u"a.LDF"_s << QByteArray("DEVICE") << QString();
 }
 

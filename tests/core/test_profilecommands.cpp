@@ -239,7 +239,7 @@ void TestProfileCommands::openThenSaveWritesBack()
 void TestProfileCommands::openRefusalsAreShown()
 {
     QTemporaryDir dir;
-    const QString text = dir.filePath(u"spot.txt"_s);
+    const QString text = dir.filePath(u"spot.doc"_s);
     const QString broken = dir.filePath(u"broken.LDF"_s);
     QVERIFY(writeFile(text, spotBytes()));
     QVERIFY(writeFile(broken, spotBytes().first(2000)));

@@ -66,6 +66,7 @@ void TestRegressions::inputsThatOnceBrokeAProperty()
         { QStringLiteral("profilejson"), &jsonProblem },
         { QStringLiteral("oflimport"), &oflImportProblem },
         { QStringLiteral("gdtfimport"), &gdtfImportProblem },
+        { QStringLiteral("chartimport"), &chartImportProblem },
     };
     QVERIFY2(properties.contains(target),
         qPrintable(QStringLiteral("no known target in the README: \"%1\"").arg(target)));

@@ -8,8 +8,8 @@ unset(ENV{QT_QPA_PLATFORM})
 set(cases
     "--help|Usage: .*qx7-profile-creator.*FILE\\.LDF.*--version"
     "-h|Usage: .*--help"
-    # The editor's own lines of the help, word for word.
-    "--help|\\[FILE\\.LDF\\|FILE\\.qxf[A-Za-z.|]*\\]\nEditor of fixture profiles for the Orvia QX7 DMX controller\\.\n.*\n  file +A fixture profile \\(\\.LDF\\) to open at start, or a fixture\n +definition to import \\(\\*\\.qxf[^)\n]*\\)\\.\n$"
+    # The editor's own lines of the help, word for word; Qt wraps the list of patterns.
+    "--help|\\[FILE\\.LDF\\|FILE\\.qxf[A-Za-z.|]*\\]\nEditor of fixture profiles for the Orvia QX7 DMX controller\\.\n.*\n  file +A fixture profile \\(\\.LDF\\) to open at start, or a fixture\n +definition to import \\(\\*\\.qxf[^)]*\\)\\.\n$"
     "--version|^Quor-QX7 Sumbrack [0-9]+\\.[0-9]+\\.[0-9]+\n$"
     "-v|^Quor-QX7 Sumbrack [0-9]+\\.[0-9]+\\.[0-9]+\n$"
     # Qt's own options do not read as bundles of one-letter ones (-stylesheet is not -h).

@@ -358,7 +358,7 @@ void TestHistory::drops_data()
     QTest::newRow("folder") << QStringList { u"shows/"_s } << u"is a folder"_s << u"OLD"_s;
     QTest::newRow("two profiles") << QStringList { u"typical.LDF"_s, u"spot.LDF"_s }
                                   << u"Several files"_s << u"OLD"_s;
-    QTest::newRow("another type") << QStringList { u"notes.txt"_s } << u"neither a profile"_s
+    QTest::newRow("another type") << QStringList { u"notes.doc"_s } << u"neither a profile"_s
                                   << u"OLD"_s;
 }
 

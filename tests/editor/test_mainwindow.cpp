@@ -1,3 +1,4 @@
+#include "chartwindow.h"
 #include "editorharness.h"
 #include "files.h"
 #include "leveltablemodel.h"
@@ -11,10 +12,12 @@
 #include "tables/pageentry.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -159,6 +162,19 @@ void TestMainWindow::everyTextGoesThroughTranslation()
     QCOMPARE(library->findChild<QLabel *>(u"libraryCount"_s)->text(),
         u"⟦The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no "
         u"folder of your own was found. Add a folder.⟧"_s);
+
+    // The chart window, with a chart whose line nothing matches and whose report has a line.
+    QGuiApplication::clipboard()->setText(u"Spot\nCH1 Zzyzx\n"_s);
+    editor.window.showChartWindow();
+    ChartWindow *chart = editor.window.chartWindow();
+    QVERIFY(chart && chart->preview()->rowCount() == 1);
+    const QStringList inChart = untranslatedTexts(chart);
+    QVERIFY2(inChart.isEmpty(), qPrintable(inChart.join(u'\n')));
+    for (int column = 0; column < chart->preview()->columnCount(); ++column) {
+        const QString header = chart->preview()->horizontalHeaderItem(column)->text();
+        QVERIFY2(header.contains(u"⟦"_s), qPrintable(header));
+    }
+    QVERIFY(chart->preview()->item(0, 2)->text().contains(u"⟦"_s));
 }
 
 void TestMainWindow::pageButtons_data()

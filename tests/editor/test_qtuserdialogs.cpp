@@ -119,7 +119,9 @@ void TestQtUserDialogs::fileDialogs_data()
         << QStringList { QStringLiteral("*.LDF"),
                QStringLiteral("QLC+ fixture definitions (*.qxf)"),
                QStringLiteral("Open Fixture Library fixtures (*.json)"),
-               QStringLiteral("GDTF fixtures (*.gdtf)") };
+               QStringLiteral("GDTF fixtures (*.gdtf)"),
+               QStringLiteral("DMX charts as text (*.txt *.csv *.tsv)"),
+               QStringLiteral("DMX charts in PDF manuals (*.pdf)") };
 }
 
 void TestQtUserDialogs::fileDialogs()

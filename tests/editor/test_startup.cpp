@@ -88,7 +88,7 @@ void TestStartup::brokenProfileLeavesTheEmptyFixture_data()
     QVERIFY(spot.open(QIODevice::ReadOnly));
     QTest::newRow("cut short") << u"cut.LDF"_s << spot.readAll().first(3000);
     QTest::newRow("missing") << u"missing.LDF"_s << QByteArray();
-    QTest::newRow("not a profile's extension") << u"spot.txt"_s << QByteArray("DEVICE  SPOT");
+    QTest::newRow("not a profile's extension") << u"spot.doc"_s << QByteArray("DEVICE  SPOT");
 }
 
 void TestStartup::brokenProfileLeavesTheEmptyFixture()

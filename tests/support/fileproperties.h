@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/chart/chartpdf.h"
+#include "formats/chart/chartreader.h"
 #include "formats/formats.h"
 #include "formats/gdtf/gdtfreader.h"
 #include "formats/json/profilejson.h"
@@ -294,6 +296,50 @@ inline QString qlcImportProblem(const QByteArray &bytes)
 inline QString oflImportProblem(const QByteArray &bytes)
 {
     return definitionImportProblem(bytes, QStringLiteral("fuzz.json"), &Import::readOflFixture);
+}
+
+// Any bytes read as a DMX chart: refused with a message naming the file, or a definition whose
+// fine bytes name a coarse channel of the chart and whose modes import as importedModesProblem
+// requires.
+inline QString chartImportProblem(const QByteArray &bytes)
+{
+    const QString fileName = QStringLiteral("fuzz.txt");
+    const Result<Import::Definition> read = Import::readChartText(bytes, fileName);
+    if (read.value) {
+        QSet<QString> keys;
+        for (const Import::Channel &channel : read.value->channels)
+            keys.insert(channel.key);
+        for (const Import::Channel &channel : read.value->channels) {
+            if (channel.fine.byte > 0 && !channel.fine.coarse.isEmpty()
+                && !keys.contains(channel.fine.coarse))
+                return QStringLiteral("a fine byte names no coarse channel");
+        }
+    }
+    return definitionImportProblem(bytes, fileName, &Import::readChartText);
+}
+
+// Any bytes read as a PDF manual, through whatever reader of its text is installed.
+inline QString chartPdfProblem(const QByteArray &bytes)
+{
+    return definitionImportProblem(bytes, QStringLiteral("fuzz.pdf"), &Import::readChartPdf);
+}
+
+// Any pages of text read as a PDF's: refused with a message naming the file, or modes that
+// import as importedModesProblem requires, each named after its page.
+inline QString chartPagesProblem(const QStringList &pages)
+{
+    const QString fileName = QStringLiteral("fuzz.pdf");
+    const Result<Import::Definition> read = Import::chartOfPages(pages, fileName);
+    if (!read.value) {
+        return read.message().contains(fileName)
+            ? QString()
+            : QStringLiteral("a refusal does not name the file");
+    }
+    for (const Import::Mode &mode : read.value->modes) {
+        if (!mode.name.startsWith(QStringLiteral("page ")))
+            return QStringLiteral("a mode is not named after its page: ") + mode.name;
+    }
+    return importedModesProblem(*read.value);
 }
 
 // What the GDTF reader gives beyond any reader's duties: modes in DMX order whose channels
