@@ -114,96 +114,97 @@
     <message>
         <source>DMX chart of %1</source>
         <extracomment>The title of the chart&apos;s page in a browser; %1 is the fixture&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Plan von %1</translation>
     </message>
     <message>
         <source>A fixture without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät ohne Namen</translation>
     </message>
     <message>
         <source>1 DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 DMX-Kanal</translation>
     </message>
     <message>
         <source>%1 DMX channels</source>
         <extracomment>%1 is the number of channels, 0 or 2 to 36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 DMX-Kanäle</translation>
     </message>
     <message>
         <source>from %1</source>
         <extracomment>%1 is the profile or fixture definition the chart was made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus %1</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>The fixture has no channels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat noch keine Kanäle.</translation>
     </message>
     <message>
         <source>CH</source>
         <extracomment>Heading of the column of channel numbers.</extracomment>
-        <translation type="unfinished">CH</translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Strobe range</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroboskop-Bereich</translation>
     </message>
     <message>
         <source>%1 to %2, default %3</source>
         <extracomment>The speed range of a Shutter/Strobe channel: %1 lowest, %2 highest, %3 default level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2, Standard %3</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Colour %1</source>
         <extracomment>Heading of the swatches of a colour group; %1 is the group&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
     <message>
         <source>%1
 CH%2</source>
         <extracomment>Heading of a grid column, two lines: %1 its caption (&quot;R---1&quot;), %2 the channel it is bound to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+CH%2</translation>
     </message>
     <message>
         <source>Colour mix, group %1</source>
         <extracomment>%1 is the number of the colour group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbmischung, Gruppe %1</translation>
     </message>
     <message>
         <source>CMY, group %1</source>
         <extracomment>%1 is the number of the CMY group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CMY, Gruppe %1</translation>
     </message>
     <message>
         <source>Colour-wheel steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbrad-Schritte</translation>
     </message>
     <message>
         <source>Gobo steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gobo-Schritte</translation>
     </message>
     <message>
         <source>Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows</translation>
     </message>
 </context>
 <context>
@@ -596,127 +597,127 @@ CH%2</source>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Keys on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten auf jeder Seite</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>How to make a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>So entsteht ein Profil</translation>
     </message>
     <message>
         <source>Type the fixture&apos;s name (up to 8 bytes) and set its number of DMX channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Gerätenamen ein (bis zu 8 Bytes) und stellen Sie die Anzahl seiner DMX-Kanäle ein.</translation>
     </message>
     <message>
         <source>Choose each channel&apos;s attribute; type a label (up to 6 bytes) and a default level from 0 to 255. A Shutter/Strobe channel&apos;s &quot;Default&quot; button sets its speed range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie für jeden Kanal das Attribut; geben Sie eine Bezeichnung (bis zu 6 Bytes) und einen Standardwert von 0 bis 255 ein. Die Schaltfläche „Standard“ eines Shutter/Strobe-Kanals legt seinen Geschwindigkeitsbereich fest.</translation>
     </message>
     <message>
         <source>Press &quot;RGBWAU&quot;, &quot;CMY-Color_W&quot; or &quot;Gobo--Show&quot; for each kind of channel you chose: the page binds the channels to its columns and fills in default steps. Type or paste the levels of each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie für jede gewählte Art von Kanal „RGBWAU-Mischung“, „CMY/Farbrad“ oder „Gobo/Show“: Die Seite bindet die Kanäle an ihre Spalten und füllt Standardschritte ein. Geben Sie die Werte jedes Schritts ein oder fügen Sie sie ein.</translation>
     </message>
     <message>
         <source>The check line under the pages lists what would stop &quot;Save&quot;; double-click a problem, or press F8, to go to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfzeile unter den Seiten listet auf, was „Speichern“ verhindern würde; doppelklicken Sie auf ein Problem oder drücken Sie F8, um dorthin zu gelangen.</translation>
     </message>
     <message>
         <source>Press &quot;Save&quot; (Ctrl+S) and load the .LDF file into the controller. Ctrl+P prints the fixture&apos;s DMX chart for the desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Speichern“ (Ctrl+S) und laden Sie die .LDF-Datei in das Lichtpult. Ctrl+P druckt den DMX-Plan des Geräts für das Pult.</translation>
     </message>
     <message>
         <source>Or start from a fixture someone has described: &quot;Open . . .&quot; imports QLC+, Open Fixture Library and GDTF files, and &quot;Library . . .&quot; (Ctrl+L) searches them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder beginnen Sie mit einem Gerät, das jemand beschrieben hat: „Öffnen …“ importiert Dateien von QLC+, der Open Fixture Library und GDTF, und „Bibliothek …“ (Ctrl+L) durchsucht sie.</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbücher</translation>
     </message>
     <message>
         <source>The manuals are not installed here (%1). &quot;man qx7-profile-creator&quot; and &quot;man ldf&quot; describe both programs.</source>
         <extracomment>%1 is the folder where the manuals are installed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Handbücher sind hier nicht installiert (%1). „man qx7-profile-creator“ und „man ldf“ beschreiben beide Programme.</translation>
     </message>
     <message>
         <source>&quot;man qx7-profile-creator&quot; and &quot;man ldf&quot; describe both programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>„man qx7-profile-creator“ und „man ldf“ beschreiben beide Programme.</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence (Expat): you may use, copy, change and pass it on, keeping its notice. It comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz (Expat): Sie dürfen sie verwenden, kopieren, ändern und weitergeben, sofern ihr Hinweis erhalten bleibt. Sie kommt ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Fixture data that comes with the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedaten, die mit dem Programm geliefert werden</translation>
     </message>
     <message>
         <source>The Open Fixture Library&apos;s fixture definitions (data/ofl/, installed in %1), under the MIT licence:</source>
         <extracomment>%1 is the folder of the data.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Gerätedefinitionen der Open Fixture Library (data/ofl/, installiert in %1), unter der MIT-Lizenz:</translation>
     </message>
     <message>
         <source>GDTF fixture files (data/gdtf/, installed in %1), under the MIT licence:</source>
         <extracomment>%1 is the folder of the data.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GDTF-Gerätedateien (data/gdtf/, installiert in %1), unter der MIT-Lizenz:</translation>
     </message>
     <message>
         <source>Its notice file is not installed here; the package&apos;s copyright file holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zugehörige Hinweisdatei ist hier nicht installiert; die copyright-Datei des Pakets enthält den Hinweis.</translation>
     </message>
     <message>
         <source>&amp;Dark stage look (Ctrl+Shift+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkles Bühnen-Design (Ctrl+Shift+D)</translation>
     </message>
     <message>
         <source>Importing fixtures: what each format gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte importieren: was jedes Format liefert</translation>
     </message>
     <message>
         <source>QLC+ fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>QLC+-Gerätedefinitionen</translation>
     </message>
     <message>
         <source>Open Fixture Library fixtures</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte der Open Fixture Library</translation>
     </message>
     <message>
         <source>GDTF fixtures</source>
-        <translation type="unfinished"></translation>
+        <translation>GDTF-Geräte</translation>
     </message>
     <message>
         <source>Exporting a profile to QLC+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil nach QLC+ exportieren</translation>
     </message>
     <message>
         <source>The profile as JSON (ldf show --json, ldf build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil als JSON (ldf show --json, ldf build)</translation>
     </message>
     <message>
         <source>How the program is built</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Programm aufgebaut ist</translation>
     </message>
 </context>
 <context>
@@ -865,59 +866,59 @@ CH%2</source>
     <name>Keys</name>
     <message>
         <source>the page buttons in the bar&apos;s order: &quot;Fixture Properties &quot;, &quot;RGBWAU&quot;, &quot;CMY-Color_W&quot;, &quot;Gobo--Show&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seitenschaltflächen in der Reihenfolge der Leiste: „Geräteeigenschaften“, „RGBWAU-Mischung“, „CMY/Farbrad“, „Gobo/Show“</translation>
     </message>
     <message>
         <source>undo the last change to the fixture, on any page (typing into one box is one step)</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzte Änderung am Gerät rückgängig machen, auf jeder Seite (das Tippen in ein Feld ist ein Schritt)</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholen</translation>
     </message>
     <message>
         <source>a new fixture, as at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues Gerät, wie beim Start</translation>
     </message>
     <message>
         <source>open a profile, or import a QLC+ or Open Fixture Library fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Profil öffnen oder ein Gerät von QLC+ oder der Open Fixture Library importieren</translation>
     </message>
     <message>
         <source>the recent files, under &quot;Open . . .&quot; (so does the arrow beside it); an entry&apos;s number opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>die zuletzt verwendeten Dateien, unter „Öffnen …“ (ebenso der Pfeil daneben); die Nummer eines Eintrags öffnet ihn</translation>
     </message>
     <message>
         <source>the library window: find a fixture and import it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bibliotheksfenster: ein Gerät finden und importieren</translation>
     </message>
     <message>
         <source>save; Ctrl+Shift+S saves under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern; Ctrl+Shift+S speichert unter einem neuen Namen</translation>
     </message>
     <message>
         <source>the DMX chart: preview and print it (the print dialog writes a PDF file too)</source>
-        <translation type="unfinished"></translation>
+        <translation>der DMX-Plan: Vorschau und Druck (der Druckdialog schreibt auch eine PDF-Datei)</translation>
     </message>
     <message>
         <source>the DMX chart straight to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>der DMX-Plan direkt in eine PDF-Datei</translation>
     </message>
     <message>
         <source>close the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>den Editor schließen</translation>
     </message>
     <message>
         <source>go to the next / previous problem of the check panel (it unfolds)</source>
-        <translation type="unfinished"></translation>
+        <translation>zum nächsten / vorigen Problem des Prüfbereichs gehen (er klappt auf)</translation>
     </message>
     <message>
         <source>this help: the keys, how to make a profile, the manuals, and About</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe: die Tasten, wie ein Profil entsteht, die Handbücher und „Über“</translation>
     </message>
     <message>
         <source>the dark stage look on or off (remembered)</source>
-        <translation type="unfinished"></translation>
+        <translation>das dunkle Bühnen-Design ein oder aus (wird gemerkt)</translation>
     </message>
 </context>
 <context>
@@ -1303,32 +1304,34 @@ in der Bibliothek.</translation>
     <message>
         <source>chart FILE -o CHART.pdf|CHART.html</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chart FILE -o CHART.pdf|CHART.html</translation>
     </message>
     <message>
         <source>Writes the fixture&apos;s DMX chart, as the editor prints it: a PDF
 of one or two pages, or one self-contained HTML page.</source>
         <extracomment>At most 62 characters a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den DMX-Plan des Geräts, wie der Editor ihn druckt:
+ein PDF mit einer oder zwei Seiten oder eine eigenständige
+HTML-Seite.</translation>
     </message>
     <message>
         <source>size</source>
         <extracomment>The value of --paper, as --help shows it: &quot;--paper &lt;size&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>größe</translation>
     </message>
     <message>
         <source>the paper of a PDF chart: A4 (the default) or Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Papier eines PDF-Plans: A4 (Standard) oder Letter.</translation>
     </message>
     <message>
         <source>chart writes a .pdf or a .html file (&quot;-&quot;: HTML to standard output), not %1.</source>
         <extracomment>%1 is the file named with -o.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chart schreibt eine .pdf- oder .html-Datei („-“: HTML auf die Standardausgabe), nicht %1.</translation>
     </message>
     <message>
         <source>--paper takes A4 or Letter, not %1.</source>
         <extracomment>%1 is the value given to --paper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--paper nimmt A4 oder Letter, nicht %1.</translation>
     </message>
 </context>
 <context>
@@ -1642,42 +1645,42 @@ of one or two pages, or one self-contained HTML page.</source>
     <message>
         <source>Open one of the last profiles opened, saved or imported (%1)</source>
         <extracomment>%1 is the shortcut that opens the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eines der zuletzt geöffneten, gespeicherten oder importierten Profile öffnen (%1)</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt verwendeten Dateien</translation>
     </message>
     <message>
         <source>&amp;%1  %2   (%3)</source>
         <extracomment>A line of the recent files: %1 its number (the key that chooses it), %2 the file&apos;s name, %3 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1  %2   (%3)</translation>
     </message>
     <message>
         <source>%1 is no longer there, or is not a file. It was taken off the recent files.</source>
         <extracomment>%1 is the recent file, with its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden oder keine Datei. Der Eintrag wurde aus den zuletzt verwendeten Dateien entfernt.</translation>
     </message>
     <message>
         <source>Print Chart . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan drucken …</translation>
     </message>
     <message>
         <source>Print the fixture&apos;s DMX chart, or save it as a PDF file (%1)</source>
         <extracomment>%1 is the shortcut that presses the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den DMX-Plan des Geräts drucken oder als PDF-Datei speichern (%1)</translation>
     </message>
     <message>
         <source>DMX chart</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Plan</translation>
     </message>
     <message>
         <source>Save the DMX chart as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Den DMX-Plan als PDF speichern</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -114,96 +114,97 @@
     <message>
         <source>DMX chart of %1</source>
         <extracomment>The title of the chart&apos;s page in a browser; %1 is the fixture&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 DMX 图表</translation>
     </message>
     <message>
         <source>A fixture without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>无名称的灯具</translation>
     </message>
     <message>
         <source>1 DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个 DMX 通道</translation>
     </message>
     <message>
         <source>%1 DMX channels</source>
         <extracomment>%1 is the number of channels, 0 or 2 to 36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 个 DMX 通道</translation>
     </message>
     <message>
         <source>from %1</source>
         <extracomment>%1 is the profile or fixture definition the chart was made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>The fixture has no channels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>该灯具还没有通道。</translation>
     </message>
     <message>
         <source>CH</source>
         <extracomment>Heading of the column of channel numbers.</extracomment>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认值</translation>
     </message>
     <message>
         <source>Strobe range</source>
-        <translation type="unfinished"></translation>
+        <translation>频闪范围</translation>
     </message>
     <message>
         <source>%1 to %2, default %3</source>
         <extracomment>The speed range of a Shutter/Strobe channel: %1 lowest, %2 highest, %3 default level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 到 %2，默认 %3</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>步</translation>
     </message>
     <message>
         <source>Colour %1</source>
         <extracomment>Heading of the swatches of a colour group; %1 is the group&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 组颜色</translation>
     </message>
     <message>
         <source>%1
 CH%2</source>
         <extracomment>Heading of a grid column, two lines: %1 its caption (&quot;R---1&quot;), %2 the channel it is bound to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+CH%2</translation>
     </message>
     <message>
         <source>Colour mix, group %1</source>
         <extracomment>%1 is the number of the colour group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>混色，第 %1 组</translation>
     </message>
     <message>
         <source>CMY, group %1</source>
         <extracomment>%1 is the number of the CMY group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CMY，第 %1 组</translation>
     </message>
     <message>
         <source>Colour-wheel steps</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色盘步骤</translation>
     </message>
     <message>
         <source>Gobo steps</source>
-        <translation type="unfinished"></translation>
+        <translation>图案步骤</translation>
     </message>
     <message>
         <source>Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>程序</translation>
     </message>
 </context>
 <context>
@@ -596,127 +597,127 @@ CH%2</source>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>Keys on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>每个页面通用的快捷键</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>How to make a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>如何制作配置文件</translation>
     </message>
     <message>
         <source>Type the fixture&apos;s name (up to 8 bytes) and set its number of DMX channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入灯具名称（最多 8 字节），并设置其 DMX 通道数。</translation>
     </message>
     <message>
         <source>Choose each channel&apos;s attribute; type a label (up to 6 bytes) and a default level from 0 to 255. A Shutter/Strobe channel&apos;s &quot;Default&quot; button sets its speed range.</source>
-        <translation type="unfinished"></translation>
+        <translation>为每个通道选择属性；输入标签（最多 6 字节）和 0 到 255 之间的默认值。Shutter/Strobe 通道的“默认”按钮用于设置其速度范围。</translation>
     </message>
     <message>
         <source>Press &quot;RGBWAU&quot;, &quot;CMY-Color_W&quot; or &quot;Gobo--Show&quot; for each kind of channel you chose: the page binds the channels to its columns and fills in default steps. Type or paste the levels of each step.</source>
-        <translation type="unfinished"></translation>
+        <translation>对所选的每类通道，按“RGBWAU 混色”“CMY 与颜色盘”或“图案与程序”：该页会把这些通道绑定到它的各列，并填入默认步骤。输入或粘贴每一步的数值。</translation>
     </message>
     <message>
         <source>The check line under the pages lists what would stop &quot;Save&quot;; double-click a problem, or press F8, to go to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>页面下方的检查行列出会阻止“保存”的问题；双击某个问题或按 F8 即可跳转到该处。</translation>
     </message>
     <message>
         <source>Press &quot;Save&quot; (Ctrl+S) and load the .LDF file into the controller. Ctrl+P prints the fixture&apos;s DMX chart for the desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“保存”（Ctrl+S），然后将 .LDF 文件载入控台。Ctrl+P 打印灯具的 DMX 图表，供控台使用。</translation>
     </message>
     <message>
         <source>Or start from a fixture someone has described: &quot;Open . . .&quot; imports QLC+, Open Fixture Library and GDTF files, and &quot;Library . . .&quot; (Ctrl+L) searches them.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以从别人已描述的灯具开始：“打开…”可导入 QLC+、Open Fixture Library 和 GDTF 文件，“灯库…”（Ctrl+L）可在这些文件中搜索。</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>手册</translation>
     </message>
     <message>
         <source>The manuals are not installed here (%1). &quot;man qx7-profile-creator&quot; and &quot;man ldf&quot; describe both programs.</source>
         <extracomment>%1 is the folder where the manuals are installed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此处未安装手册（%1）。“man qx7-profile-creator”和“man ldf”介绍这两个程序。</translation>
     </message>
     <message>
         <source>&quot;man qx7-profile-creator&quot; and &quot;man ldf&quot; describe both programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>“man qx7-profile-creator”和“man ldf”介绍这两个程序。</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Free software under the MIT licence (Expat): you may use, copy, change and pass it on, keeping its notice. It comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>采用 MIT 许可证（Expat）的自由软件：您可以使用、复制、修改和传播它，但须保留其声明。本软件不提供任何担保。</translation>
     </message>
     <message>
         <source>Fixture data that comes with the program</source>
-        <translation type="unfinished"></translation>
+        <translation>随程序附带的灯具数据</translation>
     </message>
     <message>
         <source>The Open Fixture Library&apos;s fixture definitions (data/ofl/, installed in %1), under the MIT licence:</source>
         <extracomment>%1 is the folder of the data.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Open Fixture Library 的灯具定义（data/ofl/，安装于 %1），采用 MIT 许可证：</translation>
     </message>
     <message>
         <source>GDTF fixture files (data/gdtf/, installed in %1), under the MIT licence:</source>
         <extracomment>%1 is the folder of the data.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GDTF 灯具文件（data/gdtf/，安装于 %1），采用 MIT 许可证：</translation>
     </message>
     <message>
         <source>Its notice file is not installed here; the package&apos;s copyright file holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>其声明文件未安装在此处；软件包的 copyright 文件中包含该声明。</translation>
     </message>
     <message>
         <source>&amp;Dark stage look (Ctrl+Shift+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>深色舞台外观(&amp;D)（Ctrl+Shift+D）</translation>
     </message>
     <message>
         <source>Importing fixtures: what each format gives</source>
-        <translation type="unfinished"></translation>
+        <translation>导入灯具：各格式提供的内容</translation>
     </message>
     <message>
         <source>QLC+ fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>QLC+ 灯具定义</translation>
     </message>
     <message>
         <source>Open Fixture Library fixtures</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Fixture Library 灯具</translation>
     </message>
     <message>
         <source>GDTF fixtures</source>
-        <translation type="unfinished"></translation>
+        <translation>GDTF 灯具</translation>
     </message>
     <message>
         <source>Exporting a profile to QLC+</source>
-        <translation type="unfinished"></translation>
+        <translation>将配置文件导出到 QLC+</translation>
     </message>
     <message>
         <source>The profile as JSON (ldf show --json, ldf build)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 形式的配置文件（ldf show --json、ldf build）</translation>
     </message>
     <message>
         <source>How the program is built</source>
-        <translation type="unfinished"></translation>
+        <translation>程序的结构</translation>
     </message>
 </context>
 <context>
@@ -865,59 +866,59 @@ CH%2</source>
     <name>Keys</name>
     <message>
         <source>the page buttons in the bar&apos;s order: &quot;Fixture Properties &quot;, &quot;RGBWAU&quot;, &quot;CMY-Color_W&quot;, &quot;Gobo--Show&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>按栏中顺序排列的各页按钮：“灯具属性”、“RGBWAU 混色”、“CMY 与颜色盘”、“图案与程序”</translation>
     </message>
     <message>
         <source>undo the last change to the fixture, on any page (typing into one box is one step)</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销对灯具的上一次更改，任何页面均可（在一个框中输入算一步）</translation>
     </message>
     <message>
         <source>redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>a new fixture, as at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>新建灯具，与启动时相同</translation>
     </message>
     <message>
         <source>open a profile, or import a QLC+ or Open Fixture Library fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配置文件，或导入 QLC+ 或 Open Fixture Library 灯具</translation>
     </message>
     <message>
         <source>the recent files, under &quot;Open . . .&quot; (so does the arrow beside it); an entry&apos;s number opens it</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的文件，位于“打开…”下方（旁边的箭头也可打开）；按条目的编号即可打开它</translation>
     </message>
     <message>
         <source>the library window: find a fixture and import it</source>
-        <translation type="unfinished"></translation>
+        <translation>灯库窗口：查找并导入灯具</translation>
     </message>
     <message>
         <source>save; Ctrl+Shift+S saves under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>保存；Ctrl+Shift+S 以新名称保存</translation>
     </message>
     <message>
         <source>the DMX chart: preview and print it (the print dialog writes a PDF file too)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX 图表：预览并打印（打印对话框也能写出 PDF 文件）</translation>
     </message>
     <message>
         <source>the DMX chart straight to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>将 DMX 图表直接写成 PDF 文件</translation>
     </message>
     <message>
         <source>close the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭编辑器</translation>
     </message>
     <message>
         <source>go to the next / previous problem of the check panel (it unfolds)</source>
-        <translation type="unfinished"></translation>
+        <translation>转到检查面板的下一个 / 上一个问题（面板会展开）</translation>
     </message>
     <message>
         <source>this help: the keys, how to make a profile, the manuals, and About</source>
-        <translation type="unfinished"></translation>
+        <translation>本帮助：快捷键、如何制作配置文件、手册和“关于”</translation>
     </message>
     <message>
         <source>the dark stage look on or off (remembered)</source>
-        <translation type="unfinished"></translation>
+        <translation>开启或关闭深色舞台外观（会被记住）</translation>
     </message>
 </context>
 <context>
@@ -1295,32 +1296,33 @@ searches FOLDER instead. Exit status 1 when nothing matches.</source>
     <message>
         <source>chart FILE -o CHART.pdf|CHART.html</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chart FILE -o CHART.pdf|CHART.html</translation>
     </message>
     <message>
         <source>Writes the fixture&apos;s DMX chart, as the editor prints it: a PDF
 of one or two pages, or one self-contained HTML page.</source>
         <extracomment>At most 62 characters a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>写出灯具的 DMX 图表，与编辑器打印的一样：一页或两页的
+PDF，或一个自成一体的 HTML 页面。</translation>
     </message>
     <message>
         <source>size</source>
         <extracomment>The value of --paper, as --help shows it: &quot;--paper &lt;size&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>the paper of a PDF chart: A4 (the default) or Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 图表的纸张：A4（默认）或 Letter。</translation>
     </message>
     <message>
         <source>chart writes a .pdf or a .html file (&quot;-&quot;: HTML to standard output), not %1.</source>
         <extracomment>%1 is the file named with -o.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chart 写出 .pdf 或 .html 文件（“-”：HTML 写到标准输出），而不是 %1。</translation>
     </message>
     <message>
         <source>--paper takes A4 or Letter, not %1.</source>
         <extracomment>%1 is the value given to --paper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--paper 接受 A4 或 Letter，而不是 %1。</translation>
     </message>
 </context>
 <context>
@@ -1634,42 +1636,42 @@ of one or two pages, or one self-contained HTML page.</source>
     <message>
         <source>Open one of the last profiles opened, saved or imported (%1)</source>
         <extracomment>%1 is the shortcut that opens the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开最近打开、保存或导入的配置文件之一（%1）</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近使用的文件</translation>
     </message>
     <message>
         <source>&amp;%1  %2   (%3)</source>
         <extracomment>A line of the recent files: %1 its number (the key that chooses it), %2 the file&apos;s name, %3 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1  %2   （%3）</translation>
     </message>
     <message>
         <source>%1 is no longer there, or is not a file. It was taken off the recent files.</source>
         <extracomment>%1 is the recent file, with its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不存在，或不是文件。已将其从最近使用的文件中移除。</translation>
     </message>
     <message>
         <source>Print Chart . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>打印图表…</translation>
     </message>
     <message>
         <source>Print the fixture&apos;s DMX chart, or save it as a PDF file (%1)</source>
         <extracomment>%1 is the shortcut that presses the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印灯具的 DMX 图表，或将其保存为 PDF 文件（%1）</translation>
     </message>
     <message>
         <source>DMX chart</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX 图表</translation>
     </message>
     <message>
         <source>Save the DMX chart as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>将 DMX 图表保存为 PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文档 (*.pdf)</translation>
     </message>
 </context>
 <context>
