@@ -16,7 +16,7 @@ int run(const QStringList &arguments);
 bool laysOutText(const QStringList &arguments);
 
 // The options a command may take.
-enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into, All, In, Paper };
+enum class Option { Quiet, Json, Strict, Output, Mode, List, AllModes, Into, All, In, Paper };
 
 struct OptionInfo
 {
