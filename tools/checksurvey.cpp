@@ -42,8 +42,8 @@ QString capabilities(const Channel &channel)
 }
 
 // What the definition says of the channel a warning names (its row or its grid column).
-QString sourceOf(const Definition &definition, const Mode &mode, const Fixture &fixture,
-    const CheckWarning &w)
+QString sourceOf(
+    const Definition &definition, const Mode &mode, const Fixture &fixture, const CheckWarning &w)
 {
     int channel = w.where.channel;
     if (w.where.grid && w.where.column >= 0)

@@ -10,8 +10,8 @@ namespace qx7::CheckText {
 inline QString fineWithoutCoarse(int channel, const QString &fine, const QString &coarse)
 {
     //: %2 is a fine attribute ("Pan Fine"), %3 its coarse one ("Pan").
-    return QCoreApplication::translate("Checks",
-        "Channel %1: %2 has no %3 channel before it, so it moves nothing on its own.")
+    return QCoreApplication::translate(
+        "Checks", "Channel %1: %2 has no %3 channel before it, so it moves nothing on its own.")
         .arg(channel)
         .arg(fine, coarse);
 }
@@ -27,12 +27,12 @@ inline QString strobeAtStart(int channel, int level, int minimum, int maximum)
         .arg(maximum);
 }
 
-inline QString labelNamesOther(int channel, const QString &label, const QString &attribute,
-    const QString &named)
+inline QString labelNamesOther(
+    int channel, const QString &label, const QString &attribute, const QString &named)
 {
     //: %2 is the label, %3 the channel's attribute, %4 the attribute the label names.
-    return QCoreApplication::translate("Checks",
-        "Channel %1: the label \"%2\" names %4, but the channel is %3.")
+    return QCoreApplication::translate(
+        "Checks", "Channel %1: the label \"%2\" names %4, but the channel is %3.")
         .arg(channel)
         .arg(label, attribute, named);
 }
@@ -81,8 +81,8 @@ inline QString wheelStepOutOfOrder(const QString &page, int step, int channel)
 inline QString blackColourSteps(int first, int group, int count)
 {
     if (count == 1) {
-        return QCoreApplication::translate("Checks",
-            "RGBWAU, step %1 of group %2: every level is 0, so this colour is black.")
+        return QCoreApplication::translate(
+            "Checks", "RGBWAU, step %1 of group %2: every level is 0, so this colour is black.")
             .arg(first)
             .arg(group);
     }

@@ -75,7 +75,8 @@ void Dismissals::remove(const QString &fixtureName, WarningRule rule)
     m_entries.removeAll(Entry { rule, fixtureName });
 }
 
-QList<CheckWarning> Dismissals::shown(const QString &fixtureName, QList<CheckWarning> warnings) const
+QList<CheckWarning> Dismissals::shown(
+    const QString &fixtureName, QList<CheckWarning> warnings) const
 {
     warnings.removeIf([&](const CheckWarning &w) { return has(fixtureName, w.rule); });
     return warnings;

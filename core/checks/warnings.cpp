@@ -180,7 +180,9 @@ std::optional<WarningFix> chooseFix(const Fixture &f, int row, int attribute)
     rows[row].attribute = attribute;
     if (attributeCheck(std::span(rows).first(f.channelCount), row))
         return std::nullopt;
-    return WarningFix { .kind = WarningFix::Kind::ChooseAttribute, .row = row, .attribute = attribute };
+    return WarningFix {
+        .kind = WarningFix::Kind::ChooseAttribute, .row = row, .attribute = attribute
+    };
 }
 
 // The attributes a Generic Channel's label is trusted to name: each does one thing the desk

@@ -1,7 +1,7 @@
 #include "checks/dismissals.h"
 #include "checks/warnings.h"
-#include "profilefixtures.h"
 #include "profile/profilecheck.h"
+#include "profilefixtures.h"
 #include "tables/pageentry.h"
 
 #include <QSettings>
@@ -63,9 +63,8 @@ Fixture mixStep(const QList<int> &attributes, const QStringList &levels)
 // "rule@CHn" for a row, "rule@column,step" for a cell: what the table compares.
 QString summary(const CheckWarning &w)
 {
-    const QString where = w.where.grid
-        ? u"%1,%2"_s.arg(w.where.column).arg(w.where.row + 1)
-        : u"CH%1"_s.arg(w.where.channel);
+    const QString where = w.where.grid ? u"%1,%2"_s.arg(w.where.column).arg(w.where.row + 1)
+                                       : u"CH%1"_s.arg(w.where.channel);
     return warningRuleName(w.rule) + u'@' + where;
 }
 
@@ -103,15 +102,13 @@ void TestWarnings::findsEachRule_data()
 
     const QStringList none;
     // Fine channels.
-    QTest::newRow("Pan Fine alone") << channels({ Attr::PanFine, Attr::Tilt })
-                                    << QStringList { u"fine-without-coarse@CH1"_s };
-    QTest::newRow("fine before its coarse")
-        << channels({ Attr::DimmerFine, Attr::Dimmer })
-        << QStringList { u"fine-without-coarse@CH1"_s };
-    QTest::newRow("two Pan Fine, one Pan")
-        << channels({ Attr::Pan, Attr::PanFine, Attr::Tilt, Attr::PanFine },
-               { {}, u"PanF1"_s, {}, u"PanF2"_s })
-        << QStringList { u"fine-without-coarse@CH4"_s };
+    QTest::newRow("Pan Fine alone")
+        << channels({ Attr::PanFine, Attr::Tilt }) << QStringList { u"fine-without-coarse@CH1"_s };
+    QTest::newRow("fine before its coarse") << channels({ Attr::DimmerFine, Attr::Dimmer })
+                                            << QStringList { u"fine-without-coarse@CH1"_s };
+    QTest::newRow("two Pan Fine, one Pan") << channels(
+        { Attr::Pan, Attr::PanFine, Attr::Tilt, Attr::PanFine }, { {}, u"PanF1"_s, {}, u"PanF2"_s })
+                                           << QStringList { u"fine-without-coarse@CH4"_s };
     QTest::newRow("fine bytes after all coarse ones")
         << channels({ Attr::Pan, Attr::Tilt, Attr::PanFine, Attr::TiltFine }) << none;
     QTest::newRow("a colour's fine after it") << channels({ Attr::Red, Attr::RedFine }) << none;
@@ -133,8 +130,8 @@ void TestWarnings::findsEachRule_data()
     QTest::newRow("Gobo on Pan") << channels({ Attr::Pan, Attr::Tilt }, { u"Gobo1"_s })
                                  << QStringList { u"label-names-other-attribute@CH1"_s };
     QTest::newRow("Dim on Dimmer") << channels({ Attr::Dimmer }, { u"Dim"_s }) << none;
-    QTest::newRow("Red on Red Fine") << channels({ Attr::Red, Attr::RedFine }, { u"Red1"_s, u"Red"_s })
-                                     << none;
+    QTest::newRow("Red on Red Fine")
+        << channels({ Attr::Red, Attr::RedFine }, { u"Red1"_s, u"Red"_s }) << none;
     QTest::newRow("GoboR1 on Gobo Rotate")
         << channels({ Attr::GoboRotate }, { u"GoboR1"_s }) << none;
     QTest::newRow("Prism on Effect") << channels({ Attr::Effect }, { u"Prism"_s }) << none;
@@ -143,9 +140,8 @@ void TestWarnings::findsEachRule_data()
     // Generic channels whose label names an attribute.
     QTest::newRow("Generic Gobo") << channels({ Attr::Generic }, { u"Gobo"_s })
                                   << QStringList { u"generic-names-attribute@CH1"_s };
-    QTest::newRow("Generic Strobe beside a dimmer")
-        << channels({ Attr::Dimmer, Attr::Generic }, { {}, u"Strobe"_s })
-        << QStringList { u"generic-names-attribute@CH2"_s };
+    QTest::newRow("Generic Strobe beside a dimmer") << channels({ Attr::Dimmer, Attr::Generic },
+        { {}, u"Strobe"_s }) << QStringList { u"generic-names-attribute@CH2"_s };
     QTest::newRow("Generic Gobo beside a gobo")
         << channels({ Attr::Gobo, Attr::Generic }, { u"Gobo1"_s, u"Gobo"_s }) << none;
     QTest::newRow("Generic Red beside cyan: the limits refuse red")
@@ -163,23 +159,19 @@ void TestWarnings::findsEachRule_data()
         << channels({ Attr::Generic, Attr::Generic }, { u"Fan 4"_s, u"Fan 5"_s }) << none;
 
     // Wheel steps.
-    QTest::newRow("colour wheel out of order")
-        << wheel(Grid::ColourWheel, { Attr::Color }, { u"10"_s, u"30"_s, u"20"_s })
-        << QStringList { u"wheel-step-order@0,3"_s };
-    QTest::newRow("colour wheel step repeated")
-        << wheel(Grid::ColourWheel, { Attr::Color }, { u"10"_s, u"20"_s, u"010"_s })
-        << QStringList { u"wheel-step-order@0,3"_s };
+    QTest::newRow("colour wheel out of order") << wheel(Grid::ColourWheel, { Attr::Color },
+        { u"10"_s, u"30"_s, u"20"_s }) << QStringList { u"wheel-step-order@0,3"_s };
+    QTest::newRow("colour wheel step repeated") << wheel(Grid::ColourWheel, { Attr::Color },
+        { u"10"_s, u"20"_s, u"010"_s }) << QStringList { u"wheel-step-order@0,3"_s };
     QTest::newRow("open position first, then in order")
         << wheel(Grid::ColourWheel, { Attr::Color }, { u"200"_s, u"10"_s, u"20"_s }) << none;
-    QTest::newRow("gobo wheel out of order")
-        << wheel(Grid::Gobo, { Attr::Gobo }, { u"0"_s, u"40"_s, u"20"_s })
-        << QStringList { u"wheel-step-order@0,3"_s };
-    QTest::newRow("two gobo wheels: a step is both at once")
-        << [] {
-               Fixture f = wheel(Grid::Gobo, { Attr::Gobo, Attr::Gobo }, { u"0"_s, u"40"_s, u"20"_s });
-               f.writeLabel(1, u"Gobo2"_s);
-               return f;
-           }() << none;
+    QTest::newRow("gobo wheel out of order") << wheel(Grid::Gobo, { Attr::Gobo },
+        { u"0"_s, u"40"_s, u"20"_s }) << QStringList { u"wheel-step-order@0,3"_s };
+    QTest::newRow("two gobo wheels: a step is both at once") << [] {
+        Fixture f = wheel(Grid::Gobo, { Attr::Gobo, Attr::Gobo }, { u"0"_s, u"40"_s, u"20"_s });
+        f.writeLabel(1, u"Gobo2"_s);
+        return f;
+    }() << none;
 
     // Colour-mix steps.
     QTest::newRow("red and green both 0") << mixStep({ Attr::Red, Attr::Green }, { u"0"_s, u"0"_s })
@@ -261,8 +253,8 @@ void TestWarnings::dismissalsReadBackCleaned_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("a list") << QVariant(QStringList { u"repeated-label:SPOT"_s,
-                                   u"strobe-at-start:My:Name"_s })
+    QTest::newRow("a list") << QVariant(
+        QStringList { u"repeated-label:SPOT"_s, u"strobe-at-start:My:Name"_s })
                             << QStringList { u"repeated-label:SPOT"_s,
                                    u"strobe-at-start:My:Name"_s };
     QTest::newRow("one string") << QVariant(u"repeated-label:SPOT"_s)
@@ -279,8 +271,7 @@ void TestWarnings::dismissalsReadBackCleaned_data()
     QStringList many;
     for (int i = 0; i < Dismissals::MaxEntries + 3; ++i)
         many << u"repeated-label:F%1"_s.arg(i);
-    QTest::newRow("more than are kept")
-        << QVariant(many) << many.mid(3);
+    QTest::newRow("more than are kept") << QVariant(many) << many.mid(3);
 }
 
 void TestWarnings::dismissalsReadBackCleaned()
