@@ -208,8 +208,8 @@ inline QList<KeyRow> keyRows()
             QCoreApplication::translate("Keys", "the DMX chart straight to a PDF file") },
         { QStringLiteral("Ctrl+Q"), QCoreApplication::translate("Keys", "close the editor") },
         { QStringLiteral("F8, Shift+F8"),
-            QCoreApplication::translate(
-                "Keys", "go to the next / previous problem of the check panel (it unfolds)") },
+            QCoreApplication::translate("Keys",
+                "go to the next / previous problem or warning of the check panel (it unfolds)") },
         { QStringLiteral("F1"),
             QCoreApplication::translate(
                 "Keys", "this help: the keys, how to make a profile, the manuals, and About") },

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QSet<QString> seen;
         for (const qx7::Dismissals::Entry &e : std::as_const(entries)) {
             const QString key = qx7::warningRuleName(e.rule) + u':' + e.fixture;
-            qx7::fuzz::require(!e.fixture.isEmpty() && e.fixture.size() <= 64
-                    && !e.fixture.contains(QChar(0)),
+            qx7::fuzz::require(
+                !e.fixture.isEmpty() && e.fixture.size() <= 64 && !e.fixture.contains(QChar(0)),
                 "a name no profile has", e.fixture);
             qx7::fuzz::require(!seen.contains(key), "an entry listed twice", key);
             seen.insert(key);
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         read.store(settings);
     }
     QSettings again(path, QSettings::IniFormat);
-    qx7::fuzz::require(qx7::Dismissals::read(again).entries() == entries,
-        "a stored list reads back differently");
+    qx7::fuzz::require(
+        qx7::Dismissals::read(again).entries() == entries, "a stored list reads back differently");
     return 0;
 }
