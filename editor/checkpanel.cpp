@@ -159,20 +159,25 @@ QList<QWidget *> CheckPanel::tabChain() const
 
 void CheckPanel::fixCurrent()
 {
+    updateNow();
     if (const CheckWarning *w = currentWarning(); w && w->fix)
         emit fixRequested(*w->fix);
 }
 
 void CheckPanel::dismissCurrent()
 {
+    updateNow();
     const CheckWarning *w = currentWarning();
     if (!w || m_fixture.name.isEmpty())
         return;
+    // The button goes with the warning: the keyboard stays in the panel.
+    const bool fromButton = m_dismiss->hasFocus();
     m_dismissals.add(m_fixture.name, w->rule);
     if (m_settings)
         m_dismissals.store(*m_settings);
     updateNow();
-    m_list->setFocus();
+    if (fromButton)
+        m_list->setFocus();
 }
 
 void CheckPanel::showActions()

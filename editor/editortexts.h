@@ -210,6 +210,9 @@ inline QList<KeyRow> keyRows()
         { QStringLiteral("F8, Shift+F8"),
             QCoreApplication::translate("Keys",
                 "go to the next / previous problem or warning of the check panel (it unfolds)") },
+        { QStringLiteral("Ctrl+F8, Ctrl+Shift+F8"),
+            QCoreApplication::translate(
+                "Keys", "apply the fix of the warning F8 went to / dismiss it for this fixture") },
         { QStringLiteral("F1"),
             QCoreApplication::translate(
                 "Keys", "this help: the keys, how to make a profile, the manuals, and About") },

@@ -236,6 +236,11 @@ void MainWindow::addCommands()
         [this] { m_checkPanel->goToNeighbour(1); });
     add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(-1); });
+    // What F8 went to: its fix, or its dismissal, without leaving the row or cell.
+    add("fixWarningAction", { QKeySequence(Qt::CTRL | Qt::Key_F8) },
+        [this] { m_checkPanel->fixCurrent(); });
+    add("dismissWarningAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8) },
+        [this] { m_checkPanel->dismissCurrent(); });
     // The chart straight to PDF, the help and the dark stage look.
     add("savePdfAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
         &MainWindow::saveChartAsPdf);

@@ -232,6 +232,7 @@ void TestCheckPanel::warningsFollowTheProblems()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
     QCOMPARE(panel->currentWarning(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QVERIFY(panel->currentWarning());
     QCOMPARE(panel->currentWarning()->rule, WarningRule::LabelNamesOther);
     QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("labelBox", 1));
     QVERIFY(!panel->fixButton()->isVisible());
@@ -241,9 +242,23 @@ void TestCheckPanel::warningsFollowTheProblems()
     QVERIFY(panel->fixButton()->isVisible());
     QCOMPARE(panel->fixButton()->text(), QStringLiteral("Make it Gobo"));
 
-    // Warnings alone never stop "Save".
+    // Ctrl+F8 applies the fix of the warning F8 went to, Ctrl+Shift+F8 dismisses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(editor.window.fixture().rows[1].attribute, Attr::Gobo);
+    QTRY_COMPARE(panel->warnings().size(), 1);
+    // Shift+F8 goes back from the last problem to the warning left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier);
+    QVERIFY(panel->currentWarning());
+    QCOMPARE(panel->currentWarning()->rule, WarningRule::LabelNamesOther);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(panel->warnings().size(), 0);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("labelBox", 1));
+
+    // Warnings never stop "Save".
     editor.clickArrow(QStyle::SC_SpinBoxDown);
-    QTRY_COMPARE(shownEntries(editor), entries);
+    QTRY_COMPARE(shownEntries(editor).size(), 0);
     QTemporaryDir dir;
     editor.dialogs.saveNames << dir.filePath(QStringLiteral("spot"));
     editor.click("saveButton");
