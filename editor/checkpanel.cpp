@@ -47,6 +47,9 @@ CheckPanel::CheckPanel(const Fixture &fixture, QWidget *parent)
         m_list->fontMetrics().height() * ShownProblems + 2 * m_list->frameWidth() + 4);
     m_list->setVisible(false);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A warning's mark no taller than its line, so that the list shows as many as it did.
+    const int line = m_list->fontMetrics().height();
+    m_list->setIconSize(QSize(line, line));
     layout->addWidget(m_list);
 
     // The current warning's actions, after the list in the tab chain.
