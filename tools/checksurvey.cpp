@@ -5,13 +5,13 @@
 //
 //   qx7-check-survey [--sample N] FOLDER...
 #include "checks/warnings.h"
+#include "definitionfiles.h"
 #include "formats/formats.h"
 #include "formats/mapping.h"
 
 #include "model/fixture.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QTextStream>
 
 #include <map>
@@ -108,15 +108,7 @@ int main(int argc, char **argv)
     std::map<WarningRule, RuleFigures> rules;
     int profiles = 0;
     for (const QString &folder : std::as_const(folders)) {
-        QStringList files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (formatForSuffix(file))
-                files << file;
-        }
-        files.sort();
-        for (const QString &file : std::as_const(files))
+        for (const QString &file : definitionFiles(folder))
             survey(file, rules, profiles);
     }
     out << "profiles imported: " << profiles << '\n';

@@ -4,6 +4,7 @@
 // a smoke or haze output starts at 0. Prints the figures, and each failure on the error stream.
 //
 //   qx7-import-survey [--quiet] FOLDER...
+#include "definitionfiles.h"
 #include "formats/formats.h"
 #include "formats/mapping.h"
 #include "formats/words.h"
@@ -14,7 +15,6 @@
 #include "tables/pageentry.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QSet>
 #include <QTextStream>
 
@@ -162,15 +162,7 @@ int main(int argc, char **argv)
     }
     Figures figures;
     for (const QString &folder : std::as_const(folders)) {
-        QStringList files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (formatForSuffix(file))
-                files << file;
-        }
-        files.sort();
-        for (const QString &file : std::as_const(files))
+        for (const QString &file : definitionFiles(folder))
             survey(file, figures);
     }
     QTextStream out(stdout);
