@@ -24,8 +24,8 @@ int find(const FindRequest &request)
         cachePath = LibraryIndex::defaultCachePath();
     } else {
         for (const QString &folder : request.folders)
-            sources << LibrarySource { LibrarySource::Kind::Folder, QDir(folder).dirName(),
-                folder };
+            sources << LibrarySources::folder(folder);
+        cachePath = LibraryIndex::folderCachePath(sources);
     }
     LibraryIndex index;
     index.build(sources, cachePath);
@@ -61,6 +61,8 @@ int find(const FindRequest &request)
         warn({ LibraryMsg::noMatch(words) });
         return Failure;
     }
+    if (matches.front().isGuess())
+        warn({ LibraryMsg::didYouMean(words, matches.front().meant) });
     return Success;
 }
 
