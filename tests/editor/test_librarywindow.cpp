@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -32,13 +33,45 @@ void useTestLibrary(Editor &editor, const QTemporaryDir &cache)
         cache.filePath(u"index"_s));
 }
 
-LibraryWindow *openLibrary(Editor &editor)
+// The library window opened with Ctrl+L, its index built unless `waitForIndex` is false.
+LibraryWindow *openLibrary(Editor &editor, bool waitForIndex = true)
 {
+    // The editor's window has the keyboard, as after a click into it: the offscreen platform
+    // does not always give it back when the library window closes.
+    editor.window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&editor.window))
+        return nullptr;
     QTest::keyClick(&editor.window, Qt::Key_L, Qt::ControlModifier);
     LibraryWindow *library = editor.window.libraryWindow();
     if (!library || !QTest::qWaitForWindowActive(library))
         return nullptr;
+    if (waitForIndex && !QTest::qWaitFor([library] { return !library->isIndexing(); }, 60000))
+        return nullptr;
     return library;
+}
+
+// A folder of `count` small QLC+ definitions of the maker "Gen", and one of "Zebra".
+bool writeLargeLibrary(const QString &folder, int count)
+{
+    const auto definition = [](const QString &maker, const QString &model) {
+        return QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE FixtureDefinition>\n"
+            "<FixtureDefinition xmlns=\"http://www.qlcplus.org/FixtureDefinition\">\n"
+            " <Manufacturer>%1</Manufacturer>\n <Model>%2</Model>\n <Type>Dimmer</Type>\n"
+            " <Channel Name=\"Dimmer\" Preset=\"IntensityMasterDimmer\"/>\n"
+            " <Mode Name=\"1 Channel\">\n  <Channel Number=\"0\">Dimmer</Channel>\n </Mode>\n"
+            "</FixtureDefinition>\n")
+            .arg(maker, model)
+            .toUtf8();
+    };
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!writeFile(folder + QStringLiteral("/gen-%1.qxf").arg(i, 5, 10, QChar(u'0')),
+                definition(u"Gen"_s, QStringLiteral("Dimmer %1").arg(i))))
+            return false;
+    }
+    return writeFile(folder + u"/zz-zebra.qxf"_s, definition(u"Zebra"_s, u"Target Spot"_s));
 }
 
 QString modelOfCurrent(const LibraryWindow *library)
@@ -58,6 +91,7 @@ private slots:
     void keyboardImportIsLdfImport();
     void cancelKeepsWindowEscapeCloses();
     void fitsFilterAndProblems();
+    void typesWhileAColdIndexIsBuilt();
 
 private:
     QTemporaryDir m_settings;
@@ -156,6 +190,7 @@ void TestLibraryWindow::cancelKeepsWindowEscapeCloses()
 
     QTest::keyClick(library->searchBox(), Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([library] { return !library->isVisible(); }));
+
     QCOMPARE(editor.window.fixture(), before);
 
     // Opened again, the search is there to be typed over.
@@ -199,6 +234,44 @@ void TestLibraryWindow::fitsFilterAndProblems()
     QTest::keyClick(library->searchBox(), Qt::Key_Return);
     QVERIFY(library->isVisible());
     QCOMPARE(editor.dialogs.saveQuestions.size(), 0);
+}
+
+// The window opens at once over a library not yet indexed, shows how far the reading is, and
+// every letter typed meanwhile is kept and searched.
+void TestLibraryWindow::typesWhileAColdIndexIsBuilt()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"large"_s);
+    QVERIFY(writeLargeLibrary(folder, 3000));
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.window.setLibrarySources(
+        { LibrarySources::folder(folder) }, dir.filePath(u"cache/index"_s));
+
+    LibraryWindow *library = openLibrary(editor, false);
+    QVERIFY(library);
+    // Three thousand files are not read in the moment the window took to open.
+    QVERIFY(library->isIndexing());
+    auto *progress = library->findChild<QProgressBar *>(u"libraryProgress"_s);
+    QVERIFY(progress);
+    QTRY_VERIFY(progress->isVisible());
+    QVERIFY(progress->text().contains(u"of 3001 files"_s));
+    QTest::keyClicks(library->searchBox(), u"zebra target"_s, Qt::NoModifier, 5);
+    QCOMPARE(library->searchBox()->text(), u"zebra target"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!library->isIndexing(), 60000);
+    QTRY_VERIFY(!progress->isVisible());
+    QCOMPARE(library->searchBox()->text(), u"zebra target"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(modelOfCurrent(library), u"Target Spot"_s);
+    QCOMPARE(library->chosenEntry()->source, QDir::toNativeSeparators(folder));
+
+    // Opened again, from the cache: no reading to show.
+    library->reject();
+    library = openLibrary(editor);
+    QVERIFY(library);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(library->matchModel()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestLibraryWindow)
