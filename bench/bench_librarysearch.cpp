@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -148,8 +149,9 @@ bool generate(const QString &folder, int count)
 {
     static const char *const makers[] = { "Acme", "Zeta", "Nova Light", "Orvia", "Lumen Works",
         "Stagecraft", "Brightline", "Kestrel", "Halcyon", "Vortex FX" };
-    static const char *const words[] = { "Spot", "Wash", "Beam", "Par", "Bar", "Profile", "Hybrid",
-        "Pixel", "Strobe", "Blinder", "Zoom", "LED", "Quad", "Hex", "Mini", "Maxi", "Pro", "Flood" };
+    static const char *const words[]
+        = { "Spot", "Wash", "Beam", "Par", "Bar", "Profile", "Hybrid", "Pixel", "Strobe", "Blinder",
+              "Zoom", "LED", "Quad", "Hex", "Mini", "Maxi", "Pro", "Flood" };
     QRandomGenerator random(count);
     if (!QDir().mkpath(folder))
         return false;
@@ -160,8 +162,9 @@ bool generate(const QString &folder, int count)
                                   .arg(random.bounded(100, 2000))
                                   .arg(QLatin1StringView(words[random.bounded(18)]));
         const int channels = 1 + random.bounded(24);
-        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE FixtureDefinition>\n"
-                         "<FixtureDefinition xmlns=\"http://www.qlcplus.org/FixtureDefinition\">\n";
+        QByteArray xml
+            = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE FixtureDefinition>\n"
+              "<FixtureDefinition xmlns=\"http://www.qlcplus.org/FixtureDefinition\">\n";
         xml += " <Manufacturer>" + maker.toUtf8() + "</Manufacturer>\n <Model>" + model.toUtf8()
             + "</Model>\n <Type>Color Changer</Type>\n";
         for (int c = 0; c < channels; ++c)
@@ -189,9 +192,18 @@ void prepare(Library &library, const QString &cachePath)
     LibraryIndex index;
     index.build(library.sources, library.cachePath);
     library.search = std::make_unique<LibrarySearch>(index.entries());
-    std::printf("Indexed %lld fixtures from %lld files; %lld files or folders cannot be read.\n",
+    // Where a warm start's time goes, once: the index from the cache, then the search.
+    QElapsedTimer clock;
+    clock.start();
+    LibraryIndex warm;
+    warm.build(library.sources, library.cachePath);
+    const qint64 built = clock.nsecsElapsed();
+    const LibrarySearch search(warm.entries());
+    const qint64 ready = clock.nsecsElapsed();
+    std::printf("Indexed %lld fixtures from %lld files; %lld files or folders cannot be read. "
+                "Warm once: index %.1f ms, search made ready %.1f ms.\n",
         qlonglong(index.entries().size()), qlonglong(index.counts().read),
-        qlonglong(index.problems().size()));
+        qlonglong(index.problems().size()), built / 1e6, (ready - built) / 1e6);
 }
 
 struct Figure
@@ -229,9 +241,9 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
     const char *summaryPath = std::getenv("QX7_BENCH_SUMMARY");
     std::FILE *summary = summaryPath && *summaryPath ? std::fopen(summaryPath, "a") : nullptr;
     const auto report = [&](const std::string &what, const std::string &measured,
-                          const std::string &target, const char *verdict) {
-        std::printf("  %-52s %-26s %-16s %s\n", what.c_str(), measured.c_str(), target.c_str(),
-            verdict);
+                            const std::string &target, const char *verdict) {
+        std::printf(
+            "  %-52s %-26s %-16s %s\n", what.c_str(), measured.c_str(), target.c_str(), verdict);
         if (summary && *verdict)
             std::fprintf(summary, "%s\t%s\t%s\t%s\n", what.c_str(), measured.c_str(),
                 target.c_str(), verdict);
@@ -256,15 +268,18 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
         const double cpu = found->second.second / f.divisor / 1000;
         char measured[64];
         std::snprintf(measured, sizeof measured, "%.3f ms (CPU %.3f)", ms, cpu);
-        report(f.what, measured, target, f.limit <= 0 ? "" : ms * 1000 <= f.limit ? "met" : "MISSED");
+        report(f.what, measured, target,
+            f.limit <= 0               ? ""
+                : ms * 1000 <= f.limit ? "met"
+                                       : "MISSED");
     }
     // Against the floor, in the same run.
     const double cold = real("Cold/shipped");
     const double cat = real("Cat/shipped");
     if (cold > 0 && cat > 0) {
         char ratio[64];
-        std::snprintf(ratio, sizeof ratio, "%.2fx (%.1f / %.1f ms)", cold / cat, cold / 1000,
-            cat / 1000);
+        std::snprintf(
+            ratio, sizeof ratio, "%.2fx (%.1f / %.1f ms)", cold / cat, cold / 1000, cat / 1000);
         report("library index, cold / cat of the same files", ratio, "<= 6x",
             cold <= 6 * cat ? "met" : "MISSED");
     }
@@ -341,8 +356,8 @@ int main(int argc, char **argv)
     for (const int size : Sizes) {
         const QString folder = work.filePath(QStringLiteral("generated-%1").arg(size));
         if (!generate(folder, size)) {
-            std::printf("Cannot write %s: the generated folders are left out.\n",
-                qPrintable(folder));
+            std::printf(
+                "Cannot write %s: the generated folders are left out.\n", qPrintable(folder));
             break;
         }
         Library &made = generated()[size];

@@ -3,7 +3,6 @@
 #include "librarycache.h"
 #include "librarymessages.h"
 #include "makers.h"
-#include "searchtext.h"
 
 #include "formats/formats.h"
 #include "profile/profilefile.h"
@@ -21,6 +20,11 @@
 
 #include <algorithm>
 #include <atomic>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx7 {
 
@@ -44,6 +48,54 @@ bool isProfileFile(const QString &path)
 bool isCandidate(const QString &path)
 {
     return isProfileFile(path) || Import::formatForSuffix(path) != nullptr;
+}
+
+qint64 modifiedMs(const struct stat &info)
+{
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+}
+
+// The files under `folder` that may hold a fixture, hidden ones and links to folders left out;
+// a link to anything else is taken, its reader then says what it is. One look at each entry:
+// the time is the file system's, in UTC, without the local-time conversion of QFileInfo.
+void walk(const QString &folder, const QString &source, QSet<QString> &seen, QList<Found> &found)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    QStringList folders;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info = {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString path = folder + u'/' + QFile::decodeName(entry->d_name);
+        if (S_ISDIR(info.st_mode)) {
+            folders << path;
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            // What the link points to: a file's size and time; a folder or nothing is skipped.
+            if (::fstatat(fd, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode))
+                continue;
+        } else if (!S_ISREG(info.st_mode)) {
+            continue; // a FIFO, socket or device in the folder itself
+        }
+        if (!isCandidate(path) || seen.contains(path))
+            continue;
+        seen.insert(path);
+        found << Found { path, source, qint64(info.st_size), modifiedMs(info) };
+    }
+    ::closedir(dir);
+    for (const QString &inner : std::as_const(folders))
+        walk(inner, source, seen, found);
 }
 
 // Reads one file; nothing when it is not a fixture at all.
@@ -122,9 +174,13 @@ QList<LibraryEntry> shown(const QList<CachedFile> &files)
         QStringList aliases;
     };
     QHash<QString, Maker> makers;
+    QHash<QString, QString> keyOf; // each spelling's key, made once
     QStringList keys(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        keys[i] = Makers::key(entries[i].maker);
+        auto known = keyOf.constFind(entries[i].maker);
+        if (known == keyOf.cend())
+            known = keyOf.insert(entries[i].maker, Makers::key(entries[i].maker));
+        keys[i] = *known;
         if (!keys[i].isEmpty())
             ++makers[keys[i]].spellings[entries[i].maker];
     }
@@ -164,7 +220,7 @@ QList<LibraryEntry> shown(const QList<CachedFile> &files)
             entry.makerAliases = maker.aliases;
         }
         QString identity = entry.source + u'\n' + keys[i] + u'\n' + entry.format + u'\n'
-            + searchWords(entry.model).join(u' ');
+            + entry.model.toCaseFolded().simplified();
         for (const LibraryMode &mode : std::as_const(entry.modes))
             identity += u'\n' + mode.name + u'\t' + QString::number(mode.channelCount);
         const auto at = firstOf.constFind(identity);
@@ -242,16 +298,7 @@ void LibraryIndex::build(
             continue;
         }
         const qsizetype first = found.size();
-        QDirIterator it(source.path, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info = it.nextFileInfo();
-            const QString path = info.absoluteFilePath();
-            if (!isCandidate(path) || seen.contains(path))
-                continue;
-            seen.insert(path);
-            found << Found { path, source.name, info.size(),
-                info.lastModified().toMSecsSinceEpoch() };
-        }
+        walk(QDir(source.path).absolutePath(), source.name, seen, found);
         std::sort(found.begin() + first, found.end(),
             [](const Found &a, const Found &b) { return a.path < b.path; });
     }

@@ -2,6 +2,7 @@
 
 #include "model/fixture.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -135,41 +136,59 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
 {
     const qsizetype count = m_entries.size();
     m_keys.reserve(count);
-    QStringList words;
+    // Libraries repeat their texts (makers, categories, mode names): each is folded once, and
+    // its word starts and whole words found once.
+    struct Folded
+    {
+        SearchField field;
+        std::vector<quint64> starts;
+    };
+    QHash<QString, Folded> folded;
+    QSet<QString> words;
+    const auto fold = [&](const QString &text) -> const Folded & {
+        auto found = folded.find(text);
+        if (found == folded.end()) {
+            Folded made;
+            made.field.append(text);
+            for (qsizetype i = 0; i < made.field.parts.size(); ++i)
+                made.starts.push_back(packed(runFrom(made.field, i)));
+            QStringList whole;
+            wholeWords(made.field, whole);
+            for (QString &word : whole)
+                words.insert(std::move(word));
+            found = folded.insert(text, std::move(made));
+        }
+        return *found;
+    };
     QStringList orderKeys;
     orderKeys.reserve(count);
+    std::vector<quint64> starts;
     for (qsizetype e = 0; e < count; ++e) {
         const LibraryEntry &entry = m_entries[e];
         Keys keys;
-        keys.makers.resize(1 + entry.makerAliases.size());
-        keys.makers[0].append(entry.maker);
-        for (qsizetype a = 0; a < entry.makerAliases.size(); ++a)
-            keys.makers[a + 1].append(entry.makerAliases[a]);
-        keys.model.append(entry.model);
-        for (const QString &category : entry.categories)
-            keys.categories.append(category);
-        keys.modes.resize(entry.modes.size());
-        for (qsizetype m = 0; m < entry.modes.size(); ++m) {
-            keys.modes[m].append(entry.modes[m].name);
-            keys.modes[m].append(
-                QString::number(entry.modes[m].channelCount) + QStringLiteral("ch"));
-        }
-        const auto index = [&](const SearchField &field) {
-            for (qsizetype i = 0; i < field.parts.size(); ++i)
-                m_starts.emplace_back(packed(runFrom(field, i)), qint32(e));
-            wholeWords(field, words);
+        starts.clear();
+        const auto take = [&](const Folded &one) {
+            starts.insert(starts.end(), one.starts.begin(), one.starts.end());
+            return one.field;
         };
-        for (const SearchField &maker : std::as_const(keys.makers))
-            index(maker);
-        index(keys.model);
-        index(keys.categories);
-        for (const SearchField &mode : std::as_const(keys.modes))
-            index(mode);
+        keys.makers.reserve(1 + entry.makerAliases.size());
+        keys.makers << take(fold(entry.maker));
+        for (const QString &alias : entry.makerAliases)
+            keys.makers << take(fold(alias));
+        keys.model = take(fold(entry.model));
+        keys.categories = take(fold(entry.categories.join(u'\n')));
+        keys.modes.reserve(entry.modes.size());
+        for (const LibraryMode &mode : entry.modes)
+            keys.modes << take(fold(
+                mode.name + u'\n' + QString::number(mode.channelCount) + QStringLiteral("ch")));
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        for (const quint64 start : starts)
+            m_starts.emplace_back(start, qint32(e));
         orderKeys << keys.makers[0].parts.join(u' ') + u'\t' + keys.model.parts.join(u' ');
         m_keys << std::move(keys);
     }
     std::sort(m_starts.begin(), m_starts.end());
-    m_starts.erase(std::unique(m_starts.begin(), m_starts.end()), m_starts.end());
 
     std::vector<qint32> byOrder(count);
     for (qsizetype e = 0; e < count; ++e)
@@ -180,9 +199,8 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
     for (qsizetype place = 0; place < count; ++place)
         m_order[byOrder[place]] = qint32(place);
 
-    words.sort();
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    m_words = std::move(words);
+    m_words = QStringList(words.cbegin(), words.cend());
+    m_words.sort();
     // By length, so that a typo is compared only with words of about its length.
     for (const QString &word : std::as_const(m_words))
         m_known.push_back(Known { word, letterClasses(word) });

@@ -50,8 +50,8 @@ const auto Table = std::to_array<Known>({
 
 // Trailing words that name the company's form, not the maker: "Robe lighting s.r.o." is Robe.
 // "Light" and "Systems" are left out: "JB Systems" and "JB-Lighting" are two makers.
-const auto CompanyForms = std::to_array<QStringView>({ u"lighting", u"professional", u"inc",
-    u"ltd", u"gmbh", u"llc", u"corp", u"co", u"sro", u"srl", u"spa", u"bv", u"ag" });
+const auto CompanyForms = std::to_array<QStringView>({ u"lighting", u"professional", u"inc", u"ltd",
+    u"gmbh", u"llc", u"corp", u"co", u"sro", u"srl", u"spa", u"bv", u"ag" });
 
 struct Entry
 {
@@ -88,7 +88,8 @@ QString key(QStringView maker)
     // "s.r.o." comes as three words.
     if (words.size() >= 4 && words.sliced(words.size() - 3).join(QString()) == u"sro")
         words.resize(words.size() - 3);
-    while (words.size() > 1 && std::ranges::find(CompanyForms, QStringView(words.back())) != CompanyForms.end())
+    while (words.size() > 1
+        && std::ranges::find(CompanyForms, QStringView(words.back())) != CompanyForms.end())
         words.removeLast();
     return words.join(QString());
 }
