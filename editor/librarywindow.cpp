@@ -320,7 +320,7 @@ void LibraryWindow::showProgress(int done, int total, std::shared_ptr<const Libr
         // The old search lives until the matches over it have been replaced.
         const std::shared_ptr<const LibrarySearch> old
             = std::exchange(m_search, std::move(partial));
-        runSearch();
+        showMatches(true);
     }
 }
 
@@ -342,7 +342,7 @@ void LibraryWindow::setLibrary(
         m_problems->setToolTip(problems.join(u'\n'));
         m_problems->show();
     }
-    runSearch();
+    showMatches(true);
 }
 
 const LibraryEntry *LibraryWindow::chosenEntry() const
@@ -360,8 +360,14 @@ int LibraryWindow::chosenMode() const
 
 void LibraryWindow::runSearch()
 {
-    // The chosen fixture stays chosen while the library grows under it.
-    const LibraryEntry *chosen = chosenEntry();
+    showMatches(false);
+}
+
+void LibraryWindow::showMatches(bool keepChosen)
+{
+    // While the library grows under the same search, the chosen fixture stays chosen; a new
+    // search chooses its best match.
+    const LibraryEntry *chosen = keepChosen ? chosenEntry() : nullptr;
     const QString chosenFile = chosen ? chosen->file : QString();
     if (!m_search) {
         m_matches->setMatches(nullptr, {});

@@ -70,6 +70,7 @@ private:
     void startIndex(const Request &request);
     void showProgress(int done, int total, std::shared_ptr<const LibrarySearch> partial);
     void runSearch();
+    void showMatches(bool keepChosen);
     void showModes();
     void showPreview();
     void requestImport();
