@@ -28,13 +28,20 @@ quint64 packed(QStringView text)
     return key;
 }
 
-// The parts of `field` from `at` on, run together, as far as the lookup compares them.
-QString runFrom(const SearchField &field, qsizetype at)
+// The first letters of the parts of `field` from `at` on, run together, packed.
+quint64 packedFrom(const SearchField &field, qsizetype at)
 {
-    QString out;
-    for (qsizetype i = at; i < field.parts.size() && out.size() < PackedLetters; ++i)
-        out += field.parts[i];
-    return out;
+    quint64 key = 0;
+    qsizetype letters = 0;
+    for (qsizetype i = at; i < field.parts.size() && letters < PackedLetters; ++i) {
+        for (const QChar c : field.parts[i]) {
+            if (letters == PackedLetters)
+                break;
+            key = (key << 16) | c.unicode();
+            ++letters;
+        }
+    }
+    return key << (16 * (PackedLetters - letters));
 }
 
 // The words of the text in `field` ("600e" from "600" and "e"), and each run together with the
@@ -151,7 +158,7 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
             Folded made;
             made.field.append(text);
             for (qsizetype i = 0; i < made.field.parts.size(); ++i)
-                made.starts.push_back(packed(runFrom(made.field, i)));
+                made.starts.push_back(packedFrom(made.field, i));
             QStringList whole;
             wholeWords(made.field, whole);
             for (QString &word : whole)

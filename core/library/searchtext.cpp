@@ -44,31 +44,31 @@ QStringList words(QStringView text, bool cutAtDigits, QList<bool> *starts = null
     }
     const QString plain = ascii ? text.toString().toLower() : folded(text);
     QStringList out;
-    QString word;
+    qsizetype from = -1; // where the word being gathered begins
+    bool wordStarts = true; // whether it begins a word of the text
     CharClass previous = CharClass::Separator;
-    bool previousStart = true; // whether the word being gathered begins a word of the text
-    for (const QChar c : plain) {
-        const CharClass now = classOf(c);
-        if (now == CharClass::Separator || (cutAtDigits && now != previous)) {
-            if (!word.isEmpty()) {
-                if (starts)
-                    starts->append(previousStart);
-                out << word;
-                previousStart = now == CharClass::Separator;
-            }
-            word.clear();
+    const auto close = [&](qsizetype at) {
+        if (from < 0)
+            return;
+        if (starts)
+            starts->append(wordStarts);
+        out << plain.sliced(from, at - from);
+        from = -1;
+    };
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const CharClass now = classOf(plain[i]);
+        if (now == CharClass::Separator) {
+            close(i);
+            wordStarts = true;
+        } else if (cutAtDigits && now != previous && from >= 0) {
+            close(i);
+            wordStarts = false;
         }
-        if (now != CharClass::Separator)
-            word += c;
-        else
-            previousStart = true;
+        if (now != CharClass::Separator && from < 0)
+            from = i;
         previous = now;
     }
-    if (!word.isEmpty()) {
-        if (starts)
-            starts->append(previousStart);
-        out << word;
-    }
+    close(plain.size());
     return out;
 }
 
