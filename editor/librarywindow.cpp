@@ -237,8 +237,11 @@ LibraryWindow::~LibraryWindow()
 {
     // The build posts to this window; it ends before the window does.
     m_pending.reset();
-    if (m_indexer)
+    if (m_indexer) {
         m_indexer->wait();
+        // Its end, queued to this window, is not handled any more.
+        delete m_indexer;
+    }
 }
 
 void LibraryWindow::showEvent(QShowEvent *event)
