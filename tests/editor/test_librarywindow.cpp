@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -92,6 +93,7 @@ private slots:
     void cancelKeepsWindowEscapeCloses();
     void fitsFilterAndProblems();
     void typesWhileAColdIndexIsBuilt();
+    void guessesMarkedOneFixtureOnce();
 
 private:
     QTemporaryDir m_settings;
@@ -272,6 +274,36 @@ void TestLibraryWindow::typesWhileAColdIndexIsBuilt()
     QVERIFY(library);
     QVERIFY(!progress->isVisible());
     QCOMPARE(library->matchModel()->rowCount(), 1);
+}
+
+// A search that matches only through a typo says what it was taken for; a fixture in two files
+// is one row, its tooltip naming both.
+void TestLibraryWindow::guessesMarkedOneFixtureOnce()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QTemporaryDir dir;
+    useTestLibrary(editor, dir);
+    LibraryWindow *library = openLibrary(editor);
+    QVERIFY(library);
+    auto *count = library->findChild<QLabel *>(u"libraryCount"_s);
+    QTest::keyClicks(library->searchBox(), u"sharpie"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(modelOfCurrent(library), u"Sharpy"_s);
+    QVERIFY2(count->text().contains(u"Did you mean \"sharpy\"?"_s), qPrintable(count->text()));
+    const QModelIndex first = library->matchModel()->index(0, LibraryMatchModel::Model);
+    QVERIFY(first.data(Qt::FontRole).value<QFont>().italic());
+
+    library->searchBox()->clear();
+    QTest::keyClicks(library->searchBox(), u"mega pointe"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(count->text(), u"1 fixture"_s);
+    const QModelIndex megaPointe = library->matchModel()->index(0, LibraryMatchModel::Source);
+    QVERIFY(!megaPointe.data(Qt::FontRole).isValid());
+    const QString tip = megaPointe.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(u"Robe@Robin_MegaPointe.gdtf"_s)
+            && tip.contains(u"Robe_Lighting@Robin_MegaPointe.gdtf"_s),
+        qPrintable(tip));
 }
 
 QTEST_MAIN(TestLibraryWindow)
