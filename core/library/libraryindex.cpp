@@ -44,10 +44,22 @@ bool isProfileFile(const QString &path)
     return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) == 0;
 }
 
-// Whether a library file may hold a fixture: a profile, or a file with a format's suffix.
+// Whether a library file may hold a fixture: a profile, or a file with a format's suffix. The
+// walk asks for every file, so the suffixes are gathered once.
 bool isCandidate(const QString &path)
 {
-    return isProfileFile(path) || Import::formatForSuffix(path) != nullptr;
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> all { QStringLiteral("ldf") };
+        for (const Import::Format &format : Import::formats()) {
+            for (const QString &suffix : QString(format.suffixes).split(u' ', Qt::SkipEmptyParts))
+                all.insert(suffix.toLower());
+        }
+        return all;
+    }();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || dot < path.lastIndexOf(u'/'))
+        return false;
+    return suffixes.contains(path.sliced(dot + 1).toLower());
 }
 
 qint64 modifiedMs(const struct stat &info)

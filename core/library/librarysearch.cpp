@@ -45,7 +45,7 @@ quint64 packedFrom(const SearchField &field, qsizetype at)
 }
 
 // The words of the text in `field` ("600e" from "600" and "e"), and each run together with the
-// one or two after it ("claypaky", "robinmegapointe").
+// one after it ("claypaky", "megapointe").
 void wholeWords(const SearchField &field, QStringList &out)
 {
     QStringList words;
@@ -59,8 +59,6 @@ void wholeWords(const SearchField &field, QStringList &out)
         out << words[i];
         if (i + 1 < words.size())
             out << words[i] + words[i + 1];
-        if (i + 2 < words.size())
-            out << words[i] + words[i + 1] + words[i + 2];
     }
 }
 
