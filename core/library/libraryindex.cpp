@@ -235,9 +235,11 @@ QList<LibraryEntry> shown(const QList<CachedFile> &files)
             + entry.model.toCaseFolded().simplified();
         for (const LibraryMode &mode : std::as_const(entry.modes))
             identity += u'\n' + mode.name + u'\t' + QString::number(mode.channelCount);
-        const auto at = firstOf.constFind(identity);
+        // Two profiles of one name are two works, whatever their channel counts.
+        const auto at = entry.isProfile() ? firstOf.cend() : firstOf.constFind(identity);
         if (at == firstOf.cend()) {
-            firstOf.insert(identity, out.size());
+            if (!entry.isProfile())
+                firstOf.insert(identity, out.size());
             out << std::move(entry);
         } else {
             out[*at].otherFiles << entry.file;

@@ -137,6 +137,19 @@ void TestLdfFind::json()
     QCOMPARE(first.value(u"format"_s).toString(), u"QLC+"_s);
     QCOMPARE(first.value(u"source"_s).toString(), QDir::toNativeSeparators(Library));
     QVERIFY(QFileInfo::exists(first.value(u"file"_s).toString()));
+    QVERIFY(!first.contains(u"alsoIn"_s));
+
+    // One fixture in two files: one row per mode, the other file beside it.
+    const Run both = find({ u"megapointe"_s, u"--json"_s });
+    QCOMPARE(both.exitCode, 0);
+    const QJsonArray modes = QJsonDocument::fromJson(both.out.toUtf8()).array();
+    QCOMPARE(modes.size(), 2);
+    const QJsonObject mode = modes.first().toObject();
+    QCOMPARE(mode.value(u"file"_s).toString(),
+        QDir::toNativeSeparators(Library + u"/gdtf/Robe@Robin_MegaPointe.gdtf"_s));
+    QCOMPARE(mode.value(u"alsoIn"_s).toArray(),
+        QJsonArray {
+            QDir::toNativeSeparators(Library + u"/gdtf/Robe_Lighting@Robin_MegaPointe.gdtf"_s) });
 }
 
 void TestLdfFind::importTakesWhatFindPrinted()

@@ -121,6 +121,7 @@ private slots:
     void search();
     void indexHoldsModesAndProfiles();
     void brokenFileNamedOnce();
+    void copiesShownOnceProfilesNot();
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
@@ -356,6 +357,32 @@ void TestLibrary::brokenFileNamedOnce()
             qPrintable(index.problems().front()));
         QCOMPARE(index.entries().size(), 12);
     }
+}
+
+// The same definition in two files of a library is one entry; two profiles of one name are two
+// works, and a copy in another library is that library's own.
+void TestLibrary::copiesShownOnceProfilesNot()
+{
+    QTemporaryDir dir;
+    for (const char *folder : { "a", "b" }) {
+        const QString to = dir.filePath(QString::fromLatin1(folder));
+        QVERIFY(QDir().mkpath(to));
+        QVERIFY(QFile::copy(test::MiniSpot, to + u"/minispot.qxf"_s));
+        QVERIFY(QFile::copy(Library + u"/profiles/Spot.LDF"_s, to + u"/Spot.LDF"_s));
+    }
+    LibraryIndex one;
+    one.build(folderSource(dir.path()), QString());
+    QCOMPARE(one.entries().size(), 3);
+    const LibraryEntry *definition = entryOf(one, u"minispot.qxf"_s);
+    QVERIFY(definition);
+    QCOMPARE(definition->file, dir.filePath(u"a/minispot.qxf"_s));
+    QCOMPARE(definition->otherFiles, QStringList { dir.filePath(u"b/minispot.qxf"_s) });
+
+    LibraryIndex two;
+    two.build({ LibrarySources::folder(dir.filePath(u"a"_s)),
+                  LibrarySources::folder(dir.filePath(u"b"_s)) },
+        QString());
+    QCOMPARE(two.entries().size(), 4);
 }
 
 void TestLibrary::unreadableSourceNamedMissingSkipped()

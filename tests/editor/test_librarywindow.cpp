@@ -51,6 +51,13 @@ LibraryWindow *openLibrary(Editor &editor, bool waitForIndex = true)
     return library;
 }
 
+// The library window over the small library of the tests, indexed.
+LibraryWindow *openTestLibrary(Editor &editor, const QTemporaryDir &cache)
+{
+    useTestLibrary(editor, cache);
+    return openLibrary(editor);
+}
+
 // A folder of `count` small QLC+ definitions of the maker "Gen", and one of "Zebra".
 bool writeLargeLibrary(const QString &folder, int count)
 {
@@ -206,8 +213,7 @@ void TestLibraryWindow::fitsFilterAndProblems()
     Editor editor;
     QVERIFY(editor.ok);
     QTemporaryDir dir;
-    useTestLibrary(editor, dir);
-    LibraryWindow *library = openLibrary(editor);
+    LibraryWindow *library = openTestLibrary(editor, dir);
     QVERIFY(library);
     auto *problems = library->findChild<QLabel *>(u"libraryProblems"_s);
     QVERIFY(problems->isVisible());
@@ -283,8 +289,7 @@ void TestLibraryWindow::guessesMarkedOneFixtureOnce()
     Editor editor;
     QVERIFY(editor.ok);
     QTemporaryDir dir;
-    useTestLibrary(editor, dir);
-    LibraryWindow *library = openLibrary(editor);
+    LibraryWindow *library = openTestLibrary(editor, dir);
     QVERIFY(library);
     auto *count = library->findChild<QLabel *>(u"libraryCount"_s);
     QTest::keyClicks(library->searchBox(), u"sharpie"_s);
