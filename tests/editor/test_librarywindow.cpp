@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -101,6 +102,7 @@ private slots:
     void fitsFilterAndProblems();
     void typesWhileAColdIndexIsBuilt();
     void guessesMarkedOneFixtureOnce();
+    void folderAddedWhileOpen();
 
 private:
     QTemporaryDir m_settings;
@@ -309,6 +311,35 @@ void TestLibraryWindow::guessesMarkedOneFixtureOnce()
     QVERIFY2(tip.contains(u"Robe@Robin_MegaPointe.gdtf"_s)
             && tip.contains(u"Robe_Lighting@Robin_MegaPointe.gdtf"_s),
         qPrintable(tip));
+}
+
+// A folder added while the window is open is indexed as the first library was: the window
+// keeps the keyboard, shows the reading and finds the folder's fixtures by its path.
+void TestLibraryWindow::folderAddedWhileOpen()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"added"_s);
+    QVERIFY(writeLargeLibrary(folder, 2000));
+    Editor editor;
+    QVERIFY(editor.ok);
+    LibraryWindow *library = openTestLibrary(editor, dir);
+    QVERIFY(library);
+    editor.dialogs.folderNames << folder;
+    auto *add = library->findChild<QPushButton *>(u"libraryAddFolder"_s);
+    QVERIFY(add);
+    add->click();
+    QVERIFY(library->isIndexing());
+    auto *progress = library->findChild<QProgressBar *>(u"libraryProgress"_s);
+    QTRY_VERIFY(progress->isVisible());
+    QTest::keyClicks(library->searchBox(), u"zebra"_s, Qt::NoModifier, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!library->isIndexing(), 60000);
+    QCOMPARE(library->searchBox()->text(), u"zebra"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
+    QCOMPARE(library->chosenEntry()->source, QDir::toNativeSeparators(folder));
+    // The small library is still there.
+    library->searchBox()->clear();
+    QTest::keyClicks(library->searchBox(), u"sharpy"_s);
+    QCOMPARE(library->matchModel()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestLibraryWindow)
