@@ -340,6 +340,7 @@ QList<LibraryMatch> LibrarySearch::find(QStringView words, bool fitsOnly) const
 {
     const QStringList query = queryWords(words);
     std::vector<Scored> found;
+    qsizetype readingsCount = 1; // each fixture matches once per reading
     if (query.isEmpty()) {
         for (qsizetype e = 0; e < m_entries.size(); ++e) {
             Scored scored { qint32(e), 0, {}, {} };
@@ -356,6 +357,7 @@ QList<LibraryMatch> LibrarySearch::find(QStringView words, bool fitsOnly) const
         QList<QStringList> readings;
         QStringList reading;
         joinedReadings(query, 0, reading, known, readings);
+        readingsCount = readings.size();
         for (const QStringList &read : std::as_const(readings))
             collect(read, fitsOnly, QString(), found);
         if (found.empty()) {
@@ -381,34 +383,45 @@ QList<LibraryMatch> LibrarySearch::find(QStringView words, bool fitsOnly) const
                 guesses = std::move(longer);
             }
             if (guessed) {
+                readingsCount = guesses.size();
                 for (const QStringList &guess : std::as_const(guesses))
                     collect(guess, fitsOnly, guess.join(u' '), found);
             }
         }
     }
 
-    // One match per fixture, its best reading; then best first.
-    std::vector<qint32> bestOf(m_entries.size(), -1);
-    std::vector<Scored> best;
-    best.reserve(found.size());
-    for (Scored &scored : found) {
-        qint32 &at = bestOf[scored.entry];
-        if (at < 0) {
-            at = qint32(best.size());
-            best.push_back(std::move(scored));
-        } else if (scored.score > best[at].score) {
-            best[at] = std::move(scored);
+    // One match per fixture, its best reading; then best first. Positions are sorted, not the
+    // matches: a one-letter search has tens of thousands.
+    std::vector<qint32> chosen;
+    chosen.reserve(found.size());
+    if (readingsCount == 1) {
+        for (qsizetype i = 0; i < qsizetype(found.size()); ++i)
+            chosen.push_back(qint32(i));
+    } else {
+        std::vector<qint32> bestOf(m_entries.size(), -1);
+        for (qsizetype i = 0; i < qsizetype(found.size()); ++i) {
+            qint32 &at = bestOf[found[i].entry];
+            if (at < 0) {
+                at = qint32(chosen.size());
+                chosen.push_back(qint32(i));
+            } else if (found[i].score > found[chosen[at]].score) {
+                chosen[at] = qint32(i);
+            }
         }
     }
-    std::sort(best.begin(), best.end(), [this](const Scored &a, const Scored &b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return m_order[a.entry] < m_order[b.entry];
+    std::sort(chosen.begin(), chosen.end(), [&](qint32 a, qint32 b) {
+        const Scored &x = found[a];
+        const Scored &y = found[b];
+        if (x.score != y.score)
+            return x.score > y.score;
+        return m_order[x.entry] < m_order[y.entry];
     });
     QList<LibraryMatch> out;
-    out.reserve(qsizetype(best.size()));
-    for (Scored &scored : best)
+    out.reserve(qsizetype(chosen.size()));
+    for (const qint32 i : chosen) {
+        Scored &scored = found[i];
         out << LibraryMatch { scored.entry, std::move(scored.modes), std::move(scored.meant) };
+    }
     return out;
 }
 
