@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
@@ -157,9 +158,6 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     m_matchView->setTabKeyNavigation(false);
     m_matchView->verticalHeader()->hide();
     m_matchView->horizontalHeader()->setStretchLastSection(true);
-    m_matchView->setColumnWidth(LibraryMatchModel::Maker, 140);
-    m_matchView->setColumnWidth(LibraryMatchModel::Model, 200);
-    m_matchView->setColumnWidth(LibraryMatchModel::Source, 80);
     m_matchView->installEventFilter(this);
     // The matches and the modes share the height, so that both fit a low screen.
     auto *leftSplit = new QSplitter(Qt::Vertical, left);
@@ -462,6 +460,14 @@ void LibraryWindow::stepMode(int direction)
 
 bool LibraryWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_matchView && event->type() == QEvent::Resize) {
+        // Shares of the width, so that every column shows in a narrow window (a large scale);
+        // the modes take the rest.
+        const int width = static_cast<QResizeEvent *>(event)->size().width();
+        m_matchView->setColumnWidth(LibraryMatchModel::Maker, width * 22 / 100);
+        m_matchView->setColumnWidth(LibraryMatchModel::Model, width * 34 / 100);
+        m_matchView->setColumnWidth(LibraryMatchModel::Source, width * 14 / 100);
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
