@@ -212,11 +212,6 @@ int main(int argc, char **argv)
         return 1;
     }
     registerAll(ownRepetitions);
-    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
-            ? benchmark::ConsoleReporter::OO_Color
-            : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTargets(reporter.medians);
+    printTargets(qx7::bench::runWithMedians());
     return 0;
 }

@@ -367,11 +367,6 @@ int main(int argc, char **argv)
         registerAll(std::to_string(size), made, size > 8000 ? 3 : Repetitions);
     }
 
-    qx7::bench::MedianReporter reporter(isatty(STDOUT_FILENO)
-            ? benchmark::ConsoleReporter::OO_Color
-            : benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTargets(reporter.medians);
+    printTargets(qx7::bench::runWithMedians());
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -31,5 +33,15 @@ public:
         }
     }
 };
+
+// Runs the registered benchmarks, colouring the table on a terminal; their medians.
+inline std::map<std::string, std::pair<double, double>> runWithMedians()
+{
+    MedianReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                  : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.medians;
+}
 
 } // namespace qx7::bench

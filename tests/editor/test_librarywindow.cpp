@@ -59,6 +59,24 @@ LibraryWindow *openTestLibrary(Editor &editor, const QTemporaryDir &cache)
     return openLibrary(editor);
 }
 
+// Types `words` a letter at a time while the window's index is built, then waits for the
+// build: every letter is kept, and the reading of `files` files was shown and is gone.
+void typeWhileIndexing(LibraryWindow *library, const QString &words, int files)
+{
+    // Thousands of files are not read in the moment the window took to ask.
+    QVERIFY(library->isIndexing());
+    QTest::keyClicks(library->searchBox(), words, Qt::NoModifier, 5);
+    QCOMPARE(library->searchBox()->text(), words);
+    QTRY_VERIFY_WITH_TIMEOUT(!library->isIndexing(), 60000);
+    auto *progress = library->findChild<QProgressBar *>(u"libraryProgress"_s);
+    QVERIFY(progress);
+    QCOMPARE(progress->maximum(), files);
+    QVERIFY2(progress->text().contains(QStringLiteral("of %1 files").arg(files)),
+        qPrintable(progress->text()));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(library->searchBox()->text(), words);
+}
+
 // A folder of `count` small QLC+ definitions of the maker "Gen", and one of "Zebra".
 bool writeLargeLibrary(const QString &folder, int count)
 {
@@ -260,19 +278,9 @@ void TestLibraryWindow::typesWhileAColdIndexIsBuilt()
 
     LibraryWindow *library = openLibrary(editor, false);
     QVERIFY(library);
-    // Three thousand files are not read in the moment the window took to open.
-    QVERIFY(library->isIndexing());
-    auto *progress = library->findChild<QProgressBar *>(u"libraryProgress"_s);
-    QVERIFY(progress);
-    QTest::keyClicks(library->searchBox(), u"zebra target"_s, Qt::NoModifier, 5);
-    QCOMPARE(library->searchBox()->text(), u"zebra target"_s);
-
-    QTRY_VERIFY_WITH_TIMEOUT(!library->isIndexing(), 60000);
-    // The reading was shown (its bar set up for every file), and is gone.
-    QCOMPARE(progress->maximum(), 3001);
-    QVERIFY(progress->text().contains(u"of 3001 files"_s));
-    QVERIFY(!progress->isVisible());
-    QCOMPARE(library->searchBox()->text(), u"zebra target"_s);
+    typeWhileIndexing(library, u"zebra target"_s, 3001);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(library->matchModel()->rowCount(), 1);
     QCOMPARE(modelOfCurrent(library), u"Target Spot"_s);
     QCOMPARE(library->chosenEntry()->source, QDir::toNativeSeparators(folder));
@@ -281,7 +289,7 @@ void TestLibraryWindow::typesWhileAColdIndexIsBuilt()
     library->reject();
     library = openLibrary(editor);
     QVERIFY(library);
-    QVERIFY(!progress->isVisible());
+    QVERIFY(!library->findChild<QProgressBar *>(u"libraryProgress"_s)->isVisible());
     QCOMPARE(library->matchModel()->rowCount(), 1);
 }
 
@@ -329,13 +337,10 @@ void TestLibraryWindow::folderAddedWhileOpen()
     auto *add = library->findChild<QPushButton *>(u"libraryAddFolder"_s);
     QVERIFY(add);
     add->click();
-    QVERIFY(library->isIndexing());
-    auto *progress = library->findChild<QProgressBar *>(u"libraryProgress"_s);
-    QTest::keyClicks(library->searchBox(), u"zebra"_s, Qt::NoModifier, 5);
-    QTRY_VERIFY_WITH_TIMEOUT(!library->isIndexing(), 60000);
-    QVERIFY(progress->maximum() > 2000);
-    QVERIFY(!progress->isVisible());
-    QCOMPARE(library->searchBox()->text(), u"zebra"_s);
+    // The small library's 16 files from the cache, and the new folder's.
+    typeWhileIndexing(library, u"zebra"_s, 16 + 2001);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(library->matchModel()->rowCount(), 1);
     QCOMPARE(library->chosenEntry()->source, QDir::toNativeSeparators(folder));
     // The small library is still there.
