@@ -275,16 +275,11 @@ void MainWindow::setLibrarySources(const QList<LibrarySource> &sources, const QS
 
 void MainWindow::indexLibrary()
 {
-    // The first index reads every file, which takes a moment; later ones read what changed.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    LibraryIndex index;
+    // Built by the window off the GUI thread; later builds read only what changed.
     if (m_librarySources)
-        index.build(*m_librarySources, m_libraryCachePath);
+        m_libraryWindow->index(*m_librarySources, m_libraryCachePath);
     else
-        index.build(LibrarySources::all(), LibraryIndex::defaultCachePath());
-    m_libraryWindow->setLibrary(
-        std::make_shared<const LibrarySearch>(index.entries()), index.problems());
-    QApplication::restoreOverrideCursor();
+        m_libraryWindow->index(LibrarySources::all(), LibraryIndex::defaultCachePath());
 }
 
 void MainWindow::showLibrary()
@@ -315,8 +310,7 @@ void MainWindow::addLibraryFolder()
     if (!folder)
         return;
     if (m_librarySources)
-        m_librarySources->append(
-            LibrarySource { LibrarySource::Kind::Folder, QDir(*folder).dirName(), *folder });
+        m_librarySources->append(LibrarySources::folder(*folder));
     else
         LibrarySources::addUserFolder(*folder);
     indexLibrary();
