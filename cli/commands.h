@@ -19,6 +19,7 @@ int runBuild(const Invocation &call);
 int runExport(const Invocation &call);
 int runImport(const Invocation &call);
 int runFind(const Invocation &call);
+int runSend(const Invocation &call);
 
 // The name, the count and the channel table of `fixture` as `ldf show` prints them; `ldf import`
 // prints its fixture so too. `profile` is the fixture's profile as a save would write it.

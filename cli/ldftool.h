@@ -13,7 +13,21 @@ enum Exit { Success = 0, Failure = 1, Usage = 2 };
 int run(const QStringList &arguments);
 
 // The options a command may take.
-enum class Option { Quiet, Json, Output, Mode, List, AllModes, Into, All, In };
+enum class Option {
+    Quiet,
+    Json,
+    Output,
+    Mode,
+    List,
+    AllModes,
+    Into,
+    All,
+    In,
+    Universe,
+    Address,
+    Set,
+    OlaPort
+};
 
 struct OptionInfo
 {
@@ -32,6 +46,10 @@ struct Invocation
     QString into;
     QString mode;
     QStringList folders; // each --in
+    QString universe;
+    QString address;
+    QStringList settings; // each --set
+    QString olaPort;
 
     bool has(Option option) const { return given.contains(option); }
 };
