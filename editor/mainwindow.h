@@ -31,6 +31,7 @@ struct CheckProblem;
 class DerivedPage;
 class FixtureHistory;
 class LibraryWindow;
+class LivePanel;
 class PageBar;
 class RecoveryStore;
 struct RecoveredWork;
@@ -72,6 +73,8 @@ public:
     // and shows the window with its search box ready for typing.
     void showLibrary();
     LibraryWindow *libraryWindow() const { return m_libraryWindow; }
+    // The live output panel (F9); hidden until asked for.
+    LivePanel *livePanel() const { return m_livePanel; }
 
     // Keeps a recovery copy of the work in `store` while it holds unsaved changes, written
     // `delay` after the last change and removed once the work is saved or discarded. Without a
@@ -201,6 +204,7 @@ private:
     std::optional<QList<LibrarySource>> m_librarySources;
     QString m_libraryCachePath;
     LibraryWindow *m_libraryWindow = nullptr;
+    LivePanel *m_livePanel = nullptr;
 };
 
 } // namespace qx7

@@ -107,4 +107,78 @@ inline QString stopped()
     return QCoreApplication::translate("Live", "Live is off: nothing is sent.");
 }
 
+// The editor's live panel and the level control of each channel row.
+inline QString panelTitle()
+{
+    return QCoreApplication::translate("Live", "Live output");
+}
+inline QString liveButton()
+{
+    return QCoreApplication::translate("Live", "Live");
+}
+inline QString liveTip(const QString &keys)
+{
+    //: %1: the key that shows the panel
+    return QCoreApplication::translate("Live",
+        "Show or hide the live output panel, which sends the fixture to a DMX universe "
+        "through OLA (%1)")
+        .arg(keys);
+}
+inline QString universeLabel()
+{
+    return QCoreApplication::translate("Live", "&Universe:");
+}
+inline QString addressLabel()
+{
+    return QCoreApplication::translate("Live", "Start &address:");
+}
+inline QString closingLabel()
+{
+    return QCoreApplication::translate("Live", "When live &ends, send:");
+}
+inline QString closingDefaults()
+{
+    return QCoreApplication::translate("Live", "the defaults");
+}
+inline QString closingZeros()
+{
+    return QCoreApplication::translate("Live", "every channel at 0");
+}
+inline QString turnOn()
+{
+    return QCoreApplication::translate("Live", "Turn live &on");
+}
+inline QString turnOff()
+{
+    return QCoreApplication::translate("Live", "Turn live &off");
+}
+inline QString olaPageLink(int port)
+{
+    //: %1: the port of OLA's web page
+    return QCoreApplication::translate("Live",
+        "DMX outputs and universes are set up in <a href=\"http://localhost:%1\">OLA's web "
+        "page</a>.")
+        .arg(port);
+}
+inline QString levelsSent()
+{
+    return QCoreApplication::translate("Live", "Sent:");
+}
+inline QString nothingSent()
+{
+    return QCoreApplication::translate("Live", "nothing yet");
+}
+inline QString levelHeading()
+{
+    //: The heading of the column of levels sent while live is on.
+    return QCoreApplication::translate("Live", "Live");
+}
+inline QString levelTip(int channel)
+{
+    return QCoreApplication::translate("Live",
+        "The level channel %1 sends now (Up, Down, Page Up, Page Down); the default stays as it "
+        "is.")
+        .arg(channel);
+}
+
 } // namespace qx7::Live::Text

@@ -416,8 +416,8 @@ void TestChannelPage::tabFollowsChannels()
     expected << QStringLiteral("colourMixButton") << QStringLiteral("cmyWheelButton")
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
              << QStringLiteral("libraryButton") << QStringLiteral("saveButton")
-             << QStringLiteral("saveAsButton") << QStringLiteral("checkToggle")
-             << QStringLiteral("nameBox");
+             << QStringLiteral("saveAsButton") << QStringLiteral("liveButton")
+             << QStringLiteral("checkToggle") << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
     QStringList visited = { QApplication::focusWidget()->objectName() };

@@ -55,9 +55,10 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     QSignalSpy libraries(bar, &PageBar::libraryRequested);
     QSignalSpy saves(bar, &PageBar::saveRequested);
     QSignalSpy savesAs(bar, &PageBar::saveAsRequested);
-    const QList<QSignalSpy *> commands = { &opens, &libraries, &saves, &savesAs };
+    QSignalSpy lives(bar, &PageBar::liveRequested);
+    const QList<QSignalSpy *> commands = { &opens, &libraries, &saves, &savesAs, &lives };
     const QList<QWidget *> buttons = bar->buttons();
-    QCOMPARE(buttons.size(), 8);
+    QCOMPARE(buttons.size(), 9);
 
     QStringList keys;
     for (int at = 0; at < buttons.size(); ++at) {
@@ -87,10 +88,10 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
         return QKeySequence(combination).toString(QKeySequence::NativeText);
     };
     QCOMPARE(keys,
-        QStringList(
-            { text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2), text(Qt::CTRL | Qt::Key_3),
-                text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
-                text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S) }));
+        QStringList({ text(Qt::CTRL | Qt::Key_1), text(Qt::CTRL | Qt::Key_2),
+            text(Qt::CTRL | Qt::Key_3), text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O),
+            text(Qt::CTRL | Qt::Key_L), text(Qt::CTRL | Qt::Key_S),
+            text(Qt::CTRL | Qt::SHIFT | Qt::Key_S), text(Qt::Key_F9) }));
 }
 
 void TestPageBar::buttonsFitTheWindow_data()
