@@ -16,14 +16,13 @@
 using namespace qx7;
 using namespace qx7::Live;
 
-namespace {
+using test::TypicalDefaults;
 
-// typical.LDF: Pan 128, Tilt 128, Red, Green, Blue and Gobo at 0.
-const QByteArray TypicalDefaults("\x80\x80\0\0\0\0", 6);
+namespace {
 
 QByteArray at(int address, const QByteArray &levels)
 {
-    return LiveLevels::universe(levels, address);
+    return test::slotsAt(address, levels);
 }
 
 } // namespace
@@ -34,20 +33,7 @@ class TestLiveOutput : public QObject
 
     test::TestOlad m_olad;
 
-    // What the universe holds once it holds `expected`, or what it held last after 3 s.
-    QByteArray waitFor(const QByteArray &expected)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray held;
-        do {
-            held = m_olad.fetch().value_or(QByteArray());
-            if (held == expected)
-                break;
-            QTest::qWait(20);
-        } while (timer.elapsed() < 3000);
-        return held;
-    }
+    QByteArray waitFor(const QByteArray &expected) { return m_olad.waitFor(expected); }
 
     test::Run send(const QStringList &arguments)
     {

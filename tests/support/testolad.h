@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <memory>
@@ -35,6 +36,17 @@
 #include <unistd.h>
 
 namespace qx7::test {
+
+// typical.LDF's defaults: Pan 128, Tilt 128, Red, Green, Blue and Gobo at 0.
+inline const QByteArray TypicalDefaults("\x80\x80\0\0\0\0", 6);
+
+// A universe's 512 slots with `levels` from `address` (1-based) on, every other slot 0.
+inline QByteArray slotsAt(int address, const QByteArray &levels)
+{
+    QByteArray universe(512, '\0');
+    universe.replace(address - 1, levels.size(), levels);
+    return universe;
+}
 
 // Every plugin of Debian's olad 0.10 except the dummy; each would write its config enabled if
 // it found none. start() refuses any plugin it does not know that turns out active.
@@ -243,6 +255,21 @@ public:
     std::optional<QByteArray> fetch(unsigned universe = Universe)
     {
         return m_reader ? m_reader->fetch(universe) : std::nullopt;
+    }
+
+    // What Universe holds once it holds `expected`, or what it held last after 3 s.
+    QByteArray waitFor(const QByteArray &expected)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray held;
+        do {
+            held = fetch().value_or(QByteArray());
+            if (held == expected)
+                break;
+            QTest::qWait(20);
+        } while (timer.elapsed() < 3000);
+        return held;
     }
 
     // Kills the daemon at once, as a crash would.
