@@ -11,9 +11,9 @@ namespace qx7::Live::Text {
 inline QString universeNotNumber(const QString &given)
 {
     //: %1: what was given; %2: the highest universe
+    // One pass of arg(): a "%2" in what was given stays as it is.
     return QCoreApplication::translate("Live", "The universe \"%1\" is not a number from 0 to %2.")
-        .arg(given)
-        .arg(65535);
+        .arg(given, QString::number(65535));
 }
 inline QString addressNotNumber(const QString &given)
 {
@@ -42,8 +42,7 @@ inline QString settingChannelOutside(const QString &given, int channels)
     return channels == 0
         ? QCoreApplication::translate("Live", "\"%1\": the fixture has no channels.").arg(given)
         : QCoreApplication::translate("Live", "\"%1\": the channel must be a number from 1 to %2.")
-              .arg(given)
-              .arg(channels);
+              .arg(given, QString::number(channels));
 }
 inline QString settingLevelOutside(const QString &given)
 {

@@ -47,8 +47,8 @@ class TestLivePanel : public QObject
     void checkNothingMoreIsSent()
     {
         const test::Run other = test::ldf({ "send", test::dataPath("typical.LDF"), "--ola-port",
-            QString::number(m_olad.port()), "--universe",
-            QString::number(test::TestOlad::Universe), "--address", "300", "--set", "2=77" });
+            QString::number(m_olad.port()), "--universe", QString::number(test::TestOlad::Universe),
+            "--address", "300", "--set", "2=77" });
         QCOMPARE(other.exitCode, 0);
         QByteArray others = TypicalDefaults;
         others[1] = char(77);
@@ -203,7 +203,8 @@ private slots:
             QTest::keyClick(level, Qt::Key_Up);
         QVERIFY(timer.elapsed() < 1000);
         QCOMPARE(level->value(), 148);
-        QTRY_VERIFY_WITH_TIMEOUT(editor.window.livePanel()->statusText().contains("Start olad"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            editor.window.livePanel()->statusText().contains("Start olad"), 5000);
         timer.restart();
         clickLive(editor);
         QVERIFY(!editor.window.livePanel()->isLive());

@@ -93,6 +93,9 @@ private slots:
                                         << "" << 0 << -1;
         QTest::newRow("universe other digits") << "universe"
                                                << "\u0661" << 0 << -1;
+        // A place marker in what was given is shown as given, not filled.
+        QTest::newRow("universe with %2") << "universe"
+                                          << "1%2" << 0 << -1;
         QTest::newRow("address 1") << "address"
                                    << "1" << 36 << 1;
         QTest::newRow("address leading zeros") << "address"
@@ -123,6 +126,8 @@ private slots:
                                             << "1=2=3" << 6 << -1;
         QTest::newRow("setting empty level") << "setting"
                                              << "1=" << 6 << -1;
+        QTest::newRow("setting with %2") << "setting"
+                                         << "%2=1" << 6 << -1;
         QTest::newRow("setting no channels") << "setting"
                                              << "1=1" << 0 << -1;
     }
