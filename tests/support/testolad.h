@@ -19,13 +19,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -267,7 +268,10 @@ public:
             held = fetch().value_or(QByteArray());
             if (held == expected)
                 break;
-            QTest::qWait(20);
+            // The window's events go on meanwhile, as QTest::qWait lets them.
+            QEventLoop pause;
+            QTimer::singleShot(20, &pause, &QEventLoop::quit);
+            pause.exec();
         } while (timer.elapsed() < 3000);
         return held;
     }
