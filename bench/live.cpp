@@ -69,9 +69,11 @@ int main(int argc, char *argv[])
     LivePanel *panel = window.livePanel();
     panel->show();
     panel->setPort(olad.port());
-    window.findChild<QSpinBox *>(QStringLiteral("liveUniverse"))->setValue(test::TestOlad::Universe);
+    window.findChild<QSpinBox *>(QStringLiteral("liveUniverse"))
+        ->setValue(test::TestOlad::Universe);
     panel->setLive(true);
-    if (olad.waitFor(test::slotsAt(1, test::TypicalDefaults)) != test::slotsAt(1, test::TypicalDefaults))
+    if (olad.waitFor(test::slotsAt(1, test::TypicalDefaults))
+        != test::slotsAt(1, test::TypicalDefaults))
         return notMeasured(QStringLiteral("the defaults did not reach the universe"));
     auto *level = window.findChild<QSpinBox *>(QStringLiteral("liveLevel1"));
     level->setFocus();
@@ -97,6 +99,7 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     std::printf("Live output through OLA (olad with the dummy plugin, %d moves)\n", Moves);
     std::printf("  fastest %.2f ms, slowest %.2f ms\n", times.front(), times.back());
-    bench::printTarget(Figure, times[times.size() / 2], TargetMs, " ms", QString::fromLatin1(Figure));
+    bench::printTarget(
+        Figure, times[times.size() / 2], TargetMs, " ms", QString::fromLatin1(Figure));
     return 0;
 }

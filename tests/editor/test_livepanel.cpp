@@ -58,14 +58,7 @@ class TestLivePanel : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString why = m_olad.start();
-        if (m_olad.unsafe())
-            QFAIL(qPrintable(why));
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no olad for the live tests: ") + why));
-    }
+    void initTestCase() { QX7_START_TEST_OLAD(m_olad); }
     void cleanupTestCase() { m_olad.stop(); }
 
     // The footprint is shown before anything is sent, nothing is sent before live is on, and

@@ -43,14 +43,7 @@ class TestLiveOutput : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString why = m_olad.start();
-        if (m_olad.unsafe())
-            QFAIL(qPrintable(why));
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no olad for the live tests: ") + why));
-    }
+    void initTestCase() { QX7_START_TEST_OLAD(m_olad); }
     void cleanupTestCase() { m_olad.stop(); }
 
     void ldfSendsTheDefaultsWithTheSettings_data()

@@ -357,3 +357,14 @@ private:
 };
 
 } // namespace qx7::test
+
+// In a suite's initTestCase(): starts `olad`, skips the suite with one line where it cannot
+// start, and fails it where it would run more than the dummy plugin.
+#define QX7_START_TEST_OLAD(olad)                                                                  \
+    do {                                                                                           \
+        const QString why = (olad).start();                                                        \
+        if ((olad).unsafe())                                                                       \
+            QFAIL(qPrintable(why));                                                                \
+        if (!why.isEmpty())                                                                        \
+            QSKIP(qPrintable(QStringLiteral("no olad for the live tests: ") + why));               \
+    } while (false)
