@@ -129,6 +129,16 @@ void LivePanel::attach(ChannelPage *channels, const QList<DerivedPage *> &pages)
     }
 }
 
+void LivePanel::showOrHide()
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    show();
+    (m_toggle->isEnabled() ? static_cast<QWidget *>(m_toggle) : m_address)->setFocus();
+}
+
 void LivePanel::setPort(int port)
 {
     if (port == m_sender->port())

@@ -35,6 +35,9 @@ public:
     // The channel page's level controls and the derived pages' grids report to the panel.
     void attach(ChannelPage *channels, const QList<DerivedPage *> &pages);
 
+    // F9: shows the panel with the keyboard on its switch, or hides it (live goes on).
+    void showOrHide();
+
     bool isLive() const { return m_sender->isLive(); }
     void setLive(bool on);
     // The port olad takes clients on (tests run a daemon of their own).

@@ -162,8 +162,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::libraryRequested, this, &MainWindow::showLibrary);
     connect(m_pageBar, &PageBar::saveRequested, this, &MainWindow::saveProfile);
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
-    connect(m_pageBar, &PageBar::liveRequested, this,
-        [this] { m_livePanel->setVisible(!m_livePanel->isVisible()); });
+    connect(m_pageBar, &PageBar::liveRequested, m_livePanel, &LivePanel::showOrHide);
     m_livePanel->attach(m_channelPage, derivedPages());
     connect(m_history, &FixtureHistory::changed, m_livePanel, &LivePanel::fixtureChanged);
 

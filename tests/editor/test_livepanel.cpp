@@ -62,7 +62,7 @@ private slots:
     void cleanupTestCase() { m_olad.stop(); }
 
     // The footprint is shown before anything is sent, nothing is sent before live is on, and
-    // live on sends the defaults at the start address.
+    // live on, from the keyboard, sends the defaults at the start address.
     void liveOnSendsTheDefaultsAtTheStartAddress()
     {
         const QByteArray before = m_olad.fetch().value_or(QByteArray());
@@ -73,7 +73,10 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(m_olad.fetch().value_or(QByteArray()), before);
 
-        clickLive(editor);
+        // F9 put the keyboard on the switch: Space turns live on.
+        auto *toggle = editor.find<QPushButton>(QStringLiteral("liveToggle"));
+        QCOMPARE(QApplication::focusWidget(), toggle);
+        QTest::keyClick(toggle, Qt::Key_Space);
         QVERIFY(editor.window.livePanel()->isLive());
         QCOMPARE(m_olad.waitFor(slotsAt(10, TypicalDefaults)), slotsAt(10, TypicalDefaults));
         QTRY_VERIFY(editor.window.livePanel()->statusText().contains("OLA took"));
