@@ -174,7 +174,8 @@ void LivePanel::setLive(bool on)
         endLive();
         return;
     }
-    if (!Live::footprintFits(m_address->value(), m_fixture.channelCount))
+    if (!Live::outputAvailable()
+        || !Live::footprintFits(m_address->value(), m_fixture.channelCount))
         return;
     m_levels.clear();
     const QByteArray levels = m_levels.levels(m_fixture);
@@ -191,9 +192,15 @@ void LivePanel::endLive()
     if (!isLive())
         return;
     m_sender->stop(m_closingFrame);
+    showOff();
+}
+
+void LivePanel::showOff()
+{
     m_toggle->setText(Live::Text::turnOn());
     m_universe->setEnabled(true);
     m_address->setEnabled(true);
+    addressChanged();
     emit levelsShown({});
 }
 

@@ -65,6 +65,8 @@ private:
     void levelChosen(int row, int level);
     void stepChosen(Grid grid, int step);
     void send();
+    // The panel's look while live is off.
+    void showOff();
     void makeSender(int port);
     Live::Closing closing() const;
 

@@ -71,6 +71,7 @@ void LiveSender::Shared::run()
             lock.lock();
             if (!connected) {
                 if (!outputAvailable()) {
+                    stopping = true; // nothing can ever be sent: the sender is not live
                     tell(LiveReport::State::Unavailable, why);
                     break;
                 }
