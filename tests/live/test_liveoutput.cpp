@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(waitFor(QByteArray(512, '\0')), QByteArray(512, '\0'));
     }
 
-    // The last test: the daemon goes away mid-session; the sender says so and never hangs, and
-    // ldf gives up at once.
+    // The last test: the daemon goes away mid-session; the sender says so, goes on once it is
+    // back, and never hangs; ldf gives up at once.
     void olaGoneIsReportedWithoutHanging()
     {
         Fixture fixture;
@@ -195,6 +195,14 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(state(), LiveReport::State::Lost, 5000);
         QVERIFY(reports.last().first().value<LiveReport>().message.contains("Start olad"));
+
+        // olad back on its port: sending goes on by itself.
+        QCOMPARE(m_olad.start(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(state(), LiveReport::State::Sending, 5000);
+        QCOMPARE(waitFor(at(1, TypicalDefaults)), at(1, TypicalDefaults));
+        m_olad.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(state(), LiveReport::State::Lost, 5000);
+
         QElapsedTimer timer;
         timer.start();
         sender.stop(LiveLevels::defaults(fixture));

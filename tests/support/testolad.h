@@ -193,7 +193,8 @@ public:
 
     ~TestOlad() { stop(); }
 
-    // Starts the daemon and patches the dummy output to Universe. Empty when it runs, otherwise
+    // Starts the daemon and patches the dummy output to Universe; again after stop(), on the
+    // same port. Empty when it runs, otherwise
     // why not: the one line a test skips with, or (unsafe() true) a reason to fail.
     QString start()
     {
@@ -202,7 +203,9 @@ public:
             return QStringLiteral("olad is not installed (scripts/install-deps build)");
         if (!m_config.isValid() || !writeConfig())
             return QStringLiteral("no config folder for olad");
-        m_port = freePort();
+        // Started again after stop(), it takes the same port, as an olad restarted would.
+        if (m_port == 0)
+            m_port = freePort();
         QStringList arguments { QStringLiteral("--config-dir"), m_config.path(),
             QStringLiteral("--rpc-port"), QString::number(m_port), QStringLiteral("--no-http"),
             QStringLiteral("--no-register-with-dns-sd"), QStringLiteral("--log-level"),
