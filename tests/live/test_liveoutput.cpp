@@ -178,6 +178,44 @@ private slots:
         QCOMPARE(waitFor(QByteArray(512, '\0')), QByteArray(512, '\0'));
     }
 
+    // Changes faster than frames go out at most 40 frames a second, the last change included;
+    // then the same frame again once a second while nothing changes.
+    void senderKeepsToItsFrameRate()
+    {
+        Fixture fixture;
+        QVERIFY(!openProfileFile(fixture, test::dataPath("typical.LDF")).refused());
+        LiveSender sender(m_olad.port());
+        QSignalSpy reports(&sender, &LiveSender::reported);
+        LiveLevels levels;
+        sender.start(int(test::TestOlad::Universe), 1, levels.levels(fixture));
+        QCOMPARE(waitFor(at(1, TypicalDefaults)), at(1, TypicalDefaults));
+        const auto frames = [&] {
+            return reports.isEmpty() ? 0 : reports.last().first().value<LiveReport>().frames;
+        };
+        const quint64 before = frames();
+        QElapsedTimer timer;
+        timer.start();
+        int level = 0;
+        while (timer.elapsed() < 1000) {
+            levels.setLevel(0, ++level % 256);
+            sender.update(levels.levels(fixture));
+            QTest::qWait(2);
+        }
+        const qint64 spent = timer.elapsed();
+        QByteArray last = TypicalDefaults;
+        last[0] = char(level % 256);
+        QCOMPARE(waitFor(at(1, last)), at(1, last));
+        const quint64 during = frames() - before;
+        QVERIFY2(during <= quint64(spent / LiveSender::FrameTime.count() + 2),
+            qPrintable(QString::number(during)));
+        QVERIFY(during >= 5); // it did send while changes came
+
+        const quint64 settled = frames();
+        QTest::qWait(int(LiveSender::KeepAlive.count()) * 2 + 500);
+        QVERIFY2(frames() - settled >= 1 && frames() - settled <= 3,
+            qPrintable(QString::number(frames() - settled)));
+    }
+
     // The last test: the daemon goes away mid-session; the sender says so, goes on once it is
     // back, and never hangs; ldf gives up at once.
     void olaGoneIsReportedWithoutHanging()
