@@ -215,6 +215,8 @@ inline QList<KeyRow> keyRows()
                 "Keys", "this help: the keys, how to make a profile, the manuals, and About") },
         { QStringLiteral("Ctrl+Shift+D"),
             QCoreApplication::translate("Keys", "the dark stage look on or off (remembered)") },
+        { QStringLiteral("F9"),
+            QCoreApplication::translate("Keys", "show or hide the live output panel") },
     };
 }
 inline QString helpTitle()
