@@ -123,19 +123,24 @@ bool atRest(const Channel &channel, int level, int firstRowLevel)
 bool isPlainStrobe(const Channel &channel, const Capability &c)
 {
     using CK = CapabilityKind;
-    if (c.random)
+    if (c.random || c.kind == CK::ShutterOpen || c.kind == CK::ShutterClosed)
         return false;
     const QString text = c.text.toLower();
     if (hasWord(text,
-            "random|rndm|pulse*|ramp*|fade*|lightning|burst*|sound|audio|music|thunder|sparkle|"
-            "chase*|program*|macro*"))
+            "random|rndm|puls*|ramp*|fade*|lightning|burst*|sound|audio|music|thunder|sparkle|"
+            "chase*|program*|macro*|none|without|gradual*|open|close|closed"))
+        return false;
+    // "No strobe", "Off": the range where it does not strobe.
+    if (text.startsWith(QLatin1StringView("no ")) || text == u"off")
         return false;
     const bool named = hasWord(channel.name.toLower(), "strob*|stobe|shutter|flash*");
+    // A strobe the source marks without a word of its own (a preset on the whole channel).
     if (c.kind == CK::Strobe)
-        return !text.isEmpty() || named;
+        return !text.isEmpty() || named || c.marked;
     if (hasWord(text, "strob*|flash*"))
         return true;
-    return (c.kind == CK::Speed || c.kind == CK::Unknown) && named;
+    return (c.kind == CK::Speed || c.kind == CK::Unknown) && named
+        && hasWord(text, "speed|rate|slow|fast|hz");
 }
 
 // A channel whose ranges select preset colours: three or more ranges that name a colour and no
@@ -296,17 +301,20 @@ void surveyTables(const Definition &definition, const Mode &mode, const Profile 
         }
         if (!plain) {
             ++trust.strobeNotPlain;
-            trust.strobeAvoidable
-                += std::any_of(channel->capabilities.begin(), channel->capabilities.end(),
+            const bool avoidable
+                = std::any_of(channel->capabilities.begin(), channel->capabilities.end(),
                     [&](const Capability &c) { return c.min >= 0 && isPlainStrobe(*channel, c); });
+            trust.strobeAvoidable += avoidable ? 1 : 0;
             const Capability *c = capabilityAt(*channel, (low + high) / 2);
-            trust.notPlain << QStringLiteral("%1: mode \"%2\": channel %3 \"%4\" %5-%6 \"%7\"")
+            trust.notPlain << QStringLiteral("%1: mode \"%2\": channel %3 \"%4\" %5-%6 \"%7\"%8")
                                   .arg(where, mode.name)
                                   .arg(number)
                                   .arg(channel->name)
                                   .arg(low)
                                   .arg(high)
-                                  .arg(c ? c->text : QString());
+                                  .arg(c ? c->text : QString(),
+                                      avoidable ? QStringLiteral(" (a plain one is there)")
+                                                : QString());
         }
     }
 }
