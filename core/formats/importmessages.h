@@ -214,21 +214,22 @@ inline QString reportStrobeNotPlain(
 inline QString reportStrobeRandom(int channel, const QString &name, const QString &text)
 {
     return QCoreApplication::translate("Import",
-        "Channel %1 \"%2\": \"%3\" strobes at random, so a plain strobe was taken instead.")
+        "Channel %1 \"%2\": \"%3\" strobes at random, so it was not taken as the strobe "
+        "range.")
         .arg(QString::number(channel), name, text);
 }
 inline QString reportStrobeEffect(int channel, const QString &name, const QString &text)
 {
     return QCoreApplication::translate("Import",
-        "Channel %1 \"%2\": \"%3\" is a pulse or an effect, so a plain strobe was taken "
-        "instead.")
+        "Channel %1 \"%2\": \"%3\" is a pulse or an effect, so it was not taken as the "
+        "strobe range.")
         .arg(QString::number(channel), name, text);
 }
 inline QString reportStrobeLessPlain(int channel, const QString &name, const QString &text)
 {
     return QCoreApplication::translate("Import",
-        "Channel %1 \"%2\": \"%3\" was passed over for a strobe range described more "
-        "exactly or given first.")
+        "Channel %1 \"%2\": \"%3\" was not taken as the strobe range: another strobe is "
+        "described more exactly or comes first.")
         .arg(QString::number(channel), name, text);
 }
 // `what` lists the ranges that reset the fixture or switch its lamp, quoted (quotedNames).

@@ -433,7 +433,7 @@ bool fadersSweep(int attribute)
 
 // What a channel is for, by the capabilities that give it its purpose rather than by the kind
 // of its widest range: preset colours make a colour macro however wide its effect ranges are,
-// and a wheel channel that selects no slot turns or indexes the wheel.
+// strobes make the shutter, and a wheel channel that selects no slot turns or indexes the wheel.
 ChannelKind purposeOf(const Channel &channel)
 {
     using K = ChannelKind;
@@ -442,6 +442,9 @@ ChannelKind purposeOf(const Channel &channel)
     int ranged = 0;
     bool selects = false;
     bool turns = false;
+    int strobes = 0;
+    int plainStrobes = 0;
+    int shutterStates = 0;
     for (const Capability &c : channel.capabilities) {
         if (!hasRange(c))
             continue;
@@ -451,7 +454,14 @@ ChannelKind purposeOf(const Channel &channel)
             || !c.colours.isEmpty();
         turns = turns || c.kind == CK::Rotation || c.kind == CK::WheelRotation
             || c.kind == CK::WheelRandom || c.kind == CK::WheelShake || c.kind == CK::Position;
+        strobes += c.marked && (c.kind == CK::Strobe || c.kind == CK::Pulse) ? 1 : 0;
+        plainStrobes += c.marked && c.kind == CK::Strobe && strobeRank(c) < FirstIrregularRank;
+        shutterStates += c.marked && (c.kind == CK::ShutterOpen || c.kind == CK::ShutterClosed);
     }
+    // A plain strobe beside an open or closed range or further strobes, all marked by the source:
+    // the channel is the shutter, though the source files it under an effect or a mode
+    // ("Effects1", "ColorMixMode").
+    const bool shutter = plainStrobes >= 1 && (strobes >= 2 || shutterStates >= 1);
     turns = turns || hasWord(channel.name.toLower(), Words::GoboRotation);
     switch (channel.kind) {
     case K::Unknown:
@@ -461,7 +471,12 @@ ChannelKind purposeOf(const Channel &channel)
     case K::EffectSpeed:
     case K::Program:
     case K::Speed:
-        return presets >= MinColourPresets ? K::ColourMacro : channel.kind;
+        if (presets >= MinColourPresets)
+            return K::ColourMacro;
+        return shutter && channel.kind != K::Intensity && channel.kind != K::Program ? K::Shutter
+                                                                                     : channel.kind;
+    case K::Maintenance:
+        return shutter ? K::Shutter : channel.kind;
     case K::GoboWheel:
         return ranged > 0 && turns && !selects ? K::GoboRotation : channel.kind;
     case K::ColourWheel:
@@ -591,8 +606,9 @@ private:
 
     void chooseAttribute(int row);
     void applyStrobeRange(int row, const Channel &channel, std::optional<int> level);
-    void reportUnheld(int row, const Channel &channel, int attribute, const Run *run);
-    void reportStrobeChoice(int row, const QList<Run> &runs, const Run &best, int low, int high);
+    void reportUnheld(int row, const Channel &channel, int attribute, const Run *run,
+        const QList<Run> &passedOver = {});
+    bool reportStrobeChoice(int row, const QList<Run> &runs, const Run &best, int low, int high);
     void typeColourSteps();
     void typeWheelSteps();
 
@@ -667,6 +683,7 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
     const auto chosen = std::min_element(runs.begin(), runs.end(), betterRun);
     const std::optional<Run> best
         = chosen == runs.end() ? std::nullopt : std::optional<Run>(*chosen);
+    bool choiceReported = false;
     if (best) {
         const int low = best->members.first()->min;
         const int high = best->members.last()->max;
@@ -674,24 +691,26 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
         const bool fastToSlow = directionOf(best->members) == Speed::FastToSlow;
         texts.minimum = QString::number(fastToSlow ? high : low);
         texts.maximum = QString::number(fastToSlow ? low : high);
-        reportStrobeChoice(row, runs, *best, low, high);
+        choiceReported = reportStrobeChoice(row, runs, *best, low, high);
     } else {
         add(ReportEntry::What::NoStrobeRange, row);
     }
     if (level)
         texts.defaultValue = QString::number(*level);
     m_fixture.acceptStrobeRange(row, texts);
-    reportUnheld(row, channel, Attr::ShutterStrobe, best ? &*best : nullptr);
+    // The runs passed over are named with their reason already.
+    reportUnheld(row, channel, Attr::ShutterStrobe, best ? &*best : nullptr,
+        choiceReported ? runs : QList<Run>());
 }
 
 // Where a channel offers more than one strobe, or only one that is not plain: which range
-// became the strobe range, and why each other one was passed over.
-void ModeImport::reportStrobeChoice(
+// became the strobe range, and why each other one was passed over. Whether it said so.
+bool ModeImport::reportStrobeChoice(
     int row, const QList<Run> &runs, const Run &best, int low, int high)
 {
     const bool plain = best.rank < FirstIrregularRank;
     if (runs.size() < 2 && plain)
-        return;
+        return false;
     ReportEntry taken { ReportEntry::What::StrobeTaken, row + 1, shownName(row), 0, runText(best) };
     if (!plain)
         taken.why = passedOverBecause(best);
@@ -706,12 +725,18 @@ void ModeImport::reportStrobeChoice(
         passed.why = passedOverBecause(run);
         m_report.entries << passed;
     }
+    return true;
 }
 
 // What a shutter or a wheel does that the profile has no place for: a shutter keeps its open
 // level and one strobe range, a wheel its slots.
-void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, const Run *run)
+void ModeImport::reportUnheld(
+    int row, const Channel &channel, int attribute, const Run *run, const QList<Run> &passedOver)
 {
+    const auto named = [&passedOver](const Capability *c) {
+        return std::any_of(passedOver.begin(), passedOver.end(),
+            [c](const Run &other) { return other.members.contains(c); });
+    };
     QStringList lost;
     QStringList noStep;
     for (const Capability &c : channel.capabilities) {
@@ -719,7 +744,8 @@ void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, co
             continue;
         if (attribute == Attr::ShutterStrobe) {
             const bool held = c.kind == CapabilityKind::ShutterOpen
-                || c.kind == CapabilityKind::ShutterClosed || (run && run->members.contains(&c));
+                || c.kind == CapabilityKind::ShutterClosed || (run && run->members.contains(&c))
+                || named(&c);
             if (!held)
                 lost << c.text;
         } else if (attribute == Attr::Color || attribute == Attr::Gobo) {

@@ -602,6 +602,25 @@ void TestImport::purposeDecides_data()
         { slot(0, 127, u"Gobo 1"_s),
             capability(128, 255, CapabilityKind::WheelRotation, u"Spin"_s) })
                                                  << int(Attr::Gobo) << false;
+    // A shutter the source keeps under an effect or a mode ("Effects1", "ColorMixMode").
+    QTest::newRow("strobes inside an effect channel")
+        << channelOf(u"Effects"_s, ChannelKind::Effect,
+               { capability(0, 9, CapabilityKind::Effect, u"Effect 1"_s),
+                   capability(10, 99, CapabilityKind::Pulse, u"Pulse open"_s),
+                   capability(100, 199, CapabilityKind::Strobe, u"Strobe"_s),
+                   capability(200, 255, CapabilityKind::Effect, u"Effect 2"_s) })
+        << int(Attr::ShutterStrobe) << false;
+    QTest::newRow("strobes inside a mode channel")
+        << channelOf(u"Colour mix mode"_s, ChannelKind::Maintenance,
+               { capability(0, 9, CapabilityKind::Maintenance, u"RGBW"_s),
+                   capability(10, 19, CapabilityKind::ShutterOpen, u"Open"_s),
+                   capability(20, 99, CapabilityKind::Strobe, u"Strobe"_s) })
+        << int(Attr::ShutterStrobe) << false;
+    QTest::newRow("one strobe among effects stays an effect")
+        << channelOf(u"Effects"_s, ChannelKind::Effect,
+               { capability(0, 99, CapabilityKind::Effect, u"Chase"_s),
+                   capability(100, 199, CapabilityKind::Strobe, u"Strobe"_s) })
+        << int(Attr::Effect) << false;
     // A fader at full must not reset the head.
     QTest::newRow("rotation with a reset at the top")
         << channelOf(u"Effect rotation"_s, ChannelKind::EffectRotation,

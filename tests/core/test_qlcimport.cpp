@@ -257,8 +257,7 @@ void TestQlcImport::channelMapping_data()
         << int(Attr::ShutterStrobe) << "Shuttr"
         << "4" << QList<int> { 100, 249 }
         << QStringList { Msg::reportStrobeTaken(1, "Strobe", 100, 249, "Strobe"),
-               Msg::reportStrobeRandom(1, "Strobe", "Random"),
-               Msg::reportMeaningNotHeld(1, "Strobe", "\"Random\"") };
+               Msg::reportStrobeRandom(1, "Strobe", "Random") };
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
@@ -268,7 +267,7 @@ void TestQlcImport::channelMapping_data()
         << "5" << QList<int> { 8, 200 }
         << QStringList { Msg::reportStrobeTaken(1, "Shutter", 8, 200, "Strobing slow to fast"),
                Msg::reportStrobeRandom(1, "Shutter", "Random strobe"),
-               Msg::reportMeaningNotHeld(1, "Shutter", "\"Strobe open\", \"Random strobe\"") };
+               Msg::reportMeaningNotHeld(1, "Shutter", "\"Strobe open\"") };
     QTest::newRow("fast-to-slow strobe keeps its direction")
         << groupChannel("Strobe", "Shutter", 0,
                capability(0, 2, "ShutterClose", "Closed")
