@@ -93,7 +93,11 @@ bool movesWheel(const Capability &c)
     if (c.kind == CK::WheelRotation || c.kind == CK::WheelShake || c.kind == CK::WheelScroll
         || c.kind == CK::WheelRandom || c.kind == CK::Rotation)
         return true;
-    const QString text = c.text.toLower();
+    // A slot's own name is a gobo's or filter's name ("Rotating Dots", "Blue + Green >> 03").
+    QString words = c.text;
+    if (!c.name.isEmpty())
+        words.remove(c.name, Qt::CaseInsensitive);
+    const QString text = words.toLower();
     return hasWord(text,
                "shake|shaking|spin|spinning|scroll|scrolling|rainbow|rotation|rotating|rotate|"
                "rot|random|rndm|sound|audio|music|cw|ccw|<<<|>>>|<<|>>|continuous|bounce|swing")

@@ -379,17 +379,23 @@ std::optional<int> safeDefault(const Definition &definition, const Channel &chan
 // Wheel slots. A slot is a position the wheel stops at; rotation, shake, scroll and random
 // ranges move the wheel and are no steps.
 
-// A slot holds one colour or gobo still; a range its source words as moving the wheel
-// ("Fw Wheel <<<", "Rndm Selection Audio") is none, whatever kind the reader gave it.
+// A slot holds one colour or gobo still: a range whose words move the wheel ("Fw Wheel <<<",
+// "Rndm Selection Audio", "Gobo 1 (rotation)") is none, whatever kind the reader gave it. The
+// slot's own name says nothing of the kind: "Rotating Dots" is a gobo.
 bool holdsStill(const Capability &c)
 {
-    return c.kind == CapabilityKind::WheelSlot && !hasWord(c.text.toLower(), Words::WheelMoves)
-        && !hasWord(c.name.toLower(), Words::WheelMoves);
+    if (c.kind != CapabilityKind::WheelSlot)
+        return false;
+    QString words = c.text;
+    if (!c.name.isEmpty())
+        words.remove(c.name, Qt::CaseInsensitive);
+    return !hasWord(words.toLower(), Words::WheelMoves);
 }
 
+// A filter the source names without its colour ("CTF 3200K") is a slot all the same.
 bool isColourSlot(const Capability &c)
 {
-    return holdsStill(c) && !c.isSplit() && (!c.colours.isEmpty() || c.open);
+    return holdsStill(c) && !c.isSplit();
 }
 
 bool isGoboSlot(const Capability &c)
@@ -429,6 +435,15 @@ bool fadersSweep(int attribute)
     default:
         return true;
     }
+}
+
+// "CMY Macros", "Colour presets": an effect channel named for the colours it calls up.
+bool namedColourMacro(const Channel &channel)
+{
+    const QString name = channel.name.toLower();
+    return (channel.kind == ChannelKind::Effect || channel.kind == ChannelKind::EffectMacro)
+        && hasWord(name, "colour|color|colours|colors|cmy|rgb|rgbw")
+        && hasWord(name, "macro|macros|preset|presets");
 }
 
 // What a channel is for, by the capabilities that give it its purpose rather than by the kind
@@ -471,7 +486,7 @@ ChannelKind purposeOf(const Channel &channel)
     case K::EffectSpeed:
     case K::Program:
     case K::Speed:
-        if (presets >= MinColourPresets)
+        if (presets >= MinColourPresets || namedColourMacro(channel))
             return K::ColourMacro;
         return shutter && channel.kind != K::Intensity && channel.kind != K::Program ? K::Shutter
                                                                                      : channel.kind;
@@ -486,8 +501,8 @@ ChannelKind purposeOf(const Channel &channel)
     }
 }
 
-// The slots of a wheel in the order they become steps: a colour wheel's open slot first, then
-// DMX order.
+// The slots of a wheel in the order they become steps, each once: a colour wheel's open slot
+// first, then DMX order.
 QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
 {
     QList<const Capability *> found;
@@ -505,7 +520,18 @@ QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
         if (open != found.end())
             std::rotate(found.begin(), open, open + 1);
     }
-    return found;
+    // A slot the wheel offers again (the open position at both ends, "Deep Red" once as an
+    // index and once as a range) would be a step that shows nothing new.
+    QList<const Capability *> once;
+    for (const Capability *c : std::as_const(found)) {
+        const bool again = std::any_of(once.begin(), once.end(), [c](const Capability *taken) {
+            return (c->open && taken->open)
+                || (!c->text.isEmpty() && c->text == taken->text && c->colours == taken->colours);
+        });
+        if (!again)
+            once << c;
+    }
+    return once;
 }
 
 // A colour wheel described only by its scroll ranges ("Red → Green", "Green → Blue"): a whole

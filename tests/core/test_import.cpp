@@ -425,20 +425,37 @@ void TestImport::stepsAreSlots_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<Capability>>("capabilities");
     QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<bool>("noStep"); // ranges that gave no step are named
 
     const QList<Capability> gobos { slot(0, 9, u"Open"_s, {}, true), slot(10, 19, u"Gobo 1"_s),
         slot(20, 29, u"Gobo 2"_s) };
-    // A reader that took these for slots: their words say the wheel moves.
+    // A reader that took these for slots: their words say the wheel moves. A slot's own name
+    // says nothing of the kind ("Rotating Dots" is a gobo).
+    Capability rotating = slot(231, 240, u"G04 (Rotating Dots)"_s);
+    rotating.name = rotating.text;
+    Capability turning = slot(241, 250, u"Gobo 1 (rotation)"_s);
+    turning.name = u"Gobo 1"_s;
     QTest::newRow("moving words on a slot") << int(ChannelKind::GoboWheel)
                                             << gobos
-            + QList<Capability> { slot(200, 221, u"Fw Wheel <<<"_s),
-                  slot(222, 240, u"Rndm Selection Audio"_s), slot(241, 255, u"Gobo 3"_s) }
-                                            << QList<int> { 4, 14, 24, 248 };
+            + QList<Capability> { slot(200, 215, u"Fw Wheel <<<"_s),
+                  slot(216, 230, u"Rndm Selection Audio"_s), rotating, turning,
+                  slot(251, 255, u"Gobo 3"_s) }
+                                            << QList<int> { 4, 14, 24, 235, 253 } << true;
     QTest::newRow("shake and rotation") << int(ChannelKind::GoboWheel)
                                         << gobos
             + QList<Capability> { capability(30, 99, CapabilityKind::WheelShake, u"Gobo 1 shake"_s),
                   capability(100, 255, CapabilityKind::WheelRotation, u"Wheel spin"_s) }
-                                        << QList<int> { 4, 14, 24 };
+                                        << QList<int> { 4, 14, 24 } << true;
+    // A slot the wheel offers again shows nothing new: the open position at both ends, a colour
+    // once as an index and once as a range.
+    QTest::newRow("slots offered again")
+        << int(ChannelKind::ColourWheel)
+        << QList<Capability> { slot(0, 0, u"White"_s, { 0xffffff }, true),
+               slot(16, 16, u"Deep red"_s, { 0xc00000 }),
+               slot(128, 129, u"White"_s, { 0xffffff }, true),
+               slot(130, 137, u"Deep red"_s, { 0xc00000 }),
+               slot(138, 145, u"Deep blue"_s, { 0xc0 }) }
+        << QList<int> { 0, 16, 141 } << false;
     // A wheel described only by its scroll: a whole colour shows where each range begins and
     // at the end of the last, never mid-way between two.
     Capability redGreen = capability(0, 99, CapabilityKind::WheelScroll, u"Red > green"_s);
@@ -449,7 +466,7 @@ void TestImport::stepsAreSlots_data()
                                  << QList<Capability> { redGreen, greenBlue,
                                         capability(
                                             200, 255, CapabilityKind::WheelRotation, u"Rainbow"_s) }
-                                 << QList<int> { 0, 100, 199 };
+                                 << QList<int> { 0, 100, 199 } << true;
 }
 
 void TestImport::stepsAreSlots()
@@ -457,17 +474,17 @@ void TestImport::stepsAreSlots()
     QFETCH(int, kind);
     QFETCH(QList<Capability>, capabilities);
     QFETCH(QList<int>, steps);
+    QFETCH(bool, noStep);
     const Channel wheel = channelOf(u"Wheel"_s, ChannelKind(kind), capabilities);
     Report report;
     const Result<Fixture> result = importMode(definitionOf({ wheel }), 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
     const bool gobo = ChannelKind(kind) == ChannelKind::GoboWheel;
     QCOMPARE(column(gobo ? result.value->gobo : result.value->colourWheel, 0), steps);
-    // The ranges that gave no step are named.
-    const auto noStep = std::find_if(report.entries.begin(), report.entries.end(),
+    // The ranges that gave no step are named, in one line.
+    const auto named = std::count_if(report.entries.begin(), report.entries.end(),
         [](const ReportEntry &e) { return e.what == ReportEntry::What::NoStep; });
-    QVERIFY(noStep != report.entries.end());
-    QCOMPARE(report.entries.count(*noStep), 1);
+    QCOMPARE(named, noStep ? 1 : 0);
 }
 
 // Each colour of the table shows one thing: one wheel's slot with the other wheel open and
