@@ -403,12 +403,18 @@ bool isGoboSlot(const Capability &c)
     return holdsStill(c);
 }
 
-// A channel that resets the fixture or switches its lamp in some of its ranges.
+// A channel that resets the fixture or switches its lamp in some of its ranges ("Lamp off",
+// GDTF's "PositionReset"); a setting such as a blackout mode is none.
 QStringList controlRanges(const Channel &channel)
 {
     QStringList found;
     for (const Capability &c : channel.capabilities) {
-        if (c.kind == CapabilityKind::Maintenance || hasWord(c.text.toLower(), Words::Control))
+        const QString text = c.text.toLower();
+        const bool control = hasWord(text, Words::Control)
+            || (c.kind == CapabilityKind::Maintenance
+                && (text.contains(QLatin1StringView("reset"))
+                    || text.contains(QLatin1StringView("lamp"))));
+        if (control)
             found << (c.text.isEmpty() ? c.name : c.text);
     }
     found.removeAll(QString());
@@ -521,12 +527,15 @@ QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
             std::rotate(found.begin(), open, open + 1);
     }
     // A slot the wheel offers again (the open position at both ends, "Deep Red" once as an
-    // index and once as a range) would be a step that shows nothing new.
+    // index and once as a range) would be a step that shows nothing new. The source's name of
+    // the slot tells, or else its words.
+    const auto slotName = [](const Capability *c) { return c->name.isEmpty() ? c->text : c->name; };
     QList<const Capability *> once;
     for (const Capability *c : std::as_const(found)) {
-        const bool again = std::any_of(once.begin(), once.end(), [c](const Capability *taken) {
+        const bool again = std::any_of(once.begin(), once.end(), [&](const Capability *taken) {
             return (c->open && taken->open)
-                || (!c->text.isEmpty() && c->text == taken->text && c->colours == taken->colours);
+                || (!slotName(c).isEmpty() && slotName(c) == slotName(taken)
+                    && c->colours == taken->colours);
         });
         if (!again)
             once << c;
