@@ -208,6 +208,162 @@ CH%2</translation>
     </message>
 </context>
 <context>
+    <name>ChartReader</name>
+    <message>
+        <source>Chart: no line of the text is a channel of a DMX chart (such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart: the text holds more than %1 charts, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart: the charts of the text number more than %1 channels together, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: no page of the document holds a DMX chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: the document holds no text, only pictures of its pages; copy the chart from the manual by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: the document is damaged or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: the document is locked with a password, so its text cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: the document has %1 pages; at most %2 pages are read, far more than any manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: the text of the document is longer than %1 characters, far more than any manual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF: this program was built without reading PDF documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1, chart %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is not part of the chart: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1, line %2 is not part of the chart: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more lines are not part of the chart either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart skips channel %1; it is imported as Generic Channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>From DMX chart . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From DMX chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the DMX chart from the fixture&apos;s manual here: a line per channel, such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;, and its value ranges under it. The table beside it shows what the import makes of each line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line of the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation type="unfinished">Attribut</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <extracomment>The column that says how sure the guess of the attribute is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">Standard</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <extracomment>How sure a guess is: a word of the line names the attribute.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <extracomment>How sure a guess is: a word that often, but not always, means the attribute.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word known: check it</source>
+        <extracomment>How sure a guess is: no word of the line is known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chosen here</source>
+        <extracomment>How sure a guess is: the user chose the attribute.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(channel %1 is not in the chart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pasted chart</source>
+        <extracomment>How the import&apos;s messages name a chart pasted into the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No line is a channel of a DMX chart yet: a chart has lines such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a fixture from this channel table (Ctrl+Return).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckList</name>
     <message>
         <source>RGBWAU</source>
@@ -424,6 +580,14 @@ CH%2</translation>
     <message>
         <source>GDTF fixtures (*.gdtf)</source>
         <translation>GDTF-Geräte (*.gdtf)</translation>
+    </message>
+    <message>
+        <source>DMX charts as text (*.txt *.csv *.tsv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX charts in PDF manuals (*.pdf)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -861,6 +1025,38 @@ CH%2</translation>
         <source>Channel %1 &quot;%2&quot; switches with &quot;%3&quot;: the profile has it as &quot;%4&quot; (at the default of &quot;%3&quot;); its other meanings %5 were left out.</source>
         <translation>Kanal %1 „%2“ schaltet mit „%3“ um: Das Profil führt ihn als „%4“ (beim Standardwert von „%3“); seine anderen Bedeutungen %5 wurden weggelassen.</translation>
     </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: %3 hold no slot still, so they gave no step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: the strobe range is %3 to %4, &quot;%5&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the random strobe &quot;%5&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the strobe effect &quot;%5&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; strobes at random, so it was not taken as the strobe range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; is a pulse or an effect, so it was not taken as the strobe range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; was not taken as the strobe range: another strobe is described more exactly or comes first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has %3: it became Generic Channel, so that no fader at full fires them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -879,10 +1075,6 @@ CH%2</translation>
     <message>
         <source>a new fixture, as at start-up</source>
         <translation>ein neues Gerät, wie beim Start</translation>
-    </message>
-    <message>
-        <source>open a profile, or import a QLC+ or Open Fixture Library fixture</source>
-        <translation>ein Profil öffnen oder ein Gerät von QLC+ oder der Open Fixture Library importieren</translation>
     </message>
     <message>
         <source>the recent files, under &quot;Open . . .&quot; (so does the arrow beside it); an entry&apos;s number opens it</source>
@@ -919,6 +1111,18 @@ CH%2</translation>
     <message>
         <source>the dark stage look on or off (remembered)</source>
         <translation>das dunkle Bühnen-Design ein oder aus (wird gemerkt)</translation>
+    </message>
+    <message>
+        <source>open a profile, or import a fixture definition or a DMX chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a fixture from the DMX chart of its manual: paste the chart, check each guess, import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show or hide the live output panel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1047,23 +1251,6 @@ nichts wird geschrieben, wenn „Speichern“ ablehnen würde.</translation>
         <source>import DEF [--mode NAME] [-o OUT.LDF]</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
         <translation>import DEF [--mode NAME] [-o OUT.LDF]</translation>
-    </message>
-    <message>
-        <source>Starts a fixture from a mode of a fixture definition (QLC+
-.qxf, Open Fixture Library .json or GDTF .gdtf; &quot;-&quot; reads
-standard input; docs/import.md): the first mode of %1
-channels or fewer without --mode. Prints its channel table,
-or saves it to OUT as &quot;Save&quot; does. The import report,
-everything of the definition that did not reach the profile,
-goes to the error stream.</source>
-        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
-        <translation>Beginnt ein Gerät aus einem Modus einer Gerätedefinition
-(QLC+ .qxf, Open Fixture Library .json oder GDTF .gdtf; „-“
-liest die Standardeingabe; docs/import.md): ohne --mode der
-erste Modus mit %1 Kanälen oder weniger. Gibt seine
-Kanaltabelle aus oder speichert sie wie „Speichern“ nach OUT.
-Der Importbericht, alles aus der Definition, was das Profil
-nicht erreicht hat, geht in den Fehlerkanal.</translation>
     </message>
     <message>
         <source>import DEF... [--mode NAME | --all-modes] --into DIR</source>
@@ -1333,6 +1520,67 @@ HTML-Seite.</translation>
         <extracomment>%1 is the value given to --paper.</extracomment>
         <translation>--paper nimmt A4 oder Letter, nicht %1.</translation>
     </message>
+    <message>
+        <source>the OLA universe to send to (send).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n</source>
+        <extracomment>The value of --universe, --address and --ola-port, as --help shows it: &quot;--address &lt;n&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fixture&apos;s DMX start address, 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel=level</source>
+        <extracomment>The value of --set, as --help shows it: &quot;--set &lt;channel=level&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send this level on this channel instead of its default (repeatable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port olad takes clients on (default 9010).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts a fixture from a mode of a fixture definition (QLC+
+.qxf, Open Fixture Library .json, GDTF .gdtf, or a DMX chart
+as text, .txt .csv .tsv, or in a PDF manual; &quot;-&quot; reads
+standard input; docs/import.md): the first mode of %1
+channels or fewer without --mode. Prints its channel table,
+or saves it to OUT as &quot;Save&quot; does. The import report,
+everything of the definition that did not reach the profile,
+goes to the error stream.</source>
+        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]</source>
+        <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the fixture&apos;s defaults, with the channels of --set at
+their levels, once to the OLA universe at the address, as the
+editor&apos;s live output does; smoke and haze outputs send 0
+unless set. Every other slot of the universe gets 0. Exit
+status 1 when olad cannot be reached.</source>
+        <extracomment>At most 62 characters a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent slots %2 to %3 of universe %1.</source>
+        <extracomment>%1: the universe; %2, %3: the first and last slot sent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frame could not be sent: olad on port %1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1352,6 +1600,14 @@ HTML-Seite.</translation>
     <message>
         <source>The library&apos;s cache %1 cannot be used; it is kept as %2 and the cache is built again.</source>
         <translation>Der Cache der Bibliothek %1 ist nicht verwendbar; er wird als %2 aufbewahrt und der Cache neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library&apos;s cache folder %1 is not a folder of yours; it is moved, untouched, to %2 and the cache is built again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1447,10 +1703,6 @@ HTML-Seite.</translation>
         <translation>%1 Dateien oder Ordner der Bibliothek können nicht gelesen werden:</translation>
     </message>
     <message>
-        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no folder of your own was found. Add a folder.</source>
-        <translation>Die Bibliothek ist leer: Weder eine QLC+-Gerätebibliothek noch eine Kopie der Open Fixture Library noch ein eigener Ordner wurde gefunden. Fügen Sie einen Ordner hinzu.</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -1474,6 +1726,159 @@ HTML-Seite.</translation>
     <message>
         <source>Add a folder to the library</source>
         <translation>Einen Ordner zur Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nothing matches as typed. Did you mean &quot;%1&quot;? %2 fixtures</source>
+        <extracomment>%1 is the search as it was taken, %2 how many fixtures match it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The same fixture is also in:
+%2</source>
+        <extracomment>%1 is a file, %2 the other files (one per line) that hold the same fixture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the library: %1 of %2 files</source>
+        <extracomment>%1 of %2 files of the library have been read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library or GDTF copy and no folder of your own was found. Add a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>The universe &quot;%1&quot; is not a number from 0 to %2.</source>
+        <extracomment>%1: what was given; %2: the highest universe</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start address &quot;%1&quot; is not a number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixture of %2 channels at address %1 would end at slot %3, past the universe&apos;s 512 slots.</source>
+        <extracomment>%1: the start address; %2: the fixture&apos;s channel count; %3: the last slot it would take</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not CHANNEL=LEVEL, such as 3=255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the fixture has no channels.</source>
+        <extracomment>%1: the CHANNEL=LEVEL given; %2: the fixture&apos;s channel count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the channel must be a number from 1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the level must be a number from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OLA port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fixture has no channels to send.</source>
+        <extracomment>%1 universe; %2, %3: the first and last slot; %4: the channel count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Universe %1, slots %2 to %3 (%4 channels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live output is not available: this program was built without the OLA client (libola). Install the package ola and an editor built with libola-dev.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLA cannot be reached on port %1. Start olad (&quot;olad&quot;, or &quot;systemctl start olad&quot;).</source>
+        <extracomment>%1: the port olad listens on for its clients</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending begins as soon as it answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to OLA on port %1 was lost. Start olad again; sending goes on as soon as it answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to universe %1: OLA took %2 frames.</source>
+        <extracomment>%1: the universe; %2: the frames OLA took so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live is off: nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <extracomment>The heading of the column of levels sent while live is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the live output panel, which sends the fixture to a DMX universe through OLA (%1)</source>
+        <extracomment>%1: the key that shows the panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Universe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When live &amp;ends, send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every channel at 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn live &amp;on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn live &amp;off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX outputs and universes are set up in &lt;a href=&quot;http://localhost:%1&quot;&gt;OLA&apos;s web page&lt;/a&gt;.</source>
+        <extracomment>%1: the port of OLA&apos;s web page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level channel %1 sends now (Up, Down, Page Up, Page Down); the default stays as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
