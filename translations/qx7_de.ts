@@ -250,26 +250,6 @@ CH%2</translation>
         <translation>PDF: Dieses Programm wurde ohne das Lesen von PDF-Dokumenten gebaut.</translation>
     </message>
     <message>
-        <source>Chart</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Chart %1</source>
-        <translation>Plan %1</translation>
-    </message>
-    <message>
-        <source>page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
-        <source>page %1, chart %2</source>
-        <translation>Seite %1, Plan %2</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>Kanal %1</translation>
-    </message>
-    <message>
         <source>Line %1 is not part of the chart: %2</source>
         <translation>Zeile %1 gehört nicht zum Plan: %2</translation>
     </message>

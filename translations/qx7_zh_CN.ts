@@ -250,26 +250,6 @@ CH%2</translation>
         <translation>PDF：本程序构建时未包含读取 PDF 文档的功能。</translation>
     </message>
     <message>
-        <source>Chart</source>
-        <translation>图表</translation>
-    </message>
-    <message>
-        <source>Chart %1</source>
-        <translation>图表 %1</translation>
-    </message>
-    <message>
-        <source>page %1</source>
-        <translation>第 %1 页</translation>
-    </message>
-    <message>
-        <source>page %1, chart %2</source>
-        <translation>第 %1 页，图表 %2</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>通道 %1</translation>
-    </message>
-    <message>
         <source>Line %1 is not part of the chart: %2</source>
         <translation>第 %1 行不属于图表：%2</translation>
     </message>
