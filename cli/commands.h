@@ -20,6 +20,7 @@ int runExport(const Invocation &call);
 int runImport(const Invocation &call);
 int runFind(const Invocation &call);
 int runChart(const Invocation &call);
+int runSend(const Invocation &call);
 
 // The name, the count and the channel table of `fixture` as `ldf show` prints them; `ldf import`
 // prints its fixture so too. `profile` is the fixture's profile as a save would write it.

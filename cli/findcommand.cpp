@@ -24,8 +24,8 @@ int find(const FindRequest &request)
         cachePath = LibraryIndex::defaultCachePath();
     } else {
         for (const QString &folder : request.folders)
-            sources << LibrarySource { LibrarySource::Kind::Folder, QDir(folder).dirName(),
-                folder };
+            sources << LibrarySources::folder(folder);
+        cachePath = LibraryIndex::folderCachePath(sources);
     }
     LibraryIndex index;
     index.build(sources, cachePath);
@@ -41,12 +41,20 @@ int find(const FindRequest &request)
         for (const int m : match.modes) {
             const LibraryMode &mode = entry.modes[m];
             if (request.json) {
-                rows.append(QJsonObject { { QStringLiteral("source"), entry.source },
+                QJsonObject row { { QStringLiteral("source"), entry.source },
                     { QStringLiteral("format"), entry.format },
                     { QStringLiteral("maker"), entry.maker },
                     { QStringLiteral("model"), entry.model }, { QStringLiteral("mode"), mode.name },
                     { QStringLiteral("channels"), mode.channelCount },
-                    { QStringLiteral("file"), file } });
+                    { QStringLiteral("file"), file } };
+                // The same fixture in other files of its library, listed once under one row.
+                if (!entry.otherFiles.isEmpty()) {
+                    QJsonArray others;
+                    for (const QString &other : entry.otherFiles)
+                        others.append(QDir::toNativeSeparators(other));
+                    row.insert(QStringLiteral("alsoIn"), others);
+                }
+                rows.append(row);
             } else {
                 // A name cannot forge a field or a line: its control characters are escaped.
                 out() << printable(entry.source) << '\t' << printable(entry.maker) << '\t'
@@ -61,6 +69,8 @@ int find(const FindRequest &request)
         warn({ LibraryMsg::noMatch(words) });
         return Failure;
     }
+    if (matches.front().isGuess())
+        warn({ LibraryMsg::didYouMean(words, matches.front().meant) });
     return Success;
 }
 

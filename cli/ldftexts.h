@@ -71,6 +71,33 @@ inline QString inOption()
     return QCoreApplication::translate(
         "Ldf", "search <folder> instead of the library (repeatable).");
 }
+inline QString universeOption()
+{
+    return QCoreApplication::translate("Ldf", "the OLA universe to send to (send).");
+}
+inline QString numberValue()
+{
+    //: The value of --universe, --address and --ola-port, as --help shows it: "--address <n>".
+    return QCoreApplication::translate("Ldf", "n");
+}
+inline QString addressOption()
+{
+    return QCoreApplication::translate("Ldf", "the fixture's DMX start address, 1 to 512.");
+}
+inline QString setValue()
+{
+    //: The value of --set, as --help shows it: "--set <channel=level>".
+    return QCoreApplication::translate("Ldf", "channel=level");
+}
+inline QString setOption()
+{
+    return QCoreApplication::translate(
+        "Ldf", "send this level on this channel instead of its default (repeatable).");
+}
+inline QString olaPortOption()
+{
+    return QCoreApplication::translate("Ldf", "the port olad takes clients on (default 9010).");
+}
 // An option's line in --help: `commands` take it, `text` says what it does.
 inline QString optionHelp(const QString &commands, const QString &text)
 {
@@ -220,6 +247,37 @@ inline QString unknownPaper(const QString &paper)
 {
     //: %1 is the value given to --paper.
     return QCoreApplication::translate("Ldf", "--paper takes A4 or Letter, not %1.").arg(paper);
+}
+
+inline QString sendSynopsis()
+{
+    //: The command line as typed: the command and its options stay as they are.
+    return QCoreApplication::translate(
+        "Ldf", "send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]");
+}
+inline QString sendDescription()
+{
+    //: At most 62 characters a line.
+    return QCoreApplication::translate("Ldf",
+        "Sends the fixture's defaults, with the channels of --set at\n"
+        "their levels, once to the OLA universe at the address, as the\n"
+        "editor's live output does; smoke and haze outputs send 0\n"
+        "unless set. Every other slot of the universe gets 0. Exit\n"
+        "status 1 when olad cannot be reached.");
+}
+inline QString sent(int universe, int first, int last)
+{
+    //: %1: the universe; %2, %3: the first and last slot sent
+    return QCoreApplication::translate("Ldf", "Sent slots %2 to %3 of universe %1.")
+        .arg(universe)
+        .arg(first)
+        .arg(last);
+}
+inline QString sendLost(int port)
+{
+    return QCoreApplication::translate(
+        "Ldf", "The frame could not be sent: olad on port %1 closed the connection.")
+        .arg(port);
 }
 inline QString findSynopsis()
 {

@@ -47,6 +47,10 @@ const QList<OptionInfo> &options()
         { Option::All, { u"all"_s }, {}, Text::allOption(MaxChannels) },
         { Option::In, { u"in"_s }, Text::folderValue(), Text::inOption() },
         { Option::Paper, { u"paper"_s }, Text::paperValue(), Text::paperOption() },
+        { Option::Universe, { u"universe"_s }, Text::numberValue(), Text::universeOption() },
+        { Option::Address, { u"address"_s }, Text::numberValue(), Text::addressOption() },
+        { Option::Set, { u"set"_s }, Text::setValue(), Text::setOption() },
+        { Option::OlaPort, { u"ola-port"_s }, Text::numberValue(), Text::olaPortOption() },
     };
     return table;
 }
@@ -74,6 +78,9 @@ const QList<Command> &commands()
             { Option::Output, Option::Paper }, { Option::Output }, 1, 1, runChart },
         { u"find"_s, { { Text::findSynopsis(), Text::findDescription(MaxChannels) } },
             { Option::All, Option::Json, Option::In }, {}, 1, -1, runFind, Command::Operand::Word },
+        { u"send"_s, { { Text::sendSynopsis(), Text::sendDescription() } },
+            { Option::Universe, Option::Address, Option::Set, Option::OlaPort },
+            { Option::Universe, Option::Address }, 1, 1, runSend },
     };
     return table;
 }
@@ -214,6 +221,14 @@ std::optional<QString> readOptions(const QCommandLineParser &parser,
             call.folders = values;
         else if (info.id == Option::Paper)
             call.paper = value;
+        else if (info.id == Option::Universe)
+            call.universe = value;
+        else if (info.id == Option::Address)
+            call.address = value;
+        else if (info.id == Option::Set)
+            call.settings = values;
+        else if (info.id == Option::OlaPort)
+            call.olaPort = value;
     }
     return std::nullopt;
 }

@@ -16,7 +16,23 @@ int run(const QStringList &arguments);
 bool laysOutText(const QStringList &arguments);
 
 // The options a command may take.
-enum class Option { Quiet, Json, Strict, Output, Mode, List, AllModes, Into, All, In, Paper };
+enum class Option {
+    Quiet,
+    Json,
+    Strict,
+    Output,
+    Mode,
+    List,
+    AllModes,
+    Into,
+    All,
+    In,
+    Paper,
+    Universe,
+    Address,
+    Set,
+    OlaPort
+};
 
 struct OptionInfo
 {
@@ -36,6 +52,10 @@ struct Invocation
     QString mode;
     QStringList folders; // each --in
     QString paper;
+    QString universe;
+    QString address;
+    QStringList settings; // each --set
+    QString olaPort;
 
     bool has(Option option) const { return given.contains(option); }
 };

@@ -37,9 +37,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # a fresh system lacks) keeps every caption from showing boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The translations are built into the programs; Chinese needs a font with its characters, and
-# Qt's own dialogs speak the user's language with Qt's catalogue.
+# Qt's own dialogs speak the user's language with Qt's catalogue. Live output talks to the OLA
+# daemon, which sets up the DMX interfaces; libola itself comes through the shared-library
+# dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, ola")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

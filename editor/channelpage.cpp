@@ -5,6 +5,7 @@
 #include "countbox.h"
 #include "editortexts.h"
 #include "fieldbox.h"
+#include "livetexts.h"
 #include "model/catalogue.h"
 #include "model/channeloperations.h"
 #include "model/messages.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidgetItem>
 
@@ -33,7 +35,8 @@ namespace {
 
 constexpr int RowsPerColumn = 12;
 constexpr int TableColumns = MaxChannels / RowsPerColumn;
-constexpr int GridColumnsPerTableColumn = 5; // number, attribute, label, value, separator
+constexpr int GridColumnsPerTableColumn = 6; // number, attribute, label, value, live, separator
+constexpr int LiveColumn = 4; // the live level, shown while live output is on
 constexpr int RowPitch = 32; // from one channel row to the next
 
 // The planned width of a box, or more when the font needs it for `sample`.
@@ -132,8 +135,8 @@ QWidget *ChannelPage::buildTable()
         if (column + 1 < TableColumns) {
             auto *separator = new QFrame(tableBox);
             separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-            layout->addWidget(separator, 0, first + 4, RowsPerColumn + 1, 1, Qt::AlignHCenter);
-            layout->setColumnMinimumWidth(first + 4, 24);
+            layout->addWidget(separator, 0, first + 5, RowsPerColumn + 1, 1, Qt::AlignHCenter);
+            layout->setColumnMinimumWidth(first + 5, 24);
         }
     }
     m_tableBox = tableBox;
@@ -614,6 +617,56 @@ void ChannelPage::runChannelAction(ChannelAction which, int row)
             box->setFocus(Qt::OtherFocusReason);
         else
             m_rows[focusRow].attributeBox->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// --- live output: a level control on each row, shown while live is on ---
+
+void ChannelPage::buildLevelBoxes()
+{
+    for (int column = 0; column < TableColumns; ++column) {
+        auto *heading = new QLabel(Live::Text::levelHeading(), m_tableBox);
+        m_levelHeadings.append(heading);
+        m_tableLayout->addWidget(heading, 0, column * GridColumnsPerTableColumn + LiveColumn);
+    }
+    for (int row = 0; row < MaxChannels; ++row) {
+        auto *box = new QSpinBox(m_tableBox);
+        box->setObjectName(QStringLiteral("liveLevel") + QString::number(row + 1));
+        box->setRange(0, MaxLevel);
+        box->setToolTip(Live::Text::levelTip(row + 1));
+        box->setAccelerated(true);
+        box->hide();
+        // Up and Down step by 1, Page Up and Page Down by 10; every step is sent at once.
+        connect(box, &QSpinBox::valueChanged, this,
+            [this, row](int level) { emit liveLevelChosen(row, level); });
+        m_rows[row].levelBox = box;
+        m_tableLayout->addWidget(box, 1 + row % RowsPerColumn,
+            row / RowsPerColumn * GridColumnsPerTableColumn + LiveColumn);
+    }
+}
+
+void ChannelPage::showLiveLevels(const QByteArray &levels)
+{
+    const bool live = !levels.isEmpty();
+    if (live && m_levelHeadings.isEmpty())
+        buildLevelBoxes();
+    for (QLabel *heading : std::as_const(m_levelHeadings))
+        heading->setVisible(live);
+    for (int row = 0; row < MaxChannels; ++row) {
+        QSpinBox *box = m_rows[row].levelBox;
+        if (!box)
+            continue;
+        const bool shown = live && row < levels.size() && row < m_fixture.channelCount;
+        if (shown && box->value() != static_cast<unsigned char>(levels[row])) {
+            const QSignalBlocker quiet(box);
+            box->setValue(static_cast<unsigned char>(levels[row]));
+        }
+        if (shown != box->isVisible()) {
+            box->setVisible(shown);
+            // The level follows its row's boxes in the tab order.
+            if (shown && m_rows[row].defaultButton)
+                setTabOrder(m_rows[row].defaultButton, box);
+        }
     }
 }
 

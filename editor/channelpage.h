@@ -15,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace qx7 {
 
@@ -55,6 +56,10 @@ public:
     enum class ChannelAction { InsertAbove, Delete, MoveUp, MoveDown, Duplicate, Copy, Paste };
     QAction *channelAction(ChannelAction which) const;
 
+    // Live output: each shown row's level control shows its level, channel 1 first; empty
+    // levels hide the controls (live is off).
+    void showLiveLevels(const QByteArray &levels);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +68,8 @@ signals:
     void edited();
     // Something the user should know that needs no answer (typed text that was cut).
     void notice(const QString &text);
+    // A row's live level control was moved (keys or mouse).
+    void liveLevelChosen(int row, int level);
 
 private:
     struct RowWidgets
@@ -73,6 +80,7 @@ private:
         QLineEdit *valueBox = nullptr;
         LevelPasteGuard *valueGuard = nullptr; // every paste into the value box
         QPushButton *defaultButton = nullptr;
+        QSpinBox *levelBox = nullptr; // made when live output first turns on
     };
 
     QWidget *buildHeader();
@@ -99,6 +107,7 @@ private:
     void defaultClicked(int row);
     void rangeAccepted();
 
+    void buildLevelBoxes();
     void buildChannelActions();
     void watchRow(int row);
     int rowOf(const QObject *widget) const;
@@ -117,6 +126,7 @@ private:
     int m_rangeRow = -1; // the row whose "Default" button opened the range dialog
     std::array<QAction *, 7> m_channelActions {};
     int m_menuRow = -1; // the row whose context menu is open
+    QList<QLabel *> m_levelHeadings; // the live column's headings, once made
 };
 
 } // namespace qx7

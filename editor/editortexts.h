@@ -218,6 +218,8 @@ inline QList<KeyRow> keyRows()
                 "Keys", "this help: the keys, how to make a profile, the manuals, and About") },
         { QStringLiteral("Ctrl+Shift+D"),
             QCoreApplication::translate("Keys", "the dark stage look on or off (remembered)") },
+        { QStringLiteral("F9"),
+            QCoreApplication::translate("Keys", "show or hide the live output panel") },
     };
 }
 inline QString helpTitle()
@@ -429,11 +431,34 @@ inline QString libraryUnreadable(qsizetype count)
         "LibraryWindow", "%1 files or folders of the library cannot be read:")
         .arg(count);
 }
+// Above the matches when nothing matched as typed and they are those of the nearest words.
+inline QString libraryGuesses(const QString &meant, qsizetype count)
+{
+    //: %1 is the search as it was taken, %2 how many fixtures match it.
+    return QCoreApplication::translate(
+        "LibraryWindow", "Nothing matches as typed. Did you mean \"%1\"? %2 fixtures")
+        .arg(meant, QString::number(count));
+}
+// The tooltip of a match: its file, and the other files of its library that hold it.
+inline QString libraryAlsoIn(const QString &file, const QStringList &others)
+{
+    //: %1 is a file, %2 the other files (one per line) that hold the same fixture.
+    return QCoreApplication::translate("LibraryWindow", "%1\nThe same fixture is also in:\n%2")
+        .arg(file, others.join(u'\n'));
+}
+// While the index is built.
+inline QString libraryReading(int done, int total)
+{
+    //: %1 of %2 files of the library have been read.
+    return QCoreApplication::translate("LibraryWindow", "Reading the library: %1 of %2 files")
+        .arg(done)
+        .arg(total);
+}
 inline QString libraryEmpty()
 {
     return QCoreApplication::translate("LibraryWindow",
-        "The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no "
-        "folder of your own was found. Add a folder.");
+        "The library is empty: no QLC+ fixture library, no Open Fixture Library or GDTF copy "
+        "and no folder of your own was found. Add a folder.");
 }
 inline QString previewChannels()
 {

@@ -39,6 +39,7 @@ class LevelTableModel : public QAbstractTableModel
 public:
     // One of the five grids: its column headers also say what each column holds.
     LevelTableModel(Fixture &fixture, Grid grid, QObject *parent = nullptr);
+    Grid grid() const { return m_grid; }
 
     const LevelTable &table() const { return m_table; }
 

@@ -3,6 +3,7 @@
 #include "editortexts.h"
 
 #include <QDir>
+#include <QFont>
 
 namespace qx7 {
 
@@ -38,8 +39,20 @@ QVariant LibraryMatchModel::data(const QModelIndex &index, int role) const
     const LibraryEntry *e = entry(index.row());
     if (!e || !index.isValid())
         return {};
-    if (role == Qt::ToolTipRole)
-        return QDir::toNativeSeparators(e->file);
+    if (role == Qt::ToolTipRole) {
+        const QString file = QDir::toNativeSeparators(e->file);
+        if (e->otherFiles.isEmpty())
+            return file;
+        QStringList others;
+        for (const QString &other : e->otherFiles)
+            others << QDir::toNativeSeparators(other);
+        return Text::libraryAlsoIn(file, others);
+    }
+    if (role == Qt::FontRole && m_matches[index.row()].isGuess()) {
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -12,16 +12,21 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace qx7 {
@@ -136,7 +141,13 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     leftLayout->setContentsMargins(0, 0, 0, 0);
     m_count = new QLabel(left);
     m_count->setObjectName(QStringLiteral("libraryCount"));
+    m_count->setWordWrap(true);
     leftLayout->addWidget(m_count);
+    m_progress = new QProgressBar(left);
+    m_progress->setObjectName(QStringLiteral("libraryProgress"));
+    m_progress->setTextVisible(true);
+    m_progress->hide();
+    leftLayout->addWidget(m_progress);
     m_matches = new LibraryMatchModel(this);
     m_matchView = new QTableView(left);
     m_matchView->setObjectName(QStringLiteral("libraryMatches"));
@@ -147,22 +158,28 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     m_matchView->setTabKeyNavigation(false);
     m_matchView->verticalHeader()->hide();
     m_matchView->horizontalHeader()->setStretchLastSection(true);
-    m_matchView->setColumnWidth(LibraryMatchModel::Maker, 140);
-    m_matchView->setColumnWidth(LibraryMatchModel::Model, 200);
-    m_matchView->setColumnWidth(LibraryMatchModel::Source, 80);
     m_matchView->installEventFilter(this);
-    leftLayout->addWidget(m_matchView, 1);
+    // The matches and the modes share the height, so that both fit a low screen.
+    auto *leftSplit = new QSplitter(Qt::Vertical, left);
+    leftSplit->setChildrenCollapsible(false);
+    leftSplit->addWidget(m_matchView);
+    auto *modesBox = new QWidget(leftSplit);
+    auto *modesLayout = new QVBoxLayout(modesBox);
+    modesLayout->setContentsMargins(0, 0, 0, 0);
     auto *modesHeading = new QLabel(
         Text::libraryModesHeading(QKeySequence(PreviousMode).toString(QKeySequence::NativeText),
             QKeySequence(NextMode).toString(QKeySequence::NativeText)),
-        left);
-    leftLayout->addWidget(modesHeading);
-    m_modeList = new QListWidget(left);
+        modesBox);
+    modesLayout->addWidget(modesHeading);
+    m_modeList = new QListWidget(modesBox);
     m_modeList->setObjectName(QStringLiteral("libraryModes"));
-    m_modeList->setMaximumHeight(120);
     m_modeList->installEventFilter(this);
     modesHeading->setBuddy(m_modeList);
-    leftLayout->addWidget(m_modeList);
+    modesLayout->addWidget(m_modeList, 1);
+    leftSplit->addWidget(modesBox);
+    leftSplit->setStretchFactor(0, 3);
+    leftSplit->setStretchFactor(1, 1);
+    leftLayout->addWidget(leftSplit, 1);
 
     auto *right = new QWidget(split);
     auto *rightLayout = new QVBoxLayout(right);
@@ -216,15 +233,107 @@ LibraryWindow::LibraryWindow(QWidget *parent) : QDialog(parent)
     setTabOrder(m_fitsOnly, m_matchView);
     setTabOrder(m_matchView, m_modeList);
     m_searchBox->setFocus();
-    resize(1000, 620);
 }
 
-LibraryWindow::~LibraryWindow() = default;
+LibraryWindow::~LibraryWindow()
+{
+    // The build posts to this window; it ends before the window does.
+    m_pending.reset();
+    if (m_indexer) {
+        m_indexer->wait();
+        // Its end, queued to this window, is not handled any more.
+        delete m_indexer;
+    }
+}
+
+void LibraryWindow::showEvent(QShowEvent *event)
+{
+    // Its room, within the screen it opens on: at a large scale a fixed size would put the
+    // buttons beyond the screen's edge.
+    if (!m_sized) {
+        m_sized = true;
+        const QScreen *on = screen();
+        const QRect room = on ? on->availableGeometry() : QRect(0, 0, 1000, 620);
+        resize(std::min(1000, room.width() * 9 / 10), std::min(620, room.height() * 9 / 10));
+    }
+    QDialog::showEvent(event);
+}
+
+void LibraryWindow::index(const QList<LibrarySource> &sources, const QString &cachePath)
+{
+    m_indexing = true;
+    if (m_indexer) {
+        m_pending = Request { sources, cachePath };
+        return;
+    }
+    startIndex(Request { sources, cachePath });
+}
+
+void LibraryWindow::startIndex(const Request &request)
+{
+    m_indexer = QThread::create([this, request] {
+        LibraryIndex index;
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        bool shownAny = false;
+        index.build(request.sources, request.cachePath,
+            [&](int done, int total, const QList<LibraryEntry> &found) {
+                if (done == total)
+                    return; // the whole index follows
+                // What was read so far, searchable, now and then: a search over it is made
+                // here, off the GUI thread.
+                std::shared_ptr<const LibrarySearch> partial;
+                if (!found.isEmpty() && (!shownAny || sinceShown.elapsed() >= 250)) {
+                    partial = std::make_shared<const LibrarySearch>(found);
+                    shownAny = true;
+                    sinceShown.restart();
+                }
+                QMetaObject::invokeMethod(
+                    this, [this, done, total, partial] { showProgress(done, total, partial); },
+                    Qt::QueuedConnection);
+            });
+        auto search = std::make_shared<const LibrarySearch>(index.entries());
+        const QStringList problems = index.problems();
+        QMetaObject::invokeMethod(
+            this,
+            [this, search, problems] {
+                m_progress->hide();
+                m_indexing = m_pending.has_value();
+                setLibrary(search, problems);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(m_indexer, &QThread::finished, this, [this] {
+        m_indexer->deleteLater();
+        m_indexer = nullptr;
+        if (m_pending) {
+            const Request next = *m_pending;
+            m_pending.reset();
+            startIndex(next);
+        }
+    });
+    m_indexer->start();
+}
+
+void LibraryWindow::showProgress(int done, int total, std::shared_ptr<const LibrarySearch> partial)
+{
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->setFormat(Text::libraryReading(done, total));
+    m_progress->show();
+    if (partial) {
+        // The old search lives until the matches over it have been replaced.
+        const std::shared_ptr<const LibrarySearch> old
+            = std::exchange(m_search, std::move(partial));
+        showMatches(true);
+    }
+}
 
 void LibraryWindow::setLibrary(
     std::shared_ptr<const LibrarySearch> search, const QStringList &problems)
 {
-    m_search = std::move(search);
+    // The old search lives until the matches over it have been replaced.
+    const std::shared_ptr<const LibrarySearch> old = std::exchange(m_search, std::move(search));
     if (problems.isEmpty()) {
         m_problems->hide();
     } else {
@@ -238,7 +347,7 @@ void LibraryWindow::setLibrary(
         m_problems->setToolTip(problems.join(u'\n'));
         m_problems->show();
     }
-    runSearch();
+    showMatches(true);
 }
 
 const LibraryEntry *LibraryWindow::chosenEntry() const
@@ -256,6 +365,15 @@ int LibraryWindow::chosenMode() const
 
 void LibraryWindow::runSearch()
 {
+    showMatches(false);
+}
+
+void LibraryWindow::showMatches(bool keepChosen)
+{
+    // While the library grows under the same search, the chosen fixture stays chosen; a new
+    // search chooses its best match.
+    const LibraryEntry *chosen = keepChosen ? chosenEntry() : nullptr;
+    const QString chosenFile = chosen ? chosen->file : QString();
     if (!m_search) {
         m_matches->setMatches(nullptr, {});
     } else {
@@ -263,10 +381,21 @@ void LibraryWindow::runSearch()
             m_search.get(), m_search->find(m_searchBox->text(), m_fitsOnly->isChecked()));
     }
     const qsizetype count = m_matches->rowCount();
-    m_count->setText(m_search && m_search->entries().isEmpty() ? Text::libraryEmpty()
-                                                               : Text::libraryMatches(count));
+    if (m_search && m_search->entries().isEmpty() && !isIndexing())
+        m_count->setText(Text::libraryEmpty());
+    else if (count > 0 && m_matches->matches().front().isGuess())
+        m_count->setText(Text::libraryGuesses(m_matches->matches().front().meant, count));
+    else
+        m_count->setText(Text::libraryMatches(count));
+    int row = 0;
+    for (int r = 0; r < count && !chosenFile.isEmpty(); ++r) {
+        if (m_matches->entry(r)->file == chosenFile) {
+            row = r;
+            break;
+        }
+    }
     if (count > 0)
-        m_matchView->setCurrentIndex(m_matches->index(0, 0));
+        m_matchView->setCurrentIndex(m_matches->index(row, 0));
     else
         showModes();
 }
@@ -335,6 +464,14 @@ void LibraryWindow::stepMode(int direction)
 
 bool LibraryWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_matchView && event->type() == QEvent::Resize) {
+        // Shares of the width, so that every column shows in a narrow window (a large scale);
+        // the modes take the rest.
+        const int width = static_cast<QResizeEvent *>(event)->size().width();
+        m_matchView->setColumnWidth(LibraryMatchModel::Maker, width * 22 / 100);
+        m_matchView->setColumnWidth(LibraryMatchModel::Model, width * 34 / 100);
+        m_matchView->setColumnWidth(LibraryMatchModel::Source, width * 14 / 100);
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

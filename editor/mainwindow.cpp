@@ -15,6 +15,7 @@
 #include "leveltableview.h"
 #include "library/libraryindex.h"
 #include "librarywindow.h"
+#include "livepanel.h"
 #include "pagebar.h"
 #include "profile/profilefile.h"
 #include "session/profilecommands.h"
@@ -105,6 +106,10 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
     m_pageBar = new PageBar(this);
     layout->addWidget(m_pageBar);
+    // Live output, under the page bar while shown (F9).
+    m_livePanel = new LivePanel(m_fixture, this);
+    m_livePanel->hide();
+    layout->addWidget(m_livePanel);
     m_fileStatus = new StatusLine(this);
     m_fileStatus->setObjectName(QStringLiteral("fileStatus"));
     auto *statusRow = new QHBoxLayout;
@@ -178,6 +183,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_pageBar, &PageBar::saveAsRequested, this, &MainWindow::saveProfileAs);
     connect(m_pageBar, &PageBar::recentRequested, this, &MainWindow::openRecent);
     connect(m_pageBar, &PageBar::printRequested, this, &MainWindow::printChart);
+    connect(m_pageBar, &PageBar::liveRequested, m_livePanel, &LivePanel::showOrHide);
+    m_livePanel->attach(m_channelPage, derivedPages());
+    connect(m_history, &FixtureHistory::changed, m_livePanel, &LivePanel::fixtureChanged);
 
     // The channel table, the page bar, the grids, then the check panel.
     QList<QWidget *> chain = m_channelPage->tabChain() + m_pageBar->buttons();
@@ -281,16 +289,11 @@ void MainWindow::setLibrarySources(const QList<LibrarySource> &sources, const QS
 
 void MainWindow::indexLibrary()
 {
-    // The first index reads every file, which takes a moment; later ones read what changed.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    LibraryIndex index;
+    // Built by the window off the GUI thread; later builds read only what changed.
     if (m_librarySources)
-        index.build(*m_librarySources, m_libraryCachePath);
+        m_libraryWindow->index(*m_librarySources, m_libraryCachePath);
     else
-        index.build(LibrarySources::all(), LibraryIndex::defaultCachePath());
-    m_libraryWindow->setLibrary(
-        std::make_shared<const LibrarySearch>(index.entries()), index.problems());
-    QApplication::restoreOverrideCursor();
+        m_libraryWindow->index(LibrarySources::all(), LibraryIndex::defaultCachePath());
 }
 
 void MainWindow::showLibrary()
@@ -321,8 +324,7 @@ void MainWindow::addLibraryFolder()
     if (!folder)
         return;
     if (m_librarySources)
-        m_librarySources->append(
-            LibrarySource { LibrarySource::Kind::Folder, QDir(*folder).dirName(), *folder });
+        m_librarySources->append(LibrarySources::folder(*folder));
     else
         LibrarySources::addUserFolder(*folder);
     indexLibrary();
@@ -384,6 +386,7 @@ void MainWindow::finishOpen(bool opened, bool imported)
     // An open or import is a step of its own; after a refused one, whatever did change is an
     // ordinary step. An import exists nowhere on disk: it is unsaved work until saved.
     if (opened) {
+        m_livePanel->fixtureReplaced();
         m_copyName.clear();
         m_restored = false;
         // Opening enters the pages whose tables the file has without switching: the page shown
@@ -429,6 +432,7 @@ void MainWindow::newFixture()
 {
     if (!mayReplaceFixture(Text::NextStep::New))
         return;
+    m_livePanel->fixtureReplaced();
     m_fixture = Fixture();
     m_file = {};
     m_columnsInUseOn = Page::Main;
@@ -585,6 +589,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_livePanel->endLive();
     // Saved or discarded: nothing is left to recover.
     m_recoveryTimer->stop();
     if (m_recovery)
@@ -737,6 +742,7 @@ void MainWindow::offerRecoveryCopies()
 
 void MainWindow::restoreWork(const RecoveredWork &work)
 {
+    m_livePanel->fixtureReplaced();
     m_fixture = work.fixture;
     m_file = work.file;
     if (m_file.pathSet)

@@ -36,6 +36,7 @@ class DerivedPage;
 class FixtureHistory;
 class HelpWindow;
 class LibraryWindow;
+class LivePanel;
 class PageBar;
 class PrintDialogs;
 class RecentFiles;
@@ -85,6 +86,8 @@ public:
     // question.
     void showChartWindow();
     ChartWindow *chartWindow() const { return m_chartWindow; }
+    // The live output panel (F9); hidden until asked for.
+    LivePanel *livePanel() const { return m_livePanel; }
 
     // Keeps a recovery copy of the work in `store` while it holds unsaved changes, written
     // `delay` after the last change and removed once the work is saved or discarded. Without a
@@ -253,6 +256,7 @@ private:
     QSettings *m_settings = nullptr;
     HelpWindow *m_helpWindow = nullptr;
     ChartWindow *m_chartWindow = nullptr;
+    LivePanel *m_livePanel = nullptr;
 };
 
 } // namespace qx7

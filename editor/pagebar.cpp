@@ -1,6 +1,7 @@
 #include "pagebar.h"
 
 #include "editortexts.h"
+#include "livetexts.h"
 
 #include "text/printable.h"
 
@@ -200,6 +201,12 @@ PageBar::PageBar(QWidget *parent) : QGroupBox(parent)
         if (command.signal == &PageBar::openRequested)
             addRecentFiles(button);
     }
+
+    // Live output: F9 shows and hides its panel.
+    QAction *live
+        = addCommand(Live::Text::liveButton(), QKeySequence(Qt::Key_F9), Live::Text::liveTip);
+    connect(live, &QAction::triggered, this, &PageBar::liveRequested);
+    addButton(live, QStringLiteral("liveButton"), 73);
     setCurrentPage(Page::Main);
 }
 

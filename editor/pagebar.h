@@ -16,9 +16,10 @@ namespace qx7 {
 
 // The bar every page carries: the four page buttons, which Ctrl+1 .. Ctrl+4 press, and the file
 // commands, which Ctrl+O, Ctrl+L, Ctrl+S, Ctrl+Shift+S and Ctrl+P run as well. The recent files
-// drop down from the arrow beside "Open . . .", from its right button and with Ctrl+Shift+O. Each
-// button and its keys are one action. The current page's own action is disabled, and its button
-// with it. The bar only reports what was pressed; the window decides.
+// drop down from the arrow beside "Open . . .", from its right button and with Ctrl+Shift+O. The
+// live output panel has a button of its own, which F9 presses. Each button and its keys are one
+// action. The current page's own action is disabled, and its button with it. The bar only reports
+// what was pressed; the window decides.
 class PageBar : public QGroupBox
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ signals:
     void saveAsRequested();
     void printRequested();
     void recentRequested(const QString &path);
+    void liveRequested();
 
 private:
     // A command of the bar: its caption, its keys, and its tooltip, which names the keys.

@@ -208,6 +208,142 @@ CH%2</translation>
     </message>
 </context>
 <context>
+    <name>ChartReader</name>
+    <message>
+        <source>Chart: no line of the text is a channel of a DMX chart (such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;).</source>
+        <translation>Plan: Keine Zeile des Textes ist ein Kanal eines DMX-Plans (etwa „1 Pan“ oder „CH2 Tilt“).</translation>
+    </message>
+    <message>
+        <source>Chart: the text holds more than %1 charts, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation>Plan: Der Text enthält mehr als %1 Pläne, weit mehr als jedes Handbuch; importieren Sie den Teil, der den Plan des Geräts enthält.</translation>
+    </message>
+    <message>
+        <source>Chart: the charts of the text number more than %1 channels together, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation>Plan: Die Pläne des Textes haben zusammen mehr als %1 Kanäle, weit mehr als jedes Handbuch; importieren Sie den Teil, der den Plan des Geräts enthält.</translation>
+    </message>
+    <message>
+        <source>PDF: no page of the document holds a DMX chart.</source>
+        <translation>PDF: Keine Seite des Dokuments enthält einen DMX-Plan.</translation>
+    </message>
+    <message>
+        <source>PDF: the document holds no text, only pictures of its pages; copy the chart from the manual by hand.</source>
+        <translation>PDF: Das Dokument enthält keinen Text, nur Bilder seiner Seiten; übertragen Sie den Plan von Hand aus dem Handbuch.</translation>
+    </message>
+    <message>
+        <source>PDF: the document is damaged or incomplete.</source>
+        <translation>PDF: Das Dokument ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>PDF: the document is locked with a password, so its text cannot be read.</source>
+        <translation>PDF: Das Dokument ist mit einem Passwort gesperrt, daher kann sein Text nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>PDF: the document has %1 pages; at most %2 pages are read, far more than any manual.</source>
+        <translation>PDF: Das Dokument hat %1 Seiten; höchstens %2 Seiten werden gelesen, weit mehr als jedes Handbuch.</translation>
+    </message>
+    <message>
+        <source>PDF: the text of the document is longer than %1 characters, far more than any manual.</source>
+        <translation>PDF: Der Text des Dokuments ist länger als %1 Zeichen, weit mehr als jedes Handbuch.</translation>
+    </message>
+    <message>
+        <source>PDF: this program was built without reading PDF documents.</source>
+        <translation>PDF: Dieses Programm wurde ohne das Lesen von PDF-Dokumenten gebaut.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not part of the chart: %2</source>
+        <translation>Zeile %1 gehört nicht zum Plan: %2</translation>
+    </message>
+    <message>
+        <source>Page %1, line %2 is not part of the chart: %3</source>
+        <translation>Seite %1, Zeile %2 gehört nicht zum Plan: %3</translation>
+    </message>
+    <message>
+        <source>%1 more lines are not part of the chart either.</source>
+        <translation>Weitere %1 Zeilen gehören ebenfalls nicht zum Plan.</translation>
+    </message>
+    <message>
+        <source>The chart skips channel %1; it is imported as Generic Channel.</source>
+        <translation>Der Plan überspringt Kanal %1; er wird als Generic Channel importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>From DMX chart . . .</source>
+        <translation>Aus DMX-Plan …</translation>
+    </message>
+    <message>
+        <source>From DMX chart</source>
+        <translation>Aus DMX-Plan</translation>
+    </message>
+    <message>
+        <source>Paste the DMX chart from the fixture&apos;s manual here: a line per channel, such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;, and its value ranges under it. The table beside it shows what the import makes of each line.</source>
+        <translation>Fügen Sie hier den DMX-Plan aus dem Handbuch des Geräts ein: eine Zeile je Kanal, etwa „1 Pan“ oder „CH2 Tilt“, und darunter seine Wertebereiche. Die Tabelle daneben zeigt, was der Import aus jeder Zeile macht.</translation>
+    </message>
+    <message>
+        <source>Line of the chart</source>
+        <translation>Zeile des Plans</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <extracomment>The column that says how sure the guess of the attribute is.</extracomment>
+        <translation>Vermutung</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <extracomment>How sure a guess is: a word of the line names the attribute.</extracomment>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <extracomment>How sure a guess is: a word that often, but not always, means the attribute.</extracomment>
+        <translation>wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>no word known: check it</source>
+        <extracomment>How sure a guess is: no word of the line is known.</extracomment>
+        <translation>kein Wort bekannt: bitte prüfen</translation>
+    </message>
+    <message>
+        <source>chosen here</source>
+        <extracomment>How sure a guess is: the user chose the attribute.</extracomment>
+        <translation>hier gewählt</translation>
+    </message>
+    <message>
+        <source>(channel %1 is not in the chart)</source>
+        <translation>(Kanal %1 ist nicht im Plan)</translation>
+    </message>
+    <message>
+        <source>the pasted chart</source>
+        <extracomment>How the import&apos;s messages name a chart pasted into the window.</extracomment>
+        <translation>der eingefügte Plan</translation>
+    </message>
+    <message>
+        <source>No line is a channel of a DMX chart yet: a chart has lines such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;.</source>
+        <translation>Noch ist keine Zeile ein Kanal eines DMX-Plans: Ein Plan hat Zeilen wie „1 Pan“ oder „CH2 Tilt“.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Start a fixture from this channel table (Ctrl+Return).</source>
+        <translation>Ein Gerät aus dieser Kanaltabelle beginnen (Ctrl+Return).</translation>
+    </message>
+</context>
+<context>
     <name>CheckList</name>
     <message>
         <source>RGBWAU</source>
@@ -424,6 +560,14 @@ CH%2</translation>
     <message>
         <source>GDTF fixtures (*.gdtf)</source>
         <translation>GDTF-Geräte (*.gdtf)</translation>
+    </message>
+    <message>
+        <source>DMX charts as text (*.txt *.csv *.tsv)</source>
+        <translation>DMX-Pläne als Text (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>DMX charts in PDF manuals (*.pdf)</source>
+        <translation>DMX-Pläne in PDF-Handbüchern (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1005,38 @@ CH%2</translation>
         <source>Channel %1 &quot;%2&quot; switches with &quot;%3&quot;: the profile has it as &quot;%4&quot; (at the default of &quot;%3&quot;); its other meanings %5 were left out.</source>
         <translation>Kanal %1 „%2“ schaltet mit „%3“ um: Das Profil führt ihn als „%4“ (beim Standardwert von „%3“); seine anderen Bedeutungen %5 wurden weggelassen.</translation>
     </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: %3 hold no slot still, so they gave no step.</source>
+        <translation>Kanal %1 „%2“: %3 halten das Rad auf keiner Position fest, daher ergaben sie keinen Schritt.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: the strobe range is %3 to %4, &quot;%5&quot;.</source>
+        <translation>Kanal %1 „%2“: Der Stroboskop-Bereich ist %3 bis %4, „%5“.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the random strobe &quot;%5&quot;.</source>
+        <translation>Kanal %1 „%2“ hat kein einfaches Stroboskop: Der Stroboskop-Bereich ist %3 bis %4, das Zufallsstroboskop „%5“.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the strobe effect &quot;%5&quot;.</source>
+        <translation>Kanal %1 „%2“ hat kein einfaches Stroboskop: Der Stroboskop-Bereich ist %3 bis %4, der Stroboskop-Effekt „%5“.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; strobes at random, so it was not taken as the strobe range.</source>
+        <translation>Kanal %1 „%2“: „%3“ blitzt zufällig, daher wurde der Bereich nicht als Stroboskop-Bereich übernommen.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; is a pulse or an effect, so it was not taken as the strobe range.</source>
+        <translation>Kanal %1 „%2“: „%3“ ist ein Puls oder ein Effekt, daher wurde der Bereich nicht als Stroboskop-Bereich übernommen.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; was not taken as the strobe range: another strobe is described more exactly or comes first.</source>
+        <translation>Kanal %1 „%2“: „%3“ wurde nicht als Stroboskop-Bereich übernommen: Ein anderes Stroboskop ist genauer beschrieben oder steht weiter vorn.</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has %3: it became Generic Channel, so that no fader at full fires them.</source>
+        <translation>Kanal %1 „%2“ hat %3: Er wurde zu Generic Channel, damit kein Fader auf voll sie auslöst.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -879,10 +1055,6 @@ CH%2</translation>
     <message>
         <source>a new fixture, as at start-up</source>
         <translation>ein neues Gerät, wie beim Start</translation>
-    </message>
-    <message>
-        <source>open a profile, or import a QLC+ or Open Fixture Library fixture</source>
-        <translation>ein Profil öffnen oder ein Gerät von QLC+ oder der Open Fixture Library importieren</translation>
     </message>
     <message>
         <source>the recent files, under &quot;Open . . .&quot; (so does the arrow beside it); an entry&apos;s number opens it</source>
@@ -919,6 +1091,18 @@ CH%2</translation>
     <message>
         <source>the dark stage look on or off (remembered)</source>
         <translation>das dunkle Bühnen-Design ein oder aus (wird gemerkt)</translation>
+    </message>
+    <message>
+        <source>open a profile, or import a fixture definition or a DMX chart</source>
+        <translation>ein Profil öffnen oder eine Gerätedefinition oder einen DMX-Plan importieren</translation>
+    </message>
+    <message>
+        <source>a fixture from the DMX chart of its manual: paste the chart, check each guess, import</source>
+        <translation>ein Gerät aus dem DMX-Plan seines Handbuchs: den Plan einfügen, jede Vermutung prüfen, importieren</translation>
+    </message>
+    <message>
+        <source>show or hide the live output panel</source>
+        <translation>den Bereich der Live-Ausgabe ein- oder ausblenden</translation>
     </message>
 </context>
 <context>
@@ -1047,23 +1231,6 @@ nichts wird geschrieben, wenn „Speichern“ ablehnen würde.</translation>
         <source>import DEF [--mode NAME] [-o OUT.LDF]</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
         <translation>import DEF [--mode NAME] [-o OUT.LDF]</translation>
-    </message>
-    <message>
-        <source>Starts a fixture from a mode of a fixture definition (QLC+
-.qxf, Open Fixture Library .json or GDTF .gdtf; &quot;-&quot; reads
-standard input; docs/import.md): the first mode of %1
-channels or fewer without --mode. Prints its channel table,
-or saves it to OUT as &quot;Save&quot; does. The import report,
-everything of the definition that did not reach the profile,
-goes to the error stream.</source>
-        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
-        <translation>Beginnt ein Gerät aus einem Modus einer Gerätedefinition
-(QLC+ .qxf, Open Fixture Library .json oder GDTF .gdtf; „-“
-liest die Standardeingabe; docs/import.md): ohne --mode der
-erste Modus mit %1 Kanälen oder weniger. Gibt seine
-Kanaltabelle aus oder speichert sie wie „Speichern“ nach OUT.
-Der Importbericht, alles aus der Definition, was das Profil
-nicht erreicht hat, geht in den Fehlerkanal.</translation>
     </message>
     <message>
         <source>import DEF... [--mode NAME | --all-modes] --into DIR</source>
@@ -1333,6 +1500,78 @@ HTML-Seite.</translation>
         <extracomment>%1 is the value given to --paper.</extracomment>
         <translation>--paper nimmt A4 oder Letter, nicht %1.</translation>
     </message>
+    <message>
+        <source>the OLA universe to send to (send).</source>
+        <translation>das OLA-Universe, an das gesendet wird (send).</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <extracomment>The value of --universe, --address and --ola-port, as --help shows it: &quot;--address &lt;n&gt;&quot;.</extracomment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>the fixture&apos;s DMX start address, 1 to 512.</source>
+        <translation>die DMX-Startadresse des Geräts, 1 bis 512.</translation>
+    </message>
+    <message>
+        <source>channel=level</source>
+        <extracomment>The value of --set, as --help shows it: &quot;--set &lt;channel=level&gt;&quot;.</extracomment>
+        <translation>kanal=wert</translation>
+    </message>
+    <message>
+        <source>send this level on this channel instead of its default (repeatable).</source>
+        <translation>diesen Wert auf diesem Kanal statt seines Standardwerts senden (wiederholbar).</translation>
+    </message>
+    <message>
+        <source>the port olad takes clients on (default 9010).</source>
+        <translation>der Port, an dem olad Clients annimmt (Standard 9010).</translation>
+    </message>
+    <message>
+        <source>Starts a fixture from a mode of a fixture definition (QLC+
+.qxf, Open Fixture Library .json, GDTF .gdtf, or a DMX chart
+as text, .txt .csv .tsv, or in a PDF manual; &quot;-&quot; reads
+standard input; docs/import.md): the first mode of %1
+channels or fewer without --mode. Prints its channel table,
+or saves it to OUT as &quot;Save&quot; does. The import report,
+everything of the definition that did not reach the profile,
+goes to the error stream.</source>
+        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
+        <translation>Beginnt ein Gerät aus einem Modus einer Gerätedefinition
+(QLC+ .qxf, Open Fixture Library .json, GDTF .gdtf oder ein
+DMX-Plan als Text, .txt .csv .tsv, oder in einem PDF-Handbuch;
+„-“ liest die Standardeingabe; docs/import.md): ohne --mode
+der erste Modus mit %1 Kanälen oder weniger. Gibt seine
+Kanaltabelle aus oder speichert sie wie „Speichern“ nach OUT.
+Der Importbericht, alles aus der Definition, was das Profil
+nicht erreicht hat, geht in den Fehlerkanal.</translation>
+    </message>
+    <message>
+        <source>send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]</source>
+        <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
+        <translation>send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]</translation>
+    </message>
+    <message>
+        <source>Sends the fixture&apos;s defaults, with the channels of --set at
+their levels, once to the OLA universe at the address, as the
+editor&apos;s live output does; smoke and haze outputs send 0
+unless set. Every other slot of the universe gets 0. Exit
+status 1 when olad cannot be reached.</source>
+        <extracomment>At most 62 characters a line.</extracomment>
+        <translation>Sendet die Standardwerte des Geräts, die Kanäle von --set auf
+ihren Werten, einmal an das OLA-Universe an der Adresse, wie
+es die Live-Ausgabe des Editors tut; Nebel- und Haze-Ausgänge
+senden 0, sofern nicht gesetzt. Jede andere Adresse des
+Universe erhält 0. Exit-Status 1, wenn olad unerreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Sent slots %2 to %3 of universe %1.</source>
+        <extracomment>%1: the universe; %2, %3: the first and last slot sent</extracomment>
+        <translation>Adressen %2 bis %3 von Universe %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>The frame could not be sent: olad on port %1 closed the connection.</source>
+        <translation>Der Frame konnte nicht gesendet werden: olad an Port %1 hat die Verbindung geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1352,6 +1591,14 @@ HTML-Seite.</translation>
     <message>
         <source>The library&apos;s cache %1 cannot be used; it is kept as %2 and the cache is built again.</source>
         <translation>Der Cache der Bibliothek %1 ist nicht verwendbar; er wird als %2 aufbewahrt und der Cache neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>Nichts passt zu „%1“; meinten Sie „%2“?</translation>
+    </message>
+    <message>
+        <source>The library&apos;s cache folder %1 is not a folder of yours; it is moved, untouched, to %2 and the cache is built again.</source>
+        <translation>Der Cache-Ordner der Bibliothek %1 ist kein Ordner von Ihnen; er wird unverändert nach %2 verschoben und der Cache neu aufgebaut.</translation>
     </message>
 </context>
 <context>
@@ -1447,10 +1694,6 @@ HTML-Seite.</translation>
         <translation>%1 Dateien oder Ordner der Bibliothek können nicht gelesen werden:</translation>
     </message>
     <message>
-        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no folder of your own was found. Add a folder.</source>
-        <translation>Die Bibliothek ist leer: Weder eine QLC+-Gerätebibliothek noch eine Kopie der Open Fixture Library noch ein eigener Ordner wurde gefunden. Fügen Sie einen Ordner hinzu.</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
@@ -1474,6 +1717,161 @@ HTML-Seite.</translation>
     <message>
         <source>Add a folder to the library</source>
         <translation>Einen Ordner zur Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nothing matches as typed. Did you mean &quot;%1&quot;? %2 fixtures</source>
+        <extracomment>%1 is the search as it was taken, %2 how many fixtures match it.</extracomment>
+        <translation>Nichts passt zur Eingabe. Meinten Sie „%1“? %2 Geräte</translation>
+    </message>
+    <message>
+        <source>%1
+The same fixture is also in:
+%2</source>
+        <extracomment>%1 is a file, %2 the other files (one per line) that hold the same fixture.</extracomment>
+        <translation>%1
+Dasselbe Gerät steht auch in:
+%2</translation>
+    </message>
+    <message>
+        <source>Reading the library: %1 of %2 files</source>
+        <extracomment>%1 of %2 files of the library have been read.</extracomment>
+        <translation>Die Bibliothek wird gelesen: %1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library or GDTF copy and no folder of your own was found. Add a folder.</source>
+        <translation>Die Bibliothek ist leer: Weder eine QLC+-Gerätebibliothek noch eine Kopie der Open Fixture Library oder von GDTF noch ein eigener Ordner wurde gefunden. Fügen Sie einen Ordner hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>The universe &quot;%1&quot; is not a number from 0 to %2.</source>
+        <extracomment>%1: what was given; %2: the highest universe</extracomment>
+        <translation>Das Universe „%1“ ist keine Zahl von 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The start address &quot;%1&quot; is not a number from 1 to 512.</source>
+        <translation>Die Startadresse „%1“ ist keine Zahl von 1 bis 512.</translation>
+    </message>
+    <message>
+        <source>A fixture of %2 channels at address %1 would end at slot %3, past the universe&apos;s 512 slots.</source>
+        <extracomment>%1: the start address; %2: the fixture&apos;s channel count; %3: the last slot it would take</extracomment>
+        <translation>Ein Gerät mit %2 Kanälen an Adresse %1 würde bei Adresse %3 enden, jenseits der 512 Adressen des Universe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not CHANNEL=LEVEL, such as 3=255.</source>
+        <translation>„%1“ ist nicht KANAL=WERT, etwa 3=255.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the fixture has no channels.</source>
+        <extracomment>%1: the CHANNEL=LEVEL given; %2: the fixture&apos;s channel count</extracomment>
+        <translation>„%1“: Das Gerät hat keine Kanäle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the channel must be a number from 1 to %2.</source>
+        <translation>„%1“: Der Kanal muss eine Zahl von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the level must be a number from 0 to 255.</source>
+        <translation>„%1“: Der Wert muss eine Zahl von 0 bis 255 sein.</translation>
+    </message>
+    <message>
+        <source>The OLA port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>Der OLA-Port „%1“ ist keine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>The fixture has no channels to send.</source>
+        <extracomment>%1 universe; %2, %3: the first and last slot; %4: the channel count</extracomment>
+        <translation>Das Gerät hat keine Kanäle zum Senden.</translation>
+    </message>
+    <message>
+        <source>Universe %1, slots %2 to %3 (%4 channels).</source>
+        <translation>Universe %1, Adressen %2 bis %3 (%4 Kanäle).</translation>
+    </message>
+    <message>
+        <source>Live output is not available: this program was built without the OLA client (libola). Install the package ola and an editor built with libola-dev.</source>
+        <translation>Die Live-Ausgabe ist nicht verfügbar: Dieses Programm wurde ohne den OLA-Client (libola) gebaut. Installieren Sie das Paket ola und einen mit libola-dev gebauten Editor.</translation>
+    </message>
+    <message>
+        <source>OLA cannot be reached on port %1. Start olad (&quot;olad&quot;, or &quot;systemctl start olad&quot;).</source>
+        <extracomment>%1: the port olad listens on for its clients</extracomment>
+        <translation>OLA ist an Port %1 nicht erreichbar. Starten Sie olad („olad“ oder „systemctl start olad“).</translation>
+    </message>
+    <message>
+        <source>Sending begins as soon as it answers.</source>
+        <translation>Das Senden beginnt, sobald OLA antwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to OLA on port %1 was lost. Start olad again; sending goes on as soon as it answers.</source>
+        <translation>Die Verbindung zu OLA an Port %1 ist verloren gegangen. Starten Sie olad erneut; das Senden geht weiter, sobald OLA antwortet.</translation>
+    </message>
+    <message>
+        <source>Sending to universe %1: OLA took %2 frames.</source>
+        <extracomment>%1: the universe; %2: the frames OLA took so far</extracomment>
+        <translation>Senden an Universe %1: OLA hat %2 Frames angenommen.</translation>
+    </message>
+    <message>
+        <source>Live is off: nothing is sent.</source>
+        <translation>Live ist aus: Es wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Live output</source>
+        <translation>Live-Ausgabe</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <extracomment>The heading of the column of levels sent while live is on.</extracomment>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Show or hide the live output panel, which sends the fixture to a DMX universe through OLA (%1)</source>
+        <extracomment>%1: the key that shows the panel</extracomment>
+        <translation>Den Bereich der Live-Ausgabe ein- oder ausblenden, der das Gerät über OLA an ein DMX-Universe sendet (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Universe:</source>
+        <translation>&amp;Universe:</translation>
+    </message>
+    <message>
+        <source>Start &amp;address:</source>
+        <translation>Start&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>When live &amp;ends, send:</source>
+        <translation>Am &amp;Ende von Live senden:</translation>
+    </message>
+    <message>
+        <source>the defaults</source>
+        <translation>die Standardwerte</translation>
+    </message>
+    <message>
+        <source>every channel at 0</source>
+        <translation>alle Kanäle auf 0</translation>
+    </message>
+    <message>
+        <source>Turn live &amp;on</source>
+        <translation>Live ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Turn live &amp;off</source>
+        <translation>Live aus&amp;schalten</translation>
+    </message>
+    <message>
+        <source>DMX outputs and universes are set up in &lt;a href=&quot;http://localhost:%1&quot;&gt;OLA&apos;s web page&lt;/a&gt;.</source>
+        <extracomment>%1: the port of OLA&apos;s web page</extracomment>
+        <translation>DMX-Ausgänge und Universes werden auf der &lt;a href=&quot;http://localhost:%1&quot;&gt;Webseite von OLA&lt;/a&gt; eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Gesendet:</translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation>noch nichts</translation>
+    </message>
+    <message>
+        <source>The level channel %1 sends now (Up, Down, Page Up, Page Down); the default stays as it is.</source>
+        <translation>Der Wert, den Kanal %1 jetzt sendet (Up, Down, Page Up, Page Down); der Standardwert bleibt unverändert.</translation>
     </message>
 </context>
 <context>

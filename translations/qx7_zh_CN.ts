@@ -208,6 +208,142 @@ CH%2</translation>
     </message>
 </context>
 <context>
+    <name>ChartReader</name>
+    <message>
+        <source>Chart: no line of the text is a channel of a DMX chart (such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;).</source>
+        <translation>图表：文本中没有任何一行是 DMX 图表的通道（例如“1 Pan”或“CH2 Tilt”）。</translation>
+    </message>
+    <message>
+        <source>Chart: the text holds more than %1 charts, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation>图表：文本包含超过 %1 个图表，远超任何手册；请导入含有该灯具图表的那一部分。</translation>
+    </message>
+    <message>
+        <source>Chart: the charts of the text number more than %1 channels together, far more than any manual; import the part that holds the fixture&apos;s.</source>
+        <translation>图表：文本中的图表合计超过 %1 个通道，远超任何手册；请导入含有该灯具图表的那一部分。</translation>
+    </message>
+    <message>
+        <source>PDF: no page of the document holds a DMX chart.</source>
+        <translation>PDF：文档中没有任何一页含有 DMX 图表。</translation>
+    </message>
+    <message>
+        <source>PDF: the document holds no text, only pictures of its pages; copy the chart from the manual by hand.</source>
+        <translation>PDF：文档不含文字，只有页面的图片；请从手册中手工抄录图表。</translation>
+    </message>
+    <message>
+        <source>PDF: the document is damaged or incomplete.</source>
+        <translation>PDF：文档已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>PDF: the document is locked with a password, so its text cannot be read.</source>
+        <translation>PDF：文档已用密码锁定，因此无法读取其文字。</translation>
+    </message>
+    <message>
+        <source>PDF: the document has %1 pages; at most %2 pages are read, far more than any manual.</source>
+        <translation>PDF：文档有 %1 页；最多读取 %2 页，已远超任何手册。</translation>
+    </message>
+    <message>
+        <source>PDF: the text of the document is longer than %1 characters, far more than any manual.</source>
+        <translation>PDF：文档的文字超过 %1 个字符，远超任何手册。</translation>
+    </message>
+    <message>
+        <source>PDF: this program was built without reading PDF documents.</source>
+        <translation>PDF：本程序构建时未包含读取 PDF 文档的功能。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not part of the chart: %2</source>
+        <translation>第 %1 行不属于图表：%2</translation>
+    </message>
+    <message>
+        <source>Page %1, line %2 is not part of the chart: %3</source>
+        <translation>第 %1 页第 %2 行不属于图表：%3</translation>
+    </message>
+    <message>
+        <source>%1 more lines are not part of the chart either.</source>
+        <translation>另有 %1 行也不属于图表。</translation>
+    </message>
+    <message>
+        <source>The chart skips channel %1; it is imported as Generic Channel.</source>
+        <translation>图表跳过了通道 %1；它将作为 Generic Channel 导入。</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>From DMX chart . . .</source>
+        <translation>从 DMX 图表…</translation>
+    </message>
+    <message>
+        <source>From DMX chart</source>
+        <translation>从 DMX 图表</translation>
+    </message>
+    <message>
+        <source>Paste the DMX chart from the fixture&apos;s manual here: a line per channel, such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;, and its value ranges under it. The table beside it shows what the import makes of each line.</source>
+        <translation>在此粘贴灯具手册中的 DMX 图表：每个通道一行，例如“1 Pan”或“CH2 Tilt”，其数值范围写在下面。旁边的表格显示导入会把每一行变成什么。</translation>
+    </message>
+    <message>
+        <source>Line of the chart</source>
+        <translation>图表中的行</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <extracomment>The column that says how sure the guess of the attribute is.</extracomment>
+        <translation>推测</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>sure</source>
+        <extracomment>How sure a guess is: a word of the line names the attribute.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <extracomment>How sure a guess is: a word that often, but not always, means the attribute.</extracomment>
+        <translation>可能</translation>
+    </message>
+    <message>
+        <source>no word known: check it</source>
+        <extracomment>How sure a guess is: no word of the line is known.</extracomment>
+        <translation>没有已知的词：请检查</translation>
+    </message>
+    <message>
+        <source>chosen here</source>
+        <extracomment>How sure a guess is: the user chose the attribute.</extracomment>
+        <translation>在此选定</translation>
+    </message>
+    <message>
+        <source>(channel %1 is not in the chart)</source>
+        <translation>（图表中没有通道 %1）</translation>
+    </message>
+    <message>
+        <source>the pasted chart</source>
+        <extracomment>How the import&apos;s messages name a chart pasted into the window.</extracomment>
+        <translation>粘贴的图表</translation>
+    </message>
+    <message>
+        <source>No line is a channel of a DMX chart yet: a chart has lines such as &quot;1 Pan&quot; or &quot;CH2 Tilt&quot;.</source>
+        <translation>还没有任何一行是 DMX 图表的通道：图表中有形如“1 Pan”或“CH2 Tilt”的行。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Start a fixture from this channel table (Ctrl+Return).</source>
+        <translation>由这张通道表新建灯具（Ctrl+Return）。</translation>
+    </message>
+</context>
+<context>
     <name>CheckList</name>
     <message>
         <source>RGBWAU</source>
@@ -424,6 +560,14 @@ CH%2</translation>
     <message>
         <source>GDTF fixtures (*.gdtf)</source>
         <translation>GDTF 灯具 (*.gdtf)</translation>
+    </message>
+    <message>
+        <source>DMX charts as text (*.txt *.csv *.tsv)</source>
+        <translation>文本形式的 DMX 图表 (*.txt *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>DMX charts in PDF manuals (*.pdf)</source>
+        <translation>PDF 手册中的 DMX 图表 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1005,38 @@ CH%2</translation>
         <source>Channel %1 &quot;%2&quot; switches with &quot;%3&quot;: the profile has it as &quot;%4&quot; (at the default of &quot;%3&quot;); its other meanings %5 were left out.</source>
         <translation>通道 %1“%2”与“%3”切换：配置文件将其作为“%4”（在“%3”的默认值下）；其其他含义 %5 已被略去。</translation>
     </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: %3 hold no slot still, so they gave no step.</source>
+        <translation>通道 %1“%2”：%3 不会让色盘停在某个槽位上，因此没有生成步骤。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: the strobe range is %3 to %4, &quot;%5&quot;.</source>
+        <translation>通道 %1“%2”：频闪范围为 %3 到 %4，“%5”。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the random strobe &quot;%5&quot;.</source>
+        <translation>通道 %1“%2”没有普通频闪：频闪范围为 %3 到 %4，即随机频闪“%5”。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has no plain strobe: the strobe range is %3 to %4, the strobe effect &quot;%5&quot;.</source>
+        <translation>通道 %1“%2”没有普通频闪：频闪范围为 %3 到 %4，即频闪效果“%5”。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; strobes at random, so it was not taken as the strobe range.</source>
+        <translation>通道 %1“%2”：“%3”为随机频闪，因此未被用作频闪范围。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; is a pulse or an effect, so it was not taken as the strobe range.</source>
+        <translation>通道 %1“%2”：“%3”是脉冲或效果，因此未被用作频闪范围。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot;: &quot;%3&quot; was not taken as the strobe range: another strobe is described more exactly or comes first.</source>
+        <translation>通道 %1“%2”：“%3”未被用作频闪范围：另一个频闪描述得更确切，或排在前面。</translation>
+    </message>
+    <message>
+        <source>Channel %1 &quot;%2&quot; has %3: it became Generic Channel, so that no fader at full fires them.</source>
+        <translation>通道 %1“%2”含有 %3：已变为 Generic Channel，以免推子推满时触发它们。</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -879,10 +1055,6 @@ CH%2</translation>
     <message>
         <source>a new fixture, as at start-up</source>
         <translation>新建灯具，与启动时相同</translation>
-    </message>
-    <message>
-        <source>open a profile, or import a QLC+ or Open Fixture Library fixture</source>
-        <translation>打开配置文件，或导入 QLC+ 或 Open Fixture Library 灯具</translation>
     </message>
     <message>
         <source>the recent files, under &quot;Open . . .&quot; (so does the arrow beside it); an entry&apos;s number opens it</source>
@@ -919,6 +1091,18 @@ CH%2</translation>
     <message>
         <source>the dark stage look on or off (remembered)</source>
         <translation>开启或关闭深色舞台外观（会被记住）</translation>
+    </message>
+    <message>
+        <source>open a profile, or import a fixture definition or a DMX chart</source>
+        <translation>打开配置文件，或导入灯具定义或 DMX 图表</translation>
+    </message>
+    <message>
+        <source>a fixture from the DMX chart of its manual: paste the chart, check each guess, import</source>
+        <translation>由手册中的 DMX 图表新建灯具：粘贴图表，检查每项推测，导入</translation>
+    </message>
+    <message>
+        <source>show or hide the live output panel</source>
+        <translation>显示或隐藏实时输出面板</translation>
     </message>
 </context>
 <context>
@@ -1046,21 +1230,6 @@ is written when &quot;Save&quot; would refuse.</source>
         <source>import DEF [--mode NAME] [-o OUT.LDF]</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
         <translation>import DEF [--mode NAME] [-o OUT.LDF]</translation>
-    </message>
-    <message>
-        <source>Starts a fixture from a mode of a fixture definition (QLC+
-.qxf, Open Fixture Library .json or GDTF .gdtf; &quot;-&quot; reads
-standard input; docs/import.md): the first mode of %1
-channels or fewer without --mode. Prints its channel table,
-or saves it to OUT as &quot;Save&quot; does. The import report,
-everything of the definition that did not reach the profile,
-goes to the error stream.</source>
-        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
-        <translation>由灯具定义（QLC+ .qxf、Open Fixture Library .json 或
-GDTF .gdtf；“-”读取标准输入；docs/import.md）的一个模式
-新建灯具：未给 --mode 时取第一个不超过 %1 个通道的模式。
-输出其通道表，或像“保存”那样保存到 OUT。导入报告
-（定义中未进入配置文件的所有内容）写到错误输出。</translation>
     </message>
     <message>
         <source>import DEF... [--mode NAME | --all-modes] --into DIR</source>
@@ -1324,6 +1493,75 @@ PDF，或一个自成一体的 HTML 页面。</translation>
         <extracomment>%1 is the value given to --paper.</extracomment>
         <translation>--paper 接受 A4 或 Letter，而不是 %1。</translation>
     </message>
+    <message>
+        <source>the OLA universe to send to (send).</source>
+        <translation>要发送到的 OLA 域（send）。</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <extracomment>The value of --universe, --address and --ola-port, as --help shows it: &quot;--address &lt;n&gt;&quot;.</extracomment>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>the fixture&apos;s DMX start address, 1 to 512.</source>
+        <translation>灯具的 DMX 起始地址，1 到 512。</translation>
+    </message>
+    <message>
+        <source>channel=level</source>
+        <extracomment>The value of --set, as --help shows it: &quot;--set &lt;channel=level&gt;&quot;.</extracomment>
+        <translation>通道=数值</translation>
+    </message>
+    <message>
+        <source>send this level on this channel instead of its default (repeatable).</source>
+        <translation>在此通道上发送此数值，而不是其默认值（可重复）。</translation>
+    </message>
+    <message>
+        <source>the port olad takes clients on (default 9010).</source>
+        <translation>olad 接受客户端连接的端口（默认 9010）。</translation>
+    </message>
+    <message>
+        <source>Starts a fixture from a mode of a fixture definition (QLC+
+.qxf, Open Fixture Library .json, GDTF .gdtf, or a DMX chart
+as text, .txt .csv .tsv, or in a PDF manual; &quot;-&quot; reads
+standard input; docs/import.md): the first mode of %1
+channels or fewer without --mode. Prints its channel table,
+or saves it to OUT as &quot;Save&quot; does. The import report,
+everything of the definition that did not reach the profile,
+goes to the error stream.</source>
+        <extracomment>At most 62 characters a line; %1 is the most channels a profile has.</extracomment>
+        <translation>由灯具定义（QLC+ .qxf、Open Fixture Library .json、
+GDTF .gdtf，或文本 .txt .csv .tsv 或 PDF 手册中的 DMX 图表；
+“-”读取标准输入；docs/import.md）的一个模式新建灯具：
+未给 --mode 时取第一个不超过 %1 个通道的模式。
+输出其通道表，或像“保存”那样保存到 OUT。导入报告
+（定义中未进入配置文件的所有内容）写到错误输出。</translation>
+    </message>
+    <message>
+        <source>send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]</source>
+        <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
+        <translation>send FILE --universe N --address A [--set CH=LEVEL]... [--ola-port P]</translation>
+    </message>
+    <message>
+        <source>Sends the fixture&apos;s defaults, with the channels of --set at
+their levels, once to the OLA universe at the address, as the
+editor&apos;s live output does; smoke and haze outputs send 0
+unless set. Every other slot of the universe gets 0. Exit
+status 1 when olad cannot be reached.</source>
+        <extracomment>At most 62 characters a line.</extracomment>
+        <translation>将灯具的默认值（--set 所给通道则为其数值）在该地址上
+向 OLA 域发送一次，与编辑器的实时输出相同；烟雾和薄雾
+输出除非被设定，否则发送 0。该域的其他所有地址都为 0。
+无法连接 olad 时退出状态为 1。</translation>
+    </message>
+    <message>
+        <source>Sent slots %2 to %3 of universe %1.</source>
+        <extracomment>%1: the universe; %2, %3: the first and last slot sent</extracomment>
+        <translation>已发送域 %1 的地址 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>The frame could not be sent: olad on port %1 closed the connection.</source>
+        <translation>无法发送数据帧：端口 %1 上的 olad 关闭了连接。</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1343,6 +1581,14 @@ PDF，或一个自成一体的 HTML 页面。</translation>
     <message>
         <source>The library&apos;s cache %1 cannot be used; it is kept as %2 and the cache is built again.</source>
         <translation>灯库缓存 %1 无法使用；它被保留为 %2，缓存将重新建立。</translation>
+    </message>
+    <message>
+        <source>Nothing matches &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translation>没有与“%1”匹配的结果；您要找的是不是“%2”？</translation>
+    </message>
+    <message>
+        <source>The library&apos;s cache folder %1 is not a folder of yours; it is moved, untouched, to %2 and the cache is built again.</source>
+        <translation>灯库缓存文件夹 %1 不是属于您的文件夹；它被原样移到 %2，缓存将重新建立。</translation>
     </message>
 </context>
 <context>
@@ -1438,10 +1684,6 @@ PDF，或一个自成一体的 HTML 页面。</translation>
         <translation>灯库中有 %1 个文件或文件夹无法读取：</translation>
     </message>
     <message>
-        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no folder of your own was found. Add a folder.</source>
-        <translation>灯库为空：没有找到 QLC+ 灯库、Open Fixture Library 副本，也没有您自己的文件夹。请添加一个文件夹。</translation>
-    </message>
-    <message>
         <source>Channels</source>
         <translation>通道</translation>
     </message>
@@ -1465,6 +1707,161 @@ PDF，或一个自成一体的 HTML 页面。</translation>
     <message>
         <source>Add a folder to the library</source>
         <translation>向灯库添加文件夹</translation>
+    </message>
+    <message>
+        <source>Nothing matches as typed. Did you mean &quot;%1&quot;? %2 fixtures</source>
+        <extracomment>%1 is the search as it was taken, %2 how many fixtures match it.</extracomment>
+        <translation>没有与输入内容匹配的结果。您要找的是不是“%1”？%2 个灯具</translation>
+    </message>
+    <message>
+        <source>%1
+The same fixture is also in:
+%2</source>
+        <extracomment>%1 is a file, %2 the other files (one per line) that hold the same fixture.</extracomment>
+        <translation>%1
+同一灯具也位于：
+%2</translation>
+    </message>
+    <message>
+        <source>Reading the library: %1 of %2 files</source>
+        <extracomment>%1 of %2 files of the library have been read.</extracomment>
+        <translation>正在读取灯库：%1 / %2 个文件</translation>
+    </message>
+    <message>
+        <source>The library is empty: no QLC+ fixture library, no Open Fixture Library or GDTF copy and no folder of your own was found. Add a folder.</source>
+        <translation>灯库为空：没有找到 QLC+ 灯库、Open Fixture Library 或 GDTF 副本，也没有您自己的文件夹。请添加一个文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>Live</name>
+    <message>
+        <source>The universe &quot;%1&quot; is not a number from 0 to %2.</source>
+        <extracomment>%1: what was given; %2: the highest universe</extracomment>
+        <translation>域“%1”不是 0 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The start address &quot;%1&quot; is not a number from 1 to 512.</source>
+        <translation>起始地址“%1”不是 1 到 512 之间的数字。</translation>
+    </message>
+    <message>
+        <source>A fixture of %2 channels at address %1 would end at slot %3, past the universe&apos;s 512 slots.</source>
+        <extracomment>%1: the start address; %2: the fixture&apos;s channel count; %3: the last slot it would take</extracomment>
+        <translation>起始地址为 %1 的 %2 通道灯具将结束于地址 %3，超出了该域的 512 个地址。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not CHANNEL=LEVEL, such as 3=255.</source>
+        <translation>“%1”不是“通道=数值”的形式，例如 3=255。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the fixture has no channels.</source>
+        <extracomment>%1: the CHANNEL=LEVEL given; %2: the fixture&apos;s channel count</extracomment>
+        <translation>“%1”：该灯具没有通道。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the channel must be a number from 1 to %2.</source>
+        <translation>“%1”：通道必须是 1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the level must be a number from 0 to 255.</source>
+        <translation>“%1”：数值必须是 0 到 255 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The OLA port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>OLA 端口“%1”不是 1 到 65535 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The fixture has no channels to send.</source>
+        <extracomment>%1 universe; %2, %3: the first and last slot; %4: the channel count</extracomment>
+        <translation>该灯具没有可发送的通道。</translation>
+    </message>
+    <message>
+        <source>Universe %1, slots %2 to %3 (%4 channels).</source>
+        <translation>域 %1，地址 %2 到 %3（%4 个通道）。</translation>
+    </message>
+    <message>
+        <source>Live output is not available: this program was built without the OLA client (libola). Install the package ola and an editor built with libola-dev.</source>
+        <translation>实时输出不可用：本程序构建时未包含 OLA 客户端（libola）。请安装 ola 软件包，以及用 libola-dev 构建的编辑器。</translation>
+    </message>
+    <message>
+        <source>OLA cannot be reached on port %1. Start olad (&quot;olad&quot;, or &quot;systemctl start olad&quot;).</source>
+        <extracomment>%1: the port olad listens on for its clients</extracomment>
+        <translation>无法在端口 %1 上连接 OLA。请启动 olad（“olad”或“systemctl start olad”）。</translation>
+    </message>
+    <message>
+        <source>Sending begins as soon as it answers.</source>
+        <translation>OLA 一旦响应即开始发送。</translation>
+    </message>
+    <message>
+        <source>The connection to OLA on port %1 was lost. Start olad again; sending goes on as soon as it answers.</source>
+        <translation>与端口 %1 上 OLA 的连接已断开。请重新启动 olad；OLA 一旦响应，发送即继续。</translation>
+    </message>
+    <message>
+        <source>Sending to universe %1: OLA took %2 frames.</source>
+        <extracomment>%1: the universe; %2: the frames OLA took so far</extracomment>
+        <translation>正在发送到域 %1：OLA 已接收 %2 帧。</translation>
+    </message>
+    <message>
+        <source>Live is off: nothing is sent.</source>
+        <translation>实时输出已关闭：不发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Live output</source>
+        <translation>实时输出</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <extracomment>The heading of the column of levels sent while live is on.</extracomment>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Show or hide the live output panel, which sends the fixture to a DMX universe through OLA (%1)</source>
+        <extracomment>%1: the key that shows the panel</extracomment>
+        <translation>显示或隐藏实时输出面板，该面板通过 OLA 将灯具发送到一个 DMX 域（%1）</translation>
+    </message>
+    <message>
+        <source>&amp;Universe:</source>
+        <translation>域(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Start &amp;address:</source>
+        <translation>起始地址(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>When live &amp;ends, send:</source>
+        <translation>实时输出结束时发送(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>the defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>every channel at 0</source>
+        <translation>所有通道为 0</translation>
+    </message>
+    <message>
+        <source>Turn live &amp;on</source>
+        <translation>开启实时输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Turn live &amp;off</source>
+        <translation>关闭实时输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>DMX outputs and universes are set up in &lt;a href=&quot;http://localhost:%1&quot;&gt;OLA&apos;s web page&lt;/a&gt;.</source>
+        <extracomment>%1: the port of OLA&apos;s web page</extracomment>
+        <translation>DMX 输出和域在 &lt;a href=&quot;http://localhost:%1&quot;&gt;OLA 的网页&lt;/a&gt;中设置。</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>已发送：</translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation>尚无</translation>
+    </message>
+    <message>
+        <source>The level channel %1 sends now (Up, Down, Page Up, Page Down); the default stays as it is.</source>
+        <translation>通道 %1 当前发送的数值（Up、Down、Page Up、Page Down）；默认值保持不变。</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,28 @@ QString lineOf(const ReportEntry &entry, const QString &fileName)
         return Msg::reportSplitSlot(entry.channel, entry.channelName, entry.detail);
     case What::MeaningNotHeld:
         return Msg::reportMeaningNotHeld(entry.channel, entry.channelName, entry.detail);
+    case What::NoStep:
+        return Msg::reportNoStep(entry.channel, entry.channelName, entry.detail);
+    case What::StrobeTaken:
+        if (entry.why == ReportEntry::Why::None) {
+            return Msg::reportStrobeTaken(
+                entry.channel, entry.channelName, entry.minimum, entry.maximum, entry.detail);
+        }
+        return Msg::reportStrobeNotPlain(entry.channel, entry.channelName, entry.minimum,
+            entry.maximum, entry.detail, entry.why == ReportEntry::Why::Random);
+    case What::StrobePassedOver:
+        switch (entry.why) {
+        case ReportEntry::Why::Random:
+            return Msg::reportStrobeRandom(entry.channel, entry.channelName, entry.detail);
+        case ReportEntry::Why::Effect:
+            return Msg::reportStrobeEffect(entry.channel, entry.channelName, entry.detail);
+        case ReportEntry::Why::None:
+        case ReportEntry::Why::LessPlain:
+            break;
+        }
+        return Msg::reportStrobeLessPlain(entry.channel, entry.channelName, entry.detail);
+    case What::ControlKept:
+        return Msg::reportControlKept(entry.channel, entry.channelName, entry.detail);
     case What::PageRefused:
     case What::SourceLoss:
         return entry.detail;

@@ -230,9 +230,24 @@ struct ReportEntry
         SlotsNotFitted, // a further gobo wheel's slots that found no step; count: how many
         SplitSlotSkipped, // split colours: not a step; detail: the slot's text
         MeaningNotHeld, // a capability the profile cannot hold; detail: its text
+        NoStep, // a wheel's ranges that hold no slot still; detail: their texts, quoted
+        StrobeTaken, // the strobe range taken where there was a choice; detail: its text,
+                     // minimum and maximum its levels; why: Random or Effect when no plain
+                     // strobe was left to take
+        StrobePassedOver, // a strobe range not taken; detail: its text; why: the reason
+        ControlKept, // a channel that resets or switches the lamp: Generic, no fader reaches it
         SourceLoss, // a reader's own: what the source says that the description cannot;
                     // detail: the whole line
         PageRefused, // a derived page could not be entered; detail: the refusal's message
+    };
+
+    // Why a strobe range was passed over, or what kind of strobe was taken for lack of a plain
+    // one.
+    enum class Why : unsigned char {
+        None,
+        Random, // it strobes at random
+        Effect, // a pulse, a ramp or an effect rather than a plain strobe
+        LessPlain, // another range describes the strobe more exactly, or comes first
     };
 
     What what;
@@ -243,6 +258,9 @@ struct ReportEntry
     // In Definition::losses: the position of the mode the entry concerns (its `channel` is a
     // channel of that mode), or -1 when it concerns every mode.
     int mode = -1;
+    Why why = Why::None;
+    int minimum = -1; // StrobeTaken: the range's levels
+    int maximum = -1;
 
     bool operator==(const ReportEntry &) const = default;
 };

@@ -183,6 +183,63 @@ inline QString reportMeaningNotHeld(int channel, const QString &name, const QStr
         .arg(QString::number(channel), name, what);
 }
 
+// `what` lists a wheel's ranges that move it or hold nothing, quoted (quotedNames).
+inline QString reportNoStep(int channel, const QString &name, const QString &what)
+{
+    return QCoreApplication::translate(
+        "Import", "Channel %1 \"%2\": %3 hold no slot still, so they gave no step.")
+        .arg(QString::number(channel), name, what);
+}
+// The strobe range where the channel offered more than one; `text` is the source's words.
+inline QString reportStrobeTaken(
+    int channel, const QString &name, int minimum, int maximum, const QString &text)
+{
+    return QCoreApplication::translate(
+        "Import", "Channel %1 \"%2\": the strobe range is %3 to %4, \"%5\".")
+        .arg(QString::number(channel), name, QString::number(minimum), QString::number(maximum),
+            text);
+}
+inline QString reportStrobeNotPlain(
+    int channel, const QString &name, int minimum, int maximum, const QString &text, bool random)
+{
+    return (random ? QCoreApplication::translate("Import",
+                "Channel %1 \"%2\" has no plain strobe: the strobe range is %3 to %4, the "
+                "random strobe \"%5\".")
+                   : QCoreApplication::translate("Import",
+                       "Channel %1 \"%2\" has no plain strobe: the strobe range is %3 to %4, "
+                       "the strobe effect \"%5\"."))
+        .arg(QString::number(channel), name, QString::number(minimum), QString::number(maximum),
+            text);
+}
+inline QString reportStrobeRandom(int channel, const QString &name, const QString &text)
+{
+    return QCoreApplication::translate("Import",
+        "Channel %1 \"%2\": \"%3\" strobes at random, so it was not taken as the strobe "
+        "range.")
+        .arg(QString::number(channel), name, text);
+}
+inline QString reportStrobeEffect(int channel, const QString &name, const QString &text)
+{
+    return QCoreApplication::translate("Import",
+        "Channel %1 \"%2\": \"%3\" is a pulse or an effect, so it was not taken as the "
+        "strobe range.")
+        .arg(QString::number(channel), name, text);
+}
+inline QString reportStrobeLessPlain(int channel, const QString &name, const QString &text)
+{
+    return QCoreApplication::translate("Import",
+        "Channel %1 \"%2\": \"%3\" was not taken as the strobe range: another strobe is "
+        "described more exactly or comes first.")
+        .arg(QString::number(channel), name, text);
+}
+// `what` lists the ranges that reset the fixture or switch its lamp, quoted (quotedNames).
+inline QString reportControlKept(int channel, const QString &name, const QString &what)
+{
+    return QCoreApplication::translate("Import",
+        "Channel %1 \"%2\" has %3: it became Generic Channel, so that no fader at full fires "
+        "them.")
+        .arg(QString::number(channel), name, what);
+}
 // Names in a report line: each quoted, listed with a separator, or as a sentence lists them.
 inline QString quotedName(const QString &name)
 {

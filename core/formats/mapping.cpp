@@ -15,6 +15,8 @@ namespace {
 
 // Steps of a colour-wheel or gobo column.
 constexpr int StepsPerWheel = gridShape(Grid::ColourWheel).rows;
+// Preset colours that make a channel a colour macro: fewer may be a colour effect's ends.
+constexpr int MinColourPresets = 3;
 
 struct LevelRange
 {
@@ -148,18 +150,33 @@ int coarseAttribute(ChannelKind kind)
 // ------------------------------------------------------------------------------------------
 // Strobe runs. A shutter's strobe range is the run of adjacent strobe capabilities that best
 // describes a plain strobe: lower rank is better, and among runs of one rank the one whose
-// best member comes first in the source wins.
+// best member comes first in the source wins. A random strobe, a pulse, a ramp or a strobe
+// effect ("Fade effect with dimmer") is taken only where the channel has no plain one.
 
 constexpr int NoRank = std::numeric_limits<int>::max();
+// Ranks from here on stand for strobes that are not plain.
+constexpr int FirstIrregularRank = 4;
+
+bool saysIrregular(const Capability &c)
+{
+    return c.random || hasWord(c.text.toLower(), Words::IrregularStrobe);
+}
+
+bool saysEffect(const Capability &c)
+{
+    return c.kind == CapabilityKind::Pulse || hasWord(c.text.toLower(), Words::StrobeEffect);
+}
 
 int strobeRank(const Capability &c)
 {
     if (!hasRange(c))
         return NoRank;
     const bool directed = c.speed == Speed::SlowToFast || c.speed == Speed::FastToSlow;
-    if (c.kind == CapabilityKind::Strobe) {
-        if (c.random)
-            return directed ? 3 : 4;
+    if (c.kind == CapabilityKind::Strobe || c.kind == CapabilityKind::Pulse) {
+        if (saysEffect(c))
+            return 6;
+        if (saysIrregular(c))
+            return directed ? 4 : 5;
         if (!c.marked || c.speed == Speed::Constant)
             return 2;
         const bool frequencyRange
@@ -168,8 +185,9 @@ int strobeRank(const Capability &c)
             return 0;
         return 1;
     }
-    if (c.kind == CapabilityKind::Speed && c.marked && directed)
-        return 5;
+    if (c.kind == CapabilityKind::Speed && c.marked && directed && !saysIrregular(c)
+        && !saysEffect(c))
+        return 3;
     return NoRank;
 }
 
@@ -179,7 +197,7 @@ int strobeRank(const Capability &c)
 bool continuesRun(const Capability &previous, const Capability &next)
 {
     return next.min <= previous.max + 1 && next.kind == previous.kind
-        && next.random == previous.random && previous.speed == Speed::Constant
+        && saysIrregular(next) == saysIrregular(previous) && previous.speed == Speed::Constant
         && next.speed == Speed::Constant;
 }
 
@@ -240,14 +258,30 @@ QList<Run> strobeRuns(const Channel &channel)
     return runs;
 }
 
-// The best run of a channel, or nothing.
-std::optional<Run> bestRun(const Channel &channel)
+bool betterRun(const Run &a, const Run &b)
 {
-    const QList<Run> runs = strobeRuns(channel);
-    const auto best = std::min_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
-    });
-    return best == runs.end() ? std::nullopt : std::optional<Run>(*best);
+    return a.rank != b.rank ? a.rank < b.rank : a.firstBest < b.firstBest;
+}
+
+// Why a run of strobes gave way to the one taken: it is random, it is a pulse or strobe effect,
+// or it strobes as plainly but the one taken says more (a frequency, a direction) or comes first.
+ReportEntry::Why passedOverBecause(const Run &run)
+{
+    if (run.rank >= 6)
+        return ReportEntry::Why::Effect;
+    if (run.rank >= FirstIrregularRank)
+        return ReportEntry::Why::Random;
+    return ReportEntry::Why::LessPlain;
+}
+
+QString runText(const Run &run)
+{
+    QStringList texts;
+    for (const Capability *c : run.members) {
+        if (!c->text.isEmpty() && !texts.contains(c->text))
+            texts << c->text;
+    }
+    return texts.join(QStringLiteral(" … "));
 }
 
 // ------------------------------------------------------------------------------------------
@@ -321,6 +355,11 @@ std::optional<int> safeDefault(const Definition &definition, const Channel &chan
 {
     if (isSmokeOutput(definition, channel))
         return 0;
+    // A Dimmer starts where choosing it by hand starts it, whatever the source's desk does: the
+    // controller plays colours, gobos and strobes through the Dimmer's default level, so a
+    // Dimmer at 0 would leave the fixture dark under every step (docs/import.md).
+    if (attribute == Attr::Dimmer || attribute == Attr::DimmerFine)
+        return std::nullopt;
     if (isShutter(channel, attribute)) {
         const QList<LevelRange> open = openRanges(channel);
         if (!open.isEmpty()) {
@@ -340,18 +379,136 @@ std::optional<int> safeDefault(const Definition &definition, const Channel &chan
 // Wheel slots. A slot is a position the wheel stops at; rotation, shake, scroll and random
 // ranges move the wheel and are no steps.
 
+// A slot holds one colour or gobo still: a range whose words move the wheel ("Fw Wheel <<<",
+// "Rndm Selection Audio", "Gobo 1 (rotation)") is none, whatever kind the reader gave it. The
+// slot's own name says nothing of the kind: "Rotating Dots" is a gobo.
+bool holdsStill(const Capability &c)
+{
+    if (c.kind != CapabilityKind::WheelSlot)
+        return false;
+    QString words = c.text;
+    if (!c.name.isEmpty())
+        words.remove(c.name, Qt::CaseInsensitive);
+    return !hasWord(words.toLower(), Words::WheelMoves);
+}
+
+// A filter the source names without its colour ("CTF 3200K") is a slot all the same.
 bool isColourSlot(const Capability &c)
 {
-    return c.kind == CapabilityKind::WheelSlot && !c.isSplit() && (!c.colours.isEmpty() || c.open);
+    return holdsStill(c) && !c.isSplit();
 }
 
 bool isGoboSlot(const Capability &c)
 {
-    return c.kind == CapabilityKind::WheelSlot;
+    return holdsStill(c);
 }
 
-// The slots of a wheel in the order they become steps: a colour wheel's open slot first, then
-// DMX order.
+// A channel that resets the fixture or switches its lamp in some of its ranges ("Lamp off",
+// GDTF's "PositionReset"); a setting such as a blackout mode is none.
+QStringList controlRanges(const Channel &channel)
+{
+    QStringList found;
+    for (const Capability &c : channel.capabilities) {
+        const QString text = c.text.toLower();
+        const bool control = hasWord(text, Words::Control)
+            || (c.kind == CapabilityKind::Maintenance
+                && (text.contains(QLatin1StringView("reset"))
+                    || text.contains(QLatin1StringView("lamp"))));
+        if (control)
+            found << (c.text.isEmpty() ? c.name : c.text);
+    }
+    found.removeAll(QString());
+    return found;
+}
+
+// Attributes whose level a user sets with a fader: a channel that resets or switches the lamp
+// must not be one, or a fader at full fires it. Position and intensity keep their attribute:
+// nothing else of the controller moves or lights the fixture.
+bool fadersSweep(int attribute)
+{
+    if (attributeInfo(attribute).kind != ValueBoxKind::Editable)
+        return false;
+    switch (attribute) {
+    case Attr::Pan:
+    case Attr::PanFine:
+    case Attr::Tilt:
+    case Attr::TiltFine:
+    case Attr::Dimmer:
+    case Attr::DimmerFine:
+    case Attr::Generic:
+    case Attr::None:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// "CMY Macros", "Colour presets": an effect channel named for the colours it calls up.
+bool namedColourMacro(const Channel &channel)
+{
+    const QString name = channel.name.toLower();
+    return (channel.kind == ChannelKind::Effect || channel.kind == ChannelKind::EffectMacro)
+        && hasWord(name, "colour|color|colours|colors|cmy|rgb|rgbw")
+        && hasWord(name, "macro|macros|preset|presets");
+}
+
+// What a channel is for, by the capabilities that give it its purpose rather than by the kind
+// of its widest range: preset colours make a colour macro however wide its effect ranges are,
+// strobes make the shutter, and a wheel channel that selects no slot turns or indexes the wheel.
+ChannelKind purposeOf(const Channel &channel)
+{
+    using K = ChannelKind;
+    using CK = CapabilityKind;
+    int presets = 0;
+    int ranged = 0;
+    bool selects = false;
+    bool turns = false;
+    int strobes = 0;
+    int plainStrobes = 0;
+    int shutterStates = 0;
+    for (const Capability &c : channel.capabilities) {
+        if (!hasRange(c))
+            continue;
+        ++ranged;
+        presets += c.kind == CK::ColourPreset ? 1 : 0;
+        selects = selects || c.kind == CK::WheelSlot || c.kind == CK::WheelScroll
+            || !c.colours.isEmpty();
+        turns = turns || c.kind == CK::Rotation || c.kind == CK::WheelRotation
+            || c.kind == CK::WheelRandom || c.kind == CK::WheelShake || c.kind == CK::Position;
+        strobes += c.marked && (c.kind == CK::Strobe || c.kind == CK::Pulse) ? 1 : 0;
+        plainStrobes += c.marked && c.kind == CK::Strobe && strobeRank(c) < FirstIrregularRank;
+        shutterStates += c.marked && (c.kind == CK::ShutterOpen || c.kind == CK::ShutterClosed);
+    }
+    // A plain strobe beside an open or closed range or further strobes, all marked by the source:
+    // the channel is the shutter, though the source files it under an effect or a mode
+    // ("Effects1", "ColorMixMode").
+    const bool shutter = plainStrobes >= 1 && (strobes >= 2 || shutterStates >= 1);
+    turns = turns || hasWord(channel.name.toLower(), Words::GoboRotation);
+    switch (channel.kind) {
+    case K::Unknown:
+    case K::Intensity: // a dimmer has no preset colours: at full it would pick the last one
+    case K::Effect:
+    case K::EffectMacro:
+    case K::EffectSpeed:
+    case K::Program:
+    case K::Speed:
+        if (presets >= MinColourPresets || namedColourMacro(channel))
+            return K::ColourMacro;
+        return shutter && channel.kind != K::Intensity && channel.kind != K::Program ? K::Shutter
+                                                                                     : channel.kind;
+    case K::Maintenance:
+        return shutter ? K::Shutter : channel.kind;
+    case K::GoboWheel:
+        return ranged > 0 && turns && !selects ? K::GoboRotation : channel.kind;
+    case K::ColourWheel:
+        return ranged > 0 && turns && !selects ? K::WheelRotation : channel.kind;
+    default:
+        return channel.kind;
+    }
+}
+
+// The slots of a wheel in the order they become steps, each once: a colour wheel's open slot
+// first, then DMX order.
 QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
 {
     QList<const Capability *> found;
@@ -369,7 +526,43 @@ QList<const Capability *> wheelSlots(const Channel &channel, int attribute)
         if (open != found.end())
             std::rotate(found.begin(), open, open + 1);
     }
-    return found;
+    // A slot the wheel offers again (the open position at both ends, "Deep Red" once as an
+    // index and once as a range) would be a step that shows nothing new. The source's name of
+    // the slot tells, or else its words.
+    const auto slotName = [](const Capability *c) { return c->name.isEmpty() ? c->text : c->name; };
+    QList<const Capability *> once;
+    for (const Capability *c : std::as_const(found)) {
+        const bool again = std::any_of(once.begin(), once.end(), [&](const Capability *taken) {
+            return (c->open && taken->open)
+                || (!slotName(c).isEmpty() && slotName(c) == slotName(taken)
+                    && c->colours == taken->colours);
+        });
+        if (!again)
+            once << c;
+    }
+    return once;
+}
+
+// A colour wheel described only by its scroll ranges ("Red → Green", "Green → Blue"): a whole
+// colour shows where a range from it begins, and at the end of the last.
+QList<int> scrollPositions(const Channel &channel)
+{
+    QList<const Capability *> scrolls;
+    for (const Capability &c : channel.capabilities) {
+        if (hasRange(c) && c.colours.size() == 2
+            && (c.kind == CapabilityKind::WheelScroll || c.kind == CapabilityKind::WheelSlot))
+            scrolls << &c;
+    }
+    std::stable_sort(scrolls.begin(), scrolls.end(),
+        [](const Capability *a, const Capability *b) { return a->min < b->min; });
+    QList<int> levels;
+    for (const Capability *c : std::as_const(scrolls)) {
+        if (!levels.contains(c->min))
+            levels << c->min;
+    }
+    if (!scrolls.isEmpty() && !levels.contains(scrolls.last()->max))
+        levels << scrolls.last()->max;
+    return levels.mid(0, StepsPerWheel);
 }
 
 // The level of a gobo wheel's open position, when it names one among its slots.
@@ -448,7 +641,10 @@ private:
 
     void chooseAttribute(int row);
     void applyStrobeRange(int row, const Channel &channel, std::optional<int> level);
-    void reportUnheld(int row, const Channel &channel, int attribute, const Run *run);
+    void reportUnheld(int row, const Channel &channel, int attribute, const Run *run,
+        const QList<Run> &passedOver = {});
+    bool reportStrobeChoice(int row, const QList<Run> &runs, const Run &best, int low, int high);
+    void typeColourSteps();
     void typeWheelSteps();
 
     const Definition &m_definition;
@@ -470,6 +666,13 @@ void ModeImport::chooseAttribute(int row)
         add(ReportEntry::What::Undescribed, row);
     else if (attribute == Attr::Generic)
         add(ReportEntry::What::NoCounterpart, row);
+    if (channel && fadersSweep(attribute)) {
+        if (const QStringList control = controlRanges(*channel); !control.isEmpty()) {
+            add(ReportEntry::What::ControlKept, row, int(control.size()),
+                Msg::quotedNames(control));
+            attribute = Attr::Generic;
+        }
+    }
 
     if (const Outcome choice = m_fixture.chooseAttribute(row, attribute); choice.refused()) {
         add(ReportEntry::What::Surplus, row, 0,
@@ -496,9 +699,9 @@ void ModeImport::chooseAttribute(int row)
         const QList<const Capability *> found = wheelSlots(*channel, attribute);
         for (const Capability *slot : found)
             m_steps[row] << middle({ slot->min, slot->max });
+        if (found.isEmpty() && attribute == Attr::Color)
+            m_steps[row] = scrollPositions(*channel);
         m_restLevels[row] = openSlotLevel(*channel).value_or(m_steps[row].value(0, 0));
-        if (attribute == Attr::Color && found.size() > StepsPerWheel)
-            add(ReportEntry::What::SlotsBeyondTable, row, int(found.size()) - StepsPerWheel);
         reportUnheld(row, *channel, attribute, nullptr);
         break;
     }
@@ -511,7 +714,11 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
     if (!dialog.value)
         return; // beyond the four strobe records; the attribute check never lets this happen
     StrobeRangeTexts texts = *dialog.value;
-    const std::optional<Run> best = bestRun(channel);
+    const QList<Run> runs = strobeRuns(channel);
+    const auto chosen = std::min_element(runs.begin(), runs.end(), betterRun);
+    const std::optional<Run> best
+        = chosen == runs.end() ? std::nullopt : std::optional<Run>(*chosen);
+    bool choiceReported = false;
     if (best) {
         const int low = best->members.first()->min;
         const int high = best->members.last()->max;
@@ -519,77 +726,222 @@ void ModeImport::applyStrobeRange(int row, const Channel &channel, std::optional
         const bool fastToSlow = directionOf(best->members) == Speed::FastToSlow;
         texts.minimum = QString::number(fastToSlow ? high : low);
         texts.maximum = QString::number(fastToSlow ? low : high);
+        choiceReported = reportStrobeChoice(row, runs, *best, low, high);
     } else {
         add(ReportEntry::What::NoStrobeRange, row);
     }
     if (level)
         texts.defaultValue = QString::number(*level);
     m_fixture.acceptStrobeRange(row, texts);
-    reportUnheld(row, channel, Attr::ShutterStrobe, best ? &*best : nullptr);
+    // The runs passed over are named with their reason already.
+    reportUnheld(row, channel, Attr::ShutterStrobe, best ? &*best : nullptr,
+        choiceReported ? runs : QList<Run>());
+}
+
+// Where a channel offers more than one strobe, or only one that is not plain: which range
+// became the strobe range, and why each other one was passed over. Whether it said so.
+bool ModeImport::reportStrobeChoice(
+    int row, const QList<Run> &runs, const Run &best, int low, int high)
+{
+    const bool plain = best.rank < FirstIrregularRank;
+    if (runs.size() < 2 && plain)
+        return false;
+    ReportEntry taken { ReportEntry::What::StrobeTaken, row + 1, shownName(row), 0, runText(best) };
+    if (!plain)
+        taken.why = passedOverBecause(best);
+    taken.minimum = low;
+    taken.maximum = high;
+    m_report.entries << taken;
+    for (const Run &run : runs) {
+        if (run.members == best.members)
+            continue;
+        ReportEntry passed { ReportEntry::What::StrobePassedOver, row + 1, shownName(row), 0,
+            runText(run) };
+        passed.why = passedOverBecause(run);
+        m_report.entries << passed;
+    }
+    return true;
 }
 
 // What a shutter or a wheel does that the profile has no place for: a shutter keeps its open
 // level and one strobe range, a wheel its slots.
-void ModeImport::reportUnheld(int row, const Channel &channel, int attribute, const Run *run)
+void ModeImport::reportUnheld(
+    int row, const Channel &channel, int attribute, const Run *run, const QList<Run> &passedOver)
 {
+    const auto named = [&passedOver](const Capability *c) {
+        return std::any_of(passedOver.begin(), passedOver.end(),
+            [c](const Run &other) { return other.members.contains(c); });
+    };
     QStringList lost;
+    QStringList noStep;
     for (const Capability &c : channel.capabilities) {
         if (c.kind == CapabilityKind::Nothing || c.text.isEmpty())
             continue;
         if (attribute == Attr::ShutterStrobe) {
             const bool held = c.kind == CapabilityKind::ShutterOpen
-                || c.kind == CapabilityKind::ShutterClosed || (run && run->members.contains(&c));
+                || c.kind == CapabilityKind::ShutterClosed || (run && run->members.contains(&c))
+                || named(&c);
             if (!held)
                 lost << c.text;
         } else if (attribute == Attr::Color || attribute == Attr::Gobo) {
             if (c.kind == CapabilityKind::WheelSlot && c.isSplit() && attribute == Attr::Color)
                 add(ReportEntry::What::SplitSlotSkipped, row, 0, c.text);
-            else if (c.kind != CapabilityKind::WheelSlot)
-                lost << c.text;
+            else if (!holdsStill(c))
+                noStep << c.text;
         }
     }
     if (!lost.isEmpty())
         add(ReportEntry::What::MeaningNotHeld, row, int(lost.size()), Msg::quotedNames(lost));
+    if (!noStep.isEmpty())
+        add(ReportEntry::What::NoStep, row, int(noStep.size()), Msg::quotedNames(noStep));
+}
+
+// The steps of several wheels that share one table, row by row: each slot of one wheel while
+// the others rest at their open slot, wheel after wheel in channel order, and no row twice (the
+// row with every wheel open comes once). `unfitted` receives, per wheel, its slots beyond the
+// table's steps.
+QList<QList<int>> takeTurns(
+    const QList<QList<int>> &steps, const QList<int> &rest, int tableSteps, QList<int> &unfitted)
+{
+    QList<QList<int>> rows;
+    unfitted = QList<int>(steps.size(), 0);
+    for (qsizetype wheel = 0; wheel < steps.size(); ++wheel) {
+        for (int level : steps[wheel]) {
+            QList<int> row = rest;
+            row[wheel] = level;
+            if (rows.contains(row))
+                continue;
+            if (rows.size() >= tableSteps)
+                ++unfitted[wheel];
+            else
+                rows << row;
+        }
+    }
+    return rows;
+}
+
+// The bound columns of a grid, with their rows.
+QList<std::pair<int, int>> boundColumns(const Fixture &fixture, Grid grid)
+{
+    QList<std::pair<int, int>> columns;
+    for (int column = 0; column < fixture.grid(grid).columnCount(); ++column) {
+        if (const int channel = fixture.boundChannel(grid, column); channel > 0)
+            columns.append({ column, channel - 1 });
+    }
+    return columns;
+}
+
+// Writes whole columns from the bottom up, as the cell rule wants: `levels[i]` fills column
+// `columns[i]` from the top, the rest of it is emptied.
+void writeColumns(
+    Fixture &fixture, Grid grid, const QList<int> &columns, const QList<QList<int>> &levels)
+{
+    LevelTable &table = fixture.grid(grid);
+    for (int step = table.rowCount() - 1; step >= 0; --step) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const QList<int> &column = levels[i];
+            table.setCell(columns[i], step,
+                step < column.size() ? LevelTable::levelText(column[step]) : QString());
+        }
+    }
+}
+
+// One colour of the colour table shows one thing: a slot of one wheel with every other wheel
+// open and CMY at 0, or a CMY mix with every wheel open. The wheels' slots come first, then as
+// many of the CMY page's default mixes as the table has steps left, spread over the sweep.
+void ModeImport::typeColourSteps()
+{
+    const QList<std::pair<int, int>> wheels = boundColumns(m_fixture, Grid::ColourWheel);
+    if (wheels.isEmpty())
+        return;
+    QList<QList<int>> steps;
+    QList<int> rest;
+    for (const auto &[column, row] : wheels) {
+        steps << m_steps[row];
+        rest << m_restLevels[row];
+    }
+    QList<int> unfitted;
+    const QList<QList<int>> rows = takeTurns(steps, rest, StepsPerWheel, unfitted);
+    for (qsizetype wheel = 0; wheel < wheels.size(); ++wheel) {
+        if (unfitted[wheel] > 0)
+            add(ReportEntry::What::SlotsBeyondTable, wheels[wheel].second, unfitted[wheel]);
+    }
+
+    // The mixes the CMY page gave its complete groups, each once and none all 0 (white).
+    const QList<std::pair<int, int>> cmy = boundColumns(m_fixture, Grid::Cmy);
+    const LevelTable &cmyTable = m_fixture.grid(Grid::Cmy);
+    QList<QList<int>> mixes;
+    for (int step = 0; step < cmyTable.rowCount(); ++step) {
+        QList<int> mix;
+        for (const auto &[column, row] : cmy)
+            mix << cmyTable.number(column, step);
+        if (std::any_of(mix.begin(), mix.end(), [](int level) { return level > 0; })
+            && !mixes.contains(mix))
+            mixes << mix;
+    }
+    const qsizetype room = std::max<qsizetype>(0, StepsPerWheel - rows.size());
+    const qsizetype taken = std::min(room, mixes.size());
+
+    QList<QList<int>> wheelLevels(wheels.size());
+    QList<QList<int>> cmyLevels(cmy.size());
+    for (const QList<int> &row : rows) {
+        for (qsizetype w = 0; w < wheels.size(); ++w)
+            wheelLevels[w] << row[w];
+        for (qsizetype c = 0; c < cmy.size(); ++c)
+            cmyLevels[c] << 0;
+    }
+    for (qsizetype i = 0; i < taken; ++i) {
+        const QList<int> &mix = mixes[i * mixes.size() / taken];
+        for (qsizetype w = 0; w < wheels.size(); ++w)
+            wheelLevels[w] << rest[w];
+        for (qsizetype c = 0; c < cmy.size(); ++c)
+            cmyLevels[c] << mix[c];
+    }
+    // Beside a colour mix, whose steps give the table its rows, the wheels rest open in the
+    // steps their slots do not fill.
+    if (!boundColumns(m_fixture, Grid::ColourMix).isEmpty()) {
+        for (qsizetype w = 0; w < wheels.size(); ++w) {
+            while (wheelLevels[w].size() < StepsPerWheel)
+                wheelLevels[w] << rest[w];
+        }
+    }
+    QList<int> wheelColumns;
+    for (const auto &[column, row] : wheels)
+        wheelColumns << column;
+    writeColumns(m_fixture, Grid::ColourWheel, wheelColumns, wheelLevels);
+    QList<int> cmyColumns;
+    for (const auto &[column, row] : cmy)
+        cmyColumns << column;
+    writeColumns(m_fixture, Grid::Cmy, cmyColumns, cmyLevels);
 }
 
 void ModeImport::typeWheelSteps()
 {
-    // A colour wheel's column holds its own steps.
-    for (int row = 0; row < m_count; ++row) {
-        if (m_fixture.attributeOf(row) == Attr::Color)
-            typeSteps(m_fixture, Grid::ColourWheel, row, m_steps[row]);
-    }
-    // A gobo step sets every gobo channel, so the wheels take turns: each slot of one wheel while
-    // the others rest at their open position, wheel after wheel, in channel order.
+    typeColourSteps();
+    // A gobo step sets every gobo channel, so the wheels take turns as colour wheels do.
     QList<int> goboRows;
+    QList<QList<int>> steps;
+    QList<int> rest;
     for (int row = 0; row < m_count; ++row) {
-        if (m_fixture.attributeOf(row) == Attr::Gobo)
+        if (m_fixture.attributeOf(row) == Attr::Gobo) {
             goboRows << row;
-    }
-    QList<QList<int>> goboColumns(goboRows.size());
-    bool allOpenTaken = false;
-    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel) {
-        const int row = goboRows[wheel];
-        const Channel *channel = channelAt(row);
-        const int open = channel ? openSlotLevel(*channel).value_or(-1) : -1;
-        int unfitted = 0;
-        for (int level : std::as_const(m_steps[row])) {
-            if (level == open && allOpenTaken)
-                continue;
-            allOpenTaken = allOpenTaken || level == open;
-            if (goboColumns[wheel].size() >= StepsPerWheel)
-                ++unfitted;
-            for (qsizetype other = 0; other < goboRows.size(); ++other)
-                goboColumns[other] << (other == wheel ? level : m_restLevels[goboRows[other]]);
+            steps << m_steps[row];
+            rest << m_restLevels[row];
         }
-        if (unfitted > 0) {
+    }
+    QList<int> unfitted;
+    const QList<QList<int>> rows = takeTurns(steps, rest, StepsPerWheel, unfitted);
+    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel) {
+        if (unfitted[wheel] > 0) {
             add(wheel == 0 ? ReportEntry::What::SlotsBeyondTable
                            : ReportEntry::What::SlotsNotFitted,
-                row, unfitted);
+                goboRows[wheel], unfitted[wheel]);
         }
+        QList<int> column;
+        for (const QList<int> &row : rows)
+            column << row[wheel];
+        typeSteps(m_fixture, Grid::Gobo, goboRows[wheel], column);
     }
-    for (qsizetype wheel = 0; wheel < goboRows.size(); ++wheel)
-        typeSteps(m_fixture, Grid::Gobo, goboRows[wheel], goboColumns[wheel]);
 }
 
 Fixture ModeImport::run()
@@ -635,7 +987,8 @@ int attributeOf(const Channel &channel)
     if (channel.fine.byte >= 2)
         return Attr::Generic;
     const bool fine = channel.fine.byte == 1;
-    switch (channel.kind) {
+    const ChannelKind kind = purposeOf(channel);
+    switch (kind) {
     case ChannelKind::Unknown:
         return fine ? Attr::Generic : attributeByWords(channel.name.toLower());
     case ChannelKind::Pan:
@@ -649,7 +1002,7 @@ int attributeOf(const Channel &channel)
     default:
         // The controller has no fine attribute for the rest, and the coarse attribute would
         // count against the fixture's limits twice.
-        return fine ? Attr::Generic : coarseAttribute(channel.kind);
+        return fine ? Attr::Generic : coarseAttribute(kind);
     }
 }
 

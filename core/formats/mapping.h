@@ -33,8 +33,8 @@ Result<Fixture> importMode(
 int attributeOf(const Channel &channel);
 
 // The levels of the slots of a colour wheel (the open slot first, then one colour each) or of a
-// gobo wheel (each gobo and the open position), in DMX order, at most 24: the middle of each
-// slot's range, rounded down.
+// gobo wheel (each gobo and the open position), in DMX order, each slot once, at most 24: the
+// middle of each slot's range, rounded down. Ranges that move the wheel are no slots.
 QList<int> wheelSteps(const Channel &channel, int attribute);
 
 // The model's name in at most 8 bytes: whole when it fits without blanks, otherwise its

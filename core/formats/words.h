@@ -24,6 +24,18 @@ constexpr const char *Macro = "macro|macros";
 constexpr const char *Laser = "laser|lasers";
 constexpr const char *Program = "program|programs|programm|prog";
 constexpr const char *Show = "show|shows";
+// A wheel's range that moves it: no slot, whatever the source calls it ("Fw Wheel <<<",
+// "Rndm Selection Audio").
+constexpr const char *WheelMoves
+    = "shake|shaking|spin|spinning|scroll|scrolling|rainbow|rotation|rotating|rotate|random|"
+      "rndm|sound|audio|music|cw|ccw|continuous|bounce|wobble|<<|>>";
+// A strobe that is not a plain regular flashing.
+constexpr const char *IrregularStrobe = "random|rndm|irregular";
+constexpr const char *StrobeEffect = "puls*|ramp*|fade*|lightning|burst*|sound|audio|music|"
+                                     "thunder|sparkl*|chase*|program*|macro*";
+// Ranges that reset the fixture or switch its lamp: no fader may reach them.
+constexpr const char *Control
+    = "reset|lamp on|lamp off|lamps on|lamps off|lamp strike|lamp ignition|lamp power";
 constexpr const char *Colours = "red|green|blue|cyan|magenta|yellow|amber|white|orange|pink|"
                                 "purple|violet|uv|lime|lavender|turquoise";
 } // namespace Words

@@ -114,22 +114,44 @@ bool readAll(int fd, char *to, qint64 size)
     return true;
 }
 
-// The bytes of the regular file at `path`, opened without following a link or waiting on a
-// FIFO and read no further than its size allows; nothing when it is not a cache of a size we
-// read (`hostile` then says whether it is anything but a regular file of ours).
+// Whether `folder` is a folder of the user's itself, not a link to one: the cache is read and
+// written only in such a folder, as a link would put it wherever the link points.
+enum class Folder { Missing, Ours, NotOurs };
+Folder folderAt(const QString &folder)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return errno == ENOENT ? Folder::Missing : Folder::NotOurs;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() ? Folder::Ours : Folder::NotOurs;
+}
+
+// The bytes of the regular file at `path`, in a folder opened without following a link, opened
+// itself without following a link or waiting on a FIFO, and read no further than its size
+// allows; nothing when it is not a cache of a size we read (`hostile` then says whether it is
+// anything but a regular file of ours).
 std::optional<QByteArray> readBounded(const QString &path, bool &hostile)
 {
     hostile = false;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before = {};
-    if (::lstat(name.constData(), &before) != 0)
+    const QFileInfo where(path);
+    const int folder = ::open(QFile::encodeName(where.absolutePath()).constData(),
+        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
         return std::nullopt;
+    const QByteArray name = QFile::encodeName(where.fileName());
+    struct stat before = {};
+    if (::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0) {
+        ::close(folder);
+        return std::nullopt;
+    }
     // Not even opened otherwise: opening a device may do something.
     if (!isOurRegularFile(before)) {
+        ::close(folder);
         hostile = true;
         return std::nullopt;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(folder);
     if (fd < 0) {
         hostile = errno == ELOOP;
         return std::nullopt;
@@ -224,6 +246,12 @@ Loaded read(const QString &path)
     Loaded loaded;
     if (path.isEmpty())
         return loaded;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folderAt(folder) == Folder::NotOurs) {
+        if (setAside(folder))
+            loaded.problem = LibraryMsg::cacheFolderNotOurs(folder, setAsidePath(folder));
+        return loaded;
+    }
     bool hostile = false;
     const std::optional<QByteArray> bytes = readBounded(path, hostile);
     std::optional<QList<CachedFile>> files;
@@ -244,7 +272,12 @@ Loaded read(const QString &path)
 
 bool write(const QString &path, const QList<CachedFile> &files)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folderAt(folder) == Folder::NotOurs && !setAside(folder))
+        return false;
+    if (!QDir().mkpath(folder) || folderAt(folder) != Folder::Ours)
         return false;
     const QByteArray name = QFile::encodeName(path);
     struct stat info = {};

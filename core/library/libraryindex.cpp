@@ -2,10 +2,12 @@
 
 #include "librarycache.h"
 #include "librarymessages.h"
+#include "makers.h"
 
 #include "formats/formats.h"
 #include "profile/profilefile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -13,8 +15,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qx7 {
 
@@ -34,10 +44,70 @@ bool isProfileFile(const QString &path)
     return QFileInfo(path).suffix().compare(QLatin1StringView("LDF"), Qt::CaseInsensitive) == 0;
 }
 
-// Whether a library file may hold a fixture: a profile, or a file with a format's suffix.
+// Whether a library file may hold a fixture: a profile, or a file with a format's suffix. The
+// walk asks for every file, so the suffixes are gathered once.
 bool isCandidate(const QString &path)
 {
-    return isProfileFile(path) || Import::formatForSuffix(path) != nullptr;
+    static const QSet<QString> suffixes = [] {
+        QSet<QString> all { QStringLiteral("ldf") };
+        for (const Import::Format &format : Import::formats()) {
+            for (const QString &suffix : QString(format.suffixes).split(u' ', Qt::SkipEmptyParts))
+                all.insert(suffix.toLower());
+        }
+        return all;
+    }();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || dot < path.lastIndexOf(u'/'))
+        return false;
+    return suffixes.contains(path.sliced(dot + 1).toLower());
+}
+
+qint64 modifiedMs(const struct stat &info)
+{
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+}
+
+// The files under `folder` that may hold a fixture, hidden ones and links to folders left out;
+// a link to anything else is taken, its reader then says what it is. One look at each entry:
+// the time is the file system's, in UTC, without the local-time conversion of QFileInfo.
+void walk(const QString &folder, const QString &source, QSet<QString> &seen, QList<Found> &found)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    QStringList folders;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat info = {};
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString path = folder + u'/' + QFile::decodeName(entry->d_name);
+        if (S_ISDIR(info.st_mode)) {
+            folders << path;
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            // What the link points to: a file's size and time; a folder or nothing is skipped.
+            if (::fstatat(fd, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode))
+                continue;
+        } else if (!S_ISREG(info.st_mode)) {
+            continue; // a FIFO, socket or device in the folder itself
+        }
+        if (!isCandidate(path) || seen.contains(path))
+            continue;
+        seen.insert(path);
+        found << Found { path, source, qint64(info.st_size), modifiedMs(info) };
+    }
+    ::closedir(dir);
+    for (const QString &inner : std::as_const(folders))
+        walk(inner, source, seen, found);
 }
 
 // Reads one file; nothing when it is not a fixture at all.
@@ -83,6 +153,117 @@ std::optional<CachedFile> readFile(const Found &found)
     return known;
 }
 
+// A GDTF converter's placeholder for a maker it does not know.
+bool isPlaceholderMaker(const LibraryEntry &entry)
+{
+    return entry.format == QLatin1StringView("GDTF")
+        && (entry.maker.isEmpty() || entry.maker.compare(u"Custom", Qt::CaseInsensitive) == 0);
+}
+
+// The entries as the library shows them: the maker a GDTF file's name gives for a placeholder,
+// every maker under one name (the table's, else the spelling most of its files use) with its
+// other names for the search, and a fixture that a library holds in several files once.
+QList<LibraryEntry> shown(const QList<CachedFile> &files)
+{
+    QList<LibraryEntry> entries;
+    for (const CachedFile &file : files) {
+        if (file.problem.isEmpty() && !file.entry.format.isEmpty())
+            entries << file.entry;
+    }
+    for (LibraryEntry &entry : entries) {
+        if (isPlaceholderMaker(entry)) {
+            if (const QString maker = Makers::fromGdtfFileName(entry.file); !maker.isEmpty())
+                entry.maker = maker;
+        }
+        if (entry.format == QLatin1StringView("GDTF"))
+            entry.model = Makers::withoutMaker(entry.model, entry.maker);
+    }
+
+    struct Maker
+    {
+        QHash<QString, int> spellings; // how many files use each
+        QString shown;
+        QStringList aliases;
+    };
+    QHash<QString, Maker> makers;
+    QHash<QString, QString> keyOf; // each spelling's key, made once
+    QStringList keys(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        auto known = keyOf.constFind(entries[i].maker);
+        if (known == keyOf.cend())
+            known = keyOf.insert(entries[i].maker, Makers::key(entries[i].maker));
+        keys[i] = *known;
+        if (!keys[i].isEmpty())
+            ++makers[keys[i]].spellings[entries[i].maker];
+    }
+    for (auto it = makers.begin(); it != makers.end(); ++it) {
+        Maker &maker = it.value();
+        maker.shown = Makers::knownName(it.key());
+        if (maker.shown.isEmpty()) {
+            int most = 0;
+            for (auto spelling = maker.spellings.cbegin(); spelling != maker.spellings.cend();
+                 ++spelling) {
+                const bool better = spelling.value() > most
+                    || (spelling.value() == most && spelling.key() < maker.shown);
+                if (better) {
+                    most = spelling.value();
+                    maker.shown = spelling.key();
+                }
+            }
+        }
+        maker.aliases = Makers::knownAliases(it.key());
+        for (auto spelling = maker.spellings.cbegin(); spelling != maker.spellings.cend();
+             ++spelling) {
+            if (spelling.key() != maker.shown && !maker.aliases.contains(spelling.key()))
+                maker.aliases << spelling.key();
+        }
+        maker.aliases.sort();
+    }
+
+    // One fixture in several files of a library: the same maker, model and modes.
+    QHash<QString, qsizetype> firstOf;
+    QList<LibraryEntry> out;
+    out.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        LibraryEntry &entry = entries[i];
+        if (!keys[i].isEmpty()) {
+            const Maker &maker = makers[keys[i]];
+            entry.maker = maker.shown;
+            entry.makerAliases = maker.aliases;
+        }
+        QString identity = entry.source + u'\n' + keys[i] + u'\n' + entry.format + u'\n'
+            + entry.model.toCaseFolded().simplified();
+        for (const LibraryMode &mode : std::as_const(entry.modes))
+            identity += u'\n' + mode.name + u'\t' + QString::number(mode.channelCount);
+        // Two profiles of one name are two works, whatever their channel counts.
+        const auto at = entry.isProfile() ? firstOf.cend() : firstOf.constFind(identity);
+        if (at == firstOf.cend()) {
+            if (!entry.isProfile())
+                firstOf.insert(identity, out.size());
+            out << std::move(entry);
+        } else {
+            out[*at].otherFiles << entry.file;
+        }
+    }
+    return out;
+}
+
+// Runs `work` for every index below `count` on every core, one index at a time from a shared
+// counter, so that slow files do not hold up one thread's share.
+void forEachOnEveryCore(qsizetype count, const std::function<void(qsizetype)> &work)
+{
+    QThreadPool pool;
+    std::atomic<qsizetype> next = 0;
+    const int threads = std::max(1, std::min<int>(QThread::idealThreadCount(), int(count)));
+    for (int t = 0; t < threads; ++t) {
+        pool.start([&] {
+            for (qsizetype i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    pool.waitForDone();
+}
+
 } // namespace
 
 bool LibraryEntry::isProfile() const
@@ -96,7 +277,17 @@ QString LibraryIndex::defaultCachePath()
         + QStringLiteral("/qx7-profile-creator/library-index");
 }
 
-void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cachePath)
+QString LibraryIndex::folderCachePath(const QList<LibrarySource> &sources)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const LibrarySource &source : sources)
+        hash.addData(QFile::encodeName(QDir::cleanPath(QDir(source.path).absolutePath())) + '\0');
+    return defaultCachePath() + QStringLiteral("-in-")
+        + QString::fromLatin1(hash.result().toHex().first(16));
+}
+
+void LibraryIndex::build(
+    const QList<LibrarySource> &sources, const QString &cachePath, const Progress &progress)
 {
     m_entries.clear();
     m_problems.clear();
@@ -121,34 +312,40 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
             continue;
         }
         const qsizetype first = found.size();
-        QDirIterator it(source.path, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info = it.nextFileInfo();
-            const QString path = info.absoluteFilePath();
-            if (!isCandidate(path) || seen.contains(path))
-                continue;
-            seen.insert(path);
-            found << Found { path, source.name, info.size(),
-                info.lastModified().toMSecsSinceEpoch() };
-        }
+        walk(QDir(source.path).absolutePath(), source.name, seen, found);
         std::sort(found.begin() + first, found.end(),
             [](const Found &a, const Found &b) { return a.path < b.path; });
     }
 
-    // Unchanged files come from the cache; the others are read. Reading one file after the
-    // other meets the first search's target (bench/README.md), so it is done on one core.
-    QList<CachedFile> known;
-    known.reserve(found.size());
-    for (const Found &file : found) {
+    // Unchanged files come from the cache; the others are read, on every core, in batches
+    // after which the progress is told.
+    QList<CachedFile> known(found.size());
+    QList<qsizetype> toRead;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const Found &file = found[i];
         const auto hit = cache.constFind(file.path);
-        std::optional<CachedFile> one;
         if (hit != cache.cend() && hit->entry.size == file.size
             && hit->entry.modified == file.modified) {
-            one = *hit;
+            known[i] = *hit;
             ++m_counts.reused;
         } else {
-            one = readFile(file);
-            ++m_counts.read;
+            toRead << i;
+        }
+        known[i].entry.source = file.source;
+    }
+    m_counts.read = int(toRead.size());
+    const int total = int(found.size());
+    int done = m_counts.reused;
+    // About a tenth of a second of reading between two reports.
+    constexpr qsizetype Batch = 256;
+    for (qsizetype from = 0; from < toRead.size(); from += Batch) {
+        if (progress)
+            progress(done, total, shown(known));
+        const qsizetype count = std::min(Batch, toRead.size() - from);
+        forEachOnEveryCore(count, [&](qsizetype k) {
+            const qsizetype i = toRead[from + k];
+            const Found &file = found[i];
+            std::optional<CachedFile> one = readFile(file);
             if (!one) {
                 // Remembered as no fixture, so that it is not read again while unchanged.
                 one = CachedFile {};
@@ -156,17 +353,19 @@ void LibraryIndex::build(const QList<LibrarySource> &sources, const QString &cac
                 one->entry.size = file.size;
                 one->entry.modified = file.modified;
             }
-        }
-        one->entry.source = file.source;
-        known << std::move(*one);
+            one->entry.source = file.source;
+            known[i] = std::move(*one);
+        });
+        done += int(count);
     }
 
     for (const CachedFile &file : std::as_const(known)) {
         if (!file.problem.isEmpty())
             m_problems << file.problem;
-        else if (!file.entry.format.isEmpty())
-            m_entries << file.entry;
     }
+    m_entries = shown(known);
+    if (progress)
+        progress(total, total, m_entries);
     if (m_counts.read > 0 || m_counts.reused != cached)
         LibraryCache::write(cachePath, known);
 }

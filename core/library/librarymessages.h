@@ -22,12 +22,27 @@ inline QString noMatch(const QString &words)
         .arg(words);
 }
 
+// Shown when nothing matched as typed and the matches are those of the nearest words.
+inline QString didYouMean(const QString &words, const QString &meant)
+{
+    return QCoreApplication::translate("Library", "Nothing matches \"%1\"; did you mean \"%2\"?")
+        .arg(words, meant);
+}
+
 inline QString cacheNotOurs(const QString &cache, const QString &setAside)
 {
     return QCoreApplication::translate("Library",
         "The library's cache %1 is not a regular file of yours; it is moved, untouched, to %2 "
         "and the cache is built again.")
         .arg(QDir::toNativeSeparators(cache), QDir::toNativeSeparators(setAside));
+}
+
+inline QString cacheFolderNotOurs(const QString &folder, const QString &setAside)
+{
+    return QCoreApplication::translate("Library",
+        "The library's cache folder %1 is not a folder of yours; it is moved, untouched, to %2 "
+        "and the cache is built again.")
+        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(setAside));
 }
 
 inline QString cacheDamaged(const QString &cache, const QString &setAside)

@@ -24,6 +24,18 @@ QString folderKey()
     return QStringLiteral("folders");
 }
 
+// A library copy of the programs, by its folder's name in their shared data.
+QString shippedFolder(const QString &name)
+{
+    // Installed programs and the build tree both keep it in ../share beside the programs' folder.
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/")
+        + DataFolder + u'/' + name;
+    if (QFileInfo(beside).isDir())
+        return QDir::cleanPath(beside);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, DataFolder + u'/' + name,
+        QStandardPaths::LocateDirectory);
+}
+
 } // namespace
 
 QStringList qlcSystemFolders()
@@ -53,13 +65,18 @@ QString qlcUserFolder()
 
 QString shippedOflFolder()
 {
-    // Installed programs and the build tree both keep it in ../share beside the programs' folder.
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/")
-        + DataFolder + QStringLiteral("/ofl");
-    if (QFileInfo(beside).isDir())
-        return QDir::cleanPath(beside);
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-        DataFolder + QStringLiteral("/ofl"), QStandardPaths::LocateDirectory);
+    return shippedFolder(QStringLiteral("ofl"));
+}
+
+QString shippedGdtfFolder()
+{
+    return shippedFolder(QStringLiteral("gdtf"));
+}
+
+LibrarySource folder(const QString &path)
+{
+    return LibrarySource { LibrarySource::Kind::Folder,
+        QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath())), path };
 }
 
 QStringList userFolders()
@@ -93,8 +110,10 @@ QList<LibrarySource> all()
         qlcUserFolder() };
     if (const QString ofl = shippedOflFolder(); !ofl.isEmpty())
         sources << LibrarySource { LibrarySource::Kind::Ofl, QStringLiteral("OFL"), ofl };
-    for (const QString &folder : userFolders())
-        sources << LibrarySource { LibrarySource::Kind::Folder, QDir(folder).dirName(), folder };
+    if (const QString gdtf = shippedGdtfFolder(); !gdtf.isEmpty())
+        sources << LibrarySource { LibrarySource::Kind::Gdtf, QStringLiteral("GDTF"), gdtf };
+    for (const QString &path : userFolders())
+        sources << folder(path);
     return sources;
 }
 

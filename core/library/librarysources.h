@@ -5,17 +5,20 @@
 #include <QStringList>
 
 // Where the fixture library comes from: the QLC+ fixture library installed on the system, the
-// user's own QLC+ fixture folder, the Open Fixture Library copy that comes with the programs, and
-// folders the user adds (profiles and fixture definitions), remembered between runs.
+// user's own QLC+ fixture folder, the Open Fixture Library and GDTF copies that come with the
+// programs, and folders the user adds (profiles and fixture definitions), remembered between
+// runs.
 
 namespace qx7 {
 
 struct LibrarySource
 {
-    enum class Kind : unsigned char { QlcSystem, QlcUser, Ofl, Folder };
+    enum class Kind : unsigned char { QlcSystem, QlcUser, Ofl, Gdtf, Folder };
 
     Kind kind = Kind::Folder;
-    QString name; // as the window and `ldf find` show it
+    // As the window and `ldf find` show it: the library's name ("QLC+", "OFL", "GDTF"), or a
+    // folder's path (folder()).
+    QString name;
     QString path;
 
     bool operator==(const LibrarySource &) const = default;
@@ -31,6 +34,11 @@ QString qlcUserFolder();
 // (`../share/qx7-profile-creator/ofl`, as the build tree lays it out too), or wherever the
 // system keeps shared data. Empty when there is none.
 QString shippedOflFolder();
+// The GDTF copy of the programs, found as the OFL copy is (`…/gdtf`).
+QString shippedGdtfFolder();
+
+// A folder the user added, named by its path.
+LibrarySource folder(const QString &path);
 
 // The folders the user added, in the order added.
 QStringList userFolders();
@@ -38,8 +46,9 @@ void setUserFolders(const QStringList &folders);
 // Adds a folder once (a folder already there is not added again); false when it was there.
 bool addUserFolder(const QString &folder);
 
-// Every source in the order searched: QLC+ system, QLC+ user, the shipped library, the user's
-// folders. Sources that do not exist are left in: the index skips them without a word.
+// Every source in the order searched: QLC+ system, QLC+ user, the shipped libraries (OFL, then
+// GDTF), the user's folders. Sources that do not exist are left in: the index skips them without a
+// word.
 QList<LibrarySource> all();
 
 } // namespace LibrarySources

@@ -32,7 +32,7 @@ CharClass classOf(QChar c)
     return CharClass::Separator;
 }
 
-QStringList words(QStringView text, bool cutAtDigits)
+QStringList words(QStringView text, bool cutAtDigits, QList<bool> *starts = nullptr)
 {
     // Plain ASCII needs no decomposition: most of the library is.
     bool ascii = true;
@@ -44,21 +44,31 @@ QStringList words(QStringView text, bool cutAtDigits)
     }
     const QString plain = ascii ? text.toString().toLower() : folded(text);
     QStringList out;
-    QString word;
+    qsizetype from = -1; // where the word being gathered begins
+    bool wordStarts = true; // whether it begins a word of the text
     CharClass previous = CharClass::Separator;
-    for (const QChar c : plain) {
-        const CharClass now = classOf(c);
-        if (now == CharClass::Separator || (cutAtDigits && now != previous)) {
-            if (!word.isEmpty())
-                out << word;
-            word.clear();
+    const auto close = [&](qsizetype at) {
+        if (from < 0)
+            return;
+        if (starts)
+            starts->append(wordStarts);
+        out << plain.sliced(from, at - from);
+        from = -1;
+    };
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const CharClass now = classOf(plain[i]);
+        if (now == CharClass::Separator) {
+            close(i);
+            wordStarts = true;
+        } else if (cutAtDigits && now != previous && from >= 0) {
+            close(i);
+            wordStarts = false;
         }
-        if (now != CharClass::Separator)
-            word += c;
+        if (now != CharClass::Separator && from < 0)
+            from = i;
         previous = now;
     }
-    if (!word.isEmpty())
-        out << word;
+    close(plain.size());
     return out;
 }
 
@@ -72,6 +82,38 @@ QStringList searchWords(QStringView text)
 QStringList queryWords(QStringView text)
 {
     return words(text, false);
+}
+
+void SearchField::append(QStringView text)
+{
+    parts += words(text, true, &starts);
+}
+
+FieldMatch matchField(const SearchField &field, QStringView word)
+{
+    FieldMatch best = FieldMatch::None;
+    const qsizetype count = field.parts.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (field.parts[i].front() != word.front())
+            continue;
+        // The word read over the parts from here on.
+        qsizetype done = 0;
+        for (qsizetype j = i; j < count; ++j) {
+            const QStringView part(field.parts[j]);
+            const qsizetype n = std::min(part.size(), word.size() - done);
+            if (part.first(n) != word.sliced(done, n))
+                break;
+            done += n;
+            if (done == word.size()) {
+                const bool endsWord = n == part.size() && (j + 1 == count || field.starts[j + 1]);
+                if (field.starts[i] && endsWord)
+                    return FieldMatch::Whole;
+                best = FieldMatch::Start;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace qx7

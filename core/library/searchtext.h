@@ -18,4 +18,25 @@ QStringList searchWords(QStringView text);
 // letters meet digits ("16ch" stays one word, matched against "16 channel").
 QStringList queryWords(QStringView text);
 
+// A field of a fixture as the search reads it: the words searchWords() gives, and where each
+// word of the text itself begins, so that "600" of "600E" is told from a word "600".
+struct SearchField
+{
+    QStringList parts;
+    QList<bool> starts; // whether a word of the text begins at this part
+
+    // Adds the words of `text` after those already there.
+    void append(QStringView text);
+    bool isEmpty() const { return parts.isEmpty(); }
+};
+
+enum class FieldMatch : unsigned char {
+    None,
+    Start, // the start of a word, or of words read as one ("shar", "claypa", "600" of "600E")
+    Whole, // whole words of the text, alone or read as one ("sharpy", "claypaky", "600e")
+};
+
+// How `word` (folded, as queryWords() gives it) matches the field at best.
+FieldMatch matchField(const SearchField &field, QStringView word);
+
 } // namespace qx7

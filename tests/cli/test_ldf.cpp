@@ -263,8 +263,14 @@ void TestLdf::tableRulesAreChecked()
             QVERIFY2(run.err.startsWith(u"ldf: "_s + cli::optionNotTaken(option.id)),
                 qPrintable(run.err));
         }
+        // Each required option missing, with the others given.
         for (cli::Option required : command.required) {
-            const Run run = ldf({ command.name, spot });
+            QStringList arguments { command.name, spot };
+            for (cli::Option other : command.required) {
+                if (other != required)
+                    arguments << cli::optionName(other) << u"x"_s;
+            }
+            const Run run = ldf(arguments);
             QCOMPARE(run.exitCode, 2);
             QVERIFY2(run.err.startsWith(u"ldf: "_s + cli::optionRequired(command, required)),
                 qPrintable(run.err));

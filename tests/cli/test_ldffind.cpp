@@ -1,7 +1,10 @@
 #include "files.h"
 #include "ldfprocess.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +28,8 @@ Run find(QStringList arguments)
 QString line(
     const QString &maker, const QString &model, const QString &mode, int channels, const char *file)
 {
-    return QStringList { u"library"_s, maker, model, mode, QString::number(channels),
+    return QStringList { QDir::toNativeSeparators(Library), maker, model, mode,
+        QString::number(channels),
         QDir::toNativeSeparators(Library + u'/' + QLatin1StringView(file)) }
         .join(u'\t');
 }
@@ -37,13 +41,25 @@ class TestLdfFind : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void prints_data();
     void prints();
     void badUsage_data();
     void badUsage();
     void json();
     void importTakesWhatFindPrinted();
+    void foldersCached();
+
+private:
+    QTemporaryDir m_cache;
 };
+
+void TestLdfFind::initTestCase()
+{
+    // `ldf find --in` keeps its cache in the user's cache folder: here, one of the test's.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void TestLdfFind::prints_data()
 {
@@ -55,9 +71,9 @@ void TestLdfFind::prints_data()
                               << QStringList { line(u"Clay Paky"_s, u"Sharpy"_s, u"Standard"_s, 16,
                                      "clay-paky/Clay-Paky-Sharpy.qxf") };
     QTest::newRow("fitting modes only")
-        << QStringList { u"ROBE"_s } << 0
+        << QStringList { u"ROBE"_s, u"spot"_s } << 0
         << QStringList { line(u"Robe"_s, u"Robin 600E Spot"_s, u"Mode 1"_s, 16, robin) };
-    QTest::newRow("--all") << QStringList { u"robe"_s, u"--all"_s } << 0
+    QTest::newRow("--all") << QStringList { u"robe"_s, u"spot"_s, u"--all"_s } << 0
                            << QStringList { line(u"Robe"_s, u"Robin 600E Spot"_s, u"Mode 1"_s, 16,
                                                 robin),
                                   line(u"Robe"_s, u"Robin 600E Spot"_s, u"Mode 2"_s, 37, robin) };
@@ -69,6 +85,9 @@ void TestLdfFind::prints_data()
                line(u"Acme"_s, u"Parade RGBW"_s, u"Standard"_s, 4, "acme/Acme-Parade-RGBW.qxf") };
     QTest::newRow("nothing matches")
         << QStringList { u"sharpy"_s, u"zeta"_s } << 1 << QStringList {};
+    QTest::newRow("a typo") << QStringList { u"sharpie"_s } << 0
+                            << QStringList { line(u"Clay Paky"_s, u"Sharpy"_s, u"Standard"_s, 16,
+                                   "clay-paky/Clay-Paky-Sharpy.qxf") };
 }
 
 void TestLdfFind::prints()
@@ -82,6 +101,7 @@ void TestLdfFind::prints()
     // The broken definition of the library is named once, whatever matched.
     QCOMPARE(run.err.count(u"Broken-Wash.qxf"_s), 1);
     QCOMPARE(run.err.contains(u"No fixture in the library matches"_s), exitCode == 1);
+    QCOMPARE(run.err.contains(u"did you mean \"sharpy\"?"_s), arguments.contains(u"sharpie"_s));
 }
 
 void TestLdfFind::badUsage_data()
@@ -115,8 +135,21 @@ void TestLdfFind::json()
     QCOMPARE(first.value(u"mode"_s).toString(), u"Compact"_s);
     QCOMPARE(first.value(u"channels"_s).toInt(), 4);
     QCOMPARE(first.value(u"format"_s).toString(), u"QLC+"_s);
-    QCOMPARE(first.value(u"source"_s).toString(), u"library"_s);
+    QCOMPARE(first.value(u"source"_s).toString(), QDir::toNativeSeparators(Library));
     QVERIFY(QFileInfo::exists(first.value(u"file"_s).toString()));
+    QVERIFY(!first.contains(u"alsoIn"_s));
+
+    // One fixture in two files: one row per mode, the other file beside it.
+    const Run both = find({ u"megapointe"_s, u"--json"_s });
+    QCOMPARE(both.exitCode, 0);
+    const QJsonArray modes = QJsonDocument::fromJson(both.out.toUtf8()).array();
+    QCOMPARE(modes.size(), 2);
+    const QJsonObject mode = modes.first().toObject();
+    QCOMPARE(mode.value(u"file"_s).toString(),
+        QDir::toNativeSeparators(Library + u"/gdtf/Robe@Robin_MegaPointe.gdtf"_s));
+    QCOMPARE(mode.value(u"alsoIn"_s).toArray(),
+        QJsonArray {
+            QDir::toNativeSeparators(Library + u"/gdtf/Robe_Lighting@Robin_MegaPointe.gdtf"_s) });
 }
 
 void TestLdfFind::importTakesWhatFindPrinted()
@@ -133,6 +166,26 @@ void TestLdfFind::importTakesWhatFindPrinted()
     QCOMPARE(shown.exitCode, 0);
     const QJsonObject fixture = QJsonDocument::fromJson(shown.out.toUtf8()).object();
     QCOMPARE(fixture.value(u"channels"_s).toArray().size(), fields[4].toInt());
+}
+
+// `--in` keeps a cache of its own: a second run reads it, and an index of the user's library
+// beside it is left alone.
+void TestLdfFind::foldersCached()
+{
+    const QString folder = m_cache.filePath(u"qx7-profile-creator"_s);
+    QDir(folder).removeRecursively();
+    QVERIFY(find({ u"sharpy"_s }).exitCode == 0);
+    const QStringList caches = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(caches.size(), 1);
+    QVERIFY(caches.front().startsWith(u"library-index-in-"_s));
+    const QString cache = folder + u'/' + caches.front();
+    const QDateTime written = QFileInfo(cache).lastModified();
+    QTest::qWait(20);
+    const Run again = find({ u"sharpy"_s });
+    QCOMPARE(again.exitCode, 0);
+    // Nothing changed: read from the cache and not written again.
+    QCOMPARE(QFileInfo(cache).lastModified(), written);
+    QCOMPARE(again.err.count(u"Broken-Wash.qxf"_s), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLdfFind)

@@ -73,6 +73,16 @@ void TestLdfLanguage::machineOutputIsTheSame_data()
                             << out + u".qxf"_s;
     QTest::newRow("import") << QStringList { u"import"_s, dataPath("minispot.qxf"), u"-o"_s,
         out + u".LDF"_s } << out + u".LDF"_s;
+    // A chart names its modes and the channels it skips itself: data, in no language.
+    const QString twoCharts = folder.filePath(u"two.txt"_s);
+    const QString skipping = folder.filePath(u"skipping.txt"_s);
+    if (!writeFile(twoCharts, "CH1 Pan\nCH2 Tilt\nCH1 Dimmer\n"_ba)
+        || !writeFile(skipping, "CH1 Pan\nCH3 Tilt\n"_ba))
+        qWarning("cannot write the charts in %s", qPrintable(folder.path()));
+    QTest::newRow("import --list, two charts")
+        << QStringList { u"import"_s, u"--list"_s, twoCharts } << QString();
+    QTest::newRow("import, a chart that skips a channel") << QStringList { u"import"_s, skipping,
+        u"-o"_s, out + u"-chart.LDF"_s } << out + u"-chart.LDF"_s;
 }
 
 void TestLdfLanguage::machineOutputIsTheSame()

@@ -350,6 +350,11 @@ void TestGdtfReader::attributeKinds_data()
     QTest::newRow("Prism1") << u"Prism1"_s << K::Prism << Emitter::None;
     QTest::newRow("Prism1PosRotate") << u"Prism1PosRotate"_s << K::PrismRotation << Emitter::None;
     QTest::newRow("Focus1") << u"Focus1"_s << K::Focus << Emitter::None;
+    // Autofocus settings are no second focus.
+    QTest::newRow("Focus1Adjust") << u"Focus1Adjust"_s << K::Maintenance << Emitter::None;
+    QTest::newRow("Focus1Distance") << u"Focus1Distance"_s << K::Maintenance << Emitter::None;
+    QTest::newRow("AnimationWheel1SelectEffects")
+        << u"AnimationWheel1SelectEffects"_s << K::EffectMacro << Emitter::None;
     QTest::newRow("Zoom") << u"Zoom"_s << K::Zoom << Emitter::None;
     QTest::newRow("Frost1") << u"Frost1"_s << K::Frost << Emitter::None;
     QTest::newRow("Iris") << u"Iris"_s << K::Iris << Emitter::None;

@@ -128,6 +128,15 @@ private slots:
     void colourWheelOpenSlotFirst();
     void reportNamesWhatIsLost();
     void smokeOutputsStartAtZero();
+    void stepsAreSlots_data();
+    void stepsAreSlots();
+    void colourRowsShowOneThing();
+    void strobeChoiceReported_data();
+    void strobeChoiceReported();
+    void purposeDecides_data();
+    void purposeDecides();
+    void dimmerStartsAtFull_data();
+    void dimmerStartsAtFull();
 };
 
 void TestImport::formatChoice_data()
@@ -374,12 +383,12 @@ void TestImport::reportNamesWhatIsLost()
     const Result<Fixture> result = importMode(definition, 0, &report);
     QVERIFY2(result.value, qPrintable(result.message()));
     QCOMPARE(whatOf(report),
-        (QList<W> { W::SourceLoss, W::SlotsBeyondTable, W::MeaningNotHeld, W::SlotsNotFitted,
-            W::SourceLoss, W::NoCounterpart, W::Undescribed }));
+        (QList<W> { W::SourceLoss, W::NoStep, W::SlotsBeyondTable, W::SlotsNotFitted, W::SourceLoss,
+            W::NoCounterpart, W::Undescribed }));
     QCOMPARE(report.lines().first(), u"What the reader dropped."_s);
     QCOMPARE(report.lines().at(4), u"Zoom lost."_s);
-    QCOMPARE(report.entries[1].count, 6);
-    QCOMPARE(report.entries[2].detail, u"\"Rainbow\""_s);
+    QCOMPARE(report.entries[1].detail, u"\"Rainbow\""_s);
+    QCOMPARE(report.entries[2].count, 6);
     // The first wheel's 20 slots, then the second's 19 (its open slot is the shared row): 15
     // find no row of the 24.
     QCOMPARE(report.entries[3].channel, 3);
@@ -409,6 +418,280 @@ void TestImport::smokeOutputsStartAtZero()
         QCOMPARE(result.value->rows[1].defaultValue, hazer ? u"0"_s : u"128"_s);
         QCOMPARE(result.value->rows[2].defaultValue, u"30"_s);
     }
+}
+
+void TestImport::stepsAreSlots_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<Capability>>("capabilities");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<bool>("noStep"); // ranges that gave no step are named
+
+    const QList<Capability> gobos { slot(0, 9, u"Open"_s, {}, true), slot(10, 19, u"Gobo 1"_s),
+        slot(20, 29, u"Gobo 2"_s) };
+    // A reader that took these for slots: their words say the wheel moves. A slot's own name
+    // says nothing of the kind ("Rotating Dots" is a gobo).
+    Capability rotating = slot(231, 240, u"G04 (Rotating Dots)"_s);
+    rotating.name = rotating.text;
+    Capability turning = slot(241, 250, u"Gobo 1 (rotation)"_s);
+    turning.name = u"Gobo 1"_s;
+    QTest::newRow("moving words on a slot") << int(ChannelKind::GoboWheel)
+                                            << gobos
+            + QList<Capability> { slot(200, 215, u"Fw Wheel <<<"_s),
+                  slot(216, 230, u"Rndm Selection Audio"_s), rotating, turning,
+                  slot(251, 255, u"Gobo 3"_s) }
+                                            << QList<int> { 4, 14, 24, 235, 253 } << true;
+    QTest::newRow("shake and rotation") << int(ChannelKind::GoboWheel)
+                                        << gobos
+            + QList<Capability> { capability(30, 99, CapabilityKind::WheelShake, u"Gobo 1 shake"_s),
+                  capability(100, 255, CapabilityKind::WheelRotation, u"Wheel spin"_s) }
+                                        << QList<int> { 4, 14, 24 } << true;
+    // A slot the wheel offers again shows nothing new: the open position at both ends, a colour
+    // once as an index and once as a range.
+    QTest::newRow("slots offered again")
+        << int(ChannelKind::ColourWheel)
+        << QList<Capability> { slot(0, 0, u"White"_s, { 0xffffff }, true),
+               slot(16, 16, u"Deep red"_s, { 0xc00000 }),
+               slot(128, 129, u"White"_s, { 0xffffff }, true),
+               slot(130, 137, u"Deep red"_s, { 0xc00000 }),
+               slot(138, 145, u"Deep blue"_s, { 0xc0 }) }
+        << QList<int> { 0, 16, 141 } << false;
+    // A wheel described only by its scroll: a whole colour shows where each range begins and
+    // at the end of the last, never mid-way between two.
+    Capability redGreen = capability(0, 99, CapabilityKind::WheelScroll, u"Red > green"_s);
+    redGreen.colours = { 0xff0000, 0x00ff00 };
+    Capability greenBlue = capability(100, 199, CapabilityKind::WheelScroll, u"Green > blue"_s);
+    greenBlue.colours = { 0x00ff00, 0x0000ff };
+    QTest::newRow("scroll only") << int(ChannelKind::ColourWheel)
+                                 << QList<Capability> { redGreen, greenBlue,
+                                        capability(
+                                            200, 255, CapabilityKind::WheelRotation, u"Rainbow"_s) }
+                                 << QList<int> { 0, 100, 199 } << true;
+}
+
+void TestImport::stepsAreSlots()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<Capability>, capabilities);
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, noStep);
+    const Channel wheel = channelOf(u"Wheel"_s, ChannelKind(kind), capabilities);
+    Report report;
+    const Result<Fixture> result = importMode(definitionOf({ wheel }), 0, &report);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    const bool gobo = ChannelKind(kind) == ChannelKind::GoboWheel;
+    QCOMPARE(column(gobo ? result.value->gobo : result.value->colourWheel, 0), steps);
+    // The ranges that gave no step are named, in one line.
+    const auto named = std::count_if(report.entries.begin(), report.entries.end(),
+        [](const ReportEntry &e) { return e.what == ReportEntry::What::NoStep; });
+    QCOMPARE(named, noStep ? 1 : 0);
+}
+
+// Each colour of the table shows one thing: one wheel's slot with the other wheel open and
+// CMY at 0, or a CMY mix with both wheels open; no row comes twice.
+void TestImport::colourRowsShowOneThing()
+{
+    const QList<Capability> first { slot(0, 9, u"Open"_s, {}, true),
+        slot(10, 19, u"Red"_s, { 0xff0000 }), slot(20, 29, u"Blue"_s, { 0xff }) };
+    const QList<Capability> second { slot(0, 9, u"Open"_s, {}, true),
+        slot(10, 19, u"Green"_s, { 0xff00 }), slot(20, 29, u"Pink"_s, { 0xff80c0 }) };
+    Channel cyan = channelOf(u"Cyan"_s, ChannelKind::ColourIntensity);
+    cyan.colour = Emitter::Cyan;
+    Channel magenta = channelOf(u"Magenta"_s, ChannelKind::ColourIntensity);
+    magenta.colour = Emitter::Magenta;
+    Channel yellow = channelOf(u"Yellow"_s, ChannelKind::ColourIntensity);
+    yellow.colour = Emitter::Yellow;
+    const Result<Fixture> result
+        = importMode(definitionOf({ cyan, magenta, yellow,
+                         channelOf(u"Colour 1"_s, ChannelKind::ColourWheel, first),
+                         channelOf(u"Colour 2"_s, ChannelKind::ColourWheel, second) }),
+            0);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    Fixture f = *result.value;
+    QCOMPARE(column(f.colourWheel, 0).first(5), (QList<int> { 4, 14, 24, 4, 4 }));
+    QCOMPARE(column(f.colourWheel, 1).first(5), (QList<int> { 4, 4, 4, 14, 24 }));
+    QCOMPARE(column(f.cmy, 0).first(5), (QList<int> { 0, 0, 0, 0, 0 }));
+    QCOMPARE(column(f.colourWheel, 0).size(), 24);
+    QCOMPARE(column(f.cmy, 0).size(), 24);
+    QSet<QList<int>> rows;
+    for (int step = 0; step < 24; ++step) {
+        const QList<int> row { f.colourWheel.number(0, step), f.colourWheel.number(1, step),
+            f.cmy.number(0, step), f.cmy.number(1, step), f.cmy.number(2, step) };
+        const bool wheelShows = row[0] != 4 || row[1] != 4;
+        const bool mixShows = row[2] > 0 || row[3] > 0 || row[4] > 0;
+        QVERIFY2(!(wheelShows && mixShows), qPrintable(u"step %1"_s.arg(step + 1)));
+        QVERIFY2(!(row[0] != 4 && row[1] != 4), qPrintable(u"step %1"_s.arg(step + 1)));
+        QVERIFY2(!rows.contains(row), qPrintable(u"step %1 repeats"_s.arg(step + 1)));
+        rows.insert(row);
+    }
+    QVERIFY(enterDerivedPages(f).isEmpty());
+    QCOMPARE(ProfileWriter::validate(f).message(), QString());
+}
+
+void TestImport::strobeChoiceReported_data()
+{
+    using W = ReportEntry::What;
+    using Why = ReportEntry::Why;
+    QTest::addColumn<QList<Capability>>("capabilities");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QList<W>>("report");
+    QTest::addColumn<QList<Why>>("why");
+
+    const Capability open = capability(0, 7, CapabilityKind::ShutterOpen, u"Open"_s);
+    Capability random = sweep(192, 223, Speed::SlowToFast, u"Random slow - fast"_s);
+    // The source did not mark it random: its words do.
+    QTest::newRow("plain over random by its words")
+        << QList<Capability> { open, random, sweep(64, 95, Speed::SlowToFast, u"Strobe"_s) } << 64
+        << 95 << QList<W> { W::StrobeTaken, W::StrobePassedOver }
+        << QList<Why> { Why::None, Why::Random };
+    QTest::newRow("plain over a fade effect")
+        << QList<Capability> { open,
+               sweep(112, 125, Speed::SlowToFast, u"Fade effect with dimmer (slow - fast)"_s),
+               sweep(130, 160, Speed::SlowToFast, u"Strobe slow to fast"_s) }
+        << 130 << 160 << QList<W> { W::StrobeTaken, W::StrobePassedOver }
+        << QList<Why> { Why::None, Why::Effect };
+    QTest::newRow("random only, said so")
+        << QList<Capability> { open, random } << 192 << 223 << QList<W> { W::StrobeTaken }
+        << QList<Why> { Why::Random };
+    QTest::newRow("pulse only, said so")
+        << QList<Capability> { open, capability(8, 99, CapabilityKind::Pulse, u"Pulse"_s) } << 8
+        << 99 << QList<W> { W::StrobeTaken } << QList<Why> { Why::Effect };
+    QTest::newRow("one plain strobe: nothing to say")
+        << QList<Capability> { open, sweep(8, 99, Speed::SlowToFast, u"Strobe"_s) } << 8 << 99
+        << QList<W> {} << QList<Why> {};
+}
+
+void TestImport::strobeChoiceReported()
+{
+    QFETCH(QList<Capability>, capabilities);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QList<ReportEntry::What>, report);
+    QFETCH(QList<ReportEntry::Why>, why);
+    Report made;
+    const Result<Fixture> result = importMode(
+        definitionOf({ channelOf(u"Shutter"_s, ChannelKind::Shutter, capabilities) }), 0, &made);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(result.value->strobeRanges[0].minimum, minimum);
+    QCOMPARE(result.value->strobeRanges[0].maximum, maximum);
+    QList<ReportEntry::What> choice;
+    QList<ReportEntry::Why> reasons;
+    for (const ReportEntry &entry : std::as_const(made.entries)) {
+        if (entry.what == ReportEntry::What::StrobeTaken
+            || entry.what == ReportEntry::What::StrobePassedOver) {
+            choice << entry.what;
+            reasons << entry.why;
+        }
+    }
+    QCOMPARE(choice, report);
+    QCOMPARE(reasons, why);
+    if (!report.isEmpty())
+        QCOMPARE(made.entries[0].minimum, minimum);
+}
+
+void TestImport::purposeDecides_data()
+{
+    QTest::addColumn<Channel>("channel");
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<bool>("controlKept");
+
+    // Four preset colours among wide effect ranges: a colour macro, not an effect.
+    QList<Capability> macro;
+    for (int i = 0; i < 4; ++i) {
+        Capability c = capability(
+            i * 10, i * 10 + 9, CapabilityKind::ColourPreset, u"Colour %1"_s.arg(i + 1));
+        c.colours = { 0x112233u + i };
+        macro << c;
+    }
+    macro << capability(40, 255, CapabilityKind::Effect, u"Colour chase"_s);
+    QTest::newRow("colour presets beside a wider effect")
+        << channelOf(u"Effects"_s, ChannelKind::Effect, macro) << int(Attr::ColorMacro) << false;
+    QTest::newRow("two presets stay an effect")
+        << channelOf(u"Effects"_s, ChannelKind::Effect, macro.mid(2)) << int(Attr::Effect) << false;
+    // A wheel's rotation channel the reader took for a further wheel: it selects no slot.
+    QTest::newRow("gobo wheel that only turns")
+        << channelOf(u"Gobo Rotation"_s, ChannelKind::GoboWheel,
+               { capability(0, 127, CapabilityKind::Rotation, u"Index"_s),
+                   capability(128, 255, CapabilityKind::WheelRotation, u"Spin"_s) })
+        << int(Attr::GoboRotate) << false;
+    QTest::newRow("gobo wheel with slots stays") << channelOf(u"Gobo"_s, ChannelKind::GoboWheel,
+        { slot(0, 127, u"Gobo 1"_s),
+            capability(128, 255, CapabilityKind::WheelRotation, u"Spin"_s) })
+                                                 << int(Attr::Gobo) << false;
+    // A shutter the source keeps under an effect or a mode ("Effects1", "ColorMixMode").
+    QTest::newRow("strobes inside an effect channel")
+        << channelOf(u"Effects"_s, ChannelKind::Effect,
+               { capability(0, 9, CapabilityKind::Effect, u"Effect 1"_s),
+                   capability(10, 99, CapabilityKind::Pulse, u"Pulse open"_s),
+                   capability(100, 199, CapabilityKind::Strobe, u"Strobe"_s),
+                   capability(200, 255, CapabilityKind::Effect, u"Effect 2"_s) })
+        << int(Attr::ShutterStrobe) << false;
+    QTest::newRow("strobes inside a mode channel")
+        << channelOf(u"Colour mix mode"_s, ChannelKind::Maintenance,
+               { capability(0, 9, CapabilityKind::Maintenance, u"RGBW"_s),
+                   capability(10, 19, CapabilityKind::ShutterOpen, u"Open"_s),
+                   capability(20, 99, CapabilityKind::Strobe, u"Strobe"_s) })
+        << int(Attr::ShutterStrobe) << false;
+    QTest::newRow("one strobe among effects stays an effect")
+        << channelOf(u"Effects"_s, ChannelKind::Effect,
+               { capability(0, 99, CapabilityKind::Effect, u"Chase"_s),
+                   capability(100, 199, CapabilityKind::Strobe, u"Strobe"_s) })
+        << int(Attr::Effect) << false;
+    // A fader at full must not reset the head.
+    QTest::newRow("rotation with a reset at the top")
+        << channelOf(u"Effect rotation"_s, ChannelKind::EffectRotation,
+               { capability(0, 239, CapabilityKind::Rotation, u"Rotation"_s),
+                   capability(240, 255, CapabilityKind::Unknown, u"Reset"_s, false) })
+        << int(Attr::Generic) << true;
+    QTest::newRow("shutter keeps its reset range") << channelOf(u"Shutter"_s, ChannelKind::Shutter,
+        { capability(0, 7, CapabilityKind::ShutterOpen, u"Open"_s),
+            capability(250, 255, CapabilityKind::Maintenance, u"Reset"_s) })
+                                                   << int(Attr::ShutterStrobe) << false;
+}
+
+void TestImport::purposeDecides()
+{
+    QFETCH(Channel, channel);
+    QFETCH(int, attribute);
+    QFETCH(bool, controlKept);
+    Report report;
+    const Result<Fixture> result = importMode(definitionOf({ channel }), 0, &report);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(result.value->attributeOf(0), attribute);
+    const bool kept = std::any_of(report.entries.begin(), report.entries.end(),
+        [](const ReportEntry &e) { return e.what == ReportEntry::What::ControlKept; });
+    QCOMPARE(kept, controlKept);
+}
+
+void TestImport::dimmerStartsAtFull_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("source"); // -1: the source gives none
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("source at 0") << 0 << 0 << QStringList() << u"255"_s;
+    QTest::newRow("source at 12") << 0 << 12 << QStringList() << u"255"_s;
+    QTest::newRow("source gives none") << 0 << -1 << QStringList() << u"255"_s;
+    QTest::newRow("fine byte") << 1 << 255 << QStringList() << u"0"_s;
+    // A smoke machine's output is safe first: the Dimmer rule never fires its pump.
+    QTest::newRow("hazer's output") << 0 << 200 << QStringList { u"Hazer"_s } << u"0"_s;
+}
+
+void TestImport::dimmerStartsAtFull()
+{
+    QFETCH(int, byte);
+    QFETCH(int, source);
+    QFETCH(QStringList, categories);
+    QFETCH(QString, value);
+    Channel dimmer = channelOf(u"Output"_s, ChannelKind::Intensity);
+    dimmer.fine.byte = byte;
+    if (source >= 0)
+        dimmer.defaultValue = source;
+    const Result<Fixture> result = importMode(definitionOf({ dimmer }, categories), 0);
+    QVERIFY2(result.value, qPrintable(result.message()));
+    QCOMPARE(result.value->rows[0].defaultValue, value);
 }
 
 QTEST_APPLESS_MAIN(TestImport)

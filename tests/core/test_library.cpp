@@ -4,6 +4,7 @@
 #include "library/libraryindex.h"
 #include "library/librarysearch.h"
 #include "library/librarysources.h"
+#include "library/makers.h"
 #include "library/searchtext.h"
 
 #include <QDateTime>
@@ -56,7 +57,10 @@ QStringList shown(const LibrarySearch &search, const QString &words, bool fitsOn
         QStringList modes;
         for (int m : match.modes)
             modes << entry.modes[m].name;
-        out << QStringLiteral("%1 %2: %3").arg(entry.maker, entry.model, modes.join(u", "));
+        QString line = QStringLiteral("%1 %2: %3").arg(entry.maker, entry.model, modes.join(u", "));
+        if (match.isGuess())
+            line += QStringLiteral(" (did you mean \"%1\")").arg(match.meant);
+        out << line;
     }
     return out;
 }
@@ -111,10 +115,13 @@ private slots:
     void initTestCase();
     void foldsText_data();
     void foldsText();
+    void makerKeys_data();
+    void makerKeys();
     void search_data();
     void search();
     void indexHoldsModesAndProfiles();
     void brokenFileNamedOnce();
+    void copiesShownOnceProfilesNot();
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
@@ -168,6 +175,30 @@ void TestLibrary::foldsText()
     QCOMPARE(queryWords(text), query);
 }
 
+void TestLibrary::makerKeys_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("company form") << u"Robe lighting s.r.o."_s << u"ROBE"_s << true;
+    QTest::newRow("punctuation and blanks") << u"Pro-Lights"_s << u"Prolights"_s << true;
+    QTest::newRow("trailing Professional") << u"Martin Professional"_s << u"Martin"_s << true;
+    QTest::newRow("two makers of one first word") << u"JB Systems"_s << u"JB-Lighting"_s << false;
+    QTest::newRow("a leading word stays") << u"Lighting Innovation"_s << u"Innovation"_s << false;
+}
+
+// Spellings that differ only in case, punctuation or company form are one maker; the table
+// names the rest.
+void TestLibrary::makerKeys()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(Makers::key(a) == Makers::key(b), same);
+    QCOMPARE(Makers::knownName(Makers::key(u"American DJ"_s)), u"ADJ"_s);
+    QCOMPARE(Makers::knownName(Makers::key(u"German Light Products"_s)), u"GLP"_s);
+}
+
 void TestLibrary::search_data()
 {
     QTest::addColumn<QString>("words");
@@ -201,9 +232,57 @@ void TestLibrary::search_data()
         << u"ÉLAN, façade-12!"_s << true << QStringList { u"Élan Façade 12: Standard"_s };
     QTest::newRow("too many channels left out") << u"vector"_s << true << QStringList {};
     QTest::newRow("all modes on request")
-        << u"robe"_s << false << QStringList { u"Robe Robin 600E Spot: Mode 1, Mode 2"_s };
+        << u"robe spot"_s << false << QStringList { u"Robe Robin 600E Spot: Mode 1, Mode 2"_s };
     QTest::newRow("one word matches nothing") << u"sharpy zeta"_s << true << QStringList {};
     QTest::newRow("a broken file is no match") << u"broken wash"_s << true << QStringList {};
+
+    // Makers by any of their names, shown by one.
+    const QString megaPar = u"ADJ Mega Par Profile: 4 Channel"_s;
+    QTest::newRow("a maker's short name") << u"adj mega par"_s << true << QStringList { megaPar };
+    QTest::newRow("a maker's long name")
+        << u"american dj mega par"_s << true << QStringList { megaPar };
+    QTest::newRow("a maker's long name, run together")
+        << u"americandj mega"_s << true << QStringList { megaPar };
+    const QString intimidator = u"Chauvet Intimidator Hybrid 140SR: Standard"_s;
+    QTest::newRow("a spelling in no file")
+        << u"chauvet professional intimidator"_s << true << QStringList { intimidator };
+    QTest::newRow("the spelling of the file")
+        << u"chauvet dj hybrid"_s << true << QStringList { intimidator };
+    const QString megaPointe = u"Robe Robin MegaPointe: Mode 1, Mode 2"_s;
+    QTest::newRow("a company form, one fixture in two files")
+        << u"robe lighting megapointe"_s << true << QStringList { megaPointe };
+
+    // Words joined or split either way.
+    QTest::newRow("one word typed as two")
+        << u"mega pointe"_s << true << QStringList { megaPointe };
+    QTest::newRow("two words typed as one") << u"robinmega"_s << true << QStringList { megaPointe };
+    QTest::newRow("split, and a mode word")
+        << u"mega pointe 3ch"_s << true << QStringList { u"Robe Robin MegaPointe: Mode 2"_s };
+
+    // Whole model words above a word's start: "600" is a word of one model, the start of
+    // "600E" in the other.
+    QTest::newRow("a whole model word first")
+        << u"robe robin 600"_s << true
+        << QStringList { u"Robe Robin 600 LED Wash: Standard"_s,
+               u"Robe Robin 600E Spot: Mode 1"_s };
+    QTest::newRow("the whole word typed")
+        << u"robin 600e"_s << true << QStringList { u"Robe Robin 600E Spot: Mode 1"_s };
+
+    // Typos: only when nothing matches as typed, and marked as a guess.
+    const QString sharpyGuess = sharpy + u" (did you mean \"sharpy\")"_s;
+    QTest::newRow("two letters wrong") << u"sharpie"_s << true << QStringList { sharpyGuess };
+    QTest::newRow("one letter wrong, and a right word")
+        << u"chauvet intimidater"_s << true
+        << QStringList { intimidator + u" (did you mean \"chauvet intimidator\")"_s };
+    QTest::newRow("letters swapped")
+        << u"clay shrapy"_s << true
+        << QStringList { sharpy + u" (did you mean \"clay sharpy\")"_s };
+    QTest::newRow("a word's start is no typo") << u"sharp"_s << true << QStringList { sharpy };
+    QTest::newRow("right as typed, no guess") << u"sharpy"_s << true << QStringList { sharpy };
+    QTest::newRow("two slips in six letters are too many") << u"shorpe"_s << true << QStringList {};
+    QTest::newRow("four letters are not guessed") << u"shrp"_s << true << QStringList {};
+    QTest::newRow("a guess must match the other words too")
+        << u"zeta sharpie"_s << true << QStringList {};
 }
 
 void TestLibrary::search()
@@ -239,14 +318,30 @@ void TestLibrary::indexHoldsModesAndProfiles()
     QVERIFY(!byName.isEmpty());
     QCOMPARE(search.entries()[byName.front().entry].file, profile->file);
 
-    // Seven definitions and the profile; the broken file, the notes and the OFL file that only
-    // names another fixture are none.
-    QCOMPARE(index.entries().size(), 8);
+    // Eleven definitions (one of them in two files) and the profile; the broken file, the
+    // notes and the OFL file that only names another fixture are none.
+    QCOMPARE(index.entries().size(), 12);
     QVERIFY(!entryOf(index, u"notes.qxf"_s));
     QVERIFY(!entryOf(index, u"ts60.json"_s));
     const LibraryEntry *ofl = entryOf(index, u"ts-60-rgbw.json"_s);
     QVERIFY(ofl);
     QCOMPARE(ofl->format, u"OFL"_s);
+
+    // A converted GDTF fixture's maker comes from its file name, and leaves the model's name.
+    const LibraryEntry *converted = entryOf(index, u"ADJ@Mega_Par_Profile.gdtf"_s);
+    QVERIFY(converted);
+    QCOMPARE(converted->maker, u"ADJ"_s);
+    QCOMPARE(converted->model, u"Mega Par Profile"_s);
+    // One fixture in two files: one entry, the other file beside it, the maker by one name and
+    // found by the others.
+    const LibraryEntry *megaPointe = entryOf(index, u"Robe@Robin_MegaPointe.gdtf"_s);
+    QVERIFY(megaPointe);
+    QVERIFY(!entryOf(index, u"Robe_Lighting@Robin_MegaPointe.gdtf"_s));
+    QCOMPARE(megaPointe->otherFiles,
+        QStringList { Library + u"/gdtf/Robe_Lighting@Robin_MegaPointe.gdtf"_s });
+    QCOMPARE(megaPointe->maker, u"Robe"_s);
+    QCOMPARE(
+        megaPointe->makerAliases, (QStringList { u"Robe lighting"_s, u"Robe lighting s.r.o."_s }));
 }
 
 void TestLibrary::brokenFileNamedOnce()
@@ -260,8 +355,34 @@ void TestLibrary::brokenFileNamedOnce()
         QCOMPARE(index.problems().size(), 1);
         QVERIFY2(index.problems().front().contains(u"Broken-Wash.qxf"_s),
             qPrintable(index.problems().front()));
-        QCOMPARE(index.entries().size(), 8);
+        QCOMPARE(index.entries().size(), 12);
     }
+}
+
+// The same definition in two files of a library is one entry; two profiles of one name are two
+// works, and a copy in another library is that library's own.
+void TestLibrary::copiesShownOnceProfilesNot()
+{
+    QTemporaryDir dir;
+    for (const char *folder : { "a", "b" }) {
+        const QString to = dir.filePath(QString::fromLatin1(folder));
+        QVERIFY(QDir().mkpath(to));
+        QVERIFY(QFile::copy(test::MiniSpot, to + u"/minispot.qxf"_s));
+        QVERIFY(QFile::copy(Library + u"/profiles/Spot.LDF"_s, to + u"/Spot.LDF"_s));
+    }
+    LibraryIndex one;
+    one.build(folderSource(dir.path()), QString());
+    QCOMPARE(one.entries().size(), 3);
+    const LibraryEntry *definition = entryOf(one, u"minispot.qxf"_s);
+    QVERIFY(definition);
+    QCOMPARE(definition->file, dir.filePath(u"a/minispot.qxf"_s));
+    QCOMPARE(definition->otherFiles, QStringList { dir.filePath(u"b/minispot.qxf"_s) });
+
+    LibraryIndex two;
+    two.build({ LibrarySources::folder(dir.filePath(u"a"_s)),
+                  LibrarySources::folder(dir.filePath(u"b"_s)) },
+        QString());
+    QCOMPARE(two.entries().size(), 4);
 }
 
 void TestLibrary::unreadableSourceNamedMissingSkipped()
@@ -291,7 +412,7 @@ void TestLibrary::cacheReusedAndChangedFilesRead()
     cold.build(sources, cachePath);
     QCOMPARE(cold.counts().reused, 0);
     const int files = cold.counts().read;
-    QCOMPARE(files, 11); // every file with a known suffix, fixture or not
+    QCOMPARE(files, 16); // every file with a known suffix, fixture or not
     QVERIFY(QFileInfo::exists(cachePath));
 
     LibraryIndex warm;
@@ -324,7 +445,7 @@ void TestLibrary::cacheReusedAndChangedFilesRead()
     QCOMPARE(changed.counts().reused, files - 3);
     const LibrarySearch search(changed.entries());
     QCOMPARE(shown(search, u"robin 800"_s, true), QStringList { u"Robe Robin 800 Spot: Mode 1"_s });
-    QCOMPARE(shown(search, u"robin 600"_s, true), QStringList {});
+    QCOMPARE(shown(search, u"robin 600e"_s, true), QStringList {});
     QCOMPARE(shown(search, u"par rgbw"_s, true),
         QStringList { u"Zeta PAR 64 RGBW: Compact, Extended"_s });
 
@@ -362,6 +483,8 @@ void TestLibrary::hostileCacheSetAside_data()
     QTest::newRow("folder") << u"folder"_s << int(S_IFDIR);
     QTest::newRow("3 GiB sparse, valid header") << u"sparse"_s << int(S_IFREG);
     QTest::newRow("an entry's list count beyond its bytes") << u"list count"_s << int(S_IFREG);
+    QTest::newRow("its folder a link to a cache elsewhere") << u"folder link"_s << int(S_IFLNK);
+    QTest::newRow("its folder a file") << u"folder file"_s << int(S_IFREG);
 }
 
 // Whatever lies in the cache's place is moved aside untouched, nothing waits on it, and the
@@ -396,14 +519,32 @@ void TestLibrary::hostileCacheSetAside()
     } else if (planted == u"list count") {
         QVERIFY(QFile::copy(
             test::dataPath("librarycache/category-count-beyond-bytes.library-index"), cachePath));
+    } else if (planted == u"folder link") {
+        // A good cache, but in a folder the link points to: neither read nor written there.
+        LibraryIndex elsewhere;
+        elsewhere.build(sources, target + u"/library-index"_s);
+        QVERIFY(QDir(dir.filePath(u"cache"_s)).removeRecursively());
+        QVERIFY(QFile::link(target, dir.filePath(u"cache"_s)));
+    } else if (planted == u"folder file") {
+        QVERIFY(QDir(dir.filePath(u"cache"_s)).removeRecursively());
+        QVERIFY(test::writeFile(dir.filePath(u"cache"_s), targetBytes));
     }
+    const bool folderPlanted = planted.startsWith(u"folder "_s);
+    const QByteArray targetCache
+        = folderPlanted ? test::readFile(target + u"/library-index"_s) : QByteArray();
     const qint64 plantedSize = QFileInfo(cachePath).size();
 
     LibraryIndex index;
     QVERIFY(finishes([&] { index.build(sources, cachePath); }, [&] { releaseFifo(cachePath); }));
     // What was planted is left as it was, under the set-aside name.
-    const QString aside = LibraryCache::setAsidePath(cachePath);
-    if (planted == u"link") {
+    const QString aside
+        = LibraryCache::setAsidePath(folderPlanted ? dir.filePath(u"cache"_s) : cachePath);
+    if (planted == u"folder link") {
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
+        QCOMPARE(test::readFile(target + u"/library-index"_s), targetCache);
+    } else if (planted == u"folder file") {
+        QCOMPARE(test::readFile(aside), targetBytes);
+    } else if (planted == u"link") {
         QCOMPARE(test::readFile(target), targetBytes);
         QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
     } else if (planted == u"dangling link") {
@@ -417,9 +558,13 @@ void TestLibrary::hostileCacheSetAside()
     QCOMPARE(index.entries(), plain.entries());
     // One line more than the library's own: the cache was set aside.
     QCOMPARE(index.problems().size(), plain.problems().size() + 1);
-    QVERIFY2(index.problems().front().contains(cachePath), qPrintable(index.problems().front()));
+    QVERIFY2(
+        index.problems().front().contains(folderPlanted ? dir.filePath(u"cache"_s) : cachePath),
+        qPrintable(index.problems().front()));
 
-    // A cache of ours is in its place, and the next run takes every file from it.
+    // A cache of ours is in its place, in a folder of ours, and the next run takes every file from
+    // it.
+    QCOMPARE(int(typeAt(dir.filePath(u"cache"_s))), int(S_IFDIR));
     QCOMPARE(int(typeAt(cachePath)), int(S_IFREG));
     QVERIFY(QFileInfo(cachePath).size() < 1024 * 1024);
     LibraryIndex warm;
@@ -570,7 +715,8 @@ void TestLibrary::userFoldersRemembered()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_temp.filePath(u"settings"_s));
     const QList<LibrarySource> all = LibrarySources::all();
     QVERIFY(!all.isEmpty());
-    QCOMPARE(all.back(), (LibrarySource { LibrarySource::Kind::Folder, u"My Profiles"_s, folder }));
+    QCOMPARE(all.back(),
+        (LibrarySource { LibrarySource::Kind::Folder, QDir::toNativeSeparators(folder), folder }));
     QCOMPARE(all.front().kind, LibrarySource::Kind::QlcSystem);
 }
 

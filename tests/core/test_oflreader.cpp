@@ -392,6 +392,17 @@ void TestOflReader::channelKinds_data()
         << uR"({"capabilities": [{"dmxRange": [0, 199], "type": "NoFunction"},
               {"dmxRange": [200, 255], "type": "Maintenance", "comment": "Reset"}]})"_s
         << ChannelKind::Maintenance << Emitter::None;
+    // A capability that gives the channel its purpose outvotes wider effects and settings.
+    QTest::newRow("prism among wider macros")
+        << uR"({"capabilities": [{"dmxRange": [0, 19], "type": "NoFunction"},
+              {"dmxRange": [20, 127], "type": "Prism"},
+              {"dmxRange": [128, 255], "type": "Effect", "effectName": "Prism/Gobo Macro"}]})"_s
+        << ChannelKind::Prism << Emitter::None;
+    QTest::newRow("preset colours among a wider chase")
+        << uR"({"capabilities": [{"dmxRange": [0, 9], "type": "ColorPreset", "colors": ["#ff0000"]},
+              {"dmxRange": [10, 19], "type": "ColorPreset", "colors": ["#00ff00"]},
+              {"dmxRange": [20, 255], "type": "Effect", "effectName": "Colour chase"}]})"_s
+        << ChannelKind::ColourMacro << Emitter::None;
     QTest::newRow("nothing at all")
         << uR"({"capability": {"type": "NoFunction"}})"_s << ChannelKind::Nothing << Emitter::None;
     QTest::newRow("generic") << uR"({"capability": {"type": "Generic"}})"_s << ChannelKind::Unknown

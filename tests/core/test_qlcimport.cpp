@@ -207,11 +207,12 @@ void TestQlcImport::channelMapping_data()
     QTest::newRow("CMY fixture's cyan")
         << channel("Cyan", "IntensityCyan") << int(Attr::Cyan) << "Cyan"
         << "0" << QList<int> {} << none;
-    QTest::newRow("master dimmer with its default")
+    // A Dimmer starts at full whatever the file's default, as choosing it by hand does.
+    QTest::newRow("master dimmer despite its default")
         << QStringLiteral(" <Channel Name=\"Master dimmer\" Default=\"0\" "
                           "Preset=\"IntensityMasterDimmer\"/>\n")
         << int(Attr::Dimmer) << "Dimmer"
-        << "0" << QList<int> {} << none;
+        << "255" << QList<int> {} << none;
     QTest::newRow("dimmer keeps the catalogue default")
         << groupChannel("Dimmer", "Intensity") << int(Attr::Dimmer) << "Dimmer"
         << "255" << QList<int> {} << none;
@@ -220,8 +221,13 @@ void TestQlcImport::channelMapping_data()
         << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by its colours")
         << groupChannel("Colours", "Colour", 0, colourCaps) << int(Attr::Color) << "Color"
-        << "0" << QList<int> {}
-        << QStringList { Msg::reportMeaningNotHeld(1, "Colours", "\"Deep blue\"") };
+        << "0" << QList<int> {} << QStringList { Msg::reportNoStep(1, "Colours", "\"Deep blue\"") };
+    // Colours named by text alone among wider effect ranges: the channel selects presets.
+    QTest::newRow("colour presets by their names") << groupChannel("Effects", "Effect", 0,
+        capability(0, 9, {}, "Red") + capability(10, 19, {}, "Light blue")
+            + capability(20, 29, {}, "Green") + capability(30, 255, {}, "Colour fade"))
+                                                   << int(Attr::ColorMacro) << "ClrMac"
+                                                   << "0" << QList<int> {} << none;
     QTest::newRow("colour wheel by name")
         << groupChannel("Color Wheel", "Colour") << int(Attr::Color) << "Color"
         << "0" << QList<int> {} << none;
@@ -250,7 +256,8 @@ void TestQlcImport::channelMapping_data()
                    + capability(250, 255, "ShutterOpen", "Open"))
         << int(Attr::ShutterStrobe) << "Shuttr"
         << "4" << QList<int> { 100, 249 }
-        << QStringList { Msg::reportMeaningNotHeld(1, "Strobe", "\"Random\"") };
+        << QStringList { Msg::reportStrobeTaken(1, "Strobe", 100, 249, "Strobe"),
+               Msg::reportStrobeRandom(1, "Strobe", "Random") };
     QTest::newRow("strobe range from the text, with default")
         << QStringLiteral(" <Channel Name=\"Shutter\" Default=\"5\">\n"
                           "  <Group Byte=\"0\">Shutter</Group>\n")
@@ -258,8 +265,9 @@ void TestQlcImport::channelMapping_data()
             + capability(201, 255, {}, "Random strobe") + QStringLiteral(" </Channel>\n")
         << int(Attr::ShutterStrobe) << "Shuttr"
         << "5" << QList<int> { 8, 200 }
-        << QStringList { Msg::reportMeaningNotHeld(
-               1, "Shutter", "\"Strobe open\", \"Random strobe\"") };
+        << QStringList { Msg::reportStrobeTaken(1, "Shutter", 8, 200, "Strobing slow to fast"),
+               Msg::reportStrobeRandom(1, "Shutter", "Random strobe"),
+               Msg::reportMeaningNotHeld(1, "Shutter", "\"Strobe open\"") };
     QTest::newRow("fast-to-slow strobe keeps its direction")
         << groupChannel("Strobe", "Shutter", 0,
                capability(0, 2, "ShutterClose", "Closed")
@@ -918,9 +926,11 @@ void TestQlcImport::wheelSlotsBecomeSteps()
         return cells;
     };
     // One step per single colour in DMX order, from the middle of its range; the split
-    // white/red slot and the rotation are no steps.
+    // white/red slot and the rotation are no steps. Beside the red channels' colour mix, whose
+    // steps give the table its rows, the wheel rests open in the rest.
     QCOMPARE(f.boundChannel(Grid::ColourWheel, 0), 1);
-    QCOMPARE(column(f.colourWheel, 0), (QStringList { u"4"_s, u"19"_s, u"29"_s, u"40"_s }));
+    QCOMPARE(column(f.colourWheel, 0),
+        QStringList({ u"4"_s, u"19"_s, u"29"_s, u"40"_s }) + QStringList(20, u"4"_s));
     // The wheels take turns, each resting open while the other shows its gobos; shake and
     // rotation ranges are no steps.
     QCOMPARE(column(f.gobo, 0), (QStringList { u"3"_s, u"11"_s, u"19"_s, u"3"_s }));
@@ -947,10 +957,11 @@ void TestQlcImport::safeDefaults_data()
     QTest::addColumn<QStringList>("values");
 
     // Pump (a dimmer, 200 in the file), fan (128 in the file), haze output (a dimmer), timer.
+    // Off a smoke machine the pump is a Dimmer like any other and starts at full.
     QTest::newRow("a hazer's outputs start at 0")
         << u"Hazer"_s << QStringList { u"0"_s, u"0"_s, u"0"_s, u"30"_s };
-    QTest::newRow("a moving head keeps the file's defaults")
-        << u"Moving Head"_s << QStringList { u"200"_s, u"128"_s, u"255"_s, u"30"_s };
+    QTest::newRow("a moving head keeps the file's defaults but the dimmer's")
+        << u"Moving Head"_s << QStringList { u"255"_s, u"128"_s, u"255"_s, u"30"_s };
 }
 
 void TestQlcImport::safeDefaults()

@@ -417,8 +417,8 @@ void TestChannelPage::tabFollowsChannels()
              << QStringLiteral("goboShowButton") << QStringLiteral("openButton")
              << QStringLiteral("recentButton") << QStringLiteral("libraryButton")
              << QStringLiteral("saveButton") << QStringLiteral("saveAsButton")
-             << QStringLiteral("printButton") << QStringLiteral("checkToggle")
-             << QStringLiteral("nameBox");
+             << QStringLiteral("printButton") << QStringLiteral("liveButton")
+             << QStringLiteral("checkToggle") << QStringLiteral("nameBox");
 
     editor.find<QLineEdit>(QStringLiteral("nameBox"))->setFocus();
     QStringList visited = { QApplication::focusWidget()->objectName() };

@@ -176,7 +176,7 @@ void TestCheckPanel::keysGoFromProblemToProblem()
 
     // Tab from the last control of the window reaches the panel's button, then its list, where
     // Enter goes to the problem shown.
-    QWidget *last = editor.find<QWidget>(QStringLiteral("printButton"));
+    QWidget *last = editor.find<QWidget>(QStringLiteral("liveButton"));
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), panel->toggle());

@@ -157,11 +157,12 @@ void TestMainWindow::everyTextGoesThroughTranslation()
     editor.window.showLibrary();
     LibraryWindow *library = editor.window.libraryWindow();
     QVERIFY(library && library->isVisible());
+    QTRY_VERIFY(!library->isIndexing());
     const QStringList inLibrary = untranslatedTexts(library);
     QVERIFY2(inLibrary.isEmpty(), qPrintable(inLibrary.join(u'\n')));
     QCOMPARE(library->findChild<QLabel *>(u"libraryCount"_s)->text(),
-        u"⟦The library is empty: no QLC+ fixture library, no Open Fixture Library copy and no "
-        u"folder of your own was found. Add a folder.⟧"_s);
+        u"⟦The library is empty: no QLC+ fixture library, no Open Fixture Library or GDTF copy "
+        u"and no folder of your own was found. Add a folder.⟧"_s);
 
     // The chart window, with a chart whose line nothing matches and whose report has a line.
     QGuiApplication::clipboard()->setText(u"Spot\nCH1 Zzyzx\n"_s);

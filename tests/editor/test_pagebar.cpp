@@ -56,10 +56,12 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
     QSignalSpy saves(bar, &PageBar::saveRequested);
     QSignalSpy savesAs(bar, &PageBar::saveAsRequested);
     QSignalSpy prints(bar, &PageBar::printRequested);
+    QSignalSpy lives(bar, &PageBar::liveRequested);
     // The arrow beside "Open . . ." drops the recent files down instead.
-    const QList<QSignalSpy *> commands = { &opens, nullptr, &libraries, &saves, &savesAs, &prints };
+    const QList<QSignalSpy *> commands
+        = { &opens, nullptr, &libraries, &saves, &savesAs, &prints, &lives };
     const QList<QWidget *> buttons = bar->buttons();
-    QCOMPARE(buttons.size(), 10);
+    QCOMPARE(buttons.size(), 11);
 
     QStringList keys;
     for (int at = 0; at < buttons.size(); ++at) {
@@ -96,7 +98,7 @@ void TestPageBar::tipsNameTheKeysThatPressTheButtons()
             text(Qt::CTRL | Qt::Key_3), text(Qt::CTRL | Qt::Key_4), text(Qt::CTRL | Qt::Key_O),
             text(Qt::CTRL | Qt::SHIFT | Qt::Key_O), text(Qt::CTRL | Qt::Key_L),
             text(Qt::CTRL | Qt::Key_S), text(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-            text(Qt::CTRL | Qt::Key_P) }));
+            text(Qt::CTRL | Qt::Key_P), text(Qt::Key_F9) }));
 }
 
 void TestPageBar::buttonsFitTheWindow_data()

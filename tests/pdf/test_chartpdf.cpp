@@ -127,8 +127,8 @@ void TestChartPdf::pagesWithAChartAreModes()
     const Result<Definition> read = readChartPdf(pdf, u"manual.pdf"_s);
     QVERIFY2(read.value, qPrintable(read.message()));
     QCOMPARE(read.value->modes.size(), 2);
-    QCOMPARE(read.value->modes[0].name, Msg::chartPageModeName(2));
-    QCOMPARE(read.value->modes[1].name, Msg::chartPageModeName(4));
+    QCOMPARE(read.value->modes[0].name, u"page 2"_s);
+    QCOMPARE(read.value->modes[1].name, u"page 4"_s);
     Report report;
     const Result<Fixture> imported = importMode(*read.value, 0, &report);
     QVERIFY2(imported.value, qPrintable(imported.message()));

@@ -67,6 +67,11 @@ public:
         restoreQuestions << question;
         return restoreAnswers.isEmpty() ? RestoreAnswer::Later : restoreAnswers.takeFirst();
     }
+    std::optional<QString> askFolder(const QString &title) override
+    {
+        asked << title;
+        return folderNames.isEmpty() ? std::nullopt : folderNames.takeFirst();
+    }
     bool askOpenAnyway(const QString &question) override
     {
         asked << question;
@@ -78,6 +83,7 @@ public:
     QList<std::optional<QString>> saveNames;
     QList<std::optional<QString>> openNames;
     QList<std::optional<int>> choices;
+    QList<std::optional<QString>> folderNames; // in turn; cancelled once none is left
     bool answerOk = true;
     QList<SaveAnswer> saveAnswers; // in turn; Cancel once none is left
     QList<OverwriteAnswer> overwriteAnswers; // in turn; then as answerOk says

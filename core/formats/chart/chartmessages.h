@@ -66,29 +66,6 @@ inline QString chartPdfUnavailable()
         "ChartReader", "PDF: this program was built without reading PDF documents.");
 }
 
-// The names of the charts a text holds, which the import offers as modes.
-inline QString chartModeName()
-{
-    return QCoreApplication::translate("ChartReader", "Chart");
-}
-inline QString chartNumberedModeName(int number)
-{
-    return QCoreApplication::translate("ChartReader", "Chart %1").arg(number);
-}
-inline QString chartPageModeName(int page)
-{
-    return QCoreApplication::translate("ChartReader", "page %1").arg(page);
-}
-inline QString chartPageNumberedModeName(int page, int number)
-{
-    return QCoreApplication::translate("ChartReader", "page %1, chart %2").arg(page).arg(number);
-}
-// The name of a channel the chart skipped.
-inline QString chartUnnamedChannel(int number)
-{
-    return QCoreApplication::translate("ChartReader", "Channel %1").arg(number);
-}
-
 // The report: what the chart said that the import did not read
 inline QString chartLineUnread(int line, const QString &text)
 {

@@ -20,6 +20,30 @@ constexpr int MaxNumber = 512;
 // The report names at most this many unread lines one by one, then counts the rest.
 constexpr int UnreadShown = 40;
 
+// The names a chart gives its fixture, its modes and the channels it skips are data, not
+// messages: a profile keeps them, `--mode` and scripts name them, so they are the same in
+// every language.
+QString chartModeName()
+{
+    return u"Chart"_s;
+}
+QString chartNumberedModeName(int number)
+{
+    return u"Chart %1"_s.arg(number);
+}
+QString chartPageModeName(int page)
+{
+    return u"page %1"_s.arg(page);
+}
+QString chartPageNumberedModeName(int page, int number)
+{
+    return u"page %1, chart %2"_s.arg(page).arg(number);
+}
+QString chartUnnamedChannel(int number)
+{
+    return u"Channel %1"_s.arg(number);
+}
+
 const QRegularExpression &rangeLine()
 {
     // "000-009 No function", "10 - 255: Strobe", "0~9 白色", "200 to 255 open"
@@ -251,7 +275,7 @@ struct Reader
         for (int skipped = lastNumber + 1; skipped < number; ++skipped) {
             ChartChannel gap;
             gap.number = skipped;
-            gap.name = Msg::chartUnnamedChannel(skipped);
+            gap.name = chartUnnamedChannel(skipped);
             mode.channels << gap;
             mode.missing << skipped;
         }
@@ -328,13 +352,13 @@ bool takesFineByte(ChannelKind kind)
 QString modeNameOf(const ChartMode &mode, int number, int modesOnPage, int modesInAll)
 {
     if (mode.page > 0) {
-        const QString page = modesOnPage > 1 ? Msg::chartPageNumberedModeName(mode.page, number)
-                                             : Msg::chartPageModeName(mode.page);
+        const QString page = modesOnPage > 1 ? chartPageNumberedModeName(mode.page, number)
+                                             : chartPageModeName(mode.page);
         return mode.name.isEmpty() ? page : page + u": "_s + mode.name;
     }
     if (!mode.name.isEmpty())
         return mode.name;
-    return modesInAll > 1 ? Msg::chartNumberedModeName(number) : Msg::chartModeName();
+    return modesInAll > 1 ? chartNumberedModeName(number) : chartModeName();
 }
 
 } // namespace
@@ -372,7 +396,7 @@ Definition definitionOf(const ParsedChart &chart, const QString &fileName)
     // A chart names no model; a file's name may ("spot60.txt"), standard input and a pasted
     // chart do not, and the fixture is then called "Chart" until the user names it.
     const QFileInfo file(fileName);
-    definition.model = file.suffix().isEmpty() ? Msg::chartModeName() : file.completeBaseName();
+    definition.model = file.suffix().isEmpty() ? chartModeName() : file.completeBaseName();
     for (qsizetype m = 0; m < chart.modes.size(); ++m) {
         const ChartMode &chartMode = chart.modes[m];
         int onPage = 0;

@@ -417,9 +417,18 @@ void readWheelSlot(const QJsonObject &json, const CapabilityContext &context, Ca
 {
     const QList<WheelSlot> wheelSlots = context.wheels.value(wheelNameOf(json, context));
     if (!json.contains("slotNumber"_L1)) {
-        // A proportional choice between slots: the wheel scrolls.
-        if (json.contains("slotNumberStart"_L1))
+        // A proportional choice between slots: the wheel scrolls from one to the next, and the
+        // report names them.
+        if (json.contains("slotNumberStart"_L1)) {
             c.kind = CapabilityKind::WheelScroll;
+            const WheelSlot *from
+                = slotAt(wheelSlots, json.value("slotNumberStart"_L1).toDouble(-1));
+            const WheelSlot *to = slotAt(wheelSlots, json.value("slotNumberEnd"_L1).toDouble(-1));
+            if (from && to && !from->name.isEmpty() && !to->name.isEmpty())
+                c.name = from->name + u" → "_s + to->name;
+            if (from && to && !from->colours.isEmpty() && !to->colours.isEmpty())
+                c.colours = { from->colours.first(), to->colours.first() };
+        }
         return;
     }
     const double number = json.value("slotNumber"_L1).toDouble(-1);
@@ -1255,15 +1264,31 @@ struct KindVotes
     }
 };
 
-// The kind most of the range voted for, with the type of the first capability that voted for
-// it; a channel of nothing but NoFunction does nothing.
+// The kind most of the range voted for, among the kinds that give a channel its purpose when
+// any voted, with the type of the first capability that voted for it; a channel of nothing but
+// NoFunction does nothing.
 void chooseKind(const QJsonArray &items, const CapabilityContext &context, bool hasSlots,
     const KindVotes &votes, Channel &channel)
 {
     QString sourceKind = votes.sourceKind;
     if (!votes.votes.isEmpty()) {
-        const auto best = std::max_element(votes.votes.begin(), votes.votes.end(),
-            [](const auto &a, const auto &b) { return a.second < b.second; });
+        // A capability that gives the channel its purpose (a prism, a wheel's slots, preset
+        // colours) outvotes effects, speeds and settings however wide their ranges. A shutter
+        // effect does not: ramps and pulses are what programs are made of, and the mapping
+        // finds a shutter by its plain strobe.
+        const auto purpose = [](ChannelKind kind) {
+            using K = ChannelKind;
+            return kind != K::Effect && kind != K::EffectSpeed && kind != K::Maintenance
+                && kind != K::Unknown && kind != K::Speed && kind != K::Shutter;
+        };
+        const bool anyPurpose = std::any_of(votes.votes.begin(), votes.votes.end(),
+            [&](const auto &v) { return purpose(v.first); });
+        const auto best = std::max_element(
+            votes.votes.begin(), votes.votes.end(), [&](const auto &a, const auto &b) {
+                if (anyPurpose && purpose(a.first) != purpose(b.first))
+                    return !purpose(a.first);
+                return a.second < b.second;
+            });
         channel.kind = best->first;
         for (const QJsonValue &item : items) {
             const QJsonObject object = item.toObject();

@@ -294,6 +294,19 @@ void readFrequencies(Capability &c, const QString &lowerText)
     }
 }
 
+// "Red", "Light blue", "Cyan 2": a colour's name, not a mix, a fade or a chase of colours.
+bool namesOneColour(const QString &lowerText)
+{
+    int words = 0;
+    int colours = 0;
+    for (const auto word : QStringView(lowerText).tokenize(u' ', Qt::SkipEmptyParts)) {
+        ++words;
+        colours += hasWord(word, Words::Colours) ? 1 : 0;
+    }
+    return colours == 1 && words <= 3
+        && !hasWord(lowerText, "fade*|jump*|chase*|strob*|pulse*|mix*|change*|auto|sound|speed");
+}
+
 // A capability without a preset: what its text says, never marked.
 void fromText(Capability &c, const QlcCapability &raw, ChannelKind channelKind)
 {
@@ -319,6 +332,16 @@ void fromText(Capability &c, const QlcCapability &raw, ChannelKind channelKind)
         }
         return;
     }
+    // A range that names one colour and nothing more selects a preset colour.
+    if (const auto colour = colourOf(raw.colour); colour && raw.colour2.isEmpty()) {
+        c.kind = CapabilityKind::ColourPreset;
+        c.colours << *colour;
+        return;
+    }
+    if (namesOneColour(text)) {
+        c.kind = CapabilityKind::ColourPreset;
+        return;
+    }
     if (hasWord(text, "open")
         && !hasWord(text, "close|closed|strob*|flash*|pulse*|random|blackout|ramp*")) {
         c.kind = CapabilityKind::ShutterOpen;
@@ -340,8 +363,14 @@ Capability neutralCapability(const QlcCapability &raw, ChannelKind channelKind)
         c.max = std::max(raw.min, raw.max);
     }
     c.text = raw.text;
-    const bool movesWheel = isWheel(channelKind) && hasWord(raw.text.toLower(), WheelMoves);
-    if (!raw.preset.isEmpty() && !movesWheel)
+    const QString lower = raw.text.toLower();
+    const bool movesWheel = isWheel(channelKind) && hasWord(lower, WheelMoves);
+    // "Strobe, slow to fast" under an open or closed preset: the file's words say what it is.
+    const bool strobeWords = !isWheel(channelKind) && hasWord(lower, "strob*")
+        && hasWord(lower, "slow|fast|hz|speed") && !hasWord(lower, "open|close|closed");
+    const bool shutterPreset = equalsIgnoringCase(raw.preset, "ShutterOpen")
+        || equalsIgnoringCase(raw.preset, "ShutterClose");
+    if (!raw.preset.isEmpty() && !movesWheel && !(shutterPreset && strobeWords))
         fromPreset(c, raw, channelKind);
     else
         fromText(c, raw, channelKind);
@@ -547,6 +576,17 @@ Channel neutralChannel(const QlcChannel &qlc)
     channel.fine.byte = kind.byte;
     for (const QlcCapability &capability : qlc.capabilities)
         channel.capabilities << neutralCapability(capability, channel.kind);
+    // On a shutter named for its strobe, "Speed range" or "Slow - fast" is the strobe's speed.
+    if (channel.kind == K::Shutter && hasWord(qlc.name.toLower(), "strob*")) {
+        for (Capability &c : channel.capabilities) {
+            const QString lower = c.text.toLower();
+            if (c.kind == CapabilityKind::Unknown && hasWord(lower, "speed|rate|slow|fast")
+                && !hasWord(lower, "random|no|off|sound|macro*|program*|open|close|closed")) {
+                c.kind = CapabilityKind::Strobe;
+                readFrequencies(c, lower);
+            }
+        }
+    }
     // A strobe preset on the channel itself stands for the whole channel, unless a range of it
     // says more.
     if (qlc.preset.startsWith(u"ShutterStrobe"_s, Qt::CaseInsensitive)) {
