@@ -5,6 +5,8 @@
 #include "fullfixture.h"
 #include "medianreporter.h"
 
+#include "checks/warnings.h"
+#include "profile/profilecheck.h"
 #include "profile/profilefile.h"
 #include "profile/profilereader.h"
 #include "profile/profilewriter.h"
@@ -107,6 +109,29 @@ void Validate(benchmark::State &state)
         benchmark::DoNotOptimize(ProfileWriter::validate(f));
 }
 
+// What the check panel runs after every edit: the problems and the warnings.
+void CheckPanelPass(benchmark::State &state)
+{
+    const Fixture &f = full();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(checkFixture(f));
+        benchmark::DoNotOptimize(checkWarnings(f));
+    }
+}
+
+// The same while a label is being typed: each pass meets a label the warnings have not read
+// before.
+void CheckPanelPassNewLabel(benchmark::State &state)
+{
+    Fixture f = full();
+    int typed = 0;
+    for (auto _ : state) {
+        f.rows[0].label = QStringLiteral("L%1").arg(++typed % 100000);
+        benchmark::DoNotOptimize(checkFixture(f));
+        benchmark::DoNotOptimize(checkWarnings(f));
+    }
+}
+
 // A page button's entry, with the groups as entered before.
 template <Page ThePage> void EnterPage(benchmark::State &state)
 {
@@ -168,6 +193,8 @@ void registerAll(int repetitions)
     add("ApplyProfile", ApplyProfile, repetitions);
     add("ParseAndApply", ParseAndApply, repetitions);
     add("Validate", Validate, repetitions);
+    add("CheckPanelPass", CheckPanelPass, repetitions);
+    add("CheckPanelPass.newLabel", CheckPanelPassNewLabel, repetitions);
     add("EnterColourMix", EnterPage<Page::ColourMix>, repetitions);
     add("EnterColourMix.defaults", EnterColourMixWithDefaults, repetitions);
     add("EnterGoboShow", EnterPage<Page::GoboShow>, repetitions);
@@ -183,6 +210,8 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
     const bench::Target targets[] = {
         { "build the profile bytes", "BuildProfile", 100.0 },
         { "parse and apply the profile", "ParseAndApply", 100.0 },
+        { "the check panel's pass: problems and warnings", "CheckPanelPass", 1000.0 },
+        { "the same with a label not read before", "CheckPanelPass.newLabel", 1000.0 },
         { "enter RGBWAU (core part)", "EnterColourMix", 8000.0, false },
         { "enter CMY-Color_W (core part)", "EnterCmyWheel", 8000.0, false },
         { "enter Gobo--Show (core part)", "EnterGoboShow", 8000.0, false },

@@ -17,6 +17,10 @@ inline QString jsonOption()
 {
     return QCoreApplication::translate("Ldf", "print a JSON document.");
 }
+inline QString strictOption()
+{
+    return QCoreApplication::translate("Ldf", "count warnings as failures (exit status 1).");
+}
 inline QString outputValue()
 {
     //: The value of --output, as --help shows it: "--output <file>".
@@ -107,15 +111,17 @@ inline QString optionHelp(const QString &commands, const QString &text)
 inline QString checkSynopsis()
 {
     //: The command line as typed: the command and its options stay as they are.
-    return QCoreApplication::translate("Ldf", "check FILE... [--quiet]");
+    return QCoreApplication::translate("Ldf", "check FILE... [--quiet] [--strict] [--json]");
 }
 inline QString checkDescription()
 {
     //: At most 62 characters a line.
     return QCoreApplication::translate("Ldf",
         "Opens each file as the editor does and lists every problem\n"
-        "\"Save\" would refuse; prints \"FILE: OK\" (not with --quiet)\n"
-        "or one line per message.");
+        "\"Save\" would refuse, then every warning (\"FILE: warning:\n"
+        "...\"; not with --quiet); prints \"FILE: OK\" (not with\n"
+        "--quiet) when there is neither. Warnings fail only with\n"
+        "--strict; --json lists both with their rule names.");
 }
 inline QString showSynopsis()
 {

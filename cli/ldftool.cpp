@@ -38,6 +38,7 @@ const QList<OptionInfo> &options()
     static const QList<OptionInfo> table {
         { Option::Quiet, { u"quiet"_s }, {}, Text::quietOption() },
         { Option::Json, { u"json"_s }, {}, Text::jsonOption() },
+        { Option::Strict, { u"strict"_s }, {}, Text::strictOption() },
         { Option::Output, { u"o"_s, u"output"_s }, Text::outputValue(), Text::outputOption() },
         { Option::Mode, { u"mode"_s }, Text::modeValue(), Text::modeOption() },
         { Option::List, { u"list"_s }, {}, Text::listOption() },
@@ -57,8 +58,8 @@ const QList<OptionInfo> &options()
 const QList<Command> &commands()
 {
     static const QList<Command> table {
-        { u"check"_s, { { Text::checkSynopsis(), Text::checkDescription() } }, { Option::Quiet },
-            {}, 1, -1, runCheck },
+        { u"check"_s, { { Text::checkSynopsis(), Text::checkDescription() } },
+            { Option::Quiet, Option::Json, Option::Strict }, {}, 1, -1, runCheck },
         { u"show"_s, { { Text::showSynopsis(), Text::showDescription() } }, { Option::Json }, {}, 1,
             -1, runShow },
         { u"resave"_s, { { Text::resaveSynopsis(), Text::resaveDescription() } },

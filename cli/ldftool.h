@@ -19,6 +19,7 @@ bool laysOutText(const QStringList &arguments);
 enum class Option {
     Quiet,
     Json,
+    Strict,
     Output,
     Mode,
     List,

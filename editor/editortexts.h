@@ -208,8 +208,11 @@ inline QList<KeyRow> keyRows()
             QCoreApplication::translate("Keys", "the DMX chart straight to a PDF file") },
         { QStringLiteral("Ctrl+Q"), QCoreApplication::translate("Keys", "close the editor") },
         { QStringLiteral("F8, Shift+F8"),
+            QCoreApplication::translate("Keys",
+                "go to the next / previous problem or warning of the check panel (it unfolds)") },
+        { QStringLiteral("Ctrl+F8, Ctrl+Shift+F8"),
             QCoreApplication::translate(
-                "Keys", "go to the next / previous problem of the check panel (it unfolds)") },
+                "Keys", "apply the fix of the warning F8 went to / dismiss it for this fixture") },
         { QStringLiteral("F1"),
             QCoreApplication::translate(
                 "Keys", "this help: the keys, how to make a profile, the manuals, and About") },
@@ -697,14 +700,56 @@ inline QString rangeMaximumTip()
     return QCoreApplication::translate("RangeDialog", "The fastest strobe, 0 to %1").arg(MaxLevel);
 }
 
-// The check panel under the pages.
-inline QString checkTitle(int problems)
+// The check panel under the pages: the problems that stop "Save", then the warnings.
+inline QString checkTitle(int problems, int warnings = 0)
 {
-    if (problems == 0)
-        return QCoreApplication::translate("CheckPanel", "Check: ready to save");
-    if (problems == 1)
-        return QCoreApplication::translate("CheckPanel", "Check: 1 problem");
-    return QCoreApplication::translate("CheckPanel", "Check: %1 problems").arg(problems);
+    if (warnings == 0) {
+        if (problems == 0)
+            return QCoreApplication::translate("CheckPanel", "Check: ready to save");
+        if (problems == 1)
+            return QCoreApplication::translate("CheckPanel", "Check: 1 problem");
+        return QCoreApplication::translate("CheckPanel", "Check: %1 problems").arg(problems);
+    }
+    if (problems == 0) {
+        if (warnings == 1)
+            return QCoreApplication::translate("CheckPanel", "Check: ready to save, 1 warning");
+        return QCoreApplication::translate("CheckPanel", "Check: ready to save, %1 warnings")
+            .arg(warnings);
+    }
+    if (problems == 1) {
+        if (warnings == 1)
+            return QCoreApplication::translate("CheckPanel", "Check: 1 problem, 1 warning");
+        return QCoreApplication::translate("CheckPanel", "Check: 1 problem, %1 warnings")
+            .arg(warnings);
+    }
+    if (warnings == 1)
+        return QCoreApplication::translate("CheckPanel", "Check: %1 problems, 1 warning")
+            .arg(problems);
+    return QCoreApplication::translate("CheckPanel", "Check: %1 problems, %2 warnings")
+        .arg(problems)
+        .arg(warnings);
+}
+// A warning as the list shows it, after the problems.
+inline QString checkWarningItem(const QString &warning)
+{
+    //: %1 is the warning's own sentence.
+    return QCoreApplication::translate("CheckPanel", "Warning: %1").arg(warning);
+}
+inline QString checkWarningTip()
+{
+    return QCoreApplication::translate("CheckPanel",
+        "A warning never stops \"Save\": the controller loads the profile, but the fixture may "
+        "not behave as you expect.");
+}
+inline QString checkDismiss()
+{
+    return QCoreApplication::translate("CheckPanel", "Dismiss for this fixture");
+}
+inline QString checkDismissTip()
+{
+    return QCoreApplication::translate("CheckPanel",
+        "Warnings of this kind are no longer shown for a fixture of this name. They are "
+        "remembered in your settings, not in the profile.");
 }
 
 // Message and file dialogs

@@ -139,6 +139,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     layout->addWidget(m_checkPanel);
     connect(m_channelPage, &ChannelPage::edited, m_checkPanel, &CheckPanel::scheduleUpdate);
     connect(m_checkPanel, &CheckPanel::problemChosen, this, &MainWindow::goToProblem);
+    connect(m_checkPanel, &CheckPanel::fixRequested, this, &MainWindow::applyWarningFix);
 
     // Every edit of the channel page is one operation; a grid reports each cell, and a paste or
     // a cleared block is one step, so its cells are taken in once the action is over.
@@ -192,7 +193,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
         for (LevelTableView *grid : page->grids())
             chain << grid;
     }
-    chain << m_checkPanel->toggle() << m_checkPanel->list();
+    chain << m_checkPanel->tabChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -243,6 +244,11 @@ void MainWindow::addCommands()
         [this] { m_checkPanel->goToNeighbour(1); });
     add("previousProblemAction", { QKeySequence(Qt::SHIFT | Qt::Key_F8) },
         [this] { m_checkPanel->goToNeighbour(-1); });
+    // What F8 went to: its fix, or its dismissal, without leaving the row or cell.
+    add("fixWarningAction", { QKeySequence(Qt::CTRL | Qt::Key_F8) },
+        [this] { m_checkPanel->fixCurrent(); });
+    add("dismissWarningAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8) },
+        [this] { m_checkPanel->dismissCurrent(); });
     // The chart straight to PDF, the help and the dark stage look.
     add("savePdfAction", { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
         &MainWindow::saveChartAsPdf);
@@ -869,6 +875,17 @@ void MainWindow::goToProblem(const CheckProblem &problem)
             ->focusCell(*problem.grid, problem.column, problem.row);
 }
 
+void MainWindow::applyWarningFix(const WarningFix &fix)
+{
+    // What was typed is a step of its own; the fix is one more.
+    commitEdits();
+    recordChange();
+    if (!applyFix(m_fixture, fix))
+        return;
+    recordChange();
+    showOpenedFixture();
+}
+
 void MainWindow::commitEdits()
 {
     m_channelPage->commitEdits();
@@ -994,6 +1011,7 @@ void MainWindow::saveChartAsPdf()
 void MainWindow::setSettings(QSettings *settings)
 {
     m_settings = settings;
+    m_checkPanel->setSettings(settings);
 }
 
 void MainWindow::showHelp()

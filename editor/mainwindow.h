@@ -31,6 +31,7 @@ class ChannelPage;
 class ChartWindow;
 class CheckPanel;
 struct CheckProblem;
+struct WarningFix;
 class DerivedPage;
 class FixtureHistory;
 class HelpWindow;
@@ -198,6 +199,7 @@ private:
     // A double-click in the check list: enters the page of the problem, as its button does,
     // and puts the keyboard on its box or cell.
     void goToProblem(const CheckProblem &problem);
+    void applyWarningFix(const WarningFix &fix);
     void showPage(Page page);
     PrintDialogs &printDialogs();
     // The name the chart gives as its source: the file "Save" writes, if any.

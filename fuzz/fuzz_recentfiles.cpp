@@ -4,19 +4,12 @@
 #include "session/recentfiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("editor.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
+    const QString path = qx7::fuzz::asSettingsFile(data, size);
+    if (path.isEmpty())
+        return 0;
     QStringList files;
     {
         QSettings settings(path, QSettings::IniFormat);

@@ -11,6 +11,7 @@
 //   qx7-import-survey [--name] FOLDER...
 // --name lists each strobe range not on a plain strobe, each step on a moving range, each
 // repeated or mixed row and each preset-colour channel that is not Color Macro.
+#include "definitionfiles.h"
 #include "formats/formats.h"
 #include "formats/mapping.h"
 #include "formats/words.h"
@@ -21,7 +22,6 @@
 #include "tables/pageentry.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QMap>
 #include <QSet>
 #include <QTextStream>
@@ -434,15 +434,7 @@ int main(int argc, char **argv)
     Figures figures;
     QMap<QString, Trust> trust;
     for (const QString &folder : std::as_const(folders)) {
-        QStringList files;
-        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (formatForSuffix(file))
-                files << file;
-        }
-        files.sort();
-        for (const QString &file : std::as_const(files))
+        for (const QString &file : definitionFiles(folder))
             survey(file, figures, trust);
     }
     QTextStream out(stdout);

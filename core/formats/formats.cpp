@@ -2,6 +2,7 @@
 
 #include "formats/chart/chartpdf.h"
 #include "formats/chart/chartreader.h"
+#include "formats/chart/chartwords.h"
 #include "formats/gdtf/gdtfreader.h"
 #include "formats/ofl/oflreader.h"
 #include "formats/qlc/qlcreader.h"
@@ -215,6 +216,20 @@ QString dialogPatterns()
             patterns << QStringLiteral("*.") + part;
     }
     return patterns.join(u' ');
+}
+
+Channel channelNamed(const QString &name)
+{
+    Channel channel;
+    channel.key = name;
+    channel.name = name;
+    const Chart::Guess guess = Chart::guessChannel(name);
+    if (guess.sureness != Chart::Sureness::Sure)
+        return channel;
+    channel.kind = guess.kind;
+    channel.colour = guess.colour;
+    channel.fine.byte = guess.fine ? 1 : 0;
+    return channel;
 }
 
 } // namespace qx7::Import

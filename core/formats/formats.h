@@ -86,6 +86,12 @@ constexpr qsizetype MaxXmlAttributes = 256;
 // outside quoted values, comments, CDATA sections and processing instructions.
 qsizetype mostXmlAttributes(QByteArrayView xml);
 
+// What a name alone says a channel is, by the words of each kind in the languages manuals are
+// written in (the chart reader's table, formats/chart/chartwords.cpp): a channel of that kind,
+// colour and fine byte when a word names the kind for sure, otherwise of unknown kind. The
+// warnings read labels with it, so that the import and the checks know the same words.
+Channel channelNamed(const QString &name);
+
 // The Open dialog's filters of all formats, one per format, joined with ";;".
 QString dialogFilters();
 // "*.qxf *.json …": every suffix, for an "all supported files" filter.

@@ -273,6 +273,14 @@ QList<CheckProblem> checkFixture(const Fixture &f)
     return problems;
 }
 
+QList<Reason> checkReasons(const Fixture &f)
+{
+    QList<Reason> reasons;
+    for (const Finding &found : findings(f, false))
+        reasons << found.refusal.reason;
+    return reasons;
+}
+
 std::optional<Refusal> saveRefusal(const Fixture &f)
 {
     std::optional<Refusal> chosen;
@@ -285,6 +293,40 @@ std::optional<Refusal> saveRefusal(const Fixture &f)
             chosen = std::move(found.refusal);
     }
     return chosen;
+}
+
+QLatin1StringView problemRuleName(Reason reason)
+{
+    switch (reason) {
+    case Reason::NameEmpty:
+        return QLatin1StringView("name-empty");
+    case Reason::CountZero:
+        return QLatin1StringView("count-zero");
+    case Reason::AttributeEmpty:
+        return QLatin1StringView("attribute-empty");
+    case Reason::ValueEmpty:
+        return QLatin1StringView("value-empty");
+    case Reason::LabelEmpty:
+        return QLatin1StringView("label-empty");
+    case Reason::TooManyChannels:
+        return QLatin1StringView("too-many-channels");
+    case Reason::ColourRowsBeyondLimit:
+        return QLatin1StringView("too-many-colour-channels");
+    case Reason::ColourStepIncomplete:
+        return QLatin1StringView("colour-step-incomplete");
+    case Reason::GoboStepIncomplete:
+        return QLatin1StringView("gobo-step-incomplete");
+    case Reason::ShowStepIncomplete:
+        return QLatin1StringView("show-step-incomplete");
+    case Reason::GoboStepEmpty:
+        return QLatin1StringView("gobo-step-gap");
+    case Reason::ShowStepEmpty:
+        return QLatin1StringView("show-step-gap");
+    case Reason::PageNotEntered:
+        return QLatin1StringView("page-not-entered");
+    default:
+        return QLatin1StringView("problem");
+    }
 }
 
 QStringList problemTexts(const QList<CheckProblem> &problems)

@@ -3,6 +3,7 @@
 #include "model/grids.h"
 #include "model/refusal.h"
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
@@ -55,5 +56,12 @@ std::optional<Refusal> saveRefusal(const Fixture &fixture);
 
 // The problems' texts, one a line as `ldf check` prints them.
 QStringList problemTexts(const QList<CheckProblem> &problems);
+
+// The rule behind each problem of checkFixture(), in the same order.
+QList<Reason> checkReasons(const Fixture &fixture);
+
+// The name of the rule behind a problem, as `ldf check --json` gives it ("label-empty"); it
+// never changes, so scripts may rely on it.
+QLatin1StringView problemRuleName(Reason reason);
 
 } // namespace qx7

@@ -1,3 +1,4 @@
+#include "checks/warnings.h"
 #include "console.h"
 #include "formats/formats.h"
 #include "formats/importmessages.h"
@@ -67,6 +68,18 @@ QStringList editorMessages(const QString &path)
     if (!opened.refused())
         messages << problemTexts(checkFixture(f));
     return messages;
+}
+
+// The warnings the editor's check panel would list for `path`, as `ldf check` prints them.
+QStringList editorWarnings(const QString &path)
+{
+    Fixture f;
+    if (openProfileFile(f, path).refused())
+        return {};
+    QStringList texts;
+    for (const CheckWarning &w : checkWarnings(f))
+        texts << w.where.text;
+    return texts;
 }
 
 // A zip archive of stored entries, as a GDTF file may be.
@@ -160,6 +173,7 @@ private slots:
     void badUsage_data();
     void badUsage();
     void checkReportsWhatTheEditorShows();
+    void checkWarnsAfterTheProblems();
     void checkSurvivesAnyBytes();
     void showText();
     void showJson();
@@ -288,8 +302,8 @@ void TestLdf::badUsage_data()
     // Each operand has a sentence of its own.
     QTest::newRow("find without words")
         << QStringList { u"find"_s } << u"find needs at least one word."_s;
-    QTest::newRow("option not taken") << QStringList { u"check"_s, u"--json"_s, u"a.LDF"_s }
-                                      << cli::optionNotTaken(cli::Option::Json);
+    QTest::newRow("option not taken") << QStringList { u"check"_s, u"--all"_s, u"a.LDF"_s }
+                                      << cli::optionNotTaken(cli::Option::All);
     QTest::newRow("option needed") << QStringList { u"export"_s, u"a.LDF"_s }
                                    << cli::optionRequired(command("export"), cli::Option::Output);
     QTest::newRow("empty value") << QStringList { u"resave"_s, u"a.LDF"_s, u"-o"_s, QString() }
@@ -349,10 +363,13 @@ void TestLdf::checkReportsWhatTheEditorShows()
     QString expected;
     for (const QString &file : files) {
         const QStringList messages = editorMessages(file);
-        if (messages.isEmpty())
+        const QStringList warnings = editorWarnings(file);
+        if (messages.isEmpty() && warnings.isEmpty())
             expected += file + u": OK\n"_s;
         for (const QString &message : messages)
             expected += file + u": "_s + message + u'\n';
+        for (const QString &warning : warnings)
+            expected += file + u": warning: "_s + warning + u'\n';
     }
     QCOMPARE(editorMessages(strobes),
         (QStringList { Msg::strobeRangeNotKept(5, 0, 255), Msg::strobeRangeNotKept(6, 0, 255),
@@ -361,7 +378,71 @@ void TestLdf::checkReportsWhatTheEditorShows()
     const Run run = ldf(QStringList { u"check"_s } + files);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, expected);
-    QCOMPARE(run.out.count(u'\n'), 1 + 3 + 4);
+    // The six strobe channels share one label: five warnings after the three problems.
+    QCOMPARE(editorWarnings(strobes).size(), 5);
+    QCOMPARE(run.out.count(u'\n'), 1 + 3 + 5 + 4);
+}
+
+void TestLdf::checkWarnsAfterTheProblems()
+{
+    QTemporaryDir dir;
+    const QString warned = dir.filePath(u"warned.LDF"_s);
+    const QString strobes = dir.filePath(u"strobes.LDF"_s);
+    Fixture f;
+    f.setName(u"WARNED"_s);
+    QVERIFY(chooseAll(f, { Attr::PanFine, Attr::Dimmer }));
+    f.writeLabel(1, u"Red"_s);
+    QVERIFY(writeFile(warned, ProfileWriter::buildProfile(f)));
+    QVERIFY(writeFile(strobes, sixStrobes()));
+    const QStringList warnings = editorWarnings(warned);
+    QCOMPARE(warnings.size(), 2);
+    const QString lines = warned + u": warning: "_s + warnings[0] + u'\n' + warned
+        + u": warning: "_s + warnings[1] + u'\n';
+
+    // Warnings fail only with --strict; --quiet hides them, not the status they give.
+    Run run = ldf({ u"check"_s, warned });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, lines);
+    run = ldf({ u"check"_s, u"--strict"_s, warned });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, lines);
+    run = ldf({ u"check"_s, u"--quiet"_s, warned });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QString());
+    run = ldf({ u"check"_s, u"--quiet"_s, u"--strict"_s, warned });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+
+    // Problems first, then the warnings.
+    run = ldf({ u"check"_s, strobes });
+    const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype firstWarning = std::find_if(out.begin(), out.end(), [&](const QString &line) {
+        return line.startsWith(strobes + u": warning: "_s);
+    }) - out.begin();
+    QCOMPARE(firstWarning, editorMessages(strobes).size());
+    QCOMPARE(out.mid(firstWarning).filter(u": warning: "_s).size(), out.size() - firstWarning);
+
+    // --json: both lists, with the rules' names.
+    run = ldf({ u"check"_s, u"--json"_s, warned, strobes });
+    QCOMPARE(run.exitCode, 1);
+    const QJsonArray files = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QCOMPARE(files.size(), 2);
+    const QJsonObject first = files[0].toObject();
+    QCOMPARE(first[u"file"_s].toString(), warned);
+    QCOMPARE(first[u"problems"_s].toArray().size(), 0);
+    const QJsonArray listed = first[u"warnings"_s].toArray();
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed[0].toObject()[u"rule"_s].toString(), u"fine-without-coarse"_s);
+    QCOMPARE(listed[0].toObject()[u"channel"_s].toInt(), 1);
+    QCOMPARE(listed[1].toObject()[u"rule"_s].toString(), u"label-names-other-attribute"_s);
+    QCOMPARE(listed[1].toObject()[u"text"_s].toString(), warnings[1]);
+    QStringList problemRules;
+    for (const QJsonValue &problem : files[1].toObject()[u"problems"_s].toArray())
+        problemRules << problem.toObject()[u"rule"_s].toString();
+    QCOMPARE(problemRules,
+        (QStringList { u"opened-with-note"_s, u"opened-with-note"_s, u"too-many-channels"_s }));
+    QCOMPARE(files[1].toObject()[u"warnings"_s].toArray().first().toObject()[u"rule"_s].toString(),
+        u"repeated-label"_s);
 }
 
 void TestLdf::checkSurvivesAnyBytes()

@@ -6,8 +6,12 @@
 #include "model/messages.h"
 #include "profile/profilereader.h"
 
+#include "editortexts.h"
+
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -25,13 +29,20 @@ namespace {
             { QStringLiteral("8"), QStringLiteral("128"), QStringLiteral("200") });
 }
 
-QStringList shownProblems(const Editor &editor)
+// The list's entries: the problems, then the warnings.
+QStringList shownEntries(const Editor &editor)
 {
     const QListWidget *list = editor.find<QListWidget>(QStringLiteral("checkList"));
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+QStringList shownProblems(const Editor &editor)
+{
+    const auto *panel = editor.find<CheckPanel>(QStringLiteral("checkPanel"));
+    return shownEntries(editor).first(panel->problems().size());
 }
 
 // A double-click as the platform delivers it: press, release, press, double-click, release.
@@ -58,6 +69,8 @@ private slots:
     void changedColourChannelKeepsSaveFromWriting();
     void listFollowsEditsAndLeadsToTheProblem();
     void keysGoFromProblemToProblem();
+    void warningsFollowTheProblems();
+    void fixIsOneStepAndDismissalIsRemembered();
 };
 
 void TestCheckPanel::changedColourChannelKeepsSaveFromWriting()
@@ -172,6 +185,144 @@ void TestCheckPanel::keysGoFromProblemToProblem()
     panel->list()->setCurrentRow(1);
     QTest::keyClick(panel->list(), Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), value);
+}
+
+namespace {
+
+// SPOT with a Dimmer labelled "Red" and a Generic Channel labelled "Gobo": two warnings, the
+// second with a fix.
+[[nodiscard]] bool twoWarnings(Editor &editor)
+{
+    Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("SPOT"));
+    editor.setCount(2);
+    editor.choose(1, Attr::Dimmer);
+    editor.choose(2, Attr::Generic);
+    if (!editor.regainKeyboard())
+        return false;
+    Editor::typeInto(editor.row<QWidget>("labelBox", 1), QStringLiteral("Red"));
+    Editor::typeInto(editor.row<QWidget>("labelBox", 2), QStringLiteral("Gobo"));
+    return true;
+}
+
+} // namespace
+
+// Warnings come after the problems, marked, and F8 reaches them; they never stop "Save".
+void TestCheckPanel::warningsFollowTheProblems()
+{
+    Editor editor;
+    QVERIFY(editor.ok);
+    QVERIFY(twoWarnings(editor));
+    auto *panel = editor.find<CheckPanel>(QStringLiteral("checkPanel"));
+    QTRY_COMPARE(panel->warnings().size(), 2);
+    QCOMPARE(panel->toggle()->text(), Text::checkTitle(0, 2));
+    QCOMPARE(panel->toggle()->text(), QStringLiteral("Check: ready to save, 2 warnings"));
+    const QStringList entries = shownEntries(editor);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0], Text::checkWarningItem(panel->warnings()[0].where.text));
+    QVERIFY(entries[0].startsWith(QStringLiteral("Warning: Channel 1: ")));
+
+    // A problem comes first: channel 3 without attribute, value or label.
+    editor.setCount(3);
+    QTRY_COMPARE(shownEntries(editor).size(), 5);
+    QCOMPARE(panel->toggle()->text(), Text::checkTitle(3, 2));
+    QCOMPARE(shownEntries(editor)[3], entries[0]);
+
+    // F8 goes on from the last problem to the warnings: to channel 1's label, then channel 2.
+    for (int problem = 0; problem < 3; ++problem)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QCOMPARE(panel->currentWarning(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QVERIFY(panel->currentWarning());
+    QCOMPARE(panel->currentWarning()->rule, WarningRule::LabelNamesOther);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("labelBox", 1));
+    QVERIFY(!panel->fixButton()->isVisible());
+    QVERIFY(panel->dismissButton()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("attributeBox", 2));
+    QVERIFY(panel->fixButton()->isVisible());
+    QCOMPARE(panel->fixButton()->text(), QStringLiteral("Make it Gobo"));
+
+    // Ctrl+F8 applies the fix of the warning F8 went to, Ctrl+Shift+F8 dismisses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(editor.window.fixture().rows[1].attribute, Attr::Gobo);
+    QTRY_COMPARE(panel->warnings().size(), 1);
+    // Shift+F8 goes back from the last problem to the warning left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, Qt::ShiftModifier);
+    QVERIFY(panel->currentWarning());
+    QCOMPARE(panel->currentWarning()->rule, WarningRule::LabelNamesOther);
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(panel->warnings().size(), 0);
+    QCOMPARE(QApplication::focusWidget(), editor.row<QWidget>("labelBox", 1));
+
+    // Warnings never stop "Save".
+    editor.clickArrow(QStyle::SC_SpinBoxDown);
+    QTRY_COMPARE(shownEntries(editor).size(), 0);
+    QTemporaryDir dir;
+    editor.dialogs.saveNames << dir.filePath(QStringLiteral("spot"));
+    editor.click("saveButton");
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("spot.LDF"))));
+}
+
+void TestCheckPanel::fixIsOneStepAndDismissalIsRemembered()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("editor.ini")), QSettings::IniFormat);
+    Editor editor;
+    QVERIFY(editor.ok);
+    editor.window.setSettings(&settings);
+    QVERIFY(twoWarnings(editor));
+    auto *panel = editor.find<CheckPanel>(QStringLiteral("checkPanel"));
+    QTRY_COMPARE(panel->warnings().size(), 2);
+    const Fixture before = editor.window.fixture();
+
+    // The fix from the list's context menu: Gobo, the label kept; one undo takes it back.
+    panel->setExpanded(true);
+    panel->list()->setCurrentRow(1);
+    QTimer::singleShot(0, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Make it Gobo"));
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    const QRect item = panel->list()->visualItemRect(panel->list()->item(1));
+    emit panel->list()->customContextMenuRequested(item.center());
+    QCOMPARE(editor.window.fixture().rows[1].attribute, Attr::Gobo);
+    QCOMPARE(editor.window.fixture().rows[1].label, QStringLiteral("Gobo"));
+    QTRY_COMPARE(panel->warnings().size(), 1);
+    QVERIFY(editor.regainKeyboard());
+    const auto press = [&](const QKeySequence &keys) {
+        QTest::keySequence(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &editor.window, keys);
+    };
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(editor.window.fixture(), before);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(editor.window.fixture().rows[1].attribute, Attr::Gobo);
+
+    // Dismissed for SPOT: kept in the settings, not in the fixture; another name shows it.
+    QTRY_COMPARE(panel->warnings().size(), 1);
+    panel->list()->setCurrentRow(0);
+    QTest::mouseClick(panel->dismissButton(), Qt::LeftButton);
+    QCOMPARE(panel->warnings().size(), 0);
+    QCOMPARE(panel->toggle()->text(), QStringLiteral("Check: ready to save"));
+    QCOMPARE(settings.value(QStringLiteral("checks/dismissed")).toStringList(),
+        QStringList { QStringLiteral("label-names-other-attribute:SPOT") });
+    Editor::typeInto(editor.find<QLineEdit>(QStringLiteral("nameBox")), QStringLiteral("WASH"));
+    QTRY_COMPARE(panel->warnings().size(), 1);
+
+    // A new editor reads it back.
+    Editor next;
+    QVERIFY(next.ok);
+    next.window.setSettings(&settings);
+    QVERIFY(twoWarnings(next));
+    auto *nextPanel = next.find<CheckPanel>(QStringLiteral("checkPanel"));
+    QTRY_COMPARE(nextPanel->warnings().size(), 1);
+    QCOMPARE(nextPanel->warnings().first().rule, WarningRule::GenericNamesAttribute);
 }
 
 QTEST_MAIN(TestCheckPanel)
