@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps bench-deps package-deps build run test test-sanitize fuzz bench format format-check install package clean
+.PHONY: all deps bench-deps package-deps build run test test-sanitize fuzz bench bench-quick format format-check install package clean
 
 all: build
 
@@ -59,6 +59,10 @@ fuzz:
 # the core on the largest fixture; closes with one table of every figure against its target.
 bench:
 	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench
+
+# Every benchmark once or with few repetitions: a developer's loop, not the judgement.
+bench-quick:
+	@BENCH_BUILD=$(BENCH_BUILD) JOBS=$(JOBS) ./scripts/bench --quick
 
 # Every C++ source formatted by .clang-format, and the check that nothing differs from it, which
 # `test` runs first so that a change in another layout fails before anything is built.

@@ -23,8 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -35,6 +37,12 @@ using namespace qx7;
 using namespace Qt::StringLiterals;
 
 constexpr int Repetitions = 5;
+// "--quick": one repetition of each, and only the smallest generated folder.
+bool quick = false;
+int repetitions()
+{
+    return quick ? 1 : Repetitions;
+}
 // The generated user folders, for the growth with the number of files.
 constexpr int Sizes[] = { 2000, 8000, 32000 };
 
@@ -251,7 +259,7 @@ void printTargets(const std::map<std::string, std::pair<double, double>> &median
     // On a machine busy with other work the real time is what a user waits, the CPU time what
     // the work itself costs (of this process: `cat` runs in others); judged on real time.
     std::printf(
-        "\nLibrary figures (medians of %d repetitions; judged on real time)\n", Repetitions);
+        "\nLibrary figures (medians of %d repetitions; judged on real time)\n", repetitions());
     const auto real = [&](const std::string &name) {
         const auto found = medians.find(name);
         return found == medians.end() ? -1.0 : found->second.first;
@@ -309,7 +317,7 @@ void registerAll(const std::string &name, const Library &library, int coldRepeti
 {
     const auto add = [&](const std::string &kind, auto function) {
         return benchmark::RegisterBenchmark((kind + "/" + name).c_str(), function)
-            ->Repetitions(Repetitions)
+            ->Repetitions(repetitions())
             ->ReportAggregatesOnly(true)
             ->MeasureProcessCPUTime()
             ->UseRealTime()
@@ -318,7 +326,7 @@ void registerAll(const std::string &name, const Library &library, int coldRepeti
     add("Cat", [&library](benchmark::State &s) { catFiles(s, library); })->Iterations(1);
     add("Cold", [&library](benchmark::State &s) { buildCold(s, library); })
         ->Iterations(1)
-        ->Repetitions(coldRepetitions);
+        ->Repetitions(std::min(coldRepetitions, repetitions()));
     add("Warm", [&library](benchmark::State &s) { buildWarm(s, library); })->Iterations(3);
     add("Typed", [&library](benchmark::State &s) { searchAll(s, library, typed()); });
     add("Slips", [&library](benchmark::State &s) { searchAll(s, library, slips()); });
@@ -329,6 +337,10 @@ void registerAll(const std::string &name, const Library &library, int coldRepeti
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--quick") == 0) {
+        quick = true;
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -365,6 +377,8 @@ int main(int argc, char **argv)
         prepare(made, work.filePath(QStringLiteral("cache/library-index-%1").arg(size)));
         // The largest folder's cold index takes seconds: fewer repetitions.
         registerAll(std::to_string(size), made, size > 8000 ? 3 : Repetitions);
+        if (quick)
+            break;
     }
 
     printTargets(qx7::bench::runAll());

@@ -259,7 +259,7 @@ bool write(const QString &path, const QByteArray &bytes)
 
 // Each reader at 2, 4, 8 and 16 MiB: the time and peak memory of each size, and the largest
 // step from one size to the next, judged.
-bool scalingFigures(const QTemporaryDir &dir)
+bool scalingFigures(const QTemporaryDir &dir, int reads)
 {
     struct Reader
     {
@@ -291,7 +291,7 @@ bool scalingFigures(const QTemporaryDir &dir)
                 : write(path, bytes);
             if (!written)
                 return false;
-            const Measured m = medianOf(path, 3);
+            const Measured m = medianOf(path, reads);
             std::printf("  %-6s %6.1f MiB %9.1f ms  peak +%6.1f MB resident (%.1fx the input)%s\n",
                 reader.name, double(bytes.size()) / MiB, m.ms, m.residentMb,
                 m.residentMb * 1024 * 1024 / double(bytes.size()), m.read ? "" : "  (refused)");
@@ -320,7 +320,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const int runs = 5;
+    // "--reads N": the reads of each case (5, and 3 of each size), fewer for a quick look.
+    int runs = 5;
+    int sizeReads = 3;
+    const QStringList arguments = app.arguments();
+    if (const qsizetype at = arguments.indexOf(u"--reads"_s); at > 0 && at + 1 < arguments.size())
+        runs = sizeReads = std::max(1, arguments[at + 1].toInt());
     const QString smallQlc = dir.filePath(u"aliases-small.qxf"_s);
     const QString largeQlc = dir.filePath(u"aliases-large.qxf"_s);
     const QString ofl = dir.filePath(u"channels.json"_s);
@@ -352,7 +357,7 @@ int main(int argc, char **argv)
     printTarget(
         "OFL, 50 000 available channels", c.ms, 1000.0, " ms", u"OFL, 50 000 available channels"_s);
     // What the read may take before a limit on the address space (ulimit -v) refuses it.
-    const bool scaled = scalingFigures(dir);
+    const bool scaled = scalingFigures(dir, sizeReads);
     printTarget("GDTF, small archive: address space grows", d.read ? d.addressMb : -1, 64.0, " MB",
         u"GDTF, small archive, peak address space"_s);
     return scaled ? 0 : 1;

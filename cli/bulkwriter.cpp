@@ -1,7 +1,11 @@
 #include "bulkwriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qx7::cli {
 
@@ -50,6 +54,7 @@ void BulkWriter::writeNew(const QDir &folder, const QString &base, QByteArray by
         if (!nameInUse(folder.filePath(name)) && claim(name.toLower()))
             first = name.toLower();
     }
+    m_folders.insert(folder.absolutePath());
     auto write = std::make_shared<Write>();
     write->done = std::move(done);
     m_queued.push_back(write);
@@ -62,8 +67,20 @@ void BulkWriter::writeNew(const QDir &folder, const QString &base, QByteArray by
 
 void BulkWriter::finish(bool wait)
 {
-    if (wait)
+    if (wait) {
         m_pool.waitForDone();
+        // Each file was synced before it took its name; the names are the folder's, synced
+        // once for the whole run instead of once a file.
+        for (const QString &path : std::as_const(m_folders)) {
+            const int fd
+                = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)::fsync(fd);
+                ::close(fd);
+            }
+        }
+        m_folders.clear();
+    }
     while (!m_queued.empty() && m_queued.front()->finished.load(std::memory_order_acquire)) {
         const std::shared_ptr<Write> write = m_queued.front();
         m_queued.pop_front();

@@ -39,7 +39,7 @@ public:
     // folder always gives the same names.
     void writeNew(const QDir &folder, const QString &base, QByteArray bytes, Done done);
     // Runs `done` of the writes finished so far, up to the first still running; with `wait`,
-    // waits for all of them.
+    // waits for all of them and syncs the folders, so that their new names are on the disk too.
     void finish(bool wait);
 
 private:
@@ -57,6 +57,7 @@ private:
     std::deque<std::shared_ptr<Write>> m_queued;
     QMutex m_namesLock;
     QSet<QString> m_names; // the names this run's writes have tried or written, lower case
+    QSet<QString> m_folders; // the folders written into
 };
 
 } // namespace qx7::cli

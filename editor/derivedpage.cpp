@@ -106,6 +106,7 @@ DerivedPage::DerivedPage(Page page, Fixture &fixture, QWidget *parent)
             swatches->setObjectName(QLatin1StringView(plan.name) + QStringLiteral("Swatches"));
             row->addSpacing(Gap);
             row->addWidget(swatches, 0, Qt::AlignTop);
+            m_swatches << swatches;
             end += Gap + swatches->width();
         }
     }
@@ -126,6 +127,14 @@ void DerivedPage::setColumnsInUse(bool inUse)
 {
     for (LevelTableView *grid : std::as_const(m_grids))
         grid->levelModel()->setColumnsInUse(inUse);
+}
+
+void DerivedPage::attachModels()
+{
+    for (LevelTableView *grid : std::as_const(m_grids))
+        grid->attachModel();
+    for (SwatchView *swatches : std::as_const(m_swatches))
+        swatches->attachModel();
 }
 
 void DerivedPage::commitEdits()
@@ -152,6 +161,7 @@ void DerivedPage::focusCell(Grid grid, int column, int row)
     if (at >= m_grids.size())
         return;
     LevelTableView *view = m_grids[at];
+    view->attachModel();
     const QModelIndex cell = view->model()->index(row, column);
     if (!cell.isValid())
         return;

@@ -10,6 +10,7 @@ namespace qx7 {
 
 struct Fixture;
 class LevelTableView;
+class SwatchView;
 
 // A page derived from the channel table: the colour mix ("RGBWAU": one grid of 24 colour
 // steps), the gobo and show page (the gobo grid beside the show grid) or the CMY and colour
@@ -30,6 +31,8 @@ public:
     // The page's look, shown at the next refresh(): the columns bound to channels in use, as
     // after an entry, or every column idle, as after leaving the page or a refused entry.
     void setColumnsInUse(bool inUse);
+    // Gives every grid and swatch column its model (LevelTableView::attachModel).
+    void attachModels();
     // Commits a level that is still being typed.
     void commitEdits();
     // Puts the keyboard on the first cell in use, or on the first grid when none is.
@@ -40,6 +43,7 @@ public:
 private:
     Page m_page;
     QList<LevelTableView *> m_grids;
+    QList<SwatchView *> m_swatches;
 };
 
 } // namespace qx7

@@ -21,7 +21,6 @@ LevelTableView::LevelTableView(
     LevelTableModel *model, const QString &title, const GridGeometry &geometry, QWidget *parent)
     : QTableView(parent), m_model(model), m_delegate(new LevelDelegate(this))
 {
-    setModel(model);
     setItemDelegate(m_delegate);
     connect(m_delegate, &LevelDelegate::committedByEnter, this, &LevelTableView::moveDown);
     connect(m_delegate, &LevelDelegate::pasteRequested, this, &LevelTableView::pasteCells);
@@ -53,6 +52,20 @@ LevelTableView::LevelTableView(
         colourTitle();
     }
     fitTo(layoutFor(title, geometry));
+}
+
+void LevelTableView::attachModel()
+{
+    if (model() == m_model)
+        return;
+    setModel(m_model);
+    emit modelAttached();
+}
+
+void LevelTableView::showEvent(QShowEvent *event)
+{
+    attachModel();
+    QTableView::showEvent(event);
 }
 
 void LevelTableView::colourTitle()
@@ -177,6 +190,7 @@ void LevelTableView::commitEdit()
 
 bool LevelTableView::focusFirstCell()
 {
+    attachModel();
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const QModelIndex first = m_model->index(0, column);
         if (first.flags() & Qt::ItemIsEnabled) {

@@ -44,6 +44,10 @@ public:
         QWidget *parent = nullptr);
 
     LevelTableModel *levelModel() const { return m_model; }
+    // Gives the view its model, if it has none yet. A grid's size is known without it; the
+    // model's headers are measured and shaped only once the grid is shown, or once the window
+    // has painted its first frame, so that a hidden page costs nothing before it.
+    void attachModel();
     // Commits the level being typed, so that a command run from elsewhere sees it.
     void commitEdit();
     // Makes the first cell in use the current one; false when no column is in use.
@@ -57,12 +61,15 @@ signals:
     // Pasted text was refused as a whole; `message` says which cell and why.
     void refused(const QString &message);
     void resized();
+    // The view has its model and selection model from now on (attachModel()).
+    void modelAttached();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void colourTitle();

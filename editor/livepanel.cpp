@@ -111,13 +111,21 @@ void LivePanel::attach(ChannelPage *channels, const QList<DerivedPage *> &pages)
     connect(this, &LivePanel::levelsShown, channels, &ChannelPage::showLiveLevels);
     for (DerivedPage *page : pages) {
         for (LevelTableView *view : page->grids()) {
-            const auto *model = static_cast<const LevelTableModel *>(view->model());
+            const LevelTableModel *model = view->levelModel();
             const Grid grid = model->grid();
-            connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, grid](const QModelIndex &current) {
-                    if (current.isValid())
-                        stepChosen(grid, current.row());
-                });
+            // A hidden page's grid gets its selection model only once it is needed.
+            const auto followCurrent = [this, grid, view] {
+                connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this, grid](const QModelIndex &current) {
+                        if (current.isValid())
+                            stepChosen(grid, current.row());
+                    });
+            };
+            if (view->selectionModel())
+                followCurrent();
+            else
+                connect(view, &LevelTableView::modelAttached, this, followCurrent,
+                    Qt::SingleShotConnection);
             // A level typed into the step being sent is sent too.
             connect(model, &QAbstractItemModel::dataChanged, this,
                 [this, grid, view](const QModelIndex &first, const QModelIndex &last) {

@@ -167,10 +167,10 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     connect(m_channelPage, &ChannelPage::notice, this, &MainWindow::showNotice);
     for (DerivedPage *page : derivedPages()) {
         for (LevelTableView *grid : page->grids()) {
-            connect(grid->model(), &QAbstractItemModel::dataChanged, m_checkPanel,
+            connect(grid->levelModel(), &QAbstractItemModel::dataChanged, m_checkPanel,
                 &CheckPanel::scheduleUpdate);
-            connect(
-                grid->model(), &QAbstractItemModel::dataChanged, this, &MainWindow::scheduleRecord);
+            connect(grid->levelModel(), &QAbstractItemModel::dataChanged, this,
+                &MainWindow::scheduleRecord);
             connect(grid, &LevelTableView::refused, this,
                 [this](const QString &message) { m_dialogs.showError(message); });
         }
@@ -795,6 +795,15 @@ bool MainWindow::event(QEvent *event)
     // Back from another program, which may have written the file.
     if (event->type() == QEvent::WindowActivate)
         checkDisk();
+    // The hidden pages' grids get their models once the first frame is on the screen: a zero
+    // timer queued while the window paints fires after the whole frame is flushed.
+    if (event->type() == QEvent::Paint && !m_hiddenGridsQueued) {
+        m_hiddenGridsQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            for (DerivedPage *page : derivedPages())
+                page->attachModels();
+        });
+    }
     return QWidget::event(event);
 }
 

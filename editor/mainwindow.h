@@ -232,6 +232,7 @@ private:
     QString m_watched; // the file followed, as "Save" writes it
     bool m_changedOnDisk = false;
     bool m_fittedToScreen = false;
+    bool m_hiddenGridsQueued = false;
     PageBar *m_pageBar = nullptr;
     StatusLine *m_fileStatus = nullptr;
     QString m_copyName; // the file of the last "Save Fixture As ", until another is opened

@@ -114,10 +114,8 @@ public:
 
 SwatchView::SwatchView(
     LevelTableModel *source, Grid grid, const QTableView *beside, QWidget *parent)
-    : QTableView(parent)
+    : QTableView(parent), m_swatches(new SwatchModel(source, grid, this))
 {
-    auto *swatches = new SwatchModel(source, grid, this);
-    setModel(swatches);
     setItemDelegate(new SwatchDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -135,7 +133,7 @@ SwatchView::SwatchView(
     horizontalHeader()->setFixedHeight(beside->horizontalHeader()->height());
     verticalHeader()->setDefaultSectionSize(beside->verticalHeader()->defaultSectionSize());
     const int frame = 2 * frameWidth();
-    setFixedWidth(frame + SwatchWidth * swatches->columnCount());
+    setFixedWidth(frame + SwatchWidth * m_swatches->columnCount());
     setVerticalScrollMode(ScrollPerPixel);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     // As high as the grid beside it and scrolled with it, so each swatch stays beside its row.
@@ -154,7 +152,14 @@ SwatchView::SwatchView(
         &QScrollBar::setValue);
     connect(beside->verticalScrollBar(), &QScrollBar::rangeChanged, this, follow);
     follow();
-    connect(swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);
+    connect(m_swatches, &SwatchModel::groupsChanged, this, &SwatchView::showGroupsInUse);
+}
+
+void SwatchView::attachModel()
+{
+    if (model() == m_swatches)
+        return;
+    setModel(m_swatches);
     showGroupsInUse();
 }
 
@@ -170,15 +175,17 @@ QSize SwatchView::minimumSizeHint() const
 
 void SwatchView::showEvent(QShowEvent *event)
 {
+    attachModel();
     showGroupsInUse();
     QTableView::showEvent(event);
 }
 
 void SwatchView::showGroupsInUse()
 {
-    const auto *swatches = static_cast<const SwatchModel *>(model());
-    for (int group = 0; group < swatches->columnCount(); ++group) {
-        const bool inUse = swatches->groupInUse(group);
+    if (model() != m_swatches)
+        return; // hidden columns are set once the model is attached
+    for (int group = 0; group < m_swatches->columnCount(); ++group) {
+        const bool inUse = m_swatches->groupInUse(group);
         if (isColumnHidden(group) == inUse)
             setColumnHidden(group, !inUse);
     }

@@ -56,6 +56,8 @@ public:
     // The frame round each swatch: dark on a light page, light on a dark one, so that a pale or
     // a black step stands out.
     static QColor frameColour();
+    // Gives the view its model, as LevelTableView::attachModel does.
+    void attachModel();
 
     // As high as the grid beside it; a page shrinks with its grid.
     QSize sizeHint() const override;
@@ -69,6 +71,7 @@ protected:
 private:
     void showGroupsInUse();
 
+    SwatchModel *m_swatches;
     int m_height = 0;
 };
 

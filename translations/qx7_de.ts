@@ -437,6 +437,98 @@ CH%2</translation>
         <source>Check: %1 problems</source>
         <translation>Prüfung: %1 Probleme</translation>
     </message>
+    <message>
+        <source>Check: ready to save, 1 warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: ready to save, %1 warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: 1 problem, 1 warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: 1 problem, %1 warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: %1 problems, 1 warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: %1 problems, %2 warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <extracomment>%1 is the warning&apos;s own sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A warning never stops &quot;Save&quot;: the controller loads the profile, but the fixture may not behave as you expect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss for this fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings of this kind are no longer shown for a fixture of this name. They are remembered in your settings, not in the profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Checks</name>
+    <message>
+        <source>Channel %1: %2 has no %3 channel before it, so it moves nothing on its own.</source>
+        <extracomment>%2 is a fine attribute (&quot;Pan Fine&quot;), %3 its coarse one (&quot;Pan&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: its default %2 lies in its strobe range %3 to %4: either the fixture strobes as soon as the controller starts, or the range is not where it strobes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: the label &quot;%2&quot; names %4, but the channel is %3.</source>
+        <extracomment>%2 is the label, %3 the channel&apos;s attribute, %4 the attribute the label names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: the label &quot;%2&quot; names %3, but as a Generic Channel the desk&apos;s %3 keys never reach it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: the label &quot;%2&quot; is that of channel %3 but for case or blanks; the desk shows them alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, step %2 of channel %3: the same level as step %4, so the desk steps to the same slot twice.</source>
+        <extracomment>%1 is a page (&quot;Gobo--Show&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, step %2 of channel %3: a lower level than the step before, so the wheel turns back and forth as the desk steps through it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGBWAU, step %1 of group %2: every level is 0, so this colour is black.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGBWAU, group %2: %3 steps have every level at 0 and are black, the first is step %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it %1</source>
+        <extracomment>%1 is an attribute (&quot;Gobo&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the steps in DMX order</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1081,10 +1173,6 @@ CH%2</translation>
         <translation>den Editor schließen</translation>
     </message>
     <message>
-        <source>go to the next / previous problem of the check panel (it unfolds)</source>
-        <translation>zum nächsten / vorigen Problem des Prüfbereichs gehen (er klappt auf)</translation>
-    </message>
-    <message>
         <source>this help: the keys, how to make a profile, the manuals, and About</source>
         <translation>diese Hilfe: die Tasten, wie ein Profil entsteht, die Handbücher und „Über“</translation>
     </message>
@@ -1103,6 +1191,14 @@ CH%2</translation>
     <message>
         <source>show or hide the live output panel</source>
         <translation>den Bereich der Live-Ausgabe ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>go to the next / previous problem or warning of the check panel (it unfolds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply the fix of the warning F8 went to / dismiss it for this fixture</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1164,20 +1260,6 @@ CH%2</translation>
         <source>%1: %2</source>
         <extracomment>%1 are the commands that take an option, %2 what it does: &quot;show, find: print a JSON document.&quot;</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>check FILE... [--quiet]</source>
-        <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
-        <translation>check FILE... [--quiet]</translation>
-    </message>
-    <message>
-        <source>Opens each file as the editor does and lists every problem
-&quot;Save&quot; would refuse; prints &quot;FILE: OK&quot; (not with --quiet)
-or one line per message.</source>
-        <extracomment>At most 62 characters a line.</extracomment>
-        <translation>Öffnet jede Datei wie der Editor und listet jedes Problem auf,
-das „Speichern“ ablehnen würde; gibt „FILE: OK“ aus (nicht
-mit --quiet) oder eine Zeile je Meldung.</translation>
     </message>
     <message>
         <source>show FILE... [--json]</source>
@@ -1571,6 +1653,24 @@ Universe erhält 0. Exit-Status 1, wenn olad unerreichbar ist.</translation>
     <message>
         <source>The frame could not be sent: olad on port %1 closed the connection.</source>
         <translation>Der Frame konnte nicht gesendet werden: olad an Port %1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>count warnings as failures (exit status 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check FILE... [--quiet] [--strict] [--json]</source>
+        <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens each file as the editor does and lists every problem
+&quot;Save&quot; would refuse, then every warning (&quot;FILE: warning:
+...&quot;; not with --quiet); prints &quot;FILE: OK&quot; (not with
+--quiet) when there is neither. Warnings fail only with
+--strict; --json lists both with their rule names.</source>
+        <extracomment>At most 62 characters a line.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

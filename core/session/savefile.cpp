@@ -116,6 +116,40 @@ bool writableInPlace(const QByteArray &target, const struct stat &old)
     return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
+// linkUnnamed() could not make a file without a name: the caller takes a named temporary.
+constexpr int NoUnnamedFile = -1;
+
+// Writes the bytes into a file of `folder` that has no name yet (O_TMPFILE), syncs it, and
+// only then links it as `name`: the name never shows a part of the file, and a crash before the
+// link leaves nothing in the folder. Without the temporary's name to create and remove, a bulk
+// import takes the folder's lock once a file instead of three times. Returns the error of the
+// write or the link, or NoUnnamedFile where the file system or a missing /proc allows no such
+// file; `linked` tells whether `name` is the file's now.
+int linkUnnamed(
+    const QString &folder, const QByteArray &name, const QByteArray &bytes, bool &linked)
+{
+    linked = false;
+    // 0666 less the umask, as for any new file.
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? NoUnnamedFile : errno;
+    int error = writeAll(fd, bytes);
+    // A full disk may show only when the data reaches it.
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (error == 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+            == 0;
+        if (!linked)
+            error = errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? NoUnnamedFile : errno;
+    }
+    // Once linked, the bytes were synced: a failing close cannot take them away.
+    ::close(fd);
+    return error;
+}
+
 // Creates `path` only where no name is (O_EXCL, which fails on a link too) and writes the bytes
 // into it; a failed write leaves no part of a file behind.
 int writeExclusively(const QString &path, const QByteArray &bytes)
@@ -228,22 +262,26 @@ std::optional<Refusal> saveNewFile(const QString &path, const QByteArray &bytes,
         };
     };
     const QString folder = QFileInfo(path).absolutePath();
-    QByteArray temporary;
-    const int fd = createTemporary(folder, temporary);
-    if (fd < 0)
-        return failed(errno);
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    const QByteArray name = QFile::encodeName(path);
     // A hard link is made only where no name is: never over a file, and never through a link,
     // not even one that leads nowhere.
-    const bool linked
-        = error == 0 && ::link(temporary.constData(), QFile::encodeName(path).constData()) == 0;
-    if (error == 0 && !linked)
-        error = errno;
-    ::unlink(temporary.constData());
+    bool linked = false;
+    int error = linkUnnamed(folder, name, bytes, linked);
+    if (error == NoUnnamedFile) {
+        QByteArray temporary;
+        const int fd = createTemporary(folder, temporary);
+        if (fd < 0)
+            return failed(errno);
+        error = writeAll(fd, bytes);
+        if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        linked = error == 0 && ::link(temporary.constData(), name.constData()) == 0;
+        if (error == 0 && !linked)
+            error = errno;
+        ::unlink(temporary.constData());
+    }
     if (!linked && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP))
         error = writeExclusively(path, bytes); // a file system without hard links
     if (error == EEXIST) {

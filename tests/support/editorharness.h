@@ -31,9 +31,11 @@ struct Editor
     {
         window.show();
         window.activateWindow();
-        // Started: the window is active and has made the pages it makes after its first frame.
+        // Started: the window is active and has given the hidden pages' grids their models,
+        // which it does after its first frame.
         ok = QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] {
-            return window.findChild<QWidget *>(QStringLiteral("goboShowPage")) != nullptr;
+            const auto *grid = window.findChild<QAbstractItemView *>(QStringLiteral("showGrid"));
+            return grid && grid->model();
         });
     }
 

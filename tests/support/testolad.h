@@ -32,7 +32,9 @@
 #include <optional>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -217,13 +219,18 @@ public:
             if (setpriv.isEmpty())
                 return QStringLiteral("olad cannot run as root and setpriv is missing");
             arguments.prepend(olad);
-            arguments = QStringList { QStringLiteral("--reuid=65534"),
-                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups") }
+            // A test that crashes takes its olad with it: setpriv's change of user would clear
+            // a death signal set before it.
+            arguments
+                = QStringList { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=KILL") }
                 + arguments;
             program = setpriv;
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
+        // Otherwise an olad left by a crashed test would hold the test runner's output open.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start(program, arguments);
         if (!m_process.waitForStarted(5000))
             return QStringLiteral("olad did not start: ") + m_process.errorString();
