@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include <functional>
 #include <memory>
@@ -125,6 +126,8 @@ private slots:
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
+    void cacheTextTable_data();
+    void cacheTextTable();
     void hostileCacheSetAside_data();
     void hostileCacheSetAside();
     void hostileFilesInAFolder();
@@ -471,6 +474,85 @@ void TestLibrary::damagedCacheReadsAgain()
     again.build(folderSource(Library), cachePath);
     QCOMPARE(again.counts().reused, 0);
     QCOMPARE(again.entries(), first.entries());
+}
+
+namespace {
+
+// A cache of one entry over a table of texts, made by hand: `refs` name the entry's file,
+// format, maker, model, problem and mode name by their place in `texts`.
+QByteArray handMadeCache(const QStringList &texts, const QList<quint32> &refs)
+{
+    QByteArray payload;
+    const auto number = [&](auto value) {
+        const auto little = qToLittleEndian(value);
+        payload.append(reinterpret_cast<const char *>(&little), sizeof little);
+    };
+    payload.append("\0\0\0\1", 4); // one entry, as the header counts
+    number(quint32(texts.size()));
+    for (const QString &text : texts) {
+        number(quint32(text.size()));
+        for (const QChar c : text)
+            number(quint16(c.unicode()));
+    }
+    for (int i = 0; i < 4; ++i)
+        number(refs[i]);
+    number(quint32(0)); // no category
+    number(qint64(120));
+    number(qint64(1700000000000));
+    number(refs[4]);
+    number(quint32(1));
+    number(refs[5]);
+    number(qint32(12));
+    QByteArray bytes = LibraryCache::encode({}).first(8); // magic and version
+    const quint64 sum = qToBigEndian(LibraryCache::checksum(payload));
+    bytes.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+    return bytes + payload;
+}
+
+} // namespace
+
+void TestLibrary::cacheTextTable_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<quint32>>("refs");
+    QTest::addColumn<bool>("read");
+    const QStringList texts { u"/lib/a.qxf"_s, u"QLC+"_s, u"Acme"_s, u""_s };
+    QTest::newRow("each text once, in the order of use")
+        << texts << QList<quint32> { 0, 1, 2, 2, 3, 3 } << true;
+    QTest::newRow("a text used before the one ahead of it")
+        << texts << QList<quint32> { 0, 2, 1, 2, 3, 3 } << false;
+    QTest::newRow("a text no entry uses")
+        << texts + QStringList { u"spare"_s } << QList<quint32> { 0, 1, 2, 2, 3, 3 } << false;
+    QTest::newRow("a text twice in the table")
+        << QStringList { u"/lib/a.qxf"_s, u"QLC+"_s, u"Acme"_s, u"Acme"_s, u""_s }
+        << QList<quint32> { 0, 1, 2, 3, 4, 4 } << false;
+    QTest::newRow("a reference beyond the table")
+        << texts << QList<quint32> { 0, 1, 2, 2, 3, 4 } << false;
+}
+
+// The table of texts is read only as the writer writes it: what decodes encodes to the same
+// bytes, and the entry shares its texts.
+void TestLibrary::cacheTextTable()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QList<quint32>, refs);
+    QFETCH(bool, read);
+    const QByteArray bytes = handMadeCache(texts, refs);
+    const std::optional<QList<CachedFile>> files = LibraryCache::decode(bytes);
+    QCOMPARE(files.has_value(), read);
+    if (!read)
+        return;
+    QCOMPARE(files->size(), 1);
+    const LibraryEntry &entry = files->front().entry;
+    QCOMPARE(entry.file, u"/lib/a.qxf"_s);
+    QCOMPARE(entry.format, u"QLC+"_s);
+    QCOMPARE(entry.maker, u"Acme"_s);
+    QCOMPARE(entry.model, u"Acme"_s);
+    QCOMPARE(entry.modes, (QList<LibraryMode> { { QString(), 12 } }));
+    QCOMPARE(entry.size, 120);
+    QCOMPARE(entry.modified, 1700000000000);
+    QVERIFY(files->front().problem.isEmpty());
+    QCOMPARE(LibraryCache::encode(*files), bytes);
 }
 
 void TestLibrary::hostileCacheSetAside_data()
