@@ -131,15 +131,17 @@ void joinedReadings(const QStringList &words, qsizetype from, QStringList &readi
 }
 
 // Merges the sorted runs of `items` between `bounds` into one sorted run, two runs at a time on
-// every core.
-template <typename List> void mergeRuns(List &items, std::vector<qsizetype> bounds)
+// every core; equal items keep their order.
+template <typename List, typename Less = std::less<>>
+void mergeRuns(List &items, std::vector<qsizetype> bounds, Less less = {})
 {
     // Taken once: the list is not to be touched (detached) from several threads.
     const auto at = items.data();
     while (bounds.size() > 2) {
         const qsizetype pairs = qsizetype(bounds.size() - 1) / 2;
         forEachOnEveryCore(pairs, [&](qsizetype p) {
-            std::inplace_merge(at + bounds[2 * p], at + bounds[2 * p + 1], at + bounds[2 * p + 2]);
+            std::inplace_merge(
+                at + bounds[2 * p], at + bounds[2 * p + 1], at + bounds[2 * p + 2], less);
         });
         std::vector<qsizetype> merged;
         for (qsizetype i = 0; i < qsizetype(bounds.size()); i += 2)
@@ -180,6 +182,11 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
     const LibraryEntry *const source = m_entries.constData();
     Keys *const keysOut = m_keys.data();
     QString *const orderOut = orderKeys.data();
+    // Each entry's place by maker and model, each run sorted by its own core, then merged.
+    std::vector<qint32> byOrder(count);
+    for (qsizetype e = 0; e < count; ++e)
+        byOrder[e] = qint32(e);
+    const auto byKey = [orderOut](qint32 a, qint32 b) { return orderOut[a] < orderOut[b]; };
     forEachOnEveryCore(shares, [&](qsizetype share) {
         // Libraries repeat their texts (makers, categories, mode names): each is folded once,
         // and its word starts and whole words found once.
@@ -232,6 +239,8 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
             orderOut[e] = keys.makers[0].parts.join(u' ') + u'\t' + keys.model.parts.join(u' ');
         }
         std::sort(out.starts.begin(), out.starts.end());
+        std::stable_sort(byOrder.begin() + count * share / shares,
+            byOrder.begin() + count * (share + 1) / shares, byKey);
         out.words = QStringList(words.cbegin(), words.cend());
         out.words.sort();
     });
@@ -248,11 +257,10 @@ LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(
     mergeRuns(m_words, wordBounds);
     m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
 
-    std::vector<qint32> byOrder(count);
-    for (qsizetype e = 0; e < count; ++e)
-        byOrder[e] = qint32(e);
-    std::stable_sort(byOrder.begin(), byOrder.end(),
-        [&](qint32 a, qint32 b) { return orderKeys[a] < orderKeys[b]; });
+    std::vector<qsizetype> orderBounds;
+    for (qsizetype share = 0; share <= shares; ++share)
+        orderBounds.push_back(count * share / shares);
+    mergeRuns(byOrder, orderBounds, byKey);
     m_order.resize(count);
     for (qsizetype place = 0; place < count; ++place)
         m_order[byOrder[place]] = qint32(place);

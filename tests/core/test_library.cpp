@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,6 +121,7 @@ private slots:
     void makerKeys();
     void search_data();
     void search();
+    void largeLibrarySearchedWhole();
     void indexHoldsModesAndProfiles();
     void brokenFileNamedOnce();
     void copiesShownOnceProfilesNot();
@@ -294,6 +296,53 @@ void TestLibrary::search()
     QFETCH(bool, fitsOnly);
     QFETCH(QStringList, expected);
     QCOMPARE(shown(m_search, words, fitsOnly), expected);
+}
+
+// A library large enough that its search tables are made in several runs and merged: every
+// fixture is found by its own words and by a slip in them, and the order by maker and model
+// keeps the libraries' order among equals.
+void TestLibrary::largeLibrarySearchedWhole()
+{
+    constexpr int Count = 6000;
+    const QStringList makers { u"Zeta"_s, u"Acme"_s, u"Nova"_s };
+    QList<LibraryEntry> entries;
+    for (int i = 0; i < Count; ++i) {
+        LibraryEntry entry;
+        entry.source = u"made"_s;
+        entry.file = QStringLiteral("/made/%1.qxf").arg(i);
+        entry.format = u"QLC+"_s;
+        entry.maker = makers[i % 3];
+        // Every tenth model is shared, so that equal keys meet across runs.
+        entry.model = i % 10 == 0 ? u"Twin"_s : QStringLiteral("Spot %1").arg(i);
+        entry.modes = { LibraryMode { u"Basic"_s, 1 + i % 30 } };
+        entries << entry;
+    }
+    const LibrarySearch search(entries);
+
+    QList<qsizetype> expected(Count);
+    std::iota(expected.begin(), expected.end(), 0);
+    const auto key = [&](qsizetype e) {
+        return searchWords(entries[e].maker).join(u' ') + u'\t'
+            + searchWords(entries[e].model).join(u' ');
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+        [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
+    QList<qsizetype> all;
+    for (const LibraryMatch &match : search.find(QString()))
+        all << match.entry;
+    QCOMPARE(all, expected);
+
+    for (const int i : { 1, 2999, 5999 }) {
+        const QList<LibraryMatch> exact = search.find(QStringLiteral("spot %1").arg(i));
+        QVERIFY(!exact.isEmpty());
+        QCOMPARE(exact.front().entry, i);
+    }
+    QCOMPARE(search.find(u"twin"_s).size(), Count / 10);
+    // A word that begins nothing, one slip from a word of the last entries only.
+    const QList<LibraryMatch> slip = search.find(u"spot 59999"_s);
+    QVERIFY(!slip.isEmpty());
+    QVERIFY(slip.front().isGuess());
+    QCOMPARE(slip.front().entry, 5999);
 }
 
 void TestLibrary::indexHoldsModesAndProfiles()
