@@ -35,6 +35,8 @@ constexpr qint64 MinStringBytes = 4;
 constexpr qint64 RefBytes = 4;
 constexpr qint64 MinModeBytes = 8;
 constexpr qint64 MinEntryBytes = 4 * RefBytes + 4 + 16 + RefBytes + 4;
+// The count of the texts' table, which even a cache of no entry holds.
+constexpr qint64 TableCountBytes = 4;
 
 void setVersion(QDataStream &stream)
 {
@@ -314,7 +316,7 @@ bool sizeFits(const QByteArray &head, qint64 size)
     qint32 count = 0;
     in >> count;
     return in.status() == QDataStream::Ok && count >= 0
-        && size - HeaderBytes <= qint64(count) * MaxEntryBytes;
+        && size - HeaderBytes <= TableCountBytes + qint64(count) * MaxEntryBytes;
 }
 
 QByteArray encode(const QList<CachedFile> &files)

@@ -128,6 +128,7 @@ private slots:
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
+    void emptyLibraryCached();
     void cacheTextTable_data();
     void cacheTextTable();
     void hostileCacheSetAside_data();
@@ -523,6 +524,28 @@ void TestLibrary::damagedCacheReadsAgain()
     again.build(folderSource(Library), cachePath);
     QCOMPARE(again.counts().reused, 0);
     QCOMPARE(again.entries(), first.entries());
+}
+
+// A library whose last file went is cached empty, and that cache read as it was written.
+void TestLibrary::emptyLibraryCached()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"lib"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(test::dataPath("minispot.qxf"), folder + u"/minispot.qxf"_s));
+    const QList<LibrarySource> sources { LibrarySources::folder(folder) };
+    const QString cachePath = dir.filePath(u"cache/index"_s);
+    LibraryIndex first;
+    first.build(sources, cachePath);
+    QCOMPARE(first.entries().size(), 1);
+    QVERIFY(QFile::remove(folder + u"/minispot.qxf"_s));
+    for (int run = 0; run < 2; ++run) {
+        LibraryIndex index;
+        index.build(sources, cachePath);
+        QVERIFY(index.entries().isEmpty());
+        QCOMPARE(index.problems(), QStringList());
+    }
+    QVERIFY(!QFileInfo::exists(LibraryCache::setAsidePath(cachePath)));
 }
 
 namespace {
