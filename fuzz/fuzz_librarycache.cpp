@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray framed = qx7::LibraryCache::encode({}).first(8);
     {
         QDataStream out(&framed, QIODevice::WriteOnly | QIODevice::Append);
-        out << qChecksum(bytes);
+        out << qx7::LibraryCache::checksum(bytes);
     }
     framed += bytes;
     const std::optional<QList<qx7::CachedFile>> files = decoded(framed);

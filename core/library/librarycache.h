@@ -3,6 +3,7 @@
 #include "libraryindex.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -27,12 +28,14 @@ struct CachedFile
 namespace LibraryCache {
 
 // Magic, version, checksum of the rest, entry count.
-inline constexpr qint64 HeaderBytes = 14;
+inline constexpr qint64 HeaderBytes = 20;
 // Far more than the largest library needs (some 2 KB an entry); a larger file is not read.
 inline constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 inline constexpr qint64 MaxEntryBytes = 64 * 1024;
 
 QByteArray encode(const QList<CachedFile> &files);
+// The checksum the header holds of the bytes after it.
+quint64 checksum(QByteArrayView bytes);
 // The files of a cache's bytes; nothing when the bytes are of another version, damaged, or more
 // than their entry count can take.
 std::optional<QList<CachedFile>> decode(const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "libraryindex.h"
 
+#include "everycore.h"
 #include "librarycache.h"
 #include "librarymessages.h"
 #include "makers.h"
@@ -15,11 +16,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
+#include <cctype>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -46,20 +46,23 @@ bool isProfileFile(const QString &path)
 
 // Whether a library file may hold a fixture: a profile, or a file with a format's suffix. The
 // walk asks for every file, so the suffixes are gathered once.
-bool isCandidate(const QString &path)
+bool isCandidate(const char *name)
 {
-    static const QSet<QString> suffixes = [] {
-        QSet<QString> all { QStringLiteral("ldf") };
+    static const QSet<QByteArray> suffixes = [] {
+        QSet<QByteArray> all { QByteArrayLiteral("ldf") };
         for (const Import::Format &format : Import::formats()) {
             for (const QString &suffix : QString(format.suffixes).split(u' ', Qt::SkipEmptyParts))
-                all.insert(suffix.toLower());
+                all.insert(suffix.toLower().toUtf8());
         }
         return all;
     }();
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || dot < path.lastIndexOf(u'/'))
+    const char *dot = std::strrchr(name, '.');
+    if (!dot)
         return false;
-    return suffixes.contains(path.sliced(dot + 1).toLower());
+    QByteArray suffix(dot + 1);
+    for (char &c : suffix)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return suffixes.contains(suffix);
 }
 
 qint64 modifiedMs(const struct stat &info)
@@ -68,8 +71,10 @@ qint64 modifiedMs(const struct stat &info)
 }
 
 // The files under `folder` that may hold a fixture, hidden ones and links to folders left out;
-// a link to anything else is taken, its reader then says what it is. One look at each entry:
-// the time is the file system's, in UTC, without the local-time conversion of QFileInfo.
+// a link to anything else is taken, its reader then says what it is. The names are picked by
+// their suffix before any look at the file, and each file is looked at once, on every core in a
+// large folder: the time is the file system's, in UTC, without the local-time conversion of
+// QFileInfo.
 void walk(const QString &folder, const QString &source, QSet<QString> &seen, QList<Found> &found)
 {
     const QByteArray name = QFile::encodeName(folder);
@@ -81,29 +86,66 @@ void walk(const QString &folder, const QString &source, QSet<QString> &seen, QLi
         ::close(fd);
         return;
     }
-    QStringList folders;
+    struct Name
+    {
+        QByteArray name;
+        bool folder = false;
+        bool taken = false;
+        struct stat info = {};
+    };
+    std::vector<Name> names;
     while (const dirent *entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        struct stat info = {};
-        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const QString path = folder + u'/' + QFile::decodeName(entry->d_name);
+        // A name that is surely no folder is taken by its suffix alone.
+        const bool maybeFolder
+            = entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK;
+        if (maybeFolder || isCandidate(entry->d_name))
+            names.push_back(Name { QByteArray(entry->d_name) });
+    }
+    const auto look = [&](Name &one) {
+        struct stat &info = one.info;
+        if (::fstatat(fd, one.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
         if (S_ISDIR(info.st_mode)) {
-            folders << path;
-            continue;
+            one.folder = true;
+            return;
         }
         if (S_ISLNK(info.st_mode)) {
             // What the link points to: a file's size and time; a folder or nothing is skipped.
-            if (::fstatat(fd, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode))
-                continue;
+            if (::fstatat(fd, one.name.constData(), &info, 0) != 0 || S_ISDIR(info.st_mode))
+                return;
         } else if (!S_ISREG(info.st_mode)) {
-            continue; // a FIFO, socket or device in the folder itself
+            return; // a FIFO, socket or device in the folder itself
         }
-        if (!isCandidate(path) || seen.contains(path))
+        one.taken = isCandidate(one.name.constData());
+    };
+    constexpr qsizetype Chunk = 512;
+    const qsizetype count = qsizetype(names.size());
+    if (count <= Chunk) {
+        for (Name &one : names)
+            look(one);
+    } else {
+        forEachOnEveryCore((count + Chunk - 1) / Chunk, [&](qsizetype chunk) {
+            const qsizetype end = std::min(count, (chunk + 1) * Chunk);
+            for (qsizetype i = chunk * Chunk; i < end; ++i)
+                look(names[i]);
+        });
+    }
+    QStringList folders;
+    const QString prefix = folder + u'/';
+    for (const Name &one : names) {
+        if (!one.folder && !one.taken)
+            continue;
+        const QString path = prefix + QFile::decodeName(one.name);
+        if (one.folder) {
+            folders << path;
+            continue;
+        }
+        if (seen.contains(path))
             continue;
         seen.insert(path);
-        found << Found { path, source, qint64(info.st_size), modifiedMs(info) };
+        found << Found { path, source, qint64(one.info.st_size), modifiedMs(one.info) };
     }
     ::closedir(dir);
     for (const QString &inner : std::as_const(folders))
@@ -220,7 +262,29 @@ QList<LibraryEntry> shown(const QList<CachedFile> &files)
         maker.aliases.sort();
     }
 
-    // One fixture in several files of a library: the same maker, model and modes.
+    // One fixture in several files of a library: the same maker, model and modes. What names
+    // it is made on every core (at 32 000 files, a third of this pass on one).
+    QStringList identities(entries.size());
+    {
+        QString *const identityOut = identities.data();
+        const LibraryEntry *const in = entries.constData();
+        const QString *const keyIn = keys.constData();
+        constexpr qsizetype Chunk = 1024;
+        forEachOnEveryCore((entries.size() + Chunk - 1) / Chunk, [&](qsizetype chunk) {
+            const qsizetype end = std::min(entries.size(), (chunk + 1) * Chunk);
+            for (qsizetype i = chunk * Chunk; i < end; ++i) {
+                const LibraryEntry &entry = in[i];
+                // Two profiles of one name are two works, whatever their channel counts.
+                if (entry.isProfile())
+                    continue;
+                QString identity = entry.source + u'\n' + keyIn[i] + u'\n' + entry.format + u'\n'
+                    + entry.model.toCaseFolded().simplified();
+                for (const LibraryMode &mode : entry.modes)
+                    identity += u'\n' + mode.name + u'\t' + QString::number(mode.channelCount);
+                identityOut[i] = std::move(identity);
+            }
+        });
+    }
     QHash<QString, qsizetype> firstOf;
     QList<LibraryEntry> out;
     out.reserve(entries.size());
@@ -231,37 +295,16 @@ QList<LibraryEntry> shown(const QList<CachedFile> &files)
             entry.maker = maker.shown;
             entry.makerAliases = maker.aliases;
         }
-        QString identity = entry.source + u'\n' + keys[i] + u'\n' + entry.format + u'\n'
-            + entry.model.toCaseFolded().simplified();
-        for (const LibraryMode &mode : std::as_const(entry.modes))
-            identity += u'\n' + mode.name + u'\t' + QString::number(mode.channelCount);
-        // Two profiles of one name are two works, whatever their channel counts.
-        const auto at = entry.isProfile() ? firstOf.cend() : firstOf.constFind(identity);
+        const auto at = entry.isProfile() ? firstOf.cend() : firstOf.constFind(identities[i]);
         if (at == firstOf.cend()) {
             if (!entry.isProfile())
-                firstOf.insert(identity, out.size());
+                firstOf.insert(identities[i], out.size());
             out << std::move(entry);
         } else {
             out[*at].otherFiles << entry.file;
         }
     }
     return out;
-}
-
-// Runs `work` for every index below `count` on every core, one index at a time from a shared
-// counter, so that slow files do not hold up one thread's share.
-void forEachOnEveryCore(qsizetype count, const std::function<void(qsizetype)> &work)
-{
-    QThreadPool pool;
-    std::atomic<qsizetype> next = 0;
-    const int threads = std::max(1, std::min<int>(QThread::idealThreadCount(), int(count)));
-    for (int t = 0; t < threads; ++t) {
-        pool.start([&] {
-            for (qsizetype i = next++; i < count; i = next++)
-                work(i);
-        });
-    }
-    pool.waitForDone();
 }
 
 } // namespace
@@ -295,10 +338,7 @@ void LibraryIndex::build(
     LibraryCache::Loaded loaded = LibraryCache::read(cachePath);
     if (!loaded.problem.isEmpty())
         m_problems << loaded.problem;
-    QHash<QString, CachedFile> cache;
-    for (CachedFile &file : loaded.files)
-        cache.insert(file.entry.file, std::move(file));
-    const qsizetype cached = cache.size();
+    const qsizetype cached = loaded.files.size();
 
     // Every file of every source, each once, in source order and by path within a source.
     QList<Found> found;
@@ -321,12 +361,25 @@ void LibraryIndex::build(
     // after which the progress is told.
     QList<CachedFile> known(found.size());
     QList<qsizetype> toRead;
+    // The cache lists the files in the order of the last walk, so an unchanged library is
+    // matched in step; the files by path are looked up only once that order is left.
+    QHash<QString, qsizetype> byPath;
+    const auto cachedAt = [&](qsizetype i, const QString &path) -> qsizetype {
+        if (byPath.isEmpty() && i < loaded.files.size() && loaded.files[i].entry.file == path)
+            return i;
+        if (byPath.isEmpty()) {
+            byPath.reserve(loaded.files.size());
+            for (qsizetype k = 0; k < loaded.files.size(); ++k)
+                byPath.insert(loaded.files[k].entry.file, k);
+        }
+        return byPath.value(path, -1);
+    };
     for (qsizetype i = 0; i < found.size(); ++i) {
         const Found &file = found[i];
-        const auto hit = cache.constFind(file.path);
-        if (hit != cache.cend() && hit->entry.size == file.size
-            && hit->entry.modified == file.modified) {
-            known[i] = *hit;
+        const qsizetype hit = cachedAt(i, file.path);
+        if (hit >= 0 && loaded.files[hit].entry.size == file.size
+            && loaded.files[hit].entry.modified == file.modified) {
+            known[i] = loaded.files[hit];
             ++m_counts.reused;
         } else {
             toRead << i;

@@ -1,9 +1,12 @@
 #include "librarysearch.h"
 
+#include "everycore.h"
+
 #include "model/fixture.h"
 
 #include <QHash>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <bit>
@@ -127,6 +130,28 @@ void joinedReadings(const QStringList &words, qsizetype from, QStringList &readi
     }
 }
 
+// Merges the sorted runs of `items` between `bounds` into one sorted run, two runs at a time on
+// every core; equal items keep their order.
+template <typename List, typename Less = std::less<>>
+void mergeRuns(List &items, std::vector<qsizetype> bounds, Less less = {})
+{
+    // Taken once: the list is not to be touched (detached) from several threads.
+    const auto at = items.data();
+    while (bounds.size() > 2) {
+        const qsizetype pairs = qsizetype(bounds.size() - 1) / 2;
+        forEachOnEveryCore(pairs, [&](qsizetype p) {
+            std::inplace_merge(
+                at + bounds[2 * p], at + bounds[2 * p + 1], at + bounds[2 * p + 2], less);
+        });
+        std::vector<qsizetype> merged;
+        for (qsizetype i = 0; i < qsizetype(bounds.size()); i += 2)
+            merged.push_back(bounds[i]);
+        if (merged.back() != bounds.back())
+            merged.push_back(bounds.back());
+        bounds = std::move(merged);
+    }
+}
+
 } // namespace
 
 struct LibrarySearch::Scored
@@ -140,72 +165,106 @@ struct LibrarySearch::Scored
 LibrarySearch::LibrarySearch(QList<LibraryEntry> entries) : m_entries(std::move(entries))
 {
     const qsizetype count = m_entries.size();
-    m_keys.reserve(count);
-    // Libraries repeat their texts (makers, categories, mode names): each is folded once, and
-    // its word starts and whole words found once.
-    struct Folded
+    m_keys.resize(count);
+    QStringList orderKeys(count);
+    // Folding the texts is most of the work (32 000 fixtures: some 160 ms on one core), so each
+    // core takes one run of entries, with its own texts folded, word starts sorted and whole
+    // words gathered, and the runs are merged after.
+    struct Share
     {
-        SearchField field;
-        std::vector<quint64> starts;
+        std::vector<std::pair<quint64, qint32>> starts;
+        QStringList words;
     };
-    QHash<QString, Folded> folded;
-    QSet<QString> words;
-    const auto fold = [&](const QString &text) -> const Folded & {
-        auto found = folded.find(text);
-        if (found == folded.end()) {
-            Folded made;
-            made.field.append(text);
-            for (qsizetype i = 0; i < made.field.parts.size(); ++i)
-                made.starts.push_back(packedFrom(made.field, i));
-            QStringList whole;
-            wholeWords(made.field, whole);
-            for (QString &word : whole)
-                words.insert(std::move(word));
-            found = folded.insert(text, std::move(made));
-        }
-        return *found;
-    };
-    QStringList orderKeys;
-    orderKeys.reserve(count);
-    std::vector<quint64> starts;
-    for (qsizetype e = 0; e < count; ++e) {
-        const LibraryEntry &entry = m_entries[e];
-        Keys keys;
-        starts.clear();
-        const auto take = [&](const Folded &one) {
-            starts.insert(starts.end(), one.starts.begin(), one.starts.end());
-            return one.field;
-        };
-        keys.makers.reserve(1 + entry.makerAliases.size());
-        keys.makers << take(fold(entry.maker));
-        for (const QString &alias : entry.makerAliases)
-            keys.makers << take(fold(alias));
-        keys.model = take(fold(entry.model));
-        keys.categories = take(fold(entry.categories.join(u'\n')));
-        keys.modes.reserve(entry.modes.size());
-        for (const LibraryMode &mode : entry.modes)
-            keys.modes << take(fold(
-                mode.name + u'\n' + QString::number(mode.channelCount) + QStringLiteral("ch")));
-        std::sort(starts.begin(), starts.end());
-        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-        for (const quint64 start : starts)
-            m_starts.emplace_back(start, qint32(e));
-        orderKeys << keys.makers[0].parts.join(u' ') + u'\t' + keys.model.parts.join(u' ');
-        m_keys << std::move(keys);
-    }
-    std::sort(m_starts.begin(), m_starts.end());
-
+    constexpr qsizetype LeastShare = 512;
+    const qsizetype shares
+        = std::clamp<qsizetype>(count / LeastShare, 1, QThread::idealThreadCount());
+    std::vector<Share> done(shares);
+    const LibraryEntry *const source = m_entries.constData();
+    Keys *const keysOut = m_keys.data();
+    QString *const orderOut = orderKeys.data();
+    // Each entry's place by maker and model, each run sorted by its own core, then merged.
     std::vector<qint32> byOrder(count);
     for (qsizetype e = 0; e < count; ++e)
         byOrder[e] = qint32(e);
-    std::stable_sort(byOrder.begin(), byOrder.end(),
-        [&](qint32 a, qint32 b) { return orderKeys[a] < orderKeys[b]; });
+    const auto byKey = [orderOut](qint32 a, qint32 b) { return orderOut[a] < orderOut[b]; };
+    forEachOnEveryCore(shares, [&](qsizetype share) {
+        // Libraries repeat their texts (makers, categories, mode names): each is folded once,
+        // and its word starts and whole words found once.
+        struct Folded
+        {
+            SearchField field;
+            std::vector<quint64> starts;
+        };
+        QHash<QString, Folded> folded;
+        QSet<QString> words;
+        const auto fold = [&](const QString &text) -> const Folded & {
+            auto found = folded.find(text);
+            if (found == folded.end()) {
+                Folded made;
+                made.field.append(text);
+                for (qsizetype i = 0; i < made.field.parts.size(); ++i)
+                    made.starts.push_back(packedFrom(made.field, i));
+                QStringList whole;
+                wholeWords(made.field, whole);
+                for (QString &word : whole)
+                    words.insert(std::move(word));
+                found = folded.insert(text, std::move(made));
+            }
+            return *found;
+        };
+        Share &out = done[share];
+        std::vector<quint64> starts;
+        for (qsizetype e = count * share / shares; e < count * (share + 1) / shares; ++e) {
+            const LibraryEntry &entry = source[e];
+            Keys &keys = keysOut[e];
+            starts.clear();
+            const auto take = [&](const Folded &one) {
+                starts.insert(starts.end(), one.starts.begin(), one.starts.end());
+                return one.field;
+            };
+            keys.makers.reserve(1 + entry.makerAliases.size());
+            keys.makers << take(fold(entry.maker));
+            for (const QString &alias : entry.makerAliases)
+                keys.makers << take(fold(alias));
+            keys.model = take(fold(entry.model));
+            keys.categories = take(fold(entry.categories.join(u'\n')));
+            keys.modes.reserve(entry.modes.size());
+            for (const LibraryMode &mode : entry.modes)
+                keys.modes << take(fold(
+                    mode.name + u'\n' + QString::number(mode.channelCount) + QStringLiteral("ch")));
+            std::sort(starts.begin(), starts.end());
+            starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+            for (const quint64 start : starts)
+                out.starts.emplace_back(start, qint32(e));
+            orderOut[e] = keys.makers[0].parts.join(u' ') + u'\t' + keys.model.parts.join(u' ');
+        }
+        std::sort(out.starts.begin(), out.starts.end());
+        std::stable_sort(byOrder.begin() + count * share / shares,
+            byOrder.begin() + count * (share + 1) / shares, byKey);
+        out.words = QStringList(words.cbegin(), words.cend());
+        out.words.sort();
+    });
+    // The runs, each sorted, merged in pairs on every core until one is left.
+    std::vector<qsizetype> startBounds { 0 };
+    std::vector<qsizetype> wordBounds { 0 };
+    for (Share &share : done) {
+        m_starts.insert(m_starts.end(), share.starts.begin(), share.starts.end());
+        startBounds.push_back(qsizetype(m_starts.size()));
+        m_words += std::move(share.words);
+        wordBounds.push_back(m_words.size());
+    }
+    mergeRuns(m_starts, startBounds);
+    mergeRuns(m_words, wordBounds);
+    m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
+
+    std::vector<qsizetype> orderBounds;
+    for (qsizetype share = 0; share <= shares; ++share)
+        orderBounds.push_back(count * share / shares);
+    mergeRuns(byOrder, orderBounds, byKey);
     m_order.resize(count);
     for (qsizetype place = 0; place < count; ++place)
         m_order[byOrder[place]] = qint32(place);
 
-    m_words = QStringList(words.cbegin(), words.cend());
-    m_words.sort();
     // By length, so that a typo is compared only with words of about its length.
     for (const QString &word : std::as_const(m_words))
         m_known.push_back(Known { word, letterClasses(word) });

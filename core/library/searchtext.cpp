@@ -84,14 +84,28 @@ QStringList queryWords(QStringView text)
     return words(text, false);
 }
 
+namespace {
+
+quint32 frontClass(QChar c)
+{
+    return 1u << (c.unicode() % 32);
+}
+
+} // namespace
+
 void SearchField::append(QStringView text)
 {
+    const qsizetype from = parts.size();
     parts += words(text, true, &starts);
+    for (qsizetype i = from; i < parts.size(); ++i)
+        fronts |= frontClass(parts[i].front());
 }
 
 FieldMatch matchField(const SearchField &field, QStringView word)
 {
     FieldMatch best = FieldMatch::None;
+    if (!(field.fronts & frontClass(word.front())))
+        return best;
     const qsizetype count = field.parts.size();
     for (qsizetype i = 0; i < count; ++i) {
         if (field.parts[i].front() != word.front())

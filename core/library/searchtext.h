@@ -24,6 +24,9 @@ struct SearchField
 {
     QStringList parts;
     QList<bool> starts; // whether a word of the text begins at this part
+    // Which of 32 classes the parts' first letters fall in: most fields of most fixtures are
+    // refused by it at once, and a one-letter search weighs nearly every fixture.
+    quint32 fronts = 0;
 
     // Adds the words of `text` after those already there.
     void append(QStringView text);

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,12 +121,16 @@ private slots:
     void makerKeys();
     void search_data();
     void search();
+    void largeLibrarySearchedWhole();
     void indexHoldsModesAndProfiles();
     void brokenFileNamedOnce();
     void copiesShownOnceProfilesNot();
     void unreadableSourceNamedMissingSkipped();
     void cacheReusedAndChangedFilesRead();
     void damagedCacheReadsAgain();
+    void emptyLibraryCached();
+    void cacheTextTable_data();
+    void cacheTextTable();
     void hostileCacheSetAside_data();
     void hostileCacheSetAside();
     void hostileFilesInAFolder();
@@ -291,6 +297,53 @@ void TestLibrary::search()
     QFETCH(bool, fitsOnly);
     QFETCH(QStringList, expected);
     QCOMPARE(shown(m_search, words, fitsOnly), expected);
+}
+
+// A library large enough that its search tables are made in several runs and merged: every
+// fixture is found by its own words and by a slip in them, and the order by maker and model
+// keeps the libraries' order among equals.
+void TestLibrary::largeLibrarySearchedWhole()
+{
+    constexpr int Count = 6000;
+    const QStringList makers { u"Zeta"_s, u"Acme"_s, u"Nova"_s };
+    QList<LibraryEntry> entries;
+    for (int i = 0; i < Count; ++i) {
+        LibraryEntry entry;
+        entry.source = u"made"_s;
+        entry.file = QStringLiteral("/made/%1.qxf").arg(i);
+        entry.format = u"QLC+"_s;
+        entry.maker = makers[i % 3];
+        // Every tenth model is shared, so that equal keys meet across runs.
+        entry.model = i % 10 == 0 ? u"Twin"_s : QStringLiteral("Spot %1").arg(i);
+        entry.modes = { LibraryMode { u"Basic"_s, 1 + i % 30 } };
+        entries << entry;
+    }
+    const LibrarySearch search(entries);
+
+    QList<qsizetype> expected(Count);
+    std::iota(expected.begin(), expected.end(), 0);
+    const auto key = [&](qsizetype e) {
+        return searchWords(entries[e].maker).join(u' ') + u'\t'
+            + searchWords(entries[e].model).join(u' ');
+    };
+    std::stable_sort(expected.begin(), expected.end(),
+        [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
+    QList<qsizetype> all;
+    for (const LibraryMatch &match : search.find(QString()))
+        all << match.entry;
+    QCOMPARE(all, expected);
+
+    for (const int i : { 1, 2999, 5999 }) {
+        const QList<LibraryMatch> exact = search.find(QStringLiteral("spot %1").arg(i));
+        QVERIFY(!exact.isEmpty());
+        QCOMPARE(exact.front().entry, i);
+    }
+    QCOMPARE(search.find(u"twin"_s).size(), Count / 10);
+    // A word that begins nothing, one slip from a word of the last entries only.
+    const QList<LibraryMatch> slip = search.find(u"spot 59999"_s);
+    QVERIFY(!slip.isEmpty());
+    QVERIFY(slip.front().isGuess());
+    QCOMPARE(slip.front().entry, 5999);
 }
 
 void TestLibrary::indexHoldsModesAndProfiles()
@@ -471,6 +524,107 @@ void TestLibrary::damagedCacheReadsAgain()
     again.build(folderSource(Library), cachePath);
     QCOMPARE(again.counts().reused, 0);
     QCOMPARE(again.entries(), first.entries());
+}
+
+// A library whose last file went is cached empty, and that cache read as it was written.
+void TestLibrary::emptyLibraryCached()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"lib"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(test::dataPath("minispot.qxf"), folder + u"/minispot.qxf"_s));
+    const QList<LibrarySource> sources { LibrarySources::folder(folder) };
+    const QString cachePath = dir.filePath(u"cache/index"_s);
+    LibraryIndex first;
+    first.build(sources, cachePath);
+    QCOMPARE(first.entries().size(), 1);
+    QVERIFY(QFile::remove(folder + u"/minispot.qxf"_s));
+    for (int run = 0; run < 2; ++run) {
+        LibraryIndex index;
+        index.build(sources, cachePath);
+        QVERIFY(index.entries().isEmpty());
+        QCOMPARE(index.problems(), QStringList());
+    }
+    QVERIFY(!QFileInfo::exists(LibraryCache::setAsidePath(cachePath)));
+}
+
+namespace {
+
+// A cache of one entry over a table of texts, made by hand: `refs` name the entry's file,
+// format, maker, model, problem and mode name by their place in `texts`.
+QByteArray handMadeCache(const QStringList &texts, const QList<quint32> &refs)
+{
+    QByteArray payload;
+    const auto number = [&](auto value) {
+        const auto little = qToLittleEndian(value);
+        payload.append(reinterpret_cast<const char *>(&little), sizeof little);
+    };
+    payload.append("\0\0\0\1", 4); // one entry, as the header counts
+    number(quint32(texts.size()));
+    for (const QString &text : texts) {
+        number(quint32(text.size()));
+        for (const QChar c : text)
+            number(quint16(c.unicode()));
+    }
+    for (int i = 0; i < 4; ++i)
+        number(refs[i]);
+    number(quint32(0)); // no category
+    number(qint64(120));
+    number(qint64(1700000000000));
+    number(refs[4]);
+    number(quint32(1));
+    number(refs[5]);
+    number(qint32(12));
+    QByteArray bytes = LibraryCache::encode({}).first(8); // magic and version
+    const quint64 sum = qToBigEndian(LibraryCache::checksum(payload));
+    bytes.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+    return bytes + payload;
+}
+
+} // namespace
+
+void TestLibrary::cacheTextTable_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<quint32>>("refs");
+    QTest::addColumn<bool>("read");
+    const QStringList texts { u"/lib/a.qxf"_s, u"QLC+"_s, u"Acme"_s, u""_s };
+    QTest::newRow("each text once, in the order of use")
+        << texts << QList<quint32> { 0, 1, 2, 2, 3, 3 } << true;
+    QTest::newRow("a text used before the one ahead of it")
+        << texts << QList<quint32> { 0, 2, 1, 2, 3, 3 } << false;
+    QTest::newRow("a text no entry uses")
+        << texts + QStringList { u"spare"_s } << QList<quint32> { 0, 1, 2, 2, 3, 3 } << false;
+    QTest::newRow("a text twice in the table")
+        << QStringList { u"/lib/a.qxf"_s, u"QLC+"_s, u"Acme"_s, u"Acme"_s, u""_s }
+        << QList<quint32> { 0, 1, 2, 3, 4, 4 } << false;
+    QTest::newRow("a reference beyond the table")
+        << texts << QList<quint32> { 0, 1, 2, 2, 3, 4 } << false;
+}
+
+// The table of texts is read only as the writer writes it: what decodes encodes to the same
+// bytes, and the entry shares its texts.
+void TestLibrary::cacheTextTable()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QList<quint32>, refs);
+    QFETCH(bool, read);
+    const QByteArray bytes = handMadeCache(texts, refs);
+    const std::optional<QList<CachedFile>> files = LibraryCache::decode(bytes);
+    QCOMPARE(files.has_value(), read);
+    if (!read)
+        return;
+    QCOMPARE(files->size(), 1);
+    const LibraryEntry &entry = files->front().entry;
+    QCOMPARE(entry.file, u"/lib/a.qxf"_s);
+    QCOMPARE(entry.format, u"QLC+"_s);
+    QCOMPARE(entry.maker, u"Acme"_s);
+    QCOMPARE(entry.model, u"Acme"_s);
+    QCOMPARE(entry.modes, (QList<LibraryMode> { { QString(), 12 } }));
+    QCOMPARE(entry.size, 120);
+    QCOMPARE(entry.modified, 1700000000000);
+    QVERIFY(files->front().problem.isEmpty());
+    QCOMPARE(LibraryCache::encode(*files), bytes);
 }
 
 void TestLibrary::hostileCacheSetAside_data()
