@@ -439,44 +439,44 @@ CH%2</translation>
     </message>
     <message>
         <source>Check: ready to save, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: bereit zum Speichern, 1 Warnung</translation>
     </message>
     <message>
         <source>Check: ready to save, %1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: bereit zum Speichern, %1 Warnungen</translation>
     </message>
     <message>
         <source>Check: 1 problem, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: 1 Problem, 1 Warnung</translation>
     </message>
     <message>
         <source>Check: 1 problem, %1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: 1 Problem, %1 Warnungen</translation>
     </message>
     <message>
         <source>Check: %1 problems, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: %1 Probleme, 1 Warnung</translation>
     </message>
     <message>
         <source>Check: %1 problems, %2 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung: %1 Probleme, %2 Warnungen</translation>
     </message>
     <message>
         <source>Warning: %1</source>
         <extracomment>%1 is the warning&apos;s own sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>A warning never stops &quot;Save&quot;: the controller loads the profile, but the fixture may not behave as you expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Warnung hält „Speichern“ nie auf: Das Lichtpult lädt das Profil, doch das Gerät verhält sich vielleicht nicht so, wie Sie es erwarten.</translation>
     </message>
     <message>
         <source>Dismiss for this fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Gerät ausblenden</translation>
     </message>
     <message>
         <source>Warnings of this kind are no longer shown for a fixture of this name. They are remembered in your settings, not in the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen dieser Art werden für ein Gerät dieses Namens nicht mehr gezeigt. Das wird in Ihren Einstellungen gespeichert, nicht im Profil.</translation>
     </message>
 </context>
 <context>
@@ -484,50 +484,50 @@ CH%2</translation>
     <message>
         <source>Channel %1: %2 has no %3 channel before it, so it moves nothing on its own.</source>
         <extracomment>%2 is a fine attribute (&quot;Pan Fine&quot;), %3 its coarse one (&quot;Pan&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: %2 hat keinen %3-Kanal vor sich und bewegt daher allein nichts.</translation>
     </message>
     <message>
         <source>Channel %1: its default %2 lies in its strobe range %3 to %4: either the fixture strobes as soon as the controller starts, or the range is not where it strobes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: Sein Standardwert %2 liegt in seinem Stroboskopbereich %3 bis %4: Entweder blitzt das Gerät, sobald das Lichtpult startet, oder der Bereich liegt nicht dort, wo es blitzt.</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; names %4, but the channel is %3.</source>
         <extracomment>%2 is the label, %3 the channel&apos;s attribute, %4 the attribute the label names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: Die Beschriftung „%2“ nennt %4, der Kanal ist aber %3.</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; names %3, but as a Generic Channel the desk&apos;s %3 keys never reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: Die Beschriftung „%2“ nennt %3, doch als Generic Channel erreichen ihn die %3-Tasten des Pults nie.</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; is that of channel %3 but for case or blanks; the desk shows them alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: Die Beschriftung „%2“ ist bis auf Groß-/Kleinschreibung oder Leerzeichen die von Kanal %3; das Pult zeigt beide gleich.</translation>
     </message>
     <message>
         <source>%1, step %2 of channel %3: the same level as step %4, so the desk steps to the same slot twice.</source>
         <extracomment>%1 is a page (&quot;Gobo--Show&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schritt %2 von Kanal %3: derselbe Wert wie Schritt %4, das Pult schaltet also zweimal auf dieselbe Position.</translation>
     </message>
     <message>
         <source>%1, step %2 of channel %3: a lower level than the step before, so the wheel turns back and forth as the desk steps through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schritt %2 von Kanal %3: ein niedrigerer Wert als der Schritt davor, das Rad dreht sich also hin und her, während das Pult die Schritte durchgeht.</translation>
     </message>
     <message>
         <source>RGBWAU, step %1 of group %2: every level is 0, so this colour is black.</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBWAU, Schritt %1 der Gruppe %2: Jeder Wert ist 0, diese Farbe ist also schwarz.</translation>
     </message>
     <message>
         <source>RGBWAU, group %2: %3 steps have every level at 0 and are black, the first is step %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBWAU, Gruppe %2: %3 Schritte haben jeden Wert auf 0 und sind schwarz, der erste ist Schritt %1.</translation>
     </message>
     <message>
         <source>Make it %1</source>
         <extracomment>%1 is an attribute (&quot;Gobo&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 machen</translation>
     </message>
     <message>
         <source>Put the steps in DMX order</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte in DMX-Reihenfolge bringen</translation>
     </message>
 </context>
 <context>
@@ -1194,11 +1194,11 @@ CH%2</translation>
     </message>
     <message>
         <source>go to the next / previous problem or warning of the check panel (it unfolds)</source>
-        <translation type="unfinished"></translation>
+        <translation>zum nächsten / vorigen Problem oder zur nächsten / vorigen Warnung der Prüfliste (sie klappt auf)</translation>
     </message>
     <message>
         <source>apply the fix of the warning F8 went to / dismiss it for this fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>die Korrektur der Warnung anwenden, zu der F8 ging / sie für dieses Gerät ausblenden</translation>
     </message>
 </context>
 <context>
@@ -1656,12 +1656,12 @@ Universe erhält 0. Exit-Status 1, wenn olad unerreichbar ist.</translation>
     </message>
     <message>
         <source>count warnings as failures (exit status 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen als Fehler zählen (Exit-Status 1).</translation>
     </message>
     <message>
         <source>check FILE... [--quiet] [--strict] [--json]</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>check FILE... [--quiet] [--strict] [--json]</translation>
     </message>
     <message>
         <source>Opens each file as the editor does and lists every problem
@@ -1670,7 +1670,11 @@ Universe erhält 0. Exit-Status 1, wenn olad unerreichbar ist.</translation>
 --quiet) when there is neither. Warnings fail only with
 --strict; --json lists both with their rule names.</source>
         <extracomment>At most 62 characters a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet jede Datei wie der Editor und nennt jedes Problem, das
+„Speichern“ ablehnen würde, dann jede Warnung („FILE: warning:
+...“; nicht mit --quiet); gibt „FILE: OK“ aus (nicht mit
+--quiet), wenn es keines von beiden gibt. Warnungen führen nur
+mit --strict zum Fehler; --json nennt beide mit Regelnamen.</translation>
     </message>
 </context>
 <context>

@@ -439,44 +439,44 @@ CH%2</translation>
     </message>
     <message>
         <source>Check: ready to save, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：可以保存，1 条警告</translation>
     </message>
     <message>
         <source>Check: ready to save, %1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：可以保存，%1 条警告</translation>
     </message>
     <message>
         <source>Check: 1 problem, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：1 个问题，1 条警告</translation>
     </message>
     <message>
         <source>Check: 1 problem, %1 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：1 个问题，%1 条警告</translation>
     </message>
     <message>
         <source>Check: %1 problems, 1 warning</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：%1 个问题，1 条警告</translation>
     </message>
     <message>
         <source>Check: %1 problems, %2 warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：%1 个问题，%2 条警告</translation>
     </message>
     <message>
         <source>Warning: %1</source>
         <extracomment>%1 is the warning&apos;s own sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>警告：%1</translation>
     </message>
     <message>
         <source>A warning never stops &quot;Save&quot;: the controller loads the profile, but the fixture may not behave as you expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告从不阻止“保存”：控台会加载该配置文件，但灯具的表现可能与您预期的不同。</translation>
     </message>
     <message>
         <source>Dismiss for this fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>对此灯具不再提示</translation>
     </message>
     <message>
         <source>Warnings of this kind are no longer shown for a fixture of this name. They are remembered in your settings, not in the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>此类警告不再对同名灯具显示。此选择保存在您的设置中，而不在配置文件中。</translation>
     </message>
 </context>
 <context>
@@ -484,50 +484,50 @@ CH%2</translation>
     <message>
         <source>Channel %1: %2 has no %3 channel before it, so it moves nothing on its own.</source>
         <extracomment>%2 is a fine attribute (&quot;Pan Fine&quot;), %3 its coarse one (&quot;Pan&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：%2 之前没有 %3 通道，单独使用不起作用。</translation>
     </message>
     <message>
         <source>Channel %1: its default %2 lies in its strobe range %3 to %4: either the fixture strobes as soon as the controller starts, or the range is not where it strobes.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：默认值 %2 位于其频闪范围 %3 至 %4 内：要么控台一启动灯具就频闪，要么该范围并非实际的频闪范围。</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; names %4, but the channel is %3.</source>
         <extracomment>%2 is the label, %3 the channel&apos;s attribute, %4 the attribute the label names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：标签“%2”指的是 %4，但该通道是 %3。</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; names %3, but as a Generic Channel the desk&apos;s %3 keys never reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：标签“%2”指的是 %3，但作为 Generic Channel，控台的 %3 键永远无法控制它。</translation>
     </message>
     <message>
         <source>Channel %1: the label &quot;%2&quot; is that of channel %3 but for case or blanks; the desk shows them alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：标签“%2”与通道 %3 的标签仅大小写或空格不同；控台上两者显示相同。</translation>
     </message>
     <message>
         <source>%1, step %2 of channel %3: the same level as step %4, so the desk steps to the same slot twice.</source>
         <extracomment>%1 is a page (&quot;Gobo--Show&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，通道 %3 的第 %2 步：与第 %4 步数值相同，控台会两次切到同一个槽位。</translation>
     </message>
     <message>
         <source>%1, step %2 of channel %3: a lower level than the step before, so the wheel turns back and forth as the desk steps through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，通道 %3 的第 %2 步：数值低于上一步，控台逐步切换时盘会来回转动。</translation>
     </message>
     <message>
         <source>RGBWAU, step %1 of group %2: every level is 0, so this colour is black.</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBWAU，第 %2 组第 %1 步：所有数值都是 0，此颜色为黑色。</translation>
     </message>
     <message>
         <source>RGBWAU, group %2: %3 steps have every level at 0 and are black, the first is step %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBWAU，第 %2 组：有 %3 步所有数值都是 0，为黑色，第一个是第 %1 步。</translation>
     </message>
     <message>
         <source>Make it %1</source>
         <extracomment>%1 is an attribute (&quot;Gobo&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>改为 %1</translation>
     </message>
     <message>
         <source>Put the steps in DMX order</source>
-        <translation type="unfinished"></translation>
+        <translation>按 DMX 顺序排列各步</translation>
     </message>
 </context>
 <context>
@@ -1194,11 +1194,11 @@ CH%2</translation>
     </message>
     <message>
         <source>go to the next / previous problem or warning of the check panel (it unfolds)</source>
-        <translation type="unfinished"></translation>
+        <translation>转到检查面板中的下一个 / 上一个问题或警告（面板会展开）</translation>
     </message>
     <message>
         <source>apply the fix of the warning F8 went to / dismiss it for this fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 F8 所到警告的修正 / 对此灯具不再提示该警告</translation>
     </message>
 </context>
 <context>
@@ -1647,12 +1647,12 @@ status 1 when olad cannot be reached.</source>
     </message>
     <message>
         <source>count warnings as failures (exit status 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>将警告计为失败（退出状态 1）。</translation>
     </message>
     <message>
         <source>check FILE... [--quiet] [--strict] [--json]</source>
         <extracomment>The command line as typed: the command and its options stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>check FILE... [--quiet] [--strict] [--json]</translation>
     </message>
     <message>
         <source>Opens each file as the editor does and lists every problem
@@ -1661,7 +1661,11 @@ status 1 when olad cannot be reached.</source>
 --quiet) when there is neither. Warnings fail only with
 --strict; --json lists both with their rule names.</source>
         <extracomment>At most 62 characters a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>像编辑器一样打开每个文件，列出“保存”会拒绝的每个
+问题，然后列出每条警告（“FILE: warning: ...”；
+--quiet 时不列出）；两者都没有时输出“FILE: OK”
+（--quiet 时不输出）。仅在 --strict 下警告才算失败；
+--json 列出两者及其规则名。</translation>
     </message>
 </context>
 <context>
