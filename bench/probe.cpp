@@ -223,20 +223,24 @@ qint64 typingMedian(QWidget *window, PaintCounter &paints)
     return keys[keys.size() / 2];
 }
 
-// How long the pass of the event loop takes in which the recovery copy is written, once the
-// typing stopped: what a keystroke falling on that moment waits for.
+// The longest pass of the event loop from the end of the typing until the recovery copy is on
+// the disk: what a keystroke falling on that moment waits for.
 qint64 recoveryWriteUs(const RecoveryStore &store)
 {
     const QDeadlineTimer deadline(5000);
-    while (!QFileInfo::exists(store.copyPath()) && !deadline.hasExpired()) {
+    qint64 longest = 0;
+    while (!QFileInfo::exists(store.copyPath())) {
+        if (deadline.hasExpired())
+            return -1;
         const qint64 start = monotonicNs();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const qint64 took = (monotonicNs() - start) / 1000;
-        if (QFileInfo::exists(store.copyPath()))
-            return took;
+        longest = std::max(longest, (monotonicNs() - start) / 1000);
         QThread::msleep(1);
     }
-    return -1;
+    // The pass that hears of the write's end.
+    const qint64 start = monotonicNs();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return std::max(longest, (monotonicNs() - start) / 1000);
 }
 
 // When a child reached each step of its start-up.
@@ -529,7 +533,7 @@ int driver(const QString &platform, int runs, int rounds)
     row("later switches back to the channels", "switch_main_us_later", "ms", 1000.0);
     row("a keystroke into a label, painted", "type_plain_us", "ms", 1000.0);
     row("the same with the recovery copy on", "type_recovery_us", "ms", 1000.0);
-    row("the pass that writes the recovery copy", "recovery_write_us", "ms", 1000.0);
+    row("the longest pass while the copy is written", "recovery_write_us", "ms", 1000.0);
 
     std::printf("\n  Against the targets (%s)\n", qPrintable(platform));
     const auto ratio = [&](const QMap<QString, Series> &base, const char *key) {
@@ -574,7 +578,7 @@ int driver(const QString &platform, int runs, int rounds)
         // A frame at 60 Hz: typing must not wait for the copy, nor the copy stall a keystroke.
         { "a keystroke, recovery copy on", "type_recovery_us", 16.7,
             "keystroke into a label, painted, recovery copy on" },
-        { "the pass that writes the recovery copy", "recovery_write_us", 16.7,
+        { "the longest pass while the copy is written", "recovery_write_us", 16.7,
             "recovery copy of the fullest fixture written" },
     };
     for (const Judged &j : judged)

@@ -49,6 +49,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -151,7 +152,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setSingleShot(true);
     m_recoveryTimer->setInterval(DefaultRecoveryDelay);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] { writeRecoveryCopy(); });
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::checkDisk);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkDisk);
@@ -215,6 +216,13 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    if (m_recoveryThread) {
+        // Every write asked for reaches the disk before the store goes.
+        onRecoveryThread([] {}, true);
+        m_recoveryThread->quit();
+        m_recoveryThread->wait();
+        delete m_recoveryWriter;
+    }
     qApp->removeEventFilter(this);
     // The pages show the fixture to the end: they go before it does.
     delete m_scroller;
@@ -593,12 +601,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Saved or discarded: nothing is left to recover.
     m_recoveryTimer->stop();
     if (m_recovery)
-        m_recovery->remove();
+        onRecoveryThread([store = m_recovery] { store->remove(); }, true);
     event->accept();
+}
+
+void MainWindow::onRecoveryThread(std::function<void()> job, bool wait)
+{
+    QMetaObject::invokeMethod(m_recoveryWriter, std::move(job),
+        wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 void MainWindow::setRecovery(RecoveryStore *store, std::chrono::milliseconds delay)
 {
+    if (!m_recoveryThread) {
+        m_recoveryThread = new QThread(this);
+        m_recoveryThread->setObjectName(QStringLiteral("recovery copy"));
+        m_recoveryWriter = new QObject;
+        m_recoveryWriter->moveToThread(m_recoveryThread);
+        m_recoveryThread->start();
+    }
     m_recovery = store;
     m_recoveryTimer->setInterval(delay);
     workChanged();
@@ -628,7 +649,7 @@ void MainWindow::workChanged()
         return;
     }
     m_recoveryTimer->stop();
-    m_recovery->remove();
+    onRecoveryThread([store = m_recovery] { store->remove(); }, true);
 }
 
 void MainWindow::followFile()
@@ -681,11 +702,23 @@ bool MainWindow::mayOpenHeldProfile(const QString &path)
         Msg::openElsewhereQuestion(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
-void MainWindow::writeRecoveryCopy()
+void MainWindow::writeRecoveryCopy(bool wait)
 {
     if (!m_recovery || !isModified())
         return;
-    if (m_recovery->write(work())) {
+    // Made here, from the work as it is now; written and synced there.
+    const QByteArray bytes = Recovery::encode(work());
+    onRecoveryThread(
+        [this, store = m_recovery, bytes] {
+            const bool written = store->writeBytes(bytes);
+            QMetaObject::invokeMethod(this, [this, written] { recoveryWritten(written); });
+        },
+        wait);
+}
+
+void MainWindow::recoveryWritten(bool written)
+{
+    if (written) {
         m_recoveryWarned = false;
         return;
     }
@@ -696,7 +729,7 @@ void MainWindow::writeRecoveryCopy()
 void MainWindow::keepWorkForLater()
 {
     m_recoveryTimer->stop();
-    writeRecoveryCopy();
+    writeRecoveryCopy(true);
 }
 
 void MainWindow::offerRecoveryCopies()
@@ -724,7 +757,7 @@ void MainWindow::offerRecoveryCopies()
             restoreWork(work);
             // The work is in this editor's own copy before the one it came from goes.
             m_recoveryTimer->stop();
-            writeRecoveryCopy();
+            writeRecoveryCopy(true);
             m_recovery->dropLeftover(leftover.path);
             break;
         case RestoreAnswer::Discard:

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -166,7 +167,9 @@ private:
     // The recovery copy follows the work: a change starts the delay anew, work without unsaved
     // changes has no copy.
     void workChanged();
-    void writeRecoveryCopy();
+    void writeRecoveryCopy(bool wait = false);
+    // What the copy's thread reports of a write.
+    void recoveryWritten(bool written);
     // Whether the file "Save" writes still holds what was last read or written of it; the
     // status line tells when not. Looked at when the file or its folder changes and when the
     // window becomes active, never with a dialog.
@@ -226,6 +229,13 @@ private:
     bool m_recordScheduled = false;
     RecoveryStore *m_recovery = nullptr;
     QTimer *m_recoveryTimer = nullptr;
+    // The copy is written and synced on a thread of its own, in the order asked, so that a
+    // slow disk never holds up the window; m_recoveryWriter lives there.
+    QThread *m_recoveryThread = nullptr;
+    QObject *m_recoveryWriter = nullptr;
+    // Runs `job` on the copy's thread after every write asked before it; `wait`: returns once
+    // it has run.
+    void onRecoveryThread(std::function<void()> job, bool wait);
     bool m_recoveryWarned = false; // a copy that could not be written is told once
     bool m_restored = false; // the work came from a recovery copy and was not saved since
     QFileSystemWatcher *m_watcher = nullptr;

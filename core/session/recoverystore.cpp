@@ -358,6 +358,11 @@ bool RecoveryStore::makeFolder() const
 
 bool RecoveryStore::write(const RecoveredWork &work)
 {
+    return writeBytes(Recovery::encode(work));
+}
+
+bool RecoveryStore::writeBytes(const QByteArray &bytes)
+{
     if (!makeFolder())
         return false;
     if (!m_lock) {
@@ -371,7 +376,6 @@ bool RecoveryStore::write(const RecoveredWork &work)
     QSaveFile file(copyPath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = Recovery::encode(work);
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();

@@ -65,6 +65,10 @@ public:
 
     // Replaces this editor's copy with `work` in one piece; false when it could not be written.
     bool write(const RecoveredWork &work);
+    // The same with the copy's bytes made already (Recovery::encode), so that the slow part,
+    // the write and its sync, can run away from the window's thread. write(), writeBytes() and
+    // remove() are for one thread at a time.
+    bool writeBytes(const QByteArray &bytes);
     // The work was saved or discarded: the copy goes.
     void remove();
 
