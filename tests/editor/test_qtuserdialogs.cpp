@@ -1,3 +1,4 @@
+#include "modalanswerer.h"
 #include "qtuserdialogs.h"
 #include "session/recentfiles.h"
 
@@ -18,32 +19,7 @@
 #include <functional>
 
 using namespace qx7;
-
-namespace {
-
-// Answers the next modal dialog as soon as it is up, after letting `look` inspect it, so the
-// dialog under test never waits for a person.
-class Answerer : public QObject
-{
-public:
-    explicit Answerer(std::function<void(QWidget *)> look) : m_look(std::move(look))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                m_timer.stop();
-                m_look(dialog);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<void(QWidget *)> m_look;
-    QTimer m_timer;
-};
-
-} // namespace
+using test::Answerer;
 
 class TestQtUserDialogs : public QObject
 {

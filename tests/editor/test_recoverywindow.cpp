@@ -1,5 +1,6 @@
 #include "editorharness.h"
 #include "files.h"
+#include "modalanswerer.h"
 
 #include "profile/profilewriter.h"
 #include "session/recoverystore.h"
@@ -34,27 +35,6 @@ QString statusText(const Editor &editor)
 {
     return editor.find<QLabel>(u"fileStatus"_s)->text();
 }
-
-// Answers the next modal dialog once it is up, so that a real box never waits for a person.
-class Answerer : public QObject
-{
-public:
-    explicit Answerer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                m_timer.stop();
-                m_answer(dialog);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<void(QWidget *)> m_answer;
-    QTimer m_timer;
-};
 
 // A new fixture that can be saved: two channels with their attributes chosen.
 [[nodiscard]] bool makeSaveable(Editor &editor)
